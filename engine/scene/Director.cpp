@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/MainThread.h"
+
 namespace eng {
 
 namespace {
@@ -127,6 +129,7 @@ void Director::setNextScene() {
 
 void Director::mainLoop(float dt) {
     if (m_nextScene) setNextScene();
+    drainMainThreadQueue();
     if (!m_paused) m_scheduler.update(dt);
     ++m_frames;
 }

@@ -144,3 +144,32 @@ TEST_F(DirectorTest, HandlerRemovedDuringDispatchHearsNothingMore) {
     director().touchDispatcher().touchEnded(touch.get());
     EXPECT_EQ(log, (std::vector<int>{1}));
 }
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+
+TEST_F(DirectorTest, SpriteRectReachingOutsideDrawsOnlyThePicturePart) {
+    auto texture = Texture::create(10, 10, std::vector<uint8_t>(400, 255));
+    auto sprite = Sprite::createWithTexture(texture, Rect{5, 0, 10, 10});
+    EXPECT_EQ(sprite->getContentSize(), (Size{10, 10}));
+    sprite->setAnchorPoint({0, 0});
+    DrawList list;
+    list.reset({0, 0, 640, 1136});
+    sprite->visit(list, AffineTransform::identity());
+    ASSERT_EQ(list.vertices().size(), 4u);
+    EXPECT_FLOAT_EQ(list.vertices()[0].position.x, 0);
+    EXPECT_FLOAT_EQ(list.vertices()[1].position.x, 5);
+    EXPECT_FLOAT_EQ(list.vertices()[0].u, 0.5f);
+    EXPECT_FLOAT_EQ(list.vertices()[1].u, 1.0f);
+}
+
+TEST_F(DirectorTest, NodesOutsideTheViewCostNoDrawing) {
+    auto texture = Texture::create(10, 10, std::vector<uint8_t>(400, 255));
+    auto sprite = Sprite::createWithTexture(texture);
+    sprite->setPosition(-100, -100);
+    DrawList list;
+    list.reset({0, 0, 640, 1136});
+    sprite->visit(list, AffineTransform::identity());
+    EXPECT_TRUE(list.vertices().empty());
+    EXPECT_EQ(list.culledCount(), 1u);
+}
