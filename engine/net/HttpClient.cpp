@@ -209,10 +209,15 @@ void HttpClient::perform(Job& job, void* handle) const {
 }
 
 void HttpClient::finish(std::shared_ptr<Job> job) {
-    // Queued before the count drops, so that waitForIdle() finds every reply waiting.
-    postToMainThread([this, job = std::move(job)] { deliver(job); });
     {
         std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            // Abandoned: shutdown() drops it on its own thread, where the holds it carries may be released.
+            m_abandoned.push_back(std::move(job));
+        } else {
+            // Queued before the count drops, so that waitForIdle() finds every reply waiting.
+            postToMainThread([this, job = std::move(job)] { deliver(job); });
+        }
         --m_inFlight;
     }
     m_idle.notify_all();
@@ -233,12 +238,15 @@ void HttpClient::waitForIdle() {
 }
 
 void HttpClient::shutdown() {
+    std::vector<std::shared_ptr<Job>> dropped;
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
         m_abort = true;
         for (auto& [number, q] : m_queues) {
             m_inFlight -= q.waiting.size();
+            for (auto& job : q.waiting)
+                dropped.push_back(std::move(job));
             q.waiting.clear();
         }
     }
@@ -247,6 +255,13 @@ void HttpClient::shutdown() {
         for (auto& worker : q.workers)
             worker.join();
     m_queues.clear();
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto& job : m_abandoned)
+            dropped.push_back(std::move(job));
+        m_abandoned.clear();
+    }
+    dropped.clear();  // outside the lock: releasing a target may run any destructor
     m_idle.notify_all();
 }
 

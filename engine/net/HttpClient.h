@@ -58,8 +58,8 @@ public:
     void injectFault(Fault fault, int count = 1, std::string urlPart = {});
     void clearFaults();
 
-    /// Abandons the transfers in flight (their replies report failure), drops waiting requests and stops the
-    /// workers. Later sends start them again.
+    /// Main thread. Abandons the transfers in flight and the waiting requests (their callbacks are never called)
+    /// and stops the workers; later sends start them again.
     void shutdown();
 
 private:
@@ -85,6 +85,7 @@ private:
     std::condition_variable m_idle;
     std::map<int, Queue> m_queues;
     std::vector<FaultRule> m_faults;
+    std::vector<std::shared_ptr<Job>> m_abandoned;
     size_t m_inFlight = 0;
     bool m_stopping = false;
     std::atomic<bool> m_abort{false};

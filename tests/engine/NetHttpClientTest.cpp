@@ -157,7 +157,8 @@ protected:
 
 TEST_F(HttpClientTest, PostSucceedsOnALaterDrainAndHoldsItsTargetUntilThen) {
     auto post = request(server.url("/echo"), "greeting", HttpRequest::Type::Post);
-    post->setRequestData(std::string("{\"a\":\"\xc3\xa9\"}\0tail", 17));
+    static constexpr char body[] = "{\"a\":\"\xc3\xa9\"}\0tail";
+    post->setRequestData(body, sizeof body - 1);
     post->setHeaders({"X-Test: yes", "X-Bad: a\r\nX-Injected: 1"});
     Weak<Receiver> watch(receiver);
     client().send(post);
@@ -296,4 +297,24 @@ TEST_F(HttpClientTest, SynchronousModeFinishesInsideSendButRepliesOnTheNextDrain
     drainMainThreadQueue();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(replies[0]->isSucceed());
+}
+
+TEST_F(HttpClientTest, ShutdownAbandonsRequestsAndReleasesTheirTargets) {
+    Weak<Receiver> watch(receiver);
+    for (int i = 0; i < 5; ++i)  // three run, two wait
+        client().send(request(server.url("/delay?ms=1500")));
+    receiver.reset();
+    for (int i = 0; i < 200 && server.hits < 3; ++i)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(server.hits, 3);
+    const auto start = std::chrono::steady_clock::now();
+    client().shutdown();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1200ms) << "transfers in flight are cut";
+    EXPECT_EQ(client().requestsInFlight(), 0u);
+    EXPECT_FALSE(watch.alive());
+    drainMainThreadQueue();
+    EXPECT_TRUE(replies.empty());
+
+    receiver = Receiver::create(&replies);
+    EXPECT_TRUE(fetch(server.url("/delay?ms=0"))->isSucceed()) << "a later send starts the workers again";
 }
