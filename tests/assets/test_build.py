@@ -14,6 +14,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 BUILD = ROOT / "tools" / "assets" / "build.py"
+sys.dont_write_bytecode = True
 sys.path.insert(0, str(ROOT / "tools" / "assets"))
 
 import sound  # noqa: E402

@@ -22,6 +22,7 @@ import time
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
+sys.dont_write_bytecode = True  # keeps the source tree clean
 sys.path.insert(0, str(HERE))
 
 import jobs  # noqa: E402
