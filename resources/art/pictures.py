@@ -114,9 +114,9 @@ for title_name, title, summary_name, items in TUTORIALS:
 # Card pair: ten backs (five patterns in two shades), the face background and 25 faces.
 PATTERNS = ("dots", "stripes", "rings", "stars", "grid")
 for n in range(1, 11):
-    add("zx_ingame_memory_card%d.png" % n, "tile", (144, 150), colour="memory" if n <= 5 else "violet",
+    add("zx_ingame_memory_card%d.png" % n, "tile", (140, 148), colour="memory" if n <= 5 else "violet",
         pattern=PATTERNS[(n - 1) % 5], symbol="?", gloss=True)
-add("zx_ingame_memory_cardback.png", "tile", (144, 150), colour="panel")
+add("zx_ingame_memory_cardback.png", "tile", (140, 148), colour="panel")
 FACES = ("\U0001f98a", "\U0001f349", "\U0001f419", "\U0001f680", "\U0001f438", "\U0001f43c", "\U0001f981",
          "\U0001f353", "\U0001f335", "\U0001f388", "\U0001f422", "\U0001f355", "\u26bd", "\U0001f3b8", "\U0001f98b",
          "\U0001f369", "\U0001f433", "\U0001f33b", "\U0001f6b2", "\U0001f344", "\U0001f41d", "\U0001f381",

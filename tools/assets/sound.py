@@ -29,7 +29,7 @@ def semis(base: float, steps: float) -> float:
     return base * 2 ** (steps / 12)
 
 
-def part(at, dur, wave, freq, fade_in=0.004, fade_out=None, vol=1.0, effects=()):
+def part(at, dur, wave, freq, fade_in=0.006, fade_out=None, vol=1.0, effects=()):
     return {"at": at, "dur": dur, "wave": wave, "freq": freq, "in": fade_in,
             "out": dur - fade_in if fade_out is None else fade_out, "vol": vol, "fx": list(effects)}
 
@@ -42,7 +42,8 @@ def note(at, freq, dur=0.3, vol=1.0, wave="sine", bright=0.3):
 @recipe
 def click(e):
     f = e.get("pitch", 900)
-    return [part(0, 0.07, "sine", "%g:%g" % (f * 1.4, f * 0.7)), part(0, 0.02, "pinknoise", "", vol=0.25)], ["highpass 200"]
+    return [part(0, 0.07, "sine", "%g:%g" % (f * 1.4, f * 0.7)),
+            part(0, 0.02, "pinknoise", "", vol=0.15, effects=["sinc 300-5000"])], ["highpass 200"]
 
 
 @recipe
@@ -228,7 +229,8 @@ def make(entry: dict) -> bytes:
                 f = d / ("p%d.wav" % i)
                 synth = ["synth", "%g" % p["dur"], p["wave"]] + ([str(p["freq"])] if p["freq"] != "" else [])
                 _sox(["-n", "-r", str(RATE), "-c", "1", "-b", "16", str(f), *synth, *_fx(p["fx"]),
-                      "fade", "l", "%g" % p["in"], "%g" % p["dur"], "%g" % p["out"], "vol", "%g" % p["vol"],
+                      # A half-sine start never clicks; a logarithmic end dies away like a struck note.
+                      "fade", "h", "%g" % p["in"], "fade", "l", "0", "%g" % p["dur"], "%g" % p["out"], "vol", "%g" % p["vol"],
                       "pad", "%g" % p["at"]])
                 files.append(str(f))
             first = ["-m", *files] if len(files) > 1 else files

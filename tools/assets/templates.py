@@ -197,8 +197,8 @@ def background(entry, ctx):
     svg.add(rect(0, 0, w, h, 0, svg.gradient(top, bottom)))
     dots(svg, 0, 0, w, h, entry.get("dot", "#ffffff"), entry.get("dot_opacity", 0.1))
     if entry.get("logo"):
-        svg.add(label(w / 2 + 3, h * 0.42 + 6, entry["logo"], w * 0.16, "#06243c", "logo"))
-        svg.add(label(w / 2, h * 0.42, entry["logo"], w * 0.16, "#ffd966", "logo"))
+        svg.add(label(w / 2 + 3, h * 0.42 + 6, entry["logo"], w * 0.13, "#06243c", "logo"))
+        svg.add(label(w / 2, h * 0.42, entry["logo"], w * 0.13, "#ffd966", "logo"))
     return svg.text()
 
 
