@@ -50,14 +50,34 @@ for cat, key in CATEGORIES.items():
     top = {"math": 6, "puzzle": 1}.get(cat, 5)
     for n in range(1, top + 1):
         step = SCALE[n - 1]
-        add("sfx_%s_correct_answer_%d" % (cat, n), "chime", pitch=round(523 * 2 ** ((key + step) / 12)), notes=[0, 7], gap=0.06)
+        add(
+            "sfx_%s_correct_answer_%d" % (cat, n),
+            "chime",
+            pitch=round(523 * 2 ** ((key + step) / 12)),
+            notes=[0, 7],
+            gap=0.06,
+        )
 for sub, cat in (("circle_sequence", "memory"), ("number_order", "logic")):
     key = CATEGORIES[cat]
     add("sfx_%s_%s_incorrect_answer" % (cat, sub), "soft_wrong", pitch=round(330 * 2 ** (key / 24)))
     for n in range(1, 6):
-        add("sfx_%s_%s_correct_answer_%d" % (cat, sub, n), "chime", pitch=round(523 * 2 ** ((key + SCALE[n + 1]) / 12)), notes=[0, 4, 7, 12], gap=0.05)
+        add(
+            "sfx_%s_%s_correct_answer_%d" % (cat, sub, n),
+            "chime",
+            pitch=round(523 * 2 ** ((key + SCALE[n + 1]) / 12)),
+            notes=[0, 4, 7, 12],
+            gap=0.05,
+        )
     for n in range(1, 11):  # one per item picked: path cells (5 to 10), bubbles (4 to 7)
-        add("sfx_%s_%s_selected_%d" % (cat, sub, n), "blip", **{"from": round(392 * 2 ** ((key + SCALE[n - 1]) / 12)), "to": round(392 * 2 ** ((key + SCALE[n - 1] + 1) / 12)), "dur": 0.1})
+        add(
+            "sfx_%s_%s_selected_%d" % (cat, sub, n),
+            "blip",
+            **{
+                "from": round(392 * 2 ** ((key + SCALE[n - 1]) / 12)),
+                "to": round(392 * 2 ** ((key + SCALE[n - 1] + 1) / 12)),
+                "dur": 0.1,
+            }
+        )
 add("sfx_puzzle_selected_1", "blip", **{"from": 520, "to": 640, "dur": 0.1})
 
 # Card pair and card sequence.
@@ -70,16 +90,39 @@ add("sfx_scale_tilts", "creak")
 # Power-ups. The freeze plays on the music channel for as long as time stands still.
 add("sfx_use_freeze_powerup", "shimmer", dur=10.0, length=10.0)
 add("sfx_use_hint_powerup", "chime", pitch=880, notes=[0, 4, 7, 11, 14], gap=0.06, dur=0.4)
-for suffix, key in (("memory_cards", 0), ("memory_circle_sequence", 2), ("logic_number_order", 3), ("puzzle", 8), ("math", 5)):
-    add("sfx_use_hint_powerup_" + suffix, "chime", pitch=round(880 * 2 ** (key / 12)), notes=[0, 4, 7, 11, 14], gap=0.06, dur=0.4)
+for suffix, key in (
+    ("memory_cards", 0),
+    ("memory_circle_sequence", 2),
+    ("logic_number_order", 3),
+    ("puzzle", 8),
+    ("math", 5),
+):
+    add(
+        "sfx_use_hint_powerup_" + suffix,
+        "chime",
+        pitch=round(880 * 2 ** (key / 12)),
+        notes=[0, 4, 7, 11, 14],
+        gap=0.06,
+        dur=0.4,
+    )
 
 # Voice-overs.
 for n, word in ((1, "one"), (2, "two"), (3, "three")):
     add("vo_round%d_1" % n, "voice", say="Round %s!" % word)
-for word, say in (("ace", "Ace!"), ("sweet", "Sweet!"), ("onaroll", "On a roll!"), ("likeaboss", "Like a boss!"),
-                  ("dynamite", "Dynamite!"), ("sensational", "Sensational!"), ("unreal", "Unreal!"),
-                  ("legendary", "Legendary!"), ("phenomenal", "Phenomenal!"), ("spectacular", "Spectacular!"),
-                  ("magnificent", "Magnificent!"), ("ridonculous", "Ridonculous!")):
+for word, say in (
+    ("ace", "Ace!"),
+    ("sweet", "Sweet!"),
+    ("onaroll", "On a roll!"),
+    ("likeaboss", "Like a boss!"),
+    ("dynamite", "Dynamite!"),
+    ("sensational", "Sensational!"),
+    ("unreal", "Unreal!"),
+    ("legendary", "Legendary!"),
+    ("phenomenal", "Phenomenal!"),
+    ("spectacular", "Spectacular!"),
+    ("magnificent", "Magnificent!"),
+    ("ridonculous", "Ridonculous!"),
+):
     add("vo_correct_streak_" + word, "voice", say=say, pitch=60)
 for word, say in (("awcomeon", "Aw, come on!"), ("bummer", "Bummer!"), ("geeze", "Geez!")):
     add("vo_incorrect_streak_" + word, "voice", say=say, pitch=45, speed=135)

@@ -21,8 +21,12 @@ import sound  # noqa: E402
 
 
 def run_build(src: Path, out: Path, *extra: str) -> subprocess.CompletedProcess:
-    return subprocess.run([sys.executable, str(BUILD), "--src", str(src), "--out", str(out), "-j", "4", *extra],
-                          capture_output=True, text=True, timeout=300)
+    return subprocess.run(
+        [sys.executable, str(BUILD), "--src", str(src), "--out", str(out), "-j", "4", *extra],
+        capture_output=True,
+        text=True,
+        timeout=300,
+    )
 
 
 def read_png(path: Path) -> tuple[int, int, list[bytes]]:
@@ -94,11 +98,20 @@ class RealTables(unittest.TestCase):
 
     def test_builds_every_listed_file_and_nothing_else(self):
         self.assertEqual(self.result.returncode, 0, self.result.stderr)
-        made = sorted(str(p.relative_to(self.out)) for p in self.out.rglob("*")
-                      if p.is_file() and not p.name.startswith(".") and ".cache" not in p.parts)
+        made = sorted(
+            str(p.relative_to(self.out))
+            for p in self.out.rglob("*")
+            if p.is_file() and not p.name.startswith(".") and ".cache" not in p.parts
+        )
         self.assertEqual(made, sorted(self.listed))
-        for name in ("images/zx-popup.png", "images/zx-button-orange-p.png", "images/zx-ingame-bg-ip5.jpg",
-                     "sounds/sfx_play_button.ogg", "sounds/vo_round2_1.ogg", "sounds/sfx_use_5_coin.ogg"):
+        for name in (
+            "images/zx-popup.png",
+            "images/zx-button-orange-p.png",
+            "images/zx-ingame-bg-ip5.jpg",
+            "sounds/sfx_play_button.ogg",
+            "sounds/vo_round2_1.ogg",
+            "sounds/sfx_use_5_coin.ogg",
+        ):
             self.assertIn(name, self.listed)
 
     def test_popup_frame_stretches_as_a_nine_patch(self):
@@ -154,10 +167,12 @@ class RealTables(unittest.TestCase):
         self.assertLess(duration(self.out / "sounds" / "sfx_play_button.ogg"), 0.5)
 
     def test_numbered_runs_rise_in_pitch(self):
-        runs = [["sfx_memory_correct_answer_%d" % n for n in range(1, 6)],
-                ["sfx_math_correct_answer_%d" % n for n in range(1, 7)],
-                ["sfx_memory_circle_sequence_selected_%d" % n for n in range(1, 11)],
-                ["sfx_countdown_timer_%d" % n for n in range(10, 0, -1)]]  # heard from 10 down to 1
+        runs = [
+            ["sfx_memory_correct_answer_%d" % n for n in range(1, 6)],
+            ["sfx_math_correct_answer_%d" % n for n in range(1, 7)],
+            ["sfx_memory_circle_sequence_selected_%d" % n for n in range(1, 11)],
+            ["sfx_countdown_timer_%d" % n for n in range(10, 0, -1)],
+        ]  # heard from 10 down to 1
         for run in runs:
             pitches = [rough_frequency(self.out / "sounds" / (name + ".ogg")) for name in run]
             self.assertEqual(pitches, sorted(pitches), run[0])
@@ -172,8 +187,10 @@ class Incremental(unittest.TestCase):
         self.src, self.out = base / "src", base / "res"
         for folder in ("art", "sounds", "scenes", "languages"):
             (self.src / folder).mkdir(parents=True)
-        self.pictures = [{"name": "a.png", "template": "button", "size": [60, 40], "colour": "green"},
-                         {"name": "b.png", "template": "coin", "size": [30, 32]}]
+        self.pictures = [
+            {"name": "a.png", "template": "button", "size": [60, 40], "colour": "green"},
+            {"name": "b.png", "template": "coin", "size": [30, 32]},
+        ]
         self.sounds = [{"name": "s.ogg", "recipe": "click"}]
         self.write_tables()
         (self.src / "scenes" / "main-menu.json").write_text('{"root": {}}')
@@ -187,14 +204,18 @@ class Incremental(unittest.TestCase):
         (self.src / "sounds" / "sounds.py").write_text("SOUNDS = %s\n" % json.dumps(self.sounds))
 
     def stamps(self):
-        return {str(p.relative_to(self.out)): p.stat().st_mtime_ns for p in self.out.rglob("*")
-                if p.is_file() and ".cache" not in p.parts and not p.name.startswith(".")}
+        return {
+            str(p.relative_to(self.out)): p.stat().st_mtime_ns
+            for p in self.out.rglob("*")
+            if p.is_file() and ".cache" not in p.parts and not p.name.startswith(".")
+        }
 
     def test_only_what_changed_is_made_again(self):
         self.assertEqual(run_build(self.src, self.out).returncode, 0)
         first = self.stamps()
-        self.assertEqual(set(first), {"images/a.png", "images/b.png", "sounds/s.ogg", "scenes/main-menu.json",
-                                      "languages/en.json"})
+        self.assertEqual(
+            set(first), {"images/a.png", "images/b.png", "sounds/s.ogg", "scenes/main-menu.json", "languages/en.json"}
+        )
         again = run_build(self.src, self.out)
         self.assertEqual((again.returncode, again.stdout), (0, ""))
         self.assertEqual(self.stamps(), first)
@@ -237,10 +258,13 @@ class Incremental(unittest.TestCase):
         self.assertFalse((self.out.parent / "escape.png").exists())
 
     def test_variants_expand_with_their_suffix(self):
-        self.pictures = [{"name": "k.png", "template": "button", "size": [60, 40], "variants": {"": "normal", "-p": "pressed"}}]
+        self.pictures = [
+            {"name": "k.png", "template": "button", "size": [60, 40], "variants": {"": "normal", "-p": "pressed"}}
+        ]
         self.write_tables()
-        listed = subprocess.run([sys.executable, str(BUILD), "--src", str(self.src), "--list"], capture_output=True,
-                                text=True, check=True).stdout.splitlines()
+        listed = subprocess.run(
+            [sys.executable, str(BUILD), "--src", str(self.src), "--list"], capture_output=True, text=True, check=True
+        ).stdout.splitlines()
         self.assertEqual(sorted(listed)[:2], ["images/k-p.png", "images/k.png"])
 
 

@@ -72,7 +72,7 @@ def expand_pictures(table: list[dict]) -> list[dict]:
 
 def plan(src: Path) -> list[dict]:
     """Every output as a job: {"kind", "dest" (relative to the output folder), "key", ...}."""
-    pictures_code = code_hash("look.py", "templates.py", "jobs.py")
+    pictures_code = code_hash("look.py", "content.py", "widgets.py", "playfield.py", "templates.py", "jobs.py")
     sounds_code = code_hash("sound.py", "jobs.py")
     work: list[dict] = []
     seen: set[str] = set()
@@ -123,6 +123,8 @@ def build(src: Path, out: Path, workers: int, force: bool, quiet: bool) -> int:
     out.mkdir(parents=True, exist_ok=True)
     for folder in ("images", "sounds", "scenes", "languages", "content"):
         (out / folder).mkdir(exist_ok=True)
+    if force:  # rendered glyphs too, for after a font update
+        shutil.rmtree(out / ".cache", ignore_errors=True)
     old = read_manifest(out)
     wanted = {job["dest"] for job in work}
     manifest = {dest: key for dest, key in old.items() if dest in wanted}
@@ -143,7 +145,9 @@ def build(src: Path, out: Path, workers: int, force: bool, quiet: bool) -> int:
                 job = futures[future]
                 try:
                     future.result()
-                except Exception as error:  # a failed output is reported and left unrecorded, so the next run retries it
+                except (
+                    Exception
+                ) as error:  # a failed output is reported and left unrecorded, so the next run retries it
                     failures += 1
                     manifest.pop(job["dest"], None)
                     print("assets: FAILED %s: %s" % (job["dest"], error), file=sys.stderr)
@@ -153,8 +157,15 @@ def build(src: Path, out: Path, workers: int, force: bool, quiet: bool) -> int:
     elif set(manifest) != set(old):
         write_manifest(out, manifest)
     if todo and not quiet:
-        print("assets: %d of %d files made in %.1f s%s" % (
-            len(todo) - failures, len(work), time.monotonic() - started, ", %d FAILED" % failures if failures else ""))
+        print(
+            "assets: %d of %d files made in %.1f s%s"
+            % (
+                len(todo) - failures,
+                len(work),
+                time.monotonic() - started,
+                ", %d FAILED" % failures if failures else "",
+            )
+        )
     return 1 if failures else 0
 
 

@@ -53,8 +53,19 @@ class Context:
         if not path.is_file():
             with tempfile.TemporaryDirectory() as tmp:
                 png = Path(tmp) / "glyph.png"
-                run_tool(["pango-view", "--no-display", "--background=transparent", "--margin=0", "--dpi=96",
-                          "--font=%s 96" % EMOJI_FONT, "--text=" + text, "-o", str(png)])
+                run_tool(
+                    [
+                        "pango-view",
+                        "--no-display",
+                        "--background=transparent",
+                        "--margin=0",
+                        "--dpi=96",
+                        "--font=%s 96" % EMOJI_FONT,
+                        "--text=" + text,
+                        "-o",
+                        str(png),
+                    ]
+                )
                 write_whole(path, png.read_bytes())
         return path.read_bytes()
 
@@ -99,4 +110,3 @@ def run(job: dict, out: str, cache: str) -> str:
     else:
         raise ValueError("unknown job %r" % job["kind"])
     return job["dest"]
-

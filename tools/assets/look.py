@@ -146,29 +146,35 @@ def label(x, y, text, size, fill="#ffffff", font="title", outline=None, outline_
     stroke = ""
     if outline:
         stroke = 'stroke="%s" stroke-width="%g" stroke-linejoin="round" paint-order="stroke"' % (outline, outline_width)
-    return '<text x="%g" y="%g" font-family="%s" font-weight="%d" font-size="%g" text-anchor="%s" fill="%s" %s>%s</text>' % (
-        x,
-        y,
-        family,
-        weight,
-        size,
-        anchor,
-        fill,
-        stroke,
-        esc(text),
+    return (
+        '<text x="%g" y="%g" font-family="%s" font-weight="%d" font-size="%g" text-anchor="%s" fill="%s" %s>%s</text>'
+        % (
+            x,
+            y,
+            family,
+            weight,
+            size,
+            anchor,
+            fill,
+            stroke,
+            esc(text),
+        )
     )
 
 
 def image(png: bytes, x, y, w, h, opacity: float = 1, extra: str = "") -> str:
     data = base64.b64encode(png).decode("ascii")
-    return '<image x="%g" y="%g" width="%g" height="%g" opacity="%g" preserveAspectRatio="xMidYMid meet" %s xlink:href="data:image/png;base64,%s"/>' % (
-        x,
-        y,
-        w,
-        h,
-        opacity,
-        extra,
-        data,
+    return (
+        '<image x="%g" y="%g" width="%g" height="%g" opacity="%g" preserveAspectRatio="xMidYMid meet" %s xlink:href="data:image/png;base64,%s"/>'
+        % (
+            x,
+            y,
+            w,
+            h,
+            opacity,
+            extra,
+            data,
+        )
     )
 
 
@@ -198,6 +204,22 @@ def dots(svg: Svg, x, y, w, h, colour="#ffffff", opacity=0.12, step=28, radius=3
         '<pattern id="%s" x="%g" y="%g" width="%g" height="%g" patternUnits="userSpaceOnUse">'
         '<circle cx="%g" cy="%g" r="%g" fill="%s" opacity="%g"/>'
         '<circle cx="%g" cy="%g" r="%g" fill="%s" opacity="%g"/></pattern>'
-        % (pid, x, y, step, step, step / 4, step / 4, radius, colour, opacity, step * 3 / 4, step * 3 / 4, radius, colour, opacity)
+        % (
+            pid,
+            x,
+            y,
+            step,
+            step,
+            step / 4,
+            step / 4,
+            radius,
+            colour,
+            opacity,
+            step * 3 / 4,
+            step * 3 / 4,
+            radius,
+            colour,
+            opacity,
+        )
     )
     svg.add('<rect x="%g" y="%g" width="%g" height="%g" fill="url(#%s)"/>' % (x, y, w, h, pid))

@@ -30,8 +30,16 @@ def semis(base: float, steps: float) -> float:
 
 
 def part(at, dur, wave, freq, fade_in=0.006, fade_out=None, vol=1.0, effects=()):
-    return {"at": at, "dur": dur, "wave": wave, "freq": freq, "in": fade_in,
-            "out": dur - fade_in if fade_out is None else fade_out, "vol": vol, "fx": list(effects)}
+    return {
+        "at": at,
+        "dur": dur,
+        "wave": wave,
+        "freq": freq,
+        "in": fade_in,
+        "out": dur - fade_in if fade_out is None else fade_out,
+        "vol": vol,
+        "fx": list(effects),
+    }
 
 
 def note(at, freq, dur=0.3, vol=1.0, wave="sine", bright=0.3):
@@ -42,15 +50,20 @@ def note(at, freq, dur=0.3, vol=1.0, wave="sine", bright=0.3):
 @recipe
 def click(e):
     f = e.get("pitch", 900)
-    return [part(0, 0.07, "sine", "%g:%g" % (f * 1.4, f * 0.7)),
-            part(0, 0.02, "pinknoise", "", vol=0.15, effects=["sinc 300-5000"])], ["highpass 200"]
+    return [
+        part(0, 0.07, "sine", "%g:%g" % (f * 1.4, f * 0.7)),
+        part(0, 0.02, "pinknoise", "", vol=0.15, effects=["sinc 300-5000"]),
+    ], ["highpass 200"]
 
 
 @recipe
 def blip(e):
     f1, f2 = e.get("from", 500), e.get("to", 1000)
     d = e.get("dur", 0.14)
-    return [part(0, d, e.get("wave", "sine"), "%g:%g" % (f1, f2)), part(0, d, "sine", "%g:%g" % (f1 * 2, f2 * 2), vol=0.2)], ["reverb 15"]
+    return [
+        part(0, d, e.get("wave", "sine"), "%g:%g" % (f1, f2)),
+        part(0, d, "sine", "%g:%g" % (f1 * 2, f2 * 2), vol=0.2),
+    ], ["reverb 15"]
 
 
 @recipe
@@ -71,16 +84,20 @@ def whoosh(e):
     lo, hi = e.get("band", (300, 3000))
     rise = e.get("rise", True)
     sweep = "%g:%g" % ((lo, hi) if rise else (hi, lo))
-    return [part(0, d, "pinknoise", "", fade_in=d * 0.45, fade_out=d * 0.5, effects=["sinc %g-%g" % (lo, hi)]),
-            part(0, d, "sine", sweep, fade_in=d * 0.4, fade_out=d * 0.55, vol=0.25)], ["reverb 20"]
+    return [
+        part(0, d, "pinknoise", "", fade_in=d * 0.45, fade_out=d * 0.5, effects=["sinc %g-%g" % (lo, hi)]),
+        part(0, d, "sine", sweep, fade_in=d * 0.4, fade_out=d * 0.55, vol=0.25),
+    ], ["reverb 20"]
 
 
 @recipe
 def flip(e):
     """A card turning: a soft paper flick."""
     f = e.get("pitch", 1800)
-    return [part(0, 0.06, "pinknoise", "", fade_in=0.002, effects=["sinc %g-%g" % (f * 0.5, f * 2)]),
-            part(0.0, 0.05, "sine", "%g:%g" % (f * 0.25, f * 0.35), vol=0.35)], []
+    return [
+        part(0, 0.06, "pinknoise", "", fade_in=0.002, effects=["sinc %g-%g" % (f * 0.5, f * 2)]),
+        part(0.0, 0.05, "sine", "%g:%g" % (f * 0.25, f * 0.35), vol=0.35),
+    ], []
 
 
 @recipe
@@ -89,7 +106,9 @@ def ripple(e):
     parts = []
     for i in range(e.get("count", 6)):
         f = 1400 + i * 120
-        parts.append(part(i * 0.035, 0.05, "pinknoise", "", fade_in=0.002, vol=0.8, effects=["sinc %g-%g" % (f * 0.5, f * 2)]))
+        parts.append(
+            part(i * 0.035, 0.05, "pinknoise", "", fade_in=0.002, vol=0.8, effects=["sinc %g-%g" % (f * 0.5, f * 2)])
+        )
     return parts, ["reverb 15"]
 
 
@@ -97,8 +116,10 @@ def ripple(e):
 def soft_wrong(e):
     """Two low falling tones: clearly wrong, never harsh."""
     f = e.get("pitch", 330)
-    return [part(0, 0.16, "triangle", "%g:%g" % (f, f * 0.94), vol=0.9),
-            part(0.15, 0.28, "triangle", "%g:%g" % (semis(f, -4), semis(f, -5)), vol=0.9)], ["lowpass 1800", "reverb 15"]
+    return [
+        part(0, 0.16, "triangle", "%g:%g" % (f, f * 0.94), vol=0.9),
+        part(0.15, 0.28, "triangle", "%g:%g" % (semis(f, -4), semis(f, -5)), vol=0.9),
+    ], ["lowpass 1800", "reverb 15"]
 
 
 @recipe
@@ -109,8 +130,10 @@ def tick(e):
 
 @recipe
 def creak(e):
-    return [part(0, 0.4, "sawtooth", "90:70", fade_in=0.05, fade_out=0.2, vol=0.5, effects=["lowpass 900"]),
-            part(0.05, 0.3, "sine", "300:240", vol=0.3)], ["reverb 20"]
+    return [
+        part(0, 0.4, "sawtooth", "90:70", fade_in=0.05, fade_out=0.2, vol=0.5, effects=["lowpass 900"]),
+        part(0.05, 0.3, "sine", "300:240", vol=0.3),
+    ], ["reverb 20"]
 
 
 @recipe
@@ -124,16 +147,21 @@ def coins(e):
 
 @recipe
 def kaching(e):
-    return (note(0, 1568, 0.2, bright=0.6) + note(0.07, 2093, 0.5, bright=0.6)
-            + [part(0, 0.05, "whitenoise", "", vol=0.3, effects=["highpass 4000"])]), ["reverb 30"]
+    return (
+        note(0, 1568, 0.2, bright=0.6)
+        + note(0.07, 2093, 0.5, bright=0.6)
+        + [part(0, 0.05, "whitenoise", "", vol=0.3, effects=["highpass 4000"])]
+    ), ["reverb 30"]
 
 
 @recipe
 def shimmer(e):
     """The freeze: a cold, quiet shimmer that fills its whole length, fading in and out."""
     d = e.get("dur", 10.0)
-    parts = [part(0, d, "sine", semis(880, s), fade_in=1.0, fade_out=2.5, vol=0.35, effects=["tremolo %g 40" % (3 + i)])
-             for i, s in enumerate((0, 7, 12, 16))]
+    parts = [
+        part(0, d, "sine", semis(880, s), fade_in=1.0, fade_out=2.5, vol=0.35, effects=["tremolo %g 40" % (3 + i)])
+        for i, s in enumerate((0, 7, 12, 16))
+    ]
     parts += note(0, 1760, 1.2, 0.8, bright=0.6) + note(0.12, 2637, 1.2, 0.6, bright=0.6)
     return parts, ["reverb 40"]
 
@@ -155,8 +183,12 @@ def _fx(effects) -> list[str]:
 
 
 def _samples(path: Path) -> array.array:
-    done = subprocess.run(["sox", str(path), "-t", "s16", "-r", str(RATE), "-c", "1", "-"],
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=120)
+    done = subprocess.run(
+        ["sox", str(path), "-t", "s16", "-r", str(RATE), "-c", "1", "-"],
+        stdout=subprocess.PIPE,
+        stderr=subprocess.PIPE,
+        timeout=120,
+    )
     if done.returncode != 0:
         raise RuntimeError("sox failed: %s" % done.stderr.decode(errors="replace").strip()[-400:])
     samples = array.array("h")
@@ -216,9 +248,24 @@ def make(entry: dict) -> bytes:
         mix = d / "mix.wav"
         if kind == "voice":
             raw = d / "voice.wav"
-            done = subprocess.run(["espeak-ng", "-v", entry.get("voice", "en-us+f3"), "-s", str(entry.get("speed", 150)),
-                                   "-p", str(entry.get("pitch", 55)), "-w", str(raw), "--", entry["say"]],
-                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+            done = subprocess.run(
+                [
+                    "espeak-ng",
+                    "-v",
+                    entry.get("voice", "en-us+f3"),
+                    "-s",
+                    str(entry.get("speed", 150)),
+                    "-p",
+                    str(entry.get("pitch", 55)),
+                    "-w",
+                    str(raw),
+                    "--",
+                    entry["say"],
+                ],
+                stdout=subprocess.PIPE,
+                stderr=subprocess.PIPE,
+                timeout=60,
+            )
             if done.returncode != 0:
                 raise RuntimeError("espeak-ng failed: %s" % done.stderr.decode(errors="replace").strip())
             _sox([str(raw), "-r", str(RATE), "-c", "1", str(mix), "highpass", "90", "reverb", "12", "channels", "1"])
@@ -228,10 +275,33 @@ def make(entry: dict) -> bytes:
             for i, p in enumerate(parts):
                 f = d / ("p%d.wav" % i)
                 synth = ["synth", "%g" % p["dur"], p["wave"]] + ([str(p["freq"])] if p["freq"] != "" else [])
-                _sox(["-n", "-r", str(RATE), "-c", "1", "-b", "16", str(f), *synth, *_fx(p["fx"]),
-                      # A half-sine start never clicks; a logarithmic end dies away like a struck note.
-                      "fade", "h", "%g" % p["in"], "fade", "l", "0", "%g" % p["dur"], "%g" % p["out"], "vol", "%g" % p["vol"],
-                      "pad", "%g" % p["at"]])
+                _sox(
+                    [
+                        "-n",
+                        "-r",
+                        str(RATE),
+                        "-c",
+                        "1",
+                        "-b",
+                        "16",
+                        str(f),
+                        *synth,
+                        *_fx(p["fx"]),
+                        # A half-sine start never clicks; a logarithmic end dies away like a struck note.
+                        "fade",
+                        "h",
+                        "%g" % p["in"],
+                        "fade",
+                        "l",
+                        "0",
+                        "%g" % p["dur"],
+                        "%g" % p["out"],
+                        "vol",
+                        "%g" % p["vol"],
+                        "pad",
+                        "%g" % p["at"],
+                    ]
+                )
                 files.append(str(f))
             first = ["-m", *files] if len(files) > 1 else files
             _sox([*first, str(mix), *_fx(master), "channels", "1"])
