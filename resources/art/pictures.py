@@ -130,6 +130,9 @@ VO_WORDS = {
 for word, text in VO_WORDS.items():
     add("zx-vo-word-%d.png" % word, "words", (460, 110), label=text, label_size=64)
 
+# Drawn for the scene files of the round: the time-up overlay's word.
+add("zx-timeup.png", "words", (460, 120), label="TIME'S UP!", label_size=80, ink="#ff7a6b", outline="#06243c")
+
 # Right and wrong differ by shape as well as colour: a disc with a tick, a square with a cross.
 add("zx-review-tick.png", "mark", (100, 100), kind="right")
 add("zx-review-cross.png", "mark", (100, 100), kind="wrong")
@@ -138,8 +141,8 @@ add("zx-review-cross.png", "mark", (100, 100), kind="wrong")
 add("zx_ingame_memorypath_innercircle.png", "disc", (96, 96), fill=["#fff8e7", "#f1e3c2"], ring="#b28cff", ring_width=6)
 add("zx_ingame_memorypath_outercircle.png", "disc", (120, 120), ring="#ffffff", ring_width=10)
 add("zx_ingame_memorypath_outersemicircle.png", "disc", (60, 120), ring="#ffffff", ring_width=10, half=True)
-add("zx_ingame_memorypath_line.png", "line", (16, 14), fill="#5cc0ff")
-add("zx_ingame_memorypath_line_green.png", "line", (16, 14), fill="#6fd454")
+add("zx_ingame_memorypath_line.png", "line", (1, 14), fill="#5cc0ff")  # stretched by the distance in points
+add("zx_ingame_memorypath_line_green.png", "line", (1, 14), fill="#6fd454")
 add("zx_ingame_memorypath_arrow.png", "arrow", (30, 30), fill="#ffffff")
 
 # Category selection and the sub-category pictures, coloured by category.

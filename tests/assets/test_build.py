@@ -141,6 +141,8 @@ class RealTables(unittest.TestCase):
 
     def test_sizes_the_layouts_rely_on(self):
         self.assertEqual(self.image("zx-transparent.png")[:2], (4, 4))  # its nine-patch insets are (1, 1, 2, 2)
+        for name in ("zx_ingame_memorypath_line.png", "zx_ingame_memorypath_line_green.png"):
+            self.assertEqual(self.image(name)[0], 1, name)  # the code scales it by the length in points
         self.assertLessEqual(self.image("zx_ingame_memory_cardback.png")[0], 160)
         self.assertEqual(self.image("zx_ingame_memory_card3.png")[:2], self.image("zx_ingame_memory_cardback.png")[:2])
         # The semicircle is exactly half of the ring it completes.
