@@ -157,6 +157,18 @@ class RealTables(unittest.TestCase):
         self.assertEqual(pixel(tick, 12, 12)[3], 0)
         self.assertEqual(pixel(cross, 12, 12)[3], 255)
 
+    def test_emoji_keep_their_colours(self):
+        # Drawn through the wrong path, emoji come out as black or empty shapes.
+        for name in ("weight-1.png", "weight-2.png", "avatar.png"):  # nothing else on them is colourful
+            _, _, rows = self.image(name)
+            colourful = sum(
+                1
+                for row in rows[::3]
+                for x in range(0, len(row), 12)
+                if row[x + 3] > 200 and max(row[x : x + 3]) - min(row[x : x + 3]) > 80
+            )
+            self.assertGreater(colourful, 20, name)
+
     def test_sounds_are_vorbis_and_level(self):
         levels = {}
         for path in sorted((self.out / "sounds").glob("*.ogg")):
