@@ -268,7 +268,28 @@ def make(entry: dict) -> bytes:
             )
             if done.returncode != 0:
                 raise RuntimeError("espeak-ng failed: %s" % done.stderr.decode(errors="replace").strip())
-            _sox([str(raw), "-r", str(RATE), "-c", "1", str(mix), "highpass", "90", "reverb", "12", "channels", "1"])
+            # The speech starts at once and ends with a short room tail, not the synthesiser's trailing silence.
+            trim = ["silence", "1", "0.01", "0.5%", "reverse", "silence", "1", "0.01", "0.5%", "reverse"]
+            _sox(
+                [
+                    str(raw),
+                    "-r",
+                    str(RATE),
+                    "-c",
+                    "1",
+                    str(mix),
+                    *trim,
+                    "highpass",
+                    "90",
+                    "pad",
+                    "0",
+                    "0.15",
+                    "reverb",
+                    "12",
+                    "channels",
+                    "1",
+                ]
+            )
         else:
             parts, master = RECIPES[kind](entry)
             files = []
