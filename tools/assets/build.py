@@ -181,8 +181,11 @@ def main(argv: list[str] | None = None) -> int:
     args = parser.parse_args(argv)
     try:
         if args.list:
-            for job in plan(args.src):
-                print(job["dest"])
+            try:
+                sys.stdout.write("".join(job["dest"] + "\n" for job in plan(args.src)))
+                sys.stdout.flush()
+            except BrokenPipeError:  # a reader that stops early, such as grep -q
+                os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
             return 0
         for tool in jobs.TOOLS:
             if shutil.which(tool) is None:
