@@ -162,19 +162,18 @@ def label(x, y, text, size, fill="#ffffff", font="title", outline=None, outline_
     )
 
 
-def image(png: bytes, x, y, w, h, opacity: float = 1, extra: str = "") -> str:
+def image(png: bytes, x, y, w, h, opacity: float = 1, extra: str = "", fit: str = "xMidYMid meet") -> str:
+    """A PNG placed in the box; by default it keeps its proportions, centred."""
     data = base64.b64encode(png).decode("ascii")
-    return (
-        '<image x="%g" y="%g" width="%g" height="%g" opacity="%g" preserveAspectRatio="xMidYMid meet" %s xlink:href="data:image/png;base64,%s"/>'
-        % (
-            x,
-            y,
-            w,
-            h,
-            opacity,
-            extra,
-            data,
-        )
+    return '<image x="%g" y="%g" width="%g" height="%g" opacity="%g" preserveAspectRatio="%s" %s xlink:href="%s"/>' % (
+        x,
+        y,
+        w,
+        h,
+        opacity,
+        fit,
+        extra,
+        "data:image/png;base64," + data,
     )
 
 

@@ -267,10 +267,8 @@ def flag(entry, ctx):
     svg.defs.append(
         '<clipPath id="%s"><rect x="0" y="0" width="%d" height="%d" rx="%g"/></clipPath>' % (clip, w, h, h * 0.14)
     )
-    svg.add(image(ctx.file(entry["source"]), 0, 0, w, h, 1, 'preserveAspectRatio="none" clip-path="url(#%s)"' % clip))
-    return svg.text().replace(
-        'preserveAspectRatio="xMidYMid meet" preserveAspectRatio="none"', 'preserveAspectRatio="none"'
-    )
+    svg.add(image(ctx.file(entry["source"]), 0, 0, w, h, 1, 'clip-path="url(#%s)"' % clip, fit="none"))
+    return svg.text()
 
 
 def scene(entry, ctx):
