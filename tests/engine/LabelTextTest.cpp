@@ -12,6 +12,9 @@
 
 using namespace eng;
 
+// Fontconfig loses a few bytes while it parses its own configuration, whoever calls it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace {
 
 /// Where the picture holds ink (alpha above half), in content space: pixels from the content's top left.
