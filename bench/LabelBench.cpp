@@ -31,3 +31,17 @@ static void BM_Draw100CachedLabels(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.vertices().size() / 4);
 }
 BENCHMARK(BM_Draw100CachedLabels)->Unit(benchmark::kMicrosecond);
+
+// A score counting up changes its text every frame: one measure and one rasterisation each.
+static void BM_CountingLabelFrame(benchmark::State& state) {
+    Ref<LabelBMFont> score = LabelBMFont::create("0", "zx-ingame-timer-font.fnt");
+    DrawList list;
+    int value = 0;
+    for (auto _ : state) {
+        score->setString(std::to_string(++value));
+        list.reset({0, 0, 640, 1136});
+        score->visit(list, AffineTransform::identity());
+        benchmark::DoNotOptimize(list.vertices().data());
+    }
+}
+BENCHMARK(BM_CountingLabelFrame)->Unit(benchmark::kMicrosecond);
