@@ -187,6 +187,7 @@ TEST(TextRasterizer, OutlineAndShadowReachBeyondTheContentOnly) {
     outlined.strokeColor = {255, 0, 0, 255};
     outlined.strokeWidth = 4;
     outlined.shadow = true;
+    outlined.shadowColor = {0, 0, 0, 255};
     outlined.shadowOffset = {6, -6};  // right and down
     const RenderedText fancy = TextRasterizer::render(outlined);
     ASSERT_TRUE(plain.texture && fancy.texture);
@@ -201,6 +202,14 @@ TEST(TextRasterizer, OutlineAndShadowReachBeyondTheContentOnly) {
     for (size_t i = 0; i + 3 < px.size() && !red; i += 4)
         red = px[i + 3] > 200 && px[i] > 200 && px[i + 1] < 60;
     EXPECT_TRUE(red);
+
+    // A blurred shadow spreads by its radius; above, the shadow lies 6 lower, so the radius of 3 adds nothing.
+    outlined.shadowBlur = 3;
+    const RenderedText soft = TextRasterizer::render(outlined);
+    ASSERT_TRUE(soft.texture);
+    EXPECT_EQ(soft.texture->pixelHeight(), fancy.texture->pixelHeight() + 3);
+    EXPECT_EQ(soft.contentOrigin.y, fancy.contentOrigin.y);
+    EXPECT_EQ(soft.contentSize, plain.contentSize);
 }
 
 TEST(TextRasterizer, OddInputsStayHarmless) {
