@@ -73,7 +73,8 @@ Json::Value Content::list(const std::string& name) const {
 }
 
 std::optional<Json::Value> Content::coinPack(const std::string& productId) const {
-    for (const Json::Value& pack : list("inapp")["dataList"])
+    const Json::Value packs = list("inapp")["dataList"];
+    for (const Json::Value& pack : packs)
         if (pack.isObject() && json::text(pack, "productId") == productId) return pack;
     return std::nullopt;
 }
