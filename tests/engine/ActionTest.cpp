@@ -156,19 +156,37 @@ TEST_F(ActionTest, PartsOfASequenceFollowOneAnotherAndCallsComeDue) {
     EXPECT_EQ(node->getPosition(), (Vec2{100, 100}));
 }
 
-TEST_F(ActionTest, ACallbackMayRemoveItsOwnNodeMidSequence) {
+TEST_F(ActionTest, ACallbackMayRemoveItsOwnNodeFromInsideAnyComposite) {
     bool after = false;
-    Weak<Gauge> watch(node);
-    node->runAction(
-        Sequence::create(DelayTime::create(0.1f),
-                         CallFunc::create(Handler<void(Node*)>([](Node* n) { n->removeFromParentAndCleanup(true); })),
-                         CallFunc::create([&] { after = true; }), MoveBy::create(1, {1, 1})));
-    node->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));
-    node.reset();  // the scene owns it now
-    run(0.5f);
-    EXPECT_FALSE(watch.alive());
-    EXPECT_FALSE(after);
-    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    auto removing = [&] {
+        return Sequence::create(
+            DelayTime::create(0.1f),
+            CallFunc::create(Handler<void(Node*)>([](Node* n) { n->removeFromParentAndCleanup(true); })),
+            CallFunc::create([&] { after = true; }), MoveBy::create(1, {1, 1}));
+    };
+    struct Case {
+        const char* name;
+        Ref<Action> action;
+    };
+    const Case cases[] = {
+        {"sequence", removing()},
+        {"repeat", Repeat::create(removing(), 3)},
+        {"repeat forever", RepeatForever::create(removing())},
+        {"spawn", Spawn::create(removing(), MoveBy::create(2, {5, 5}))},
+        {"ease", Ease::sineInOut(removing())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto victim = Gauge::create();
+        scene->addChild(victim);
+        Weak<Gauge> watch(victim);
+        victim->runAction(c.action);
+        victim->runAction(RepeatForever::create(RotateBy::create(0.5f, 90)));
+        victim.reset();  // the scene owns it now
+        run(0.5f);
+        EXPECT_FALSE(watch.alive());
+        EXPECT_FALSE(after);
+    }
 }
 
 TEST_F(ActionTest, RemoveSelfEndsTheNodeAndItsOtherActions) {
