@@ -108,7 +108,7 @@ bool GameServer::start() {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(tick);
                 while (m_running && std::chrono::steady_clock::now() < next)
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                if (m_running) m_service->tickBots(m_options.botDelaySeconds);
+                if (m_running) m_service->tickBots(m_options.botDelaySeconds, true);
             }
         });
     }
