@@ -113,6 +113,7 @@ TEST(Match, RefusalsChangeNothing) {
         {"the other player's turn", h.post("/gameplay", turnBody(m.a, m.game, 2, 90)), 409},
         {"a turn skipped", h.post("/gameplay", turnBody(m.b, m.game, 3, 90)), 409},
         {"not JSON", h.postRaw("/gameplay", "{\"turnUserId\": "), 400},
+        {"a body over the limit", h.postRaw("/gameplay", std::string(2u << 20, ' ')), 400},
         {"a score that is no score",
          [&] {
              Json::Value bad = turnBody(m.b, m.game, 2, 90);
