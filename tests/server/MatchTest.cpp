@@ -121,6 +121,12 @@ TEST(Match, RefusalsChangeNothing) {
              return h.post("/gameplay", bad);
          }(),
          400},
+        {"round records that are not JSON", [&] {
+             Json::Value bad = turnBody(m.b, m.game, 2, 90);
+             bad["roundJsonData"] = "[{\"question\":";
+             return h.post("/gameplay", bad);
+         }(),
+         400},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorCode(c.reply), c.code) << c.what << ": " << c.reply;
