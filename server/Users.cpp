@@ -117,8 +117,8 @@ Json::Value publicProfile(const User& u) {
     p["id"] = u.id;
     p["nick"] = u.nick;
     p["facebookId"] = u.facebookId;
-    for (const char* key : {"currentAvatarId", "country", "useFacebookProfilePicFlag", "countryDisplayFlag",
-                            "enableRoundReview", "gender"})
+    for (const char* key :
+         {"currentAvatarId", "country", "useFacebookProfilePicFlag", "countryDisplayFlag", "enableRoundReview"})
         if (u.profile.isMember(key)) p[key] = u.profile[key];
     p["isBot"] = u.isBot;
     return p;
