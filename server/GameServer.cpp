@@ -73,6 +73,11 @@ bool GameServer::start() {
                      if (tooLarge) res.set_header("Connection", "close");
                      sendJson(res, reply);
                  });
+    // Whatever httplib refuses by itself (a huge body, an unknown path) still answers the protocol's way.
+    m_http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "POST") return;
+        sendJson(res, json::error(res.status == 413 ? code::kMalformed : code::kNotFound, "Refused request"));
+    });
     m_http->Get("/lb/fetch", [this](const httplib::Request& req, httplib::Response& res) {
         const Json::Value reply = m_service->leaderboard(req.get_param_value("catId"));
         if (m_options.logRequests) logLine("GET /lb/fetch " + outcome(reply));

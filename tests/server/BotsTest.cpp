@@ -100,7 +100,8 @@ TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
 TEST(Bots, InviteARecentPlayerOneMatchAtATime) {
     Harness h;
     const std::string ann = h.registerPlayer("ann@example.org");
-    for (int i = 0; i < 3000; ++i) h.server().service().tickBots(1e9, true);
+    for (int i = 0; i < 3000; ++i)
+        h.server().service().tickBots(1e9, true);
     Json::Value lists;
     std::istringstream(h.sync(ann)["gameDataJson"].asString()) >> lists;
     ASSERT_EQ(lists["active"].size(), 1u);

@@ -114,6 +114,7 @@ TEST(Match, RefusalsChangeNothing) {
         {"a turn skipped", h.post("/gameplay", turnBody(m.b, m.game, 3, 90)), 409},
         {"not JSON", h.postRaw("/gameplay", "{\"turnUserId\": "), 400},
         {"a body over the limit", h.postRaw("/gameplay", std::string(2u << 20, ' ')), 400},
+        {"a body far over the limit", h.postRaw("/gameplay", std::string(9u << 20, ' ')), 400},
         {"a score that is no score",
          [&] {
              Json::Value bad = turnBody(m.b, m.game, 2, 90);
@@ -121,7 +122,8 @@ TEST(Match, RefusalsChangeNothing) {
              return h.post("/gameplay", bad);
          }(),
          400},
-        {"round records that are not JSON", [&] {
+        {"round records that are not JSON",
+         [&] {
              Json::Value bad = turnBody(m.b, m.game, 2, 90);
              bad["roundJsonData"] = "[{\"question\":";
              return h.post("/gameplay", bad);
