@@ -45,6 +45,10 @@ std::string GameServer::baseUrl() const { return "http://" + m_options.host + ":
 
 bool GameServer::start() {
     if (m_running) return true;
+    if (m_options.dataDir.empty()) {
+        logLine("no data folder given");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(m_options.dataDir, ec);
     std::string error;
