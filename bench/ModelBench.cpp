@@ -14,13 +14,15 @@
 namespace {
 eng::Ref<eng::Dictionary> texts(std::initializer_list<std::pair<const char*, std::string>> entries) {
     auto d = eng::Dictionary::create();
-    for (const auto& [key, value] : entries) d->setText(value, key);
+    for (const auto& [key, value] : entries)
+        d->setText(value, key);
     return d;
 }
 
 eng::Ref<eng::Array> scores(int n) {
     auto a = eng::Array::create();
-    for (int i = 0; i < n; ++i) a->addObject(eng::String::create(std::to_string(40 + i)));
+    for (int i = 0; i < n; ++i)
+        a->addObject(eng::String::create(std::to_string(40 + i)));
     return a;
 }
 
@@ -63,7 +65,8 @@ eng::Ref<eng::Dictionary> game(int i) {
 }
 
 eng::Ref<eng::Dictionary> syncReply(int matches) {
-    auto other = texts({{"server-time", "1767225600"}, {"coin-count", "10"}, {"coinGenTime", "300"}, {"maxCoins", "15"}});
+    auto other =
+        texts({{"server-time", "1767225600"}, {"coin-count", "10"}, {"coinGenTime", "300"}, {"maxCoins", "15"}});
     other->setObject(texts({{"id", "me"}, {"nick", "Me"}}), "userProfile");
     auto current = eng::Array::create();
     auto played = eng::Array::create();

@@ -14,7 +14,8 @@ struct TextCase {
 
 void expectTable(const char* name, const std::function<std::string(const std::string&)>& f,
                  std::initializer_list<TextCase> cases) {
-    for (const auto& c : cases) EXPECT_EQ(f(c.in), c.out) << name << "(" << c.in << ")";
+    for (const auto& c : cases)
+        EXPECT_EQ(f(c.in), c.out) << name << "(" << c.in << ")";
 }
 
 struct TimeCase {
@@ -23,7 +24,8 @@ struct TimeCase {
 };
 
 void expectTimes(const char* name, std::string (*f)(int), std::initializer_list<TimeCase> cases) {
-    for (const auto& c : cases) EXPECT_EQ(f(c.seconds), c.text) << name << "(" << c.seconds << ")";
+    for (const auto& c : cases)
+        EXPECT_EQ(f(c.seconds), c.text) << name << "(" << c.seconds << ")";
 }
 
 constexpr int kDay = 86400;
@@ -33,8 +35,8 @@ TEST(UtilityTest, LimitTextKeepsByteLimitsWithoutSplittingCharacters) {
                 {{"Hello", "Hello"},
                  {"Hello!", "Hell..."},
                  {"", ""},
-                 {"h\xc3\xa9llo", "h\xc3\xa9l..."},     // six bytes; the first four end on a whole character
-                 {"abc\xc3\xa9z", "abc..."},            // the cut at four bytes would fall inside é
+                 {"h\xc3\xa9llo", "h\xc3\xa9l..."},  // six bytes; the first four end on a whole character
+                 {"abc\xc3\xa9z", "abc..."},         // the cut at four bytes would fall inside é
                  {"\xe2\x82\xac\xe2\x82\xac", "\xe2\x82\xac..."}});
     EXPECT_EQ(Utility::limitText("Hello", 0), "...");
 }
@@ -52,7 +54,8 @@ TEST(UtilityTest, FormattedNameKeepsAWholeInitial) {
 TEST(UtilityTest, TrimAndEmailChecks) {
     std::string text = " \t\n\v\f\rword  x\r\n";
     EXPECT_EQ(Utility::trim(text), "word  x");
-    for (const char* good : {"a@b.c", "name.last@mail.example.org"}) EXPECT_TRUE(Utility::isValidEmail(good)) << good;
+    for (const char* good : {"a@b.c", "name.last@mail.example.org"})
+        EXPECT_TRUE(Utility::isValidEmail(good)) << good;
     for (const char* bad : {"ab@cd", "a.b@cd", "a@b.", "1a@b.c", "", "@b.c"})
         EXPECT_FALSE(Utility::isValidEmail(bad)) << bad;
     EXPECT_FALSE(Utility::isValidEmail(nullptr));
@@ -72,8 +75,7 @@ TEST(UtilityTest, TimeTexts) {
                  {kDay, "1d"},
                  {0, ""},
                  {-5, ""}});
-    expectTimes("formatTimeDHM", Utility::formatTimeDHM,
-                {{kDay + 3661, "1d 1h 1m"}, {kDay + 60, "1d1m"}, {59, ""}});
+    expectTimes("formatTimeDHM", Utility::formatTimeDHM, {{kDay + 3661, "1d 1h 1m"}, {kDay + 60, "1d1m"}, {59, ""}});
     expectTimes("formattedTime", Utility::formattedTime,
                 {{3, "3s ago"},
                  {130, "2m 10s ago"},
