@@ -22,7 +22,7 @@ template <class Build>
 void fill(eng::Array& list, const eng::Array* source, Build build) {
     if (!source) return;
     for (const auto& item : *source)
-        if (auto game = build(eng::cast<eng::Dictionary>(item.get()))) list.addObject(game);
+        if (const auto* entry = eng::cast<eng::Dictionary>(item.get())) list.addObject(build(entry));
 }
 
 /// Removes the first non-local match with this id; answers it.
@@ -124,7 +124,9 @@ void GameManager::setPartialDataFromData(const eng::Dictionary* update) {
 
     if (const auto* list = update->arrayForKey("curr-games")) {
         for (const auto& item : *list) {
-            auto game = Game::create(eng::cast<eng::Dictionary>(item.get()));
+            const auto* entry = eng::cast<eng::Dictionary>(item.get());
+            if (!entry) continue;
+            auto game = Game::create(entry);
             if (auto old = takeServerCopy(m_currentGames, idOf(*game))) {
                 game->setMessageCount(old->getMessageCount());
                 game->setNudgeTime(old->getNudgeTime());
@@ -134,7 +136,9 @@ void GameManager::setPartialDataFromData(const eng::Dictionary* update) {
     }
     if (const auto* list = update->arrayForKey("single-active")) {
         for (const auto& item : *list) {
-            auto game = Game::createSinglePlayer(eng::cast<eng::Dictionary>(item.get()));
+            const auto* entry = eng::cast<eng::Dictionary>(item.get());
+            if (!entry) continue;
+            auto game = Game::createSinglePlayer(entry);
             if (auto old = takeServerCopy(m_singleActive, idOf(*game))) {
                 game->setMessageCount(old->getMessageCount());
                 game->setNudgeTime(old->getNudgeTime());
@@ -145,7 +149,9 @@ void GameManager::setPartialDataFromData(const eng::Dictionary* update) {
     }
     if (const auto* list = update->arrayForKey("played-games"); list && !list->empty()) {
         for (const auto& item : *list) {
-            auto game = Game::create(eng::cast<eng::Dictionary>(item.get()));
+            const auto* entry = eng::cast<eng::Dictionary>(item.get());
+            if (!entry) continue;
+            auto game = Game::create(entry);
             takeServerCopy(m_playedGames, idOf(*game));
             takeServerCopy(m_currentGames, idOf(*game));
             m_playedGames->addObject(game);
@@ -153,7 +159,9 @@ void GameManager::setPartialDataFromData(const eng::Dictionary* update) {
     }
     if (const auto* list = update->arrayForKey("single-history"); list && !list->empty()) {
         for (const auto& item : *list) {
-            auto game = Game::createSinglePlayer(eng::cast<eng::Dictionary>(item.get()));
+            const auto* entry = eng::cast<eng::Dictionary>(item.get());
+            if (!entry) continue;
+            auto game = Game::createSinglePlayer(entry);
             takeServerCopy(m_singleHistory, idOf(*game));
             takeServerCopy(m_singleActive, idOf(*game));
             game->setIsSinglePlayer(true);

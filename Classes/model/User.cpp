@@ -42,7 +42,10 @@ eng::Ref<User> User::create(const eng::Dictionary* profile) {
 }
 
 void User::read(const eng::Dictionary& p) {
-    Utility::GLog("User Dict: %s", model_json::toText(&p).c_str());
+    auto logged = eng::Dictionary::create();
+    for (const auto& [key, value] : p)
+        if (key != "password") logged->setObject(value, key);
+    Utility::GLog("User Dict: %s", model_json::toText(logged.get()).c_str());
     m_id = p.stringForKey("id");
     m_nick = p.stringForKey("nick");
     m_socialId = p.stringForKey("facebookId");

@@ -104,6 +104,28 @@ TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
     EXPECT_EQ(manager().getSavedGamesCount(), 1);
 }
 
+TEST_F(GameManagerTest, UpdateReplacesServerCopiesSkipsMistypedEntriesAndDropsStaleSaves) {
+    sync(SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 0)));
+    Game* old = manager().getCurrentGames()->at<Game>(0);
+    old->setMessageCount(2);
+    manager().saveGameDataLocally(old, nullptr);
+
+    auto update = eng::Dictionary::create();
+    auto current = eng::Array::create();
+    current->addObject(eng::String::create("not a game"));
+    current->addObject(gameDict("g1", "me", "them", 1));
+    update->setObject(current, "curr-games");
+    update->setText("not a list", "played-games");
+    manager().setPartialDataFromData(update);
+
+    ASSERT_EQ(manager().getCurrentGames()->count(), 1u);
+    Game* fresh = manager().getCurrentGames()->at<Game>(0);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->getMessageCount(), 2);
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile), "");
+}
+
 TEST_F(GameManagerTest, UnreadableSaveFilesGiveNoSavesAndAreKeptAside) {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
     for (const std::string& content :
