@@ -186,7 +186,7 @@ TEST_F(GameManagerTest, PlayedTurnsMoveTheMatchOn) {
 
 TEST_F(GameManagerTest, PracticeTurnsSkipAndLeaveTheListAtTheEnd) {
     sync(SyncBuilder{}.user("me").add("single-active", dict({{"gameID", "p1"}, {"turnCount", "3"}})));
-    Game* practice = manager().getSinglePlayerActiveGames()->at<Game>(0);
+    const eng::Ref<Game> practice(manager().getSinglePlayerActiveGames()->at<Game>(0));
     manager().setSinglePlayerGamePlayeed(practice, 12);
     EXPECT_EQ(practice->getTurnCount(), 5);
     EXPECT_EQ(manager().getSinglePlayerActiveGames()->count(), 0u);
