@@ -77,7 +77,7 @@ int GameParser::getGameStatus(std::string_view status) {
 }
 
 std::string GameParser::textOf(const Json::Value& value) {
-    auto* text = eng::cast<eng::String>(scalarToText(value).get());
+    const auto text = eng::cast<eng::String>(scalarToText(value));
     return text ? text->value() : std::string();
 }
 
