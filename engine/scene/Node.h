@@ -17,6 +17,16 @@ class Touch;
 
 constexpr int kInvalidTag = -1;
 
+/// What a node shows, for the driver's tree and for tests: a text, a picture's name, a button's state.
+struct NodeFacts {
+    std::string text;
+    std::string image;
+    bool hasText = false;
+    bool hasImage = false;
+    bool isButton = false;
+    bool enabled = true;
+};
+
 class Node : public Object {
 public:
     static Ref<Node> create();
@@ -104,6 +114,9 @@ public:
     virtual void onExit();
     /// Stops the node's actions and timers, and its children's.
     virtual void cleanup();
+
+    /// Fills what the node shows; classes that show text, pictures or buttons override it.
+    virtual void describe(NodeFacts& facts) const {}
 
     // Drawing.
     virtual void visit(DrawList& list, const AffineTransform& parentToWorld);

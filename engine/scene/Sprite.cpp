@@ -88,4 +88,10 @@ void Sprite::draw(DrawList& list, const AffineTransform& toWorld) {
     list.addQuad(m_texture.get(), quad, m_blend);
 }
 
+void Sprite::describe(NodeFacts& facts) const {
+    if (!m_texture) return;
+    facts.hasImage = true;
+    facts.image = m_texture->name();
+}
+
 }  // namespace eng

@@ -39,6 +39,7 @@ public:
     void setBlendMode(BlendMode blend) { m_blend = blend; }
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
+    void describe(NodeFacts& facts) const override;
 
 protected:
     Sprite() = default;
