@@ -14,6 +14,8 @@
 
 using namespace eng;
 
+namespace desktop {
+
 namespace {
 constexpr float kScreenShare = 0.9f;  // of the usable screen height that the window may take
 constexpr double kStall = 0.25;       // seconds; a longer gap between frames counts as one frame
@@ -264,3 +266,5 @@ void DesktopWindow::enterForeground() {
 void DesktopWindow::textEntered(std::string_view text) { (void)text; }
 void DesktopWindow::textBackspace() {}
 void DesktopWindow::textReturn() {}
+
+}  // namespace desktop

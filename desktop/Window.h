@@ -20,6 +20,8 @@ class Renderer;
 class Touch;
 }  // namespace eng
 
+namespace desktop {
+
 struct WindowOptions {
     std::string title = "Dexamora";
     /// Draw in software even where a GPU is there.
@@ -72,3 +74,5 @@ private:
     unsigned long long m_presented = 0;
     int m_stillFrames = 0;  // frames in a row that looked like the one before
 };
+
+}  // namespace desktop

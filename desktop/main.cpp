@@ -119,12 +119,12 @@ private:
 int main(int argc, char** argv) {
     CLI::App app{"Dexamora"};
     app.allow_extras();
-    WindowOptions options;
+    desktop::WindowOptions options;
     app.add_flag("--software", options.software, "Draw in software even where a GPU is there");
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
-    auto window = DesktopWindow::open(options, &error);
+    auto window = desktop::DesktopWindow::open(options, &error);
     if (!window) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
