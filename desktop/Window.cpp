@@ -88,11 +88,14 @@ int DesktopWindow::run() {
     const double interval = d.getAnimationInterval() > 0 ? d.getAnimationInterval() : 1.0 / 60;
     double last = eng::clock().monotonic();
     double next = last;
+    bool resuming = false;  // the first frame after a halt counts as one frame, whatever the time
     while (!m_quit && !d.isEnding()) {
         // Sleep until the next frame is due or an event comes, whichever is first.
         SDL_Event event;
         const double now = eng::clock().monotonic();
-        const int waitMs = m_background ? kBackgroundWaitMs : static_cast<int>(std::ceil((next - now) * 1000));
+        // In the background, or with the animation stopped (the app does so on its way there), no frames run.
+        bool halted = m_background || !d.isAnimating();
+        const int waitMs = halted ? kBackgroundWaitMs : static_cast<int>(std::ceil((next - now) * 1000));
         bool woken = false;
         if (waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event)) {
             woken |= handle(event);
@@ -101,8 +104,10 @@ int DesktopWindow::run() {
         }
         if (m_quit) break;
         const double t = eng::clock().monotonic();
-        if (m_background) {
-            last = next = t;  // background time does not count
+        halted = m_background || !d.isAnimating();
+        if (halted) {
+            last = next = t;
+            resuming = true;
             continue;
         }
         if (woken && m_stillFrames >= kFramesBeforeIdle) {
@@ -112,7 +117,8 @@ int DesktopWindow::run() {
         }
         if (t < next) continue;
         double dt = t - last;
-        if (dt < 0 || dt > kStall) dt = interval;
+        if (dt < 0 || dt > kStall || resuming) dt = interval;  // background time and long stalls do not count
+        resuming = false;
         last = t;
         frame(static_cast<float>(dt));
         // A screen that stands still is looked at less often; timers still fire, a little later at most.
