@@ -12,6 +12,7 @@ namespace eng {
 
 namespace {
 constexpr int kMaxOffscreenSide = 8192;
+constexpr float kSoftwareNudge = 1e-3f;  // pixels
 
 // One renderer's copy of a picture. The renderer frees its textures when it goes, so an upload whose renderer has
 // gone is only forgotten.
@@ -81,7 +82,10 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : m_renderer(renderer), m_surface(surface), m_context(std::make_shared<Context>()) {}
+    : m_renderer(renderer), m_surface(surface), m_context(std::make_shared<Context>()) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 Renderer::~Renderer() {
     m_context.reset();  // uploads see that their textures went with the renderer
@@ -143,12 +147,27 @@ void Renderer::render(const DrawList& list, const Rect& viewport, Size design, C
 
     const float sx = viewport.size.width / design.width, sy = viewport.size.height / design.height;
     const auto& vertices = list.vertices();
+    const auto& indices = list.indices();
     m_scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         m_scratch[i] = {{viewport.minX() + v.position.x * sx, viewport.minY() + (design.height - v.position.y) * sy},
                         {v.color.r, v.color.g, v.color.b, v.color.a},
                         {v.u, v.v}};
+    }
+    if (m_software) {
+        // SDL's software renderer fills an exactly upright quad of plain colour as a rectangle, always alpha
+        // blended. A thousandth of a pixel on every third vertex leaves no quad upright, so that its triangles
+        // honour the other blend modes. Each vertex belongs to one command.
+        for (const DrawList::Command& command : list.commands()) {
+            if (command.texture || command.blend == BlendMode::Alpha) continue;
+            for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount && i < indices.size();
+                 ++i) {
+                const uint32_t j = indices[i];
+                if (j % 3 == 0 && j < m_scratch.size())
+                    m_scratch[j].position.x = viewport.minX() + vertices[j].position.x * sx + kSoftwareNudge;
+            }
+        }
     }
     // Clips are design rectangles (origin bottom left); every one also stays inside the viewport.
     const SDL_Rect whole = pixelRect(viewport);
@@ -162,7 +181,6 @@ void Renderer::render(const DrawList& list, const Rect& viewport, Size design, C
         return SDL_IntersectRect(&r, &whole, &out) ? out : SDL_Rect{0, 0, 0, 0};
     };
 
-    const auto& indices = list.indices();
     for (const DrawList::Command& command : list.commands()) {
         if (command.indexCount == 0 || command.firstIndex + command.indexCount > indices.size()) continue;
         const SDL_Rect clip = clipFor(command.clip);

@@ -60,7 +60,8 @@ private:
     SDL_Texture* textureFor(const Texture& texture);
 
     SDL_Renderer* m_renderer;
-    SDL_Surface* m_surface;              // owned by offscreen renderers only
+    SDL_Surface* m_surface;  // owned by offscreen renderers only
+    bool m_software = false;
     std::shared_ptr<Context> m_context;  // identifies this renderer's uploads; they end with it
     std::vector<SDL_Vertex> m_scratch;   // the list's vertices in pixels, reused across frames
     DrawList m_last;

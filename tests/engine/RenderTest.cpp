@@ -123,3 +123,30 @@ TEST(RendererTest, AnEmptyOrHugeTargetIsRefused) {
     EXPECT_FALSE(Renderer::offscreen(10, -1));
     EXPECT_FALSE(Renderer::offscreen(100000, 10));
 }
+
+TEST(RendererTest, BlendModesMixAsNamedWithAndWithoutAPicture) {
+    struct Case {
+        BlendMode blend;
+        Color4B expected;
+    };
+    const Case cases[] = {{BlendMode::Alpha, {128, 0, 127, 255}},
+                          {BlendMode::Additive, {128, 0, 255, 255}},
+                          {BlendMode::Opaque, {255, 0, 0, 128}}};
+    auto white = Texture::create(4, 4, std::vector<uint8_t>(64, 255));
+    auto renderer = Renderer::offscreen(4, 4);
+    ASSERT_TRUE(renderer);
+    for (const Texture* texture : {static_cast<const Texture*>(nullptr), static_cast<const Texture*>(white.get())}) {
+        for (const Case& c : cases) {
+            DrawList list;
+            list.reset({0, 0, 4, 4});
+            addRect(list, {0, 0, 4, 4}, {0, 0, 255, 255});
+            addRect(list, {0, 0, 4, 4}, {255, 0, 0, 128}, texture, c.blend);
+            renderer->render(list, {0, 0, 4, 4}, {4, 4});
+            const Color4B got = Pixels{renderer->readPixels(), 4}.at(2, 2);
+            SCOPED_TRACE(::testing::Message() << "blend " << static_cast<int>(c.blend) << " picture " << !!texture);
+            EXPECT_NEAR(got.r, c.expected.r, 2);
+            EXPECT_NEAR(got.b, c.expected.b, 2);
+            EXPECT_NEAR(got.a, c.expected.a, 2);
+        }
+    }
+}
