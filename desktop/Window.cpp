@@ -236,14 +236,15 @@ void DesktopWindow::handleKey(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool command = (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        if (!event.key.repeat) director().keypadDispatcher().dispatchBack();  // one press does one thing
+        // One press does one thing: an open keyboard closes first.
+        if (!event.key.repeat && !closeKeyboard()) director().keypadDispatcher().dispatchBack();
     } else if (key == SDLK_BACKSPACE) {
         textBackspace();
     } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
         if (!event.key.repeat) textReturn();
     } else if (key == SDLK_v && command && !event.key.repeat) {
         if (char* text = SDL_GetClipboardText()) {
-            textEntered(text);
+            textPasted(text);
             SDL_free(text);
         }
     }
@@ -267,10 +268,14 @@ void DesktopWindow::enterForeground() {
     if (m_app) m_app->willEnterForeground();
 }
 
-// The edit box that has the keyboard receives these through the text-input interface of engine/ui/TextInput.h;
-// until the widgets provide it, typed text has nowhere to go.
+// Text input: the keyboard belongs to the field with the focus, through eng::TextInput (engine/ui/TextInput.h).
+// These five are the window's only contact with it; until that interface is part of the build they drop the keys:
+// textEntered -> insertText, textPasted -> paste, textBackspace -> deleteBackward, textReturn -> enter, and
+// closeKeyboard -> closeKeyboard.
 void DesktopWindow::textEntered(std::string_view text) { (void)text; }
+void DesktopWindow::textPasted(std::string_view text) { (void)text; }
 void DesktopWindow::textBackspace() {}
 void DesktopWindow::textReturn() {}
+bool DesktopWindow::closeKeyboard() { return false; }
 
 }  // namespace desktop

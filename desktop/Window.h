@@ -59,10 +59,13 @@ private:
     void enterBackground();
     void enterForeground();
 
-    // Text typed into the focused edit box.
+    // The keyboard, for the field that has the focus.
     void textEntered(std::string_view text);
+    void textPasted(std::string_view text);
     void textBackspace();
     void textReturn();
+    /// Answers whether a keyboard was up.
+    bool closeKeyboard();
 
     SDL_Window* m_window = nullptr;
     std::unique_ptr<eng::Renderer> m_renderer;

@@ -7,10 +7,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Stretchable.h"
 
 namespace eng {
 
-class NinePatch : public Node, public TintState {
+class NinePatch : public Node, public TintState, public Stretchable {
 public:
     /// `capInsets` is the stretchable centre rectangle, in picture pixels with a top-left origin, relative to the
     /// picture's rectangle; an empty one takes the middle third each way. Null when the picture is missing.
@@ -23,9 +24,9 @@ public:
     Texture* getTexture() const { return m_texture.get(); }
     const Rect& getCapInsets() const { return m_capInsets; }
     void setCapInsets(const Rect& capInsets) { m_capInsets = capInsets; }
-    /// The drawn size, in points; the same as the content size.
-    Size getPreferredSize() const { return getContentSize(); }
-    void setPreferredSize(const Size& size) { setContentSize(size); }
+    /// The drawn size, in points; the same as the content size. Buttons and edit boxes stretch it to theirs.
+    Size getPreferredSize() const override { return getContentSize(); }
+    void setPreferredSize(const Size& size) override { setContentSize(size); }
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
 
