@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/actions/ProgressTo.h"
 #include "engine/render/Mask.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
@@ -138,6 +139,20 @@ TEST_F(RenderNodesTest, RadialProgressSweepsClockwiseFromTwelve) {
     EXPECT_EQ(shot.at(75, 15), kRed);
     EXPECT_EQ(shot.at(25, 15), Color4B(0, 0, 0, 255));
     EXPECT_EQ(shot.at(75, 45), Color4B(0, 0, 0, 255));
+}
+
+TEST_F(RenderNodesTest, ProgressActionsDriveTheTimer) {
+    auto scene = Scene::create();
+    auto timer = ProgressTimer::create(Sprite::createWithTexture(solid(10, 10, kRed)));
+    scene->addChild(timer);
+    Director::shared().runWithScene(scene);
+    Director::shared().mainLoop(0.016f);
+    timer->runAction(ProgressTo::create(1, 75));
+    for (int i = 0; i < 4; ++i)
+        Director::shared().mainLoop(0.25f);
+    EXPECT_NEAR(timer->getPercentage(), 56.25f, 0.01f);
+    Director::shared().mainLoop(0.25f);
+    EXPECT_EQ(timer->getPercentage(), 75);
 }
 
 TEST_F(RenderNodesTest, BarProgressGrowsFromItsMidpointAlongItsRate) {
