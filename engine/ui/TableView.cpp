@@ -63,11 +63,16 @@ void TableView::updateCellPositions() {
 void TableView::updateContentSize() {
     const float total = m_positions.empty() ? 0 : m_positions.back();
     const Size view = getViewSize();
+    const float oldHeight = getContentSize().height;
     setContentSize(vertical() ? Size{view.width, total} : Size{total, view.height});
     if (m_placedDirection != getDirection()) {
         // A new table shows its start: the left, or the top.
         m_placedDirection = getDirection();
         setContentOffset(vertical() ? Vec2{0, minContainerOffset().y} : Vec2{0, 0});
+    } else if (vertical() && m_fillOrder == TableFillOrder::TopDown && total != oldHeight) {
+        // Rows counted from the top keep their place on screen when the content grows or shrinks below them.
+        const Vec2 offset = getContentOffset();
+        setContentOffset({offset.x, offset.y - (total - oldHeight)});
     }
 }
 
