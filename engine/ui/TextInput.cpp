@@ -108,6 +108,13 @@ void TextInput::lower() {
     tell(Change::DidHide);
 }
 
+void TextInput::forget(TextReceiver* receiver) {
+    if (!receiver || receiver != m_focused) return;
+    m_focused = nullptr;
+    m_focusWatch = {};
+    lower();
+}
+
 void TextInput::addKeyboardListener(KeyboardListener* listener) {
     if (!listener) return;
     removeKeyboardListener(listener);

@@ -60,6 +60,8 @@ public:
     /// Takes the focus from `receiver` if it has it.
     void detach(TextReceiver* receiver);
     TextReceiver* focused() const;
+    /// For a receiver that is going away: drops its focus without calling it, and lowers the keyboard.
+    void forget(TextReceiver* receiver);
     bool isKeyboardShown() const { return m_shown; }
     /// Where the keyboard lies while up; by default the lower part of the design screen, as on a phone.
     const Rect& keyboardRect() const { return m_rect; }

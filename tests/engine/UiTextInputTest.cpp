@@ -110,4 +110,12 @@ TEST_F(TextInputTest, CloseKeyboardAndFreedReceiversOrListeners) {
     EXPECT_FALSE(input.insertText("x"));
     EXPECT_TRUE(input.closeKeyboard());  // the keyboard was still up
     EXPECT_FALSE(input.isKeyboardShown());
+
+    // A receiver on its way out gives the focus back without being called.
+    auto b = make<Field>(&log, "b");
+    input.attach(b);
+    log.clear();
+    input.forget(b);
+    EXPECT_FALSE(input.isKeyboardShown());
+    EXPECT_TRUE(log.empty());
 }
