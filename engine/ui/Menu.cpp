@@ -187,8 +187,20 @@ bool Menu::touchBegan(Touch* touch) {
     return true;
 }
 
+bool Menu::draggedBeneath() const {
+    for (const Node* n = getParent(); n; n = n->getParent())
+        if (const auto* view = dynamic_cast<const ScrollView*>(n); view && view->isDragging() && view->isTouchMoved())
+            return true;
+    return false;
+}
+
 void Menu::touchMoved(Touch* touch) {
     if (!m_tracking.follows(touch)) return;
+    // A drag of the scroll view that holds the menu is no tap.
+    if (draggedBeneath()) {
+        Ref<Menu> hold(this);
+        return letGo();
+    }
     MenuItem* item = itemForTouch(touch);
     if (item == m_selected.get()) return;
     Ref<Menu> hold(this);
@@ -200,7 +212,7 @@ void Menu::touchMoved(Touch* touch) {
 void Menu::touchEnded(Touch* touch) {
     if (!m_tracking.follows(touch)) return;
     Ref<Menu> hold(this);
-    Ref<MenuItem> item = m_selected;
+    Ref<MenuItem> item = draggedBeneath() ? nullptr : m_selected;
     letGo();
     // Only a menu still usable, and the item still under the finger, act.
     if (!item || !m_enabled || !isVisibleInTree() || item->getParent() != this || itemForTouch(touch) != item) return;

@@ -2,7 +2,8 @@
 // A window-sized layer of menu items, placed by its corner at the window's centre so that items at (0, 0) sit in the
 // middle of the screen. It claims a touch only while it and its ancestors are visible, it is enabled, and the touch
 // lands on a visible, enabled item that no clipping scroll view hides; the item under the finger is selected as the
-// finger moves, and the one under it when the finger lifts is activated. A cancelled touch activates nothing.
+// finger moves, and the one under it when the finger lifts is activated. A cancelled touch activates nothing, and
+// neither does a touch that drags a scroll view holding the menu.
 //
 // Touches: priority -128 unless an initialiser is given another, swallowing. The four touch callbacks are public so
 // that a screen can switch the menu's own handling off and forward touches by hand.
@@ -63,6 +64,7 @@ protected:
 
 private:
     void letGo();
+    bool draggedBeneath() const;
 
     bool m_enabled = true;
     TouchTracking m_tracking;

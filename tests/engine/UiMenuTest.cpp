@@ -205,3 +205,23 @@ TEST_F(MenuTest, PictureLabelAndToggleItems) {
     toggle->setSelectedIndex(7);
     EXPECT_EQ(toggle->getSelectedIndex(), 0);
 }
+
+TEST_F(MenuTest, ADragOfTheScrollViewBeneathIsNoTap) {
+    // A menu that does not swallow, inside a scroll view that drags with the same touch.
+    auto view = ScrollView::create({640, 1136});
+    view->setContentSize({640, 3000});
+    scene->addChild(view);
+    menu->removeFromParentAndCleanup(false);
+    menu->setSwallowsTouches(false);
+    view->getContainer()->addChild(menu);
+    menu->setPosition(320, 568);
+    auto touch = down({320, 568});
+    EXPECT_TRUE(item->isSelected());
+    drag(touch, {320, 640});
+    up(touch);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(item->isSelected());
+    frames(1);
+    tap(item->convertToWorldSpace({50, 25}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A"}));
+}
