@@ -162,8 +162,17 @@ void TableView::layoutVisibleCells() {
         if (to <= 0 || from >= m_positions[static_cast<size_t>(count)]) last = -1;
     }
     auto used = m_cellsUsed;
-    for (auto& cell : used)
-        if (cell->getIdx() < first || cell->getIdx() > last) moveCellOutOfSight(cell);
+    for (auto& cell : used) {
+        if (cell->getParent() != getContainer()) {
+            // Taken out by someone else: built again where it is still in sight.
+            if (cell == m_touchedCell) endCellTouch();
+            std::erase(m_cellsUsed, cell);
+            cell->reset();
+            m_cellsFreed.push_back(cell);
+        } else if (cell->getIdx() < first || cell->getIdx() > last) {
+            moveCellOutOfSight(cell);
+        }
+    }
     TableViewDataSource* source = m_dataSource.get();
     for (int i = first; i <= last && source; ++i) {
         if (cellAtIndex(i)) continue;

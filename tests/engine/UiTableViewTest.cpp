@@ -82,6 +82,12 @@ TEST_F(TableViewTest, BuildsOnlyTheCellsInSightFromTheTopAndReusesThem) {
     EXPECT_EQ(indexesInSight(), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(table->cellAtIndex(7)->getReuseIdentifier(), "odd");
 
+    // A cell that its owner took out is built again.
+    table->cellAtIndex(5)->removeFromParentAndCleanup(true);
+    table->setContentOffset({0, -1750 + 451});
+    ASSERT_NE(table->cellAtIndex(5), nullptr);
+    EXPECT_EQ(table->cellAtIndex(5)->getParent(), table->getContainer());
+
     // A table of rows filled from the bottom puts index 0 there.
     table->setVerticalFillOrder(TableFillOrder::BottomUp);
     table->setContentOffset({0, 0});
