@@ -284,4 +284,10 @@ void TableView::touchCancelled(Touch* touch) {
     ScrollView::touchCancelled(touch);
 }
 
+void TableView::onExit() {
+    // The touch in progress will not end here.
+    m_touchedCell.reset();
+    ScrollView::onExit();
+}
+
 }  // namespace eng

@@ -72,6 +72,7 @@ public:
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
+    void onExit() override;
 
 protected:
     TableView() = default;
