@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/TextInput.h"
 
 namespace eng {
 inline void PrintTo(const Vec2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -29,6 +30,7 @@ protected:
         frame();
     }
     void TearDown() override {
+        TextInput::shared().reset();
         scene.reset();
         Director::shutdown();
         setClock(nullptr);
