@@ -65,9 +65,10 @@ void Control::sendActionsForControlEvents(ControlEvent events) {
 
 bool Control::isTouchInside(const Touch* touch) const {
     if (!touch) return false;
+    const Size size = getContentSize();
+    if (!(size.width > 0 && size.height > 0)) return false;  // a control of no size takes no touches
     const Vec2 world = touch->getLocation();
-    const Vec2 local = convertToNodeSpace(world);
-    return Rect{{0, 0}, getContentSize()}.containsPoint(local) && ScrollView::isPointVisible(this, world);
+    return Rect{{0, 0}, size}.containsPoint(convertToNodeSpace(world)) && ScrollView::isPointVisible(this, world);
 }
 
 bool Control::mayBegin(const Touch* touch) const {

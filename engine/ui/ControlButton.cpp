@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/LabelTTF.h"
 #include "engine/ui/Stretchable.h"
 
 namespace eng {
@@ -25,10 +26,15 @@ Ref<ControlButton> ControlButton::create(Node* label, Node* background) {
     return button->initWithLabelAndBackground(label, background) ? button : nullptr;
 }
 
+Ref<ControlButton> ControlButton::create(std::string_view title, std::string_view fontName, float fontSize) {
+    return create(LabelTTF::create(title, fontName, fontSize), nullptr);
+}
+
 bool ControlButton::initWithLabelAndBackground(Node* label, Node* background) {
     if (!Control::init()) return false;
     m_laying = true;  // one layout at the end
     if (label) setTitleLabelForState(label, ControlState::Normal);
+    if (auto* text = dynamic_cast<Label*>(label)) setTitleForState(text->getString(), ControlState::Normal);
     if (background) setBackgroundForState(background, ControlState::Normal);
     if (auto* tint = dynamic_cast<Tintable*>(label)) setTitleColorForState(tint->getColor(), ControlState::Normal);
     m_laying = false;
@@ -128,7 +134,31 @@ void ControlButton::setLabelAnchorPoint(const Vec2& anchor) {
     needsLayout();
 }
 
-void ControlButton::applyTitle(Node* label, const std::string& title) {}
+LabelTTF* ControlButton::ownTextLabel(ControlState state) {
+    auto it = m_labels.find(state);
+    if (it != m_labels.end())
+        if (auto* text = dynamic_cast<LabelTTF*>(it->second.get())) return text;
+    const auto* model = dynamic_cast<const LabelTTF*>(getTitleLabelForState(state));
+    Ref<LabelTTF> label = LabelTTF::create(getTitleForState(state), model ? model->getFontName() : "Helvetica",
+                                           model ? model->getFontSize() : 12);
+    if (!label) return nullptr;
+    setTitleLabelForState(label, state);
+    return label.get();
+}
+
+void ControlButton::setTitleTTFForState(std::string_view fontName, ControlState state) {
+    if (LabelTTF* label = ownTextLabel(state)) label->setFontName(fontName);
+    needsLayout();
+}
+
+void ControlButton::setTitleTTFSizeForState(float fontSize, ControlState state) {
+    if (LabelTTF* label = ownTextLabel(state)) label->setFontSize(fontSize);
+    needsLayout();
+}
+
+void ControlButton::applyTitle(Node* label, const std::string& title) {
+    if (auto* text = dynamic_cast<Label*>(label)) text->setString(title);
+}
 
 void ControlButton::needsLayout() {
     if (m_laying) return;
@@ -142,7 +172,8 @@ void ControlButton::needsLayout() {
         node->setVisible(node.get() == background);
 
     if (label) {
-        applyTitle(label, getTitleForState(state));
+        // A label keeps its own text until a title is given.
+        if (const std::string* title = forState(m_titles, state)) applyTitle(label, *title);
         if (auto* tint = dynamic_cast<Tintable*>(label)) tint->setColor(getTitleColorForState(state));
         label->setAnchorPoint(m_labelAnchor);
     }

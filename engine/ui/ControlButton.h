@@ -9,11 +9,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Control.h"
 #include "engine/ui/ZoomTween.h"
 
 namespace eng {
+
+class LabelTTF;
 
 class ControlButton : public Control {
 public:
@@ -23,6 +26,8 @@ public:
     static Ref<ControlButton> create(Node* label, Node* background);
     static Ref<ControlButton> create(Node* background) { return create(nullptr, background); }
     static Ref<ControlButton> create() { return create(nullptr, nullptr); }
+    /// A button with a text label and no background.
+    static Ref<ControlButton> create(std::string_view title, std::string_view fontName, float fontSize);
     bool init() override { return initWithLabelAndBackground(nullptr, nullptr); }
     virtual bool initWithLabelAndBackground(Node* label, Node* background);
 
@@ -35,6 +40,9 @@ public:
     Node* getTitleLabelForState(ControlState state) const;
     void setBackgroundForState(Node* background, ControlState state);
     Node* getBackgroundForState(ControlState state) const;
+    /// The font of the state's text label; a state without its own label gets one, with the state's title.
+    void setTitleTTFForState(std::string_view fontName, ControlState state);
+    void setTitleTTFSizeForState(float fontSize, ControlState state);
     /// What the button shows now.
     Node* getTitleLabel() const { return getTitleLabelForState(getState()); }
     Node* getBackground() const { return getBackgroundForState(getState()); }
@@ -68,6 +76,8 @@ protected:
 
 private:
     void adopt(Node* node, int z);
+    /// The state's own text label, made when it has none.
+    LabelTTF* ownTextLabel(ControlState state);
     void tickZoom(float dt);
 
     std::map<ControlState, std::string> m_titles;

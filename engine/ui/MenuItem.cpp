@@ -22,8 +22,9 @@ void MenuItem::activate() {
 }
 
 bool MenuItem::containsWorldPoint(Vec2 world) const {
-    const Vec2 local = convertToNodeSpace(world);
-    return Rect{{0, 0}, getContentSize()}.containsPoint(local);
+    const Size size = getContentSize();
+    if (!(size.width > 0 && size.height > 0)) return false;  // an item of no size takes no taps
+    return Rect{{0, 0}, size}.containsPoint(convertToNodeSpace(world));
 }
 
 void MenuItem::describe(NodeFacts& facts) const {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Stretchable.h"
@@ -126,4 +127,25 @@ TEST_F(ControlButtonTest, StatesFallBackToNormalAndStretchableBackgroundsFitTheT
     stretched->setPreferredSize({200, 80});
     EXPECT_EQ(stretched->getContentSize(), (Size{200, 80}));
     EXPECT_EQ(stretched->getTitleLabel()->getPosition(), (Vec2{100, 40}));
+}
+
+TEST_F(ControlButtonTest, TextTitlesPerState) {
+    auto text = ControlButton::create("Play", "Arial", 20);
+    auto* normal = dynamic_cast<LabelTTF*>(text->getTitleLabel());
+    ASSERT_NE(normal, nullptr);
+    EXPECT_EQ(normal->getString(), "Play");  // the label's own text stands until a title is given
+    EXPECT_EQ(text->getContentSize(), normal->getContentSize());
+    text->setTitleForState("Go", ControlState::Highlighted);
+    text->setHighlighted(true);
+    EXPECT_EQ(normal->getString(), "Go");
+    text->setTitleTTFSizeForState(30, ControlState::Highlighted);
+    auto* big = dynamic_cast<LabelTTF*>(text->getTitleLabel());
+    ASSERT_NE(big, nullptr);
+    EXPECT_NE(big, normal);
+    EXPECT_EQ(big->getString(), "Go");
+    EXPECT_FLOAT_EQ(big->getFontSize(), 30);
+    EXPECT_FALSE(normal->isVisible());
+    text->setHighlighted(false);
+    EXPECT_EQ(normal->getString(), "Play");
+    EXPECT_TRUE(normal->isVisible());
 }

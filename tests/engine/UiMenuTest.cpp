@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "engine/ui/MenuItemToggle.h"
@@ -170,6 +171,14 @@ TEST_F(MenuTest, PictureLabelAndToggleItems) {
     EXPECT_FALSE(item->getNormalImage()->isVisible());
     item->activate();
     EXPECT_TRUE(log.empty());
+
+    // Missing picture files leave an item of no size that takes no taps.
+    auto missing = MenuItemImage::create("no-such-picture.png", "no-such-picture-p.png");
+    ASSERT_NE(missing, nullptr);
+    EXPECT_EQ(missing->getNormalImage(), nullptr);
+    EXPECT_EQ(missing->getContentSize(), (Size{}));
+    menu->addChild(missing);
+    EXPECT_FALSE(menu->touchBegan(make<Touch>(3, Vec2{320, 568})));
 
     // A label item zooms while pressed and greys when disabled.
     auto text = Picture::create(80, 30);
