@@ -41,6 +41,11 @@ void TableView::setDirection(ScrollDirection direction) {
     ScrollView::setDirection(direction == ScrollDirection::Horizontal ? direction : ScrollDirection::Vertical);
 }
 
+void TableView::setViewSize(const Size& size) {
+    ScrollView::setViewSize(size);
+    layoutVisibleCells();
+}
+
 int TableView::numberOfCells() const {
     TableViewDataSource* source = m_dataSource.get();
     if (!source) return 0;

@@ -51,6 +51,7 @@ public:
     TableFillOrder getVerticalFillOrder() const { return m_fillOrder; }
     void setVerticalFillOrder(TableFillOrder order);
     void setDirection(ScrollDirection direction) override;
+    void setViewSize(const Size& size) override;
 
     /// Asks the data source again for everything; the offset stays where it is, within range.
     void reloadData();

@@ -82,6 +82,11 @@ TEST_F(TableViewTest, BuildsOnlyTheCellsInSightFromTheTopAndReusesThem) {
     EXPECT_EQ(indexesInSight(), (std::vector<int>{5, 6, 7}));
     EXPECT_EQ(table->cellAtIndex(7)->getReuseIdentifier(), "odd");
 
+    // A taller view shows more rows.
+    table->setViewSize({300, 350});
+    EXPECT_EQ(indexesInSight(), (std::vector<int>{4, 5, 6, 7}));  // the top edge rises
+    table->setViewSize({300, 250});
+
     // A cell that its owner took out is built again.
     table->cellAtIndex(5)->removeFromParentAndCleanup(true);
     table->setContentOffset({0, -1750 + 451});
