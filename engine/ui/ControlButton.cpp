@@ -264,4 +264,10 @@ void ControlButton::onExit() {
     Control::onExit();
 }
 
+void ControlButton::cleanup() {
+    if (m_zoom.running) setScale(m_zoom.to);
+    m_zoom.running = false;
+    Control::cleanup();
+}
+
 }  // namespace eng

@@ -67,6 +67,7 @@ public:
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
     void onExit() override;
+    void cleanup() override;
 
 protected:
     ControlButton() = default;

@@ -81,4 +81,10 @@ void MenuItemLabel::setOpacity(uint8_t opacity) {
     if (auto* tint = dynamic_cast<Tintable*>(m_label.get())) tint->setOpacity(opacity);
 }
 
+void MenuItemLabel::cleanup() {
+    if (m_zoom.running) setScale(m_zoom.to);
+    m_zoom.running = false;
+    MenuItem::cleanup();
+}
+
 }  // namespace eng

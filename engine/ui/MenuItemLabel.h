@@ -27,6 +27,7 @@ public:
     void setEnabled(bool enabled) override;
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
+    void cleanup() override;
 
 protected:
     MenuItemLabel() = default;

@@ -324,4 +324,10 @@ void ScrollView::onExit() {
     Layer::onExit();
 }
 
+void ScrollView::cleanup() {
+    // Cleanup cancels the view's timers; nothing is moving any more.
+    m_animating = m_decelerating = false;
+    Layer::cleanup();
+}
+
 }  // namespace eng

@@ -111,6 +111,7 @@ public:
     using Node::addChild;
     void visit(DrawList& list, const AffineTransform& parentToWorld) override;
     void onExit() override;
+    void cleanup() override;
 
 protected:
     ScrollView() = default;

@@ -136,6 +136,12 @@ TEST_F(ScrollViewTest, AnimatedScrollLandsExactlyAndWaitsForTheScene) {
     EXPECT_EQ(recorder->landedAt, (Vec2{0, -123.4f}));
     EXPECT_EQ(recorder->count("scrolling"), 0);  // not driven by the player
 
+    // Removal with cleanup cancels a scroll on its way.
+    view->setContentOffsetInDuration({0, -300}, 0.3f);
+    frame();
+    view->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(view->isAnimating());
+
     // A view that has not entered the scene yet starts its scroll when it does.
     auto later = ScrollView::create({100, 100});
     later->setContentSize({100, 500});
