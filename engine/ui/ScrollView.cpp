@@ -257,7 +257,7 @@ void ScrollView::touchMoved(Touch* touch) {
     if (m_direction == ScrollDirection::Horizontal) move.y = 0;
     if (m_direction == ScrollDirection::Vertical) move.x = 0;
     if (!m_touchMoved) {
-        if (move.length() < kDragThreshold) return;
+        if (move.length() <= kDragThreshold) return;
         // The drag starts from here rather than jumping by the threshold.
         m_touchMoved = true;
         m_touchPoint = point;

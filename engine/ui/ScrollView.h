@@ -38,7 +38,7 @@ enum class ScrollDirection { None = -1, Horizontal = 0, Vertical = 1, Both = 2 }
 class ScrollView : public Layer {
 public:
     static constexpr float kBounceDuration = 0.15f;  // seconds
-    static constexpr float kDragThreshold = 10;      // points a finger moves before a touch becomes a drag
+    static constexpr float kDragThreshold = 10;      // a finger that moves further turns a touch into a drag
 
     /// A view of the given size; without a container it makes an empty one of the view's size.
     static Ref<ScrollView> create(const Size& viewSize, Node* container = nullptr);

@@ -76,8 +76,8 @@ TEST_F(ScrollViewTest, ChildrenGoIntoTheContainerAnchoredAtTheirCorner) {
 
 TEST_F(ScrollViewTest, DragReportsScrollingBeforeDidScrollAndStartsPastTheThreshold) {
     auto touch = down({200, 300});
-    move(touch, {200, 305});
-    EXPECT_TRUE(recorder->log.empty());  // a tap that trembles does not scroll
+    move(touch, {200, 310});
+    EXPECT_TRUE(recorder->log.empty());  // ten points are still a tap
     EXPECT_FALSE(view->isTouchMoved());
     move(touch, {200, 311});
     EXPECT_TRUE(view->isTouchMoved());
