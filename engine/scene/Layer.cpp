@@ -13,7 +13,8 @@ Ref<Layer> Layer::create() {
 
 Layer::~Layer() {
     if (!Director::exists()) return;
-    if (m_registered) Director::shared().touchDispatcher().removeDelegate(this);
+    // Subclasses may register themselves: always leave the dispatchers.
+    Director::shared().touchDispatcher().removeDelegate(this);
     Director::shared().keypadDispatcher().removeDelegate(this);
 }
 
@@ -28,10 +29,12 @@ void Layer::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled) return;
     m_touchEnabled = enabled;
     if (!isRunning()) return;
-    if (enabled)
+    if (enabled) {
         registerWithTouchDispatcher();
-    else
+        m_registered = true;
+    } else {
         unregisterFromTouchDispatcher();
+    }
 }
 
 void Layer::setTouchPriority(int priority) {
@@ -40,12 +43,12 @@ void Layer::setTouchPriority(int priority) {
     if (m_registered) {
         unregisterFromTouchDispatcher();
         registerWithTouchDispatcher();
+        m_registered = true;
     }
 }
 
 void Layer::registerWithTouchDispatcher() {
     Director::shared().touchDispatcher().addTargetedDelegate(this, m_touchPriority, m_swallowsTouches);
-    m_registered = true;
 }
 
 void Layer::unregisterFromTouchDispatcher() {
@@ -64,13 +67,16 @@ void Layer::setKeypadEnabled(bool enabled) {
 }
 
 void Layer::onEnter() {
-    if (m_touchEnabled) registerWithTouchDispatcher();
+    if (m_touchEnabled) {
+        registerWithTouchDispatcher();
+        m_registered = true;
+    }
     if (m_keypadEnabled) Director::shared().keypadDispatcher().addDelegate(this);
     Node::onEnter();
 }
 
 void Layer::onExit() {
-    if (m_registered) unregisterFromTouchDispatcher();
+    unregisterFromTouchDispatcher();
     if (m_keypadEnabled) Director::shared().keypadDispatcher().removeDelegate(this);
     Node::onExit();
 }

@@ -1,0 +1,250 @@
+#include "Driver.h"
+
+#include <cxxabi.h>
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "engine/core/Clock.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace drive {
+
+namespace {
+
+std::string className(const eng::Node& node) {
+    const char* mangled = typeid(node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::string result = status == 0 && name ? name.get() : mangled;
+    if (result.rfind("eng::", 0) == 0) result.erase(0, 5);
+    return result;
+}
+
+double round2(double v) { return std::round(v * 100) / 100; }
+
+Json::Value describeTree(const eng::Node& node) {
+    Json::Value out(Json::objectValue);
+    out["class"] = className(node);
+    out["tag"] = node.getTag();
+    out["visible"] = node.isVisible();
+    const eng::Size size = node.getContentSize();
+    const eng::Rect box = node.nodeToWorldTransform().apply(eng::Rect{0, 0, size.width, size.height});
+    Json::Value b(Json::arrayValue);
+    for (double v : {box.minX(), box.minY(), box.size.width, box.size.height})
+        b.append(round2(v));
+    out["box"] = b;
+    eng::NodeFacts facts;
+    node.describe(facts);
+    if (facts.hasText) out["text"] = facts.text;
+    if (facts.hasImage) out["image"] = facts.image;
+    if (facts.isButton) out["enabled"] = facts.enabled;
+    Json::Value children(Json::arrayValue);
+    for (const auto& child : node.getChildren())
+        children.append(describeTree(*child));
+    out["children"] = children;
+    return out;
+}
+
+bool parseNumbers(const std::string& text, float& x, float& y) {
+    std::istringstream in(text);
+    return static_cast<bool>(in >> x >> y);
+}
+
+Json::Value failure(const std::string& error) {
+    Json::Value out(Json::objectValue);
+    out["ok"] = false;
+    out["error"] = error;
+    return out;
+}
+
+Json::Value success() {
+    Json::Value out(Json::objectValue);
+    out["ok"] = true;
+    return out;
+}
+
+}  // namespace
+
+std::pair<std::string, std::string> splitCommand(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+        line.remove_suffix(1);
+    while (!line.empty() && line.front() == ' ')
+        line.remove_prefix(1);
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) return {std::string(line), {}};
+    return {std::string(line.substr(0, space)), std::string(line.substr(space + 1))};
+}
+
+Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
+    eng::setClock(m_clock);
+}
+
+Driver::~Driver() {
+    if (m_touch) m_touch->release();
+    eng::Director::shutdown();
+    eng::setClock(nullptr);
+}
+
+void Driver::start() {
+    if (m_hooks.launch) m_hooks.launch();
+    frame(true);
+}
+
+void Driver::frame(bool finishRequests) {
+    if (finishRequests && m_hooks.waitForRequests) m_hooks.waitForRequests();
+    m_clock->advance(kFrame);
+    eng::Director& director = eng::Director::shared();
+    director.mainLoop(static_cast<float>(kFrame));
+    // Drawing into a list costs what a frame costs, and keeps culling and lazy work honest.
+    eng::DrawList list;
+    director.drawScene(list);
+    if (director.isEnding()) m_quit = true;
+}
+
+void Driver::wait(double seconds, bool finishRequests) {
+    const long frames = std::max(1L, std::lround(seconds / kFrame));
+    for (long i = 0; i < frames && !m_quit; ++i)
+        frame(finishRequests);
+}
+
+void Driver::down(float x, float y) {
+    if (m_touch) up(m_touch->getLocation().x, m_touch->getLocation().y);
+    m_touch = new eng::Touch(m_nextTouchId++, {x, y});
+    m_touch->retain();
+    eng::Director::shared().touchDispatcher().touchBegan(m_touch);
+}
+
+void Driver::move(float x, float y) {
+    if (!m_touch) return;
+    if (m_touch->getLocation() == eng::Vec2{x, y}) return;  // a still finger sends no move
+    m_touch->moveTo({x, y});
+    eng::Director::shared().touchDispatcher().touchMoved(m_touch);
+}
+
+void Driver::up(float x, float y) {
+    if (!m_touch) return;
+    move(x, y);
+    eng::Touch* touch = m_touch;
+    m_touch = nullptr;
+    eng::Director::shared().touchDispatcher().touchEnded(touch);
+    touch->release();
+}
+
+void Driver::tap(float x, float y) {
+    down(x, y);
+    frame(false);
+    up(x, y);
+    frame(false);
+}
+
+void Driver::back() { eng::Director::shared().keypadDispatcher().dispatchBack(); }
+
+Json::Value Driver::tree() const {
+    Json::Value root(Json::objectValue);
+    eng::Director& director = eng::Director::shared();
+    if (eng::Scene* scene = director.getRunningSceneRoot()) root = describeTree(*scene);
+    if (m_hooks.sheet) {
+        if (eng::Node* sheet = m_hooks.sheet(); sheet && sheet->getChildrenCount() > 0) {
+            root["children"].append(describeTree(*sheet));
+        }
+    }
+    return root;
+}
+
+Json::Value Driver::events() {
+    Json::Value out(Json::objectValue);
+    out["sounds"] = std::exchange(m_sounds, Json::Value(Json::arrayValue));
+    out["javaCalls"] = std::exchange(m_javaCalls, Json::Value(Json::arrayValue));
+    out["messageBoxes"] = std::exchange(m_messageBoxes, Json::Value(Json::arrayValue));
+    out["missing"] = std::exchange(m_missing, Json::Value(Json::arrayValue));
+    return out;
+}
+
+void Driver::noteSound(std::string name) { m_sounds.append(std::move(name)); }
+void Driver::noteJavaCall(std::string call) { m_javaCalls.append(std::move(call)); }
+void Driver::noteMessageBox(std::string title, std::string message) {
+    Json::Value box(Json::objectValue);
+    box["title"] = std::move(title);
+    box["message"] = std::move(message);
+    m_messageBoxes.append(box);
+}
+void Driver::noteMissing(std::string kind, std::string name) {
+    Json::Value item(Json::objectValue);
+    item["kind"] = std::move(kind);
+    item["name"] = std::move(name);
+    m_missing.append(item);
+}
+
+Json::Value Driver::run(std::string_view line) {
+    const auto [command, rest] = splitCommand(line);
+    float x = 0, y = 0;
+    if (command == "wait" || command == "spin") {
+        double seconds = 0;
+        std::istringstream in(rest);
+        if (!(in >> seconds) || seconds < 0 || seconds > 3600) return failure("wait takes seconds, 0 to 3600");
+        wait(seconds, command == "wait");
+        return success();
+    }
+    if (command == "tap" || command == "down" || command == "move" || command == "up") {
+        if (!parseNumbers(rest, x, y)) return failure(command + " takes X Y");
+        if (command == "tap") tap(x, y);
+        if (command == "down") down(x, y);
+        if (command == "move") move(x, y);
+        if (command == "up") up(x, y);
+        return success();
+    }
+    if (command == "type") {
+        if (!m_hooks.typeText) return failure("no text input");
+        m_hooks.typeText(rest);
+        return success();
+    }
+    if (command == "enter") {
+        if (!m_hooks.pressEnter) return failure("no text input");
+        m_hooks.pressEnter();
+        return success();
+    }
+    if (command == "back") {
+        back();
+        return success();
+    }
+    if (command == "background" || command == "foreground") {
+        const auto& hook = command == "background" ? m_hooks.background : m_hooks.foreground;
+        if (hook) hook();
+        return success();
+    }
+    if (command == "tree") {
+        Json::Value out = success();
+        out["root"] = tree();
+        return out;
+    }
+    if (command == "events") {
+        Json::Value out = success();
+        const Json::Value happened = events();
+        for (const auto& key : happened.getMemberNames())
+            out[key] = happened[key];
+        return out;
+    }
+    if (command == "shot") {
+        if (rest.empty()) return failure("shot takes FILE");
+        if (!m_hooks.screenshot) return failure("no renderer");
+        if (!m_hooks.screenshot(rest)) return failure("cannot write " + rest);
+        return success();
+    }
+    if (command == "quit") {
+        m_quit = true;
+        return success();
+    }
+    return failure("unknown command: " + command);
+}
+
+std::string Driver::execute(std::string_view line) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, run(line));
+}
+
+}  // namespace drive

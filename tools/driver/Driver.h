@@ -1,0 +1,84 @@
+#pragma once
+// The game without a window, on a stepped clock. Each command line is answered by one line of JSON; the journeys use
+// the same class as a library. Points are design points, origin bottom left.
+
+#include <json/json.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class ManualClock;
+class Node;
+class Touch;
+}  // namespace eng
+
+namespace drive {
+
+/// What the driver needs of the game and of the platform; each is optional.
+struct Hooks {
+    std::function<void()> launch;
+    std::function<void()> background;
+    std::function<void()> foreground;
+    /// Blocks until no request is in flight and every reply is queued for the main thread.
+    std::function<void()> waitForRequests;
+    /// Writes the current frame as PNG; false on failure.
+    std::function<bool(const std::string& path)> screenshot;
+    std::function<void(const std::string& utf8)> typeText;
+    std::function<void()> pressEnter;
+    /// Nodes shown over the scene by the desktop (sheets), if any.
+    std::function<eng::Node*()> sheet;
+};
+
+class Driver {
+public:
+    static constexpr double kFrame = 1.0 / 60;
+
+    explicit Driver(Hooks hooks);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    /// Starts the game and runs its first frame.
+    void start();
+    /// Runs one command; the answer has "ok" and, on failure, "error".
+    Json::Value run(std::string_view line);
+    /// The same, as one line of compact JSON.
+    std::string execute(std::string_view line);
+    bool quitRequested() const { return m_quit; }
+
+    // The commands, for journeys written in C++.
+    void wait(double seconds, bool finishRequests = true);
+    void tap(float x, float y);
+    void down(float x, float y);
+    void move(float x, float y);
+    void up(float x, float y);
+    void back();
+    Json::Value tree() const;
+    Json::Value events();
+
+    /// What happened since the last events() call.
+    void noteSound(std::string name);
+    void noteJavaCall(std::string call);
+    void noteMessageBox(std::string title, std::string message);
+    void noteMissing(std::string kind, std::string name);
+
+private:
+    void frame(bool finishRequests);
+
+    Hooks m_hooks;
+    std::shared_ptr<eng::ManualClock> m_clock;
+    eng::Touch* m_touch = nullptr;  // held while a finger is down
+    int m_nextTouchId = 1;
+    bool m_quit = false;
+    Json::Value m_sounds{Json::arrayValue}, m_javaCalls{Json::arrayValue}, m_messageBoxes{Json::arrayValue},
+        m_missing{Json::arrayValue};
+};
+
+/// Splits a command line into its word and the rest.
+std::pair<std::string, std::string> splitCommand(std::string_view line);
+
+}  // namespace drive
