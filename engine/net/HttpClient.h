@@ -1,0 +1,98 @@
+#pragma once
+// HTTP on worker threads. Each queue is a number with its own workers (queue 0 has three, so three of its requests
+// run at once and may complete in any order; any other queue has one). A reply is handed to its callback on the main
+// thread, through the main-thread queue, so never during the frame that sent the request.
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/net/HttpResponse.h"
+
+namespace eng {
+
+class HttpClient {
+public:
+    static constexpr const char* kUserAgent = "Velloquin (gzip)";
+    static constexpr int kMainQueueWorkers = 3;
+
+    /// Failures made on purpose, for tests of what a screen does with them.
+    enum class Fault {
+        Refused,           // never sent; no HTTP response
+        LostAfterSending,  // sent and answered, but the reply is lost; no HTTP response
+        ServerError,       // never sent; status 500 with an empty body
+        CutShort,          // sent; the body stops halfway and the transfer fails
+        GarbageBody,       // sent; the body is replaced by bytes that are no JSON
+    };
+
+    static HttpClient& shared();
+
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    /// Main thread. A null request is ignored.
+    void send(HttpRequest* request, int queue = 0);
+    /// Blocks until no request is in flight and every reply waits in the main-thread queue.
+    void waitForIdle();
+    size_t requestsInFlight() const;
+
+    /// Runs each transfer inside send() on the calling thread (the reply still arrives through the main-thread
+    /// queue), so that a stepped clock repeats exactly.
+    void setSynchronous(bool synchronous) { m_synchronous = synchronous; }
+    bool isSynchronous() const { return m_synchronous; }
+
+    /// 3 s to connect and 60 s in all, unless a test shortens them.
+    void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
+
+    /// The next `count` requests whose address contains `urlPart` (any when empty) fail this way; a count below 0
+    /// keeps the fault until cleared. Rules are tried in the order they were added.
+    void injectFault(Fault fault, int count = 1, std::string urlPart = {});
+    void clearFaults();
+
+    /// Main thread. Abandons the transfers in flight and the waiting requests (their callbacks are never called)
+    /// and stops the workers; later sends start them again.
+    void shutdown();
+
+private:
+    struct Job;
+    struct Queue {
+        std::deque<std::shared_ptr<Job>> waiting;
+        std::vector<std::thread> workers;
+    };
+    struct FaultRule {
+        Fault fault;
+        int count;
+        std::string urlPart;
+    };
+
+    void startWorkers(int queue, Queue& q);
+    void work(int queue);
+    void perform(Job& job, void* curl) const;
+    void finish(std::shared_ptr<Job> job);
+    void deliver(const std::shared_ptr<Job>& job);
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    std::map<int, Queue> m_queues;
+    std::vector<FaultRule> m_faults;
+    std::vector<std::shared_ptr<Job>> m_abandoned;
+    size_t m_inFlight = 0;
+    bool m_stopping = false;
+    std::atomic<bool> m_abort{false};
+    std::atomic<long> m_connectMs{3000};
+    std::atomic<long> m_totalMs{60000};
+    bool m_synchronous = false;
+    void* m_syncHandle = nullptr;  // reused on the main thread, for its connection cache
+};
+
+}  // namespace eng

@@ -1,0 +1,232 @@
+# The picture table: file name -> template + parameters + size (see tools/assets/templates.py).
+# Sizes are design points of the 640 x 1136 screen; many layouts are computed from them, so each is sized for the
+# screen that uses it. "variants" makes one picture per state from one entry: {"-p": "pressed"} adds the pressed
+# form under the name with "-p" before the extension, {"-d": "disabled"} the disabled one.
+
+import pathlib
+
+PICTURES = []
+NORMAL_PRESSED = {"": "normal", "-p": "pressed"}
+ALL_STATES = {"": "normal", "-p": "pressed", "-d": "disabled"}
+W, H = 640, 1136
+
+
+def add(name, template, size, **params):
+    PICTURES.append({"name": name, "template": template, "size": list(size), **params})
+
+
+# Shared kit: popup frame (a nine-patch of 30-point borders), buttons in every colour, close button, spinners.
+add("zx-popup.png", "panel", (90, 90), radius=22, lip=6)
+add("zx-transparent.png", "transparent", (4, 4))  # an empty nine-patch background: its insets are (1, 1, 2, 2)
+add("zx-popup-close.png", "button", (64, 68), colour="red", shape="round", symbol="close", variants=NORMAL_PRESSED)
+for colour in ("orange", "green", "yellow", "red", "purple", "blue", "bar"):
+    # The pause menu stacks these 104 points apart; the alert's row is 522 wide.
+    add("zx-button-%s.png" % colour, "button", (300, 90), colour=colour, variants=ALL_STATES)
+    add("zx-button-wide-%s.png" % colour, "button", (460, 96), colour=colour, variants=ALL_STATES)
+add("zx-resign-redbtn.png", "button", (220, 84), colour="red", variants=NORMAL_PRESSED)  # yes/no, 255 apart
+add("zx-resign-greenbtn.png", "button", (220, 84), colour="green", variants=NORMAL_PRESSED)
+add("zx-textfield.png", "tile", (460, 80), colour="ice", radius=18)
+add("spinner.png", "spinner", (64, 64), ink="#ffffff", outline="#0a3557")
+add("zx-popup-loading.png", "spinner", (96, 96), ink="#12527f", outline="#fff8e7")  # on the 320 x 320 loading panel
+add("avatar.png", "tile", (128, 128), colour="sky", emoji="\U0001f464", emoji_scale=0.7)
+
+# Loading and login screens.
+add("splash-background.png", "background", (W, H), colour="round", logo="Dexamora")
+add("zx-login-background.png", "background", (W, H), colour="menu", dot_opacity=0.22)
+add("zx-logo.png", "words", (520, 140), label="Dexamora", font="logo", label_size=76, ink="#ffd966", outline="#06243c")
+
+# Widgets of the shop window.
+add("bg_score_game.png", "background", (W, H), colour="round")
+add("header.png", "bar", (W, 100))
+add("help-button.png", "button", (80, 84), colour="blue", shape="round", symbol="?")
+add("green-back-arrow.png", "button", (96, 84), colour="green", symbol="back", variants=NORMAL_PRESSED)
+
+# Coins and their bar.
+add("zx-mainmenu-coinbar-coins-f.png", "coin", (36, 38))
+add("zx-mainmenu-coinbar-coins-b.png", "coin", (44, 46))  # the price badge on a power-up; the code writes the price
+add("zx-mainmenu-coin-shine.png", "shine", (56, 56))
+add("zx-notification-bubble.png", "bubble", (32, 32))  # shown at scale 1.5 with a count label inside
+
+# The round: backgrounds, HUD, power-ups, pause menu, overlays.
+add("zx-ingame-bg-ip5.jpg", "background", (W, H), colour="round")
+add("zx-ingame-bg.jpg", "background", (W, 960), colour="round")
+add("zx-facebook-topbar@2x.png", "bar", (W, 120))
+add("zx-ingame-timer-bg.png", "timer", (116, 132))  # the ring sits 8 points above the middle, on a 16-point lip
+add("zx-ingame-timer-top.png", "timer", (116, 116), kind="ring")
+add("zx-ingame-scorebar.png", "bar", (200, 64), radius=30, lip=6, well=True)
+add("zx-ingame-pause.png", "button", (76, 80), colour="blue", symbol="pause", variants=NORMAL_PRESSED)
+add("zx-powerup-container.png", "tray", (380, 150))  # shown at scale 0.85 at the bottom edge
+for base, colour, glyph in (("zx-powerup-time", "blue", "\u2744\ufe0f"), ("zx-powerup-hint", "yellow", "\U0001f4a1")):
+    add(
+        base + ".png",
+        "button",
+        (130, 136),
+        colour=colour,
+        emoji=glyph,
+        emoji_scale=0.62,
+        variants={"": "normal", "-d": "disabled"},
+    )
+add(
+    "powerup-watchvideo.png",
+    "button",
+    (130, 136),
+    colour="green",
+    symbol="play",
+    variants={"": "normal", "-p": "disabled"},
+)
+add("free-badge.png", "ribbon", (84, 34), colour="green", label="FREE", label_size=22)
+add("zx-tutorial-arrow.png", "arrow", (80, 100), direction="down", fill="#ffd966")
+add("zx_ingame_weight-answer_bg_off.png", "tile", (150, 150), colour="grey", radius=30)
+for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
+    add("zx-frozen-background%s.png" % suffix, "overlay", size)
+    add("zx-frost%s.png" % suffix, "overlay", size, kind="frost")
+add(
+    "zx-popup-outoff.png",
+    "words",
+    (110, 44),
+    label="out of",
+    label_size=30,
+    ink="#9a9a9a",
+    outline=None,
+    font="bodybold",
+)
+add("zx-popup-resign.png", "emoji", (64, 64), emoji="\U0001f3f3\ufe0f")
+
+# Round start, streaks and voice-over words.
+for n in (1, 2, 3):
+    add("zx-round-%d.png" % n, "words", (380, 110), label="ROUND %d" % n, label_size=84)
+CATEGORY_TILES = (
+    ("memory", "memory", "?", "MEMORY"),
+    ("logic", "logic", "next", "LOGIC"),
+    ("math", "green", "times", "MATH"),
+    ("visual", "red", "diamond", "VISUAL"),
+)
+for name, colour, symbol, word in CATEGORY_TILES:
+    add("zx-round-%s.png" % name, "button", (280, 200), colour=colour, symbol=symbol, label=word, label_size=44)
+for bonus in (10, 20, 30, 40, 50, 60, 70, 80, 100):
+    add(
+        "zx-streak-score-%d.png" % bonus,
+        "words",
+        (200, 90),
+        label="+%d" % bonus,
+        label_size=72,
+        ink="#6fd454",
+        outline="#06243c",
+    )
+VO_WORDS = {
+    3: "ACE!",
+    4: "SWEET!",
+    6: "ON A ROLL!",
+    10: "LIKE A BOSS!",
+    12: "DYNAMITE!",
+    15: "SENSATIONAL!",
+    20: "UNREAL!",
+    22: "LEGENDARY!",
+    25: "PHENOMENAL!",
+    30: "SPECTACULAR!",
+    35: "MAGNIFICENT!",
+    50: "RIDONCULOUS!",
+}
+for word, text in VO_WORDS.items():
+    add("zx-vo-word-%d.png" % word, "words", (460, 110), label=text, label_size=64)
+
+# Drawn for the scene files of the round: the time-up overlay's word.
+add("zx-timeup.png", "words", (460, 120), label="TIME'S UP!", label_size=80, ink="#ff7a6b", outline="#06243c")
+
+# Right and wrong differ by shape as well as colour: a disc with a tick, a square with a cross.
+add("zx-review-tick.png", "mark", (100, 100), kind="right")
+add("zx-review-cross.png", "mark", (100, 100), kind="wrong")
+
+# Path puzzle. Rings and lines are white where the code tints them.
+add("zx_ingame_memorypath_innercircle.png", "disc", (96, 96), fill=["#fff8e7", "#f1e3c2"], ring="#b28cff", ring_width=6)
+add("zx_ingame_memorypath_outercircle.png", "disc", (120, 120), ring="#ffffff", ring_width=10)
+add("zx_ingame_memorypath_outersemicircle.png", "disc", (60, 120), ring="#ffffff", ring_width=10, half=True)
+add("zx_ingame_memorypath_line.png", "line", (1, 14), fill="#5cc0ff")  # stretched by the distance in points
+add("zx_ingame_memorypath_line_green.png", "line", (1, 14), fill="#6fd454")
+add("zx_ingame_memorypath_arrow.png", "arrow", (30, 30), fill="#ffffff")
+
+# Category selection and the sub-category pictures, coloured by category.
+add("zx-category-button_glow.png", "glow", (300, 220))
+SUBCATEGORIES = {
+    1: ("memory", "\U0001f0cf"),
+    2: ("memory", "\U0001f3b4"),
+    3: ("memory", "\U0001f9ed"),
+    4: ("logic", "\u2696\ufe0f"),
+    5: ("logic", "\U0001fae7"),
+    6: ("red", "\U0001f9e9"),
+    7: ("green", "\u2753"),
+    8: ("green", "\u2795"),
+    9: ("green", "\U0001f522"),
+}
+for n, (colour, glyph) in SUBCATEGORIES.items():
+    add("zx-subcat-%d.png" % n, "tile", (260, 180), colour=colour, gloss=True, emoji=glyph, emoji_scale=0.7)
+
+# Tutorial popups: a heading picture and a summary picture for each.
+TUTORIALS = (
+    (
+        "zx-subcat.png",
+        "CATEGORIES",
+        "zx-subcategory-summary.png",
+        ["\U0001f0cf", "\u2696\ufe0f", "\u2795", "\U0001f9e9"],
+    ),
+    (
+        "zx-timefreeze.png",
+        "TIME FREEZE",
+        "zx-timefreeze-summary.png",
+        ["\u23f1\ufe0f", "plus", "\u2744\ufe0f", "=", "\u23f8\ufe0f"],
+    ),
+    ("zx-hint.png", "HINT", "zx-hint-summary.png", ["\u2753", "plus", "\U0001f4a1", "=", "\u2705"]),
+    ("zx-pokefriends.png", "POKE FRIENDS", "zx-pokes-summary.png", ["\U0001f61c", "next", "\U0001f4f1"]),
+)
+for title_name, title, summary_name, items in TUTORIALS:
+    add(title_name, "words", (440, 70), label=title, label_size=52, ink="#12527f", outline=None)
+    add(summary_name, "scene", (440, 200), items=items)
+
+# Card pair: ten backs (five patterns in two shades), the face background and 25 faces.
+PATTERNS = ("dots", "stripes", "rings", "stars", "grid")
+for n in range(1, 11):
+    add(
+        "zx_ingame_memory_card%d.png" % n,
+        "tile",
+        (140, 148),
+        colour="memory" if n <= 5 else "violet",
+        pattern=PATTERNS[(n - 1) % 5],
+        symbol="?",
+        gloss=True,
+    )
+add("zx_ingame_memory_cardback.png", "tile", (140, 148), colour="panel")
+FACES = (
+    "\U0001f98a",
+    "\U0001f349",
+    "\U0001f419",
+    "\U0001f680",
+    "\U0001f438",
+    "\U0001f43c",
+    "\U0001f981",
+    "\U0001f353",
+    "\U0001f335",
+    "\U0001f388",
+    "\U0001f422",
+    "\U0001f355",
+    "\u26bd",
+    "\U0001f3b8",
+    "\U0001f98b",
+    "\U0001f369",
+    "\U0001f433",
+    "\U0001f33b",
+    "\U0001f6b2",
+    "\U0001f344",
+    "\U0001f41d",
+    "\U0001f381",
+    "\U0001f984",
+    "\U0001f352",
+    "\U0001f95d",
+)
+for n, glyph in enumerate(FACES, start=1):
+    add("weight-%d.png" % n, "emoji", (104, 104), emoji=glyph)
+
+# Country flags, by lower-case code, from the installed flag set (none when it is missing).
+FLAG_DIR = pathlib.Path("/usr/share/iso-flags-png-320x240")
+for path in sorted(FLAG_DIR.glob("*.png")) if FLAG_DIR.is_dir() else []:
+    if len(path.stem) == 2 and path.stem.isalpha():
+        add(path.stem + ".png", "flag", (48, 36), source="flags:" + path.stem)
