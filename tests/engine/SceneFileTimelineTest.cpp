@@ -7,8 +7,12 @@ using namespace eng;
 
 namespace {
 struct Listener : Object, AnimationManagerDelegate {
-    void completedAnimationSequenceNamed(std::string_view name) override { completed.emplace_back(name); }
+    void completedAnimationSequenceNamed(std::string_view name) override {
+        completed.emplace_back(name);
+        if (then) then(name);
+    }
     std::vector<std::string> completed;
+    std::function<void(std::string_view)> then;
 };
 
 // A root that resolves the callback keyframes of its file.
@@ -142,6 +146,24 @@ TEST_F(TimelineTest, RemovalWithCleanupCancelsAndAGoneDelegateIsForgotten) {
     EXPECT_EQ(manager->getDelegate(), nullptr);
     frame(0.016f);  // completes with nobody to tell
     EXPECT_EQ(manager->getRunningSequenceName(), "");
+}
+
+TEST_F(TimelineTest, TheDelegateMayStartTheNextTimelineOrDropTheRootFromItsCallback) {
+    runningScene()->addChild(root);
+    manager->setDelegate(listener.get());
+    listener->then = [&](std::string_view name) {
+        if (name == "flash") return manager->runAnimations("outro");
+        root->removeFromParentAndCleanup(true);
+        root.reset();  // the last hold on the root, and on its manager
+    };
+    manager->runAnimations("flash");
+    frame(0.016f);
+    EXPECT_EQ(manager->getRunningSequenceName(), "outro");
+    for (int i = 0; i < 4; ++i)
+        frame(0.25f);
+    EXPECT_EQ(listener->completed, (std::vector<std::string>{"flash", "outro"}));
+    EXPECT_FALSE(root);
+    frame(0.25f);
 }
 
 TEST(Easing, EveryCurveStartsAndEndsOnItsKeyframes) {
