@@ -89,7 +89,10 @@ private:
 
     bool children(const Json::Value& list, Node* node, bool owner) {
         if (list.isNull()) return true;
-        if (!list.isArray()) return fail("\"children\" wants a list"), false;
+        if (!list.isArray()) {
+            m_build.fail("\"children\" wants a list");
+            return false;
+        }
         if (owner) m_build.pushOwner(node);
         bool ok = true;
         for (Json::ArrayIndex i = 0; i < list.size() && ok; ++i) {

@@ -166,6 +166,18 @@ TEST_F(TimelineTest, TheDelegateMayStartTheNextTimelineOrDropTheRootFromItsCallb
     frame(0.25f);
 }
 
+TEST_F(TimelineTest, AScreenBuiltAndDroppedWithoutEnteringLeavesNothingBehind) {
+    Weak<Node> watchRoot = root.get();
+    Weak<AnimationManager> watchManager = manager;
+    manager->setDelegate(listener.get());
+    reader.reset();
+    root.reset();
+    star.reset();
+    EXPECT_FALSE(watchRoot);
+    EXPECT_FALSE(watchManager);
+    frame(0.25f);
+}
+
 TEST(Easing, EveryCurveStartsAndEndsOnItsKeyframes) {
     for (const char* name :
          {"linear", "in", "out", "inOut", "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "backInOut",
