@@ -2,6 +2,8 @@
 // Actions change a node over time. An interval action maps elapsed time to a fraction t in [0, 1] and ends exactly on
 // its target value; a zero-length one completes on its first step.
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -32,7 +34,7 @@ protected:
 class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return m_duration; }
-    void setDuration(float seconds) { m_duration = seconds; }
+    void setDuration(float seconds) { m_duration = std::max(0.0f, seconds); }
     /// A fresh action that plays this one backwards; null where there is none.
     virtual Ref<FiniteTimeAction> reverse() const { return nullptr; }
     /// A fresh copy, not yet started.
@@ -46,11 +48,12 @@ class ActionInterval : public FiniteTimeAction {
 public:
     void startWithTarget(Node* target) override;
     bool isDone() const override { return m_elapsed >= m_duration; }
+    /// The first step after a start counts as time 0, so the action is seen at its start for one frame.
     void step(float dt) override;
     float getElapsed() const { return m_elapsed; }
 
 protected:
-    explicit ActionInterval(float duration = 0) { m_duration = duration; }
+    explicit ActionInterval(float duration = 0) { setDuration(duration); }
     float m_elapsed = 0;
     bool m_firstTick = true;
 };
@@ -60,5 +63,10 @@ public:
     bool isDone() const override { return true; }
     void step(float) override { update(1); }
 };
+
+namespace detail {
+/// From `from` to `to`; exactly `to` once t reaches 1, whatever the rounding on the way.
+inline float lerp(float from, float to, float t) { return t >= 1 ? to : from + (to - from) * t; }
+}  // namespace detail
 
 }  // namespace eng

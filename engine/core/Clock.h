@@ -1,6 +1,7 @@
 #pragma once
 // The one source of time. The desktop uses the system's; the driver and tests step a manual one.
 
+#include <atomic>
 #include <memory>
 
 namespace eng {
@@ -20,21 +21,21 @@ public:
     double wallTime() const override;
 };
 
-/// Moves only when told to; both readings advance together.
+/// Moves only when told to; both readings advance together. Other threads (the local server) may read it.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(double wallStart = 1'767'225'600.0) : m_wall(wallStart) {}
-    double monotonic() const override { return m_mono; }
-    double wallTime() const override { return m_wall; }
+    double monotonic() const override { return m_mono.load(std::memory_order_relaxed); }
+    double wallTime() const override { return m_wall.load(std::memory_order_relaxed); }
     void advance(double seconds) {
-        m_mono += seconds;
-        m_wall += seconds;
+        m_mono.store(m_mono.load() + seconds);
+        m_wall.store(m_wall.load() + seconds);
     }
-    void setWallTime(double t) { m_wall = t; }
+    void setWallTime(double t) { m_wall.store(t); }
 
 private:
-    double m_mono = 0;
-    double m_wall;
+    std::atomic<double> m_mono{0};
+    std::atomic<double> m_wall;
 };
 
 Clock& clock();

@@ -112,7 +112,6 @@ Node* Director::overlay() {
 }
 
 void Director::setNextScene() {
-    const bool runningIsTransition = m_runningScene && m_runningScene->isTransition();
     const bool nextIsTransition = m_nextScene->isTransition();
     Ref<Scene> previous = m_runningScene;
     if (previous && !nextIsTransition) {
@@ -121,7 +120,9 @@ void Director::setNextScene() {
         if (m_sendCleanupToScene) previous->cleanup();
     }
     m_runningScene = std::move(m_nextScene);
-    if (!runningIsTransition) {
+    // A transition's incoming scene entered when the transition began; any other scene enters now, also one that
+    // replaces a transition before it ends.
+    if (!m_runningScene->isRunning()) {
         m_runningScene->onEnter();
         m_runningScene->onEnterTransitionDidFinish();
     }

@@ -42,6 +42,10 @@ public:
     void pushScene(Scene* scene);
     void popScene();
     size_t sceneStackSize() const { return m_sceneStack.size(); }
+    /// The replacement that takes effect on the next frame, if any.
+    Scene* getNextScene() const { return m_nextScene.get(); }
+    /// Whether the scene now leaving gets cleaned up (a replacement or a pop) or kept (a push).
+    bool isSendCleanupToScene() const { return m_sendCleanupToScene; }
     /// Nodes drawn and touched above every scene (the desktop's sheets); a child at z order above 0.
     Node* overlay();
 

@@ -2,6 +2,7 @@
 // Small typed settings kept across launches, as one JSON object in the writable folder. Every change reaches the file
 // without an explicit flush: changes made during a frame are written together at the start of the next one (the
 // main-thread queue), and flush() writes at once. A store that cannot be read starts empty, its file kept aside.
+// Main thread only.
 
 #include <json/json.h>
 

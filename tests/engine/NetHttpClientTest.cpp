@@ -43,7 +43,7 @@ public:
                 std::lock_guard lock(m_mutex);
                 lastUserAgent = req.get_header_value("User-Agent");
                 lastEncoding = req.get_header_value("Accept-Encoding");
-                lastCustom = req.get_header_value("X-Test");
+                lastCustom = req.get_header_value("X-Test") + req.get_header_value("X-Injected");
                 lastBody = req.body;
             }
             res.set_content(req.body, "application/json");
@@ -180,7 +180,7 @@ TEST_F(HttpClientTest, PostSucceedsOnALaterDrainAndHoldsItsTargetUntilThen) {
     EXPECT_EQ(server.lastUserAgent, "Velloquin (gzip)");
     EXPECT_NE(server.lastEncoding.find("gzip"), std::string::npos);
     EXPECT_NE(server.lastEncoding.find("deflate"), std::string::npos);
-    EXPECT_EQ(server.lastCustom, "yes");
+    EXPECT_EQ(server.lastCustom, "yes") << "a header line with a line break is dropped";
 }
 
 TEST_F(HttpClientTest, FailuresCarryTheStatusOrANegativeCode) {

@@ -6,9 +6,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/MessageBox.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/FileUtils.h"
 
 namespace drive {
 
@@ -80,10 +85,23 @@ std::pair<std::string, std::string> splitCommand(std::string_view line) {
 
 Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
     eng::setClock(m_clock);
+    if (!m_hooks.waitForRequests) m_hooks.waitForRequests = [] { eng::HttpClient::shared().waitForIdle(); };
+    eng::AudioEngine::setDeviceAllowed(false);
+    eng::AudioEngine::shared().setPlayListener([this](std::string_view name) { noteSound(std::string(name)); });
+    eng::MessageBox::setPresenter([this](std::string_view title, std::string_view message) {
+        noteMessageBox(std::string(title), std::string(message));
+    });
+    eng::FileUtils::shared().setMissingListener(
+        [this](std::string_view kind, std::string_view name) { noteMissing(std::string(kind), std::string(name)); });
 }
 
 Driver::~Driver() {
     if (m_touch) m_touch->release();
+    eng::HttpClient::shared().shutdown();
+    eng::drainMainThreadQueue();
+    eng::AudioEngine::shared().setPlayListener(nullptr);
+    eng::MessageBox::setPresenter(nullptr);
+    eng::FileUtils::shared().setMissingListener(nullptr);
     eng::Director::shutdown();
     eng::setClock(nullptr);
 }

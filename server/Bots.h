@@ -1,0 +1,18 @@
+#pragma once
+// The computer players: a handful of accounts, named as such, that one person can play against. They are the
+// random opponents, turn up in searches and as social friends, accept invitations, take their turns and now
+// and then chat, poke, give a gift or ask for a coin.
+
+#include "server/BotPlayer.h"
+#include "server/Context.h"
+
+namespace gameserver {
+
+/// Creates the computer players' accounts that are missing.
+void seedBots(Context& ctx);
+
+/// Plays every turn that waits for a computer player and has waited at least `delaySeconds`.
+/// Returns the number of turns played.
+int actBots(Context& ctx, const BotPlayer& player, double delaySeconds);
+
+}  // namespace gameserver

@@ -1,0 +1,127 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "server/Context.h"
+#include "server/Json.h"
+#include "server/Service.h"
+
+namespace gameserver {
+
+namespace {
+void logLine(const std::string& text) { std::fprintf(stderr, "dexamora-server: %s\n", text.c_str()); }
+
+std::string outcome(const Json::Value& reply) {
+    if (!reply.isMember("errors")) return "ok";
+    const Json::Value& first = reply["errors"][0];
+    return "error " + (first.isArray() && first[0].isInt() ? std::to_string(first[0].asInt()) : std::string("?"));
+}
+
+void sendJson(httplib::Response& res, const Json::Value& reply) {
+    res.status = 200;
+    res.set_content(json::write(reply), "application/json");
+}
+}  // namespace
+
+GameServer::GameServer(Options options) : m_options(std::move(options)) {
+    ServiceOptions s;
+    s.databasePath = m_options.dataDir + "/server.sqlite";
+    s.contentDir = m_options.contentDir;
+    s.signingConstant = m_options.signingConstant;
+    s.tokenSalt = m_options.tokenSalt;
+    s.clock = m_options.clock;
+    s.seed = m_options.seed;
+    s.config = m_options.config;
+    m_service = std::make_unique<Service>(std::move(s));
+}
+
+GameServer::~GameServer() { stop(); }
+
+std::string GameServer::baseUrl() const { return "http://" + m_options.host + ":" + std::to_string(m_port); }
+
+bool GameServer::start() {
+    if (m_running) return true;
+    std::error_code ec;
+    std::filesystem::create_directories(m_options.dataDir, ec);
+    std::string error;
+    if (!m_service->open(&error)) {
+        logLine("cannot open the data in " + m_options.dataDir + ": " + error);
+        return false;
+    }
+    m_http = std::make_unique<httplib::Server>();
+    // A body may be read up to the limit; the request is then refused with the protocol's error reply.
+    m_http->set_payload_max_length(m_options.maxBodyBytes * 4);
+    m_http->Post(R"(/[A-Za-z]+)",
+                 [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                     std::string body;
+                     bool tooLarge = false;
+                     reader([&](const char* data, std::size_t length) {
+                         if (body.size() + length > m_options.maxBodyBytes) {
+                             tooLarge = true;
+                             return false;
+                         }
+                         body.append(data, length);
+                         return true;
+                     });
+                     const Json::Value reply = tooLarge ? json::error(code::kMalformed, "The body is too large")
+                                                        : m_service->post(req.path, body);
+                     if (m_options.logRequests) logLine("POST " + req.path + " " + outcome(reply));
+                     if (tooLarge) res.set_header("Connection", "close");
+                     sendJson(res, reply);
+                 });
+    m_http->Get("/lb/fetch", [this](const httplib::Request& req, httplib::Response& res) {
+        const Json::Value reply = m_service->leaderboard(req.get_param_value("catId"));
+        if (m_options.logRequests) logLine("GET /lb/fetch " + outcome(reply));
+        sendJson(res, reply);
+    });
+    m_http->Get(R"(/resource/get/bykey/([^/]+))", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto bytes = m_service->resource(req.matches[1]);
+        if (m_options.logRequests) logLine(std::string("GET resource ") + (bytes ? "ok" : "missing"));
+        if (!bytes) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*bytes, "application/octet-stream");
+    });
+
+    m_port = m_options.port > 0 ? (m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1)
+                                : m_http->bind_to_any_port(m_options.host);
+    if (m_port <= 0) {
+        logLine("cannot listen on " + m_options.host + ":" + std::to_string(m_options.port));
+        m_service->close();
+        m_port = 0;
+        return false;
+    }
+    m_running = true;
+    m_serveThread = std::thread([this] { m_http->listen_after_bind(); });
+    while (!m_http->is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (m_options.botTickSeconds > 0) {
+        m_botThread = std::thread([this] {
+            const auto tick = std::chrono::duration<double>(m_options.botTickSeconds);
+            auto next = std::chrono::steady_clock::now();
+            while (m_running) {
+                next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(tick);
+                while (m_running && std::chrono::steady_clock::now() < next)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (m_running) m_service->tickBots(m_options.botDelaySeconds);
+            }
+        });
+    }
+    return true;
+}
+
+void GameServer::stop() {
+    if (!m_running) return;
+    m_running = false;
+    if (m_botThread.joinable()) m_botThread.join();
+    m_http->stop();
+    if (m_serveThread.joinable()) m_serveThread.join();
+    m_service->close();
+}
+
+}  // namespace gameserver

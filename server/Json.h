@@ -1,0 +1,39 @@
+#pragma once
+// Reading outside JSON without surprises, and writing replies the way the client's own writer does.
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gameserver::json {
+
+/// Parses one JSON document; none when the text is not JSON or nests deeper than a request can.
+std::optional<Json::Value> parse(const std::string& text);
+
+/// Compact text with members in byte order of their keys and no trailing newline.
+std::string write(const Json::Value& value);
+
+/// The member as text: strings as they are, integers in decimal; empty for anything else or a missing member.
+std::string text(const Json::Value& object, const char* key);
+
+/// The member as a whole number: integers, whole reals and decimal texts; none otherwise.
+std::optional<std::int64_t> integer(const Json::Value& object, const char* key);
+
+/// The member as a truth value: true, a non-zero number or a text other than "", "0" and "false".
+bool truth(const Json::Value& object, const char* key);
+
+/// A JSON text held in a member, parsed; null when it is absent or does not parse.
+Json::Value embedded(const Json::Value& object, const char* key);
+
+/// An array member, or an empty array when the member is missing or of another kind.
+Json::Value array(const Json::Value& object, const char* key);
+
+/// An object member, or an empty object.
+Json::Value object(const Json::Value& object, const char* key);
+
+/// The error reply of the protocol: {"errors": [[code, {"message": message}]]}.
+Json::Value error(int code, const std::string& message);
+
+}  // namespace gameserver::json

@@ -1,0 +1,102 @@
+// Finding other players: a random opponent, a search by name, and when friends last played.
+
+#include "server/Json.h"
+#include "server/Routes.h"
+#include "server/Users.h"
+
+namespace gameserver {
+
+namespace {
+constexpr int kSearchResults = 20;
+
+std::string escapeLike(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '%' || c == '_' || c == '\\') out.push_back('\\');
+        out.push_back(c);
+    }
+    return out;
+}
+
+/// A random opponent: one of the computer players, preferring those the player is not already playing.
+Json::Value onRandomUser(Context& ctx, const Json::Value& body) {
+    const auto me = loadUser(ctx.db, json::text(body, "id"));
+    if (!me) return json::error(code::kNoSuchPlayer, "No such player");
+    auto rows = ctx.db.query(
+        "SELECT id FROM users WHERE is_bot = 1 AND id NOT IN (SELECT invited FROM games WHERE initiator = ?1 AND "
+        "status = '00-INPROGRESS' UNION SELECT initiator FROM games WHERE invited = ?1 AND status = '00-INPROGRESS')",
+        {me->id});
+    if (rows.empty()) rows = ctx.db.query("SELECT id FROM users WHERE is_bot = 1");
+    if (rows.empty()) return json::error(code::kNotFound, "No opponent is free");
+    const auto pick = std::uniform_int_distribution<std::size_t>(0, rows.size() - 1)(ctx.random);
+    const auto opponent = loadUser(ctx.db, rows[pick].text(0));
+    if (!opponent) return json::error(code::kNotFound, "No opponent is free");
+    return publicProfile(*opponent);
+}
+
+Json::Value onSearchUser(Context& ctx, const Json::Value& body) {
+    const std::string me = json::text(body, "gameuserId");
+    std::vector<DbRow> rows;
+    if (body.isMember("nick")) {
+        std::string nick = json::text(body, "nick");
+        while (!nick.empty() && nick.back() == ' ')
+            nick.pop_back();
+        while (!nick.empty() && nick.front() == ' ')
+            nick.erase(nick.begin());
+        if (nick.empty() || nick.size() > 40) return json::error(code::kMalformed, "A name is needed");
+        rows = ctx.db.query(
+            "SELECT id FROM users WHERE nick_key LIKE ? ESCAPE '\\' AND id <> ? ORDER BY "
+            "is_bot, nick_key LIMIT ?",
+            {"%" + escapeLike(lowerCase(nick)) + "%", me, std::int64_t{kSearchResults}});
+    } else if (body.isMember("email")) {
+        rows = ctx.db.query("SELECT id FROM users WHERE email = ? AND id <> ?",
+                            {lowerCase(json::text(body, "email")), me});
+    } else if (body.isMember("phone")) {
+        const std::string phone = json::text(body, "phone");
+        if (!phone.empty())
+            rows = ctx.db.query("SELECT id FROM users WHERE json_extract(profile, '$.phone') = ? AND id <> ?",
+                                {phone, me});
+    }
+    Json::Value list{Json::arrayValue};
+    for (const DbRow& row : rows)
+        if (const auto u = loadUser(ctx.db, row.text(0))) list.append(publicProfile(*u));
+    Json::Value reply{Json::objectValue};
+    reply["dataList"] = list;
+    return reply;
+}
+
+std::string ago(std::int64_t seconds) {
+    if (seconds < 60) return "just now";
+    const std::pair<std::int64_t, const char*> units[] = {{86400, "day"}, {3600, "hour"}, {60, "minute"}};
+    for (const auto& [size, name] : units) {
+        if (seconds < size) continue;
+        const std::int64_t n = seconds / size;
+        return std::to_string(n) + " " + name + (n == 1 ? "" : "s") + " ago";
+    }
+    return "just now";
+}
+
+Json::Value onUserInfo(Context& ctx, const Json::Value& body) {
+    const bool bySocialId = json::text(body, "queryBy") != "id";
+    Json::Value reply{Json::objectValue};
+    for (const Json::Value& id : json::array(body, "criteriaList")) {
+        if (!id.isString()) continue;
+        const auto row =
+            ctx.db.one(std::string("SELECT seen_ts FROM users WHERE ") + (bySocialId ? "facebook_id" : "id") + " = ?",
+                       {id.asString()});
+        if (!row) continue;
+        const auto delta = std::max<std::int64_t>(0, ctx.nowSeconds() - row->integer(0));
+        reply[id.asString()]["lastPlayInWords"] = ago(delta);
+        reply[id.asString()]["lastPlayDeltaSecs"] = std::to_string(delta);
+    }
+    return reply;
+}
+}  // namespace
+
+void registerPlayers(Routes& routes) {
+    routes.add("/randomuser", onRandomUser, false);
+    routes.add("/searchuser", onSearchUser, false);
+    routes.add("/gameuserinfo", onUserInfo, false);
+}
+
+}  // namespace gameserver

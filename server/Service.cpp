@@ -1,0 +1,126 @@
+#include "server/Service.h"
+
+#include <chrono>
+
+#include "server/Bots.h"
+#include "server/Crypto.h"
+#include "server/Gifts.h"
+#include "server/Json.h"
+#include "server/Leaderboards.h"
+#include "server/Replies.h"
+#include "server/Schema.h"
+
+namespace gameserver {
+
+namespace {
+constexpr double kReplayKeptSeconds = 2 * 86400.0;
+}
+
+Service::Service(ServiceOptions options)
+    : m_options(std::move(options)),
+      m_content(m_options.contentDir),
+      m_random(m_options.seed ? m_options.seed : std::random_device{}()) {
+    registerAccounts(m_routes);
+    registerSync(m_routes);
+    registerMatches(m_routes);
+    registerPractice(m_routes);
+    registerPokes(m_routes);
+    registerGifts(m_routes);
+    registerShop(m_routes);
+    registerCatalogues(m_routes);
+    registerStats(m_routes);
+    registerPlayers(m_routes);
+}
+
+double Service::now() const {
+    if (m_options.clock) return m_options.clock();
+    using namespace std::chrono;
+    return duration_cast<duration<double>>(system_clock::now().time_since_epoch()).count();
+}
+
+bool Service::open(std::string* error) {
+    const std::lock_guard lock{m_mutex};
+    try {
+        m_db.open(m_options.databasePath);
+        createSchema(m_db);
+        Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
+        m_db.begin();
+        seedBots(ctx);
+        m_db.exec("DELETE FROM replies WHERE key LIKE 'auth:%' AND ts < ?", {ctx.now - kReplayKeptSeconds});
+        m_db.commit();
+        m_open = true;
+        return true;
+    } catch (const std::exception& e) {
+        m_db.rollback();
+        m_db.close();
+        if (error) *error = e.what();
+        return false;
+    }
+}
+
+void Service::close() {
+    const std::lock_guard lock{m_mutex};
+    m_db.close();
+    m_open = false;
+}
+
+template <typename F>
+Json::Value Service::inTransaction(F&& work) {
+    if (!m_open) return json::error(code::kInternal, "The server is not ready");
+    try {
+        m_db.begin();
+        Json::Value reply = work();
+        // A refusal changes nothing, whatever the handler had written before it refused.
+        if (reply.isMember("errors"))
+            m_db.rollback();
+        else
+            m_db.commit();
+        return reply;
+    } catch (const std::exception&) {
+        m_db.rollback();
+        return json::error(code::kInternal, "The server could not store this; try again");
+    }
+}
+
+Json::Value Service::post(const std::string& path, const std::string& body) {
+    const std::lock_guard lock{m_mutex};
+    const Route* route = m_routes.find(path);
+    if (!route) return json::error(code::kNotFound, "Unknown request");
+    const auto request = json::parse(body);
+    if (!request || !request->isObject()) return json::error(code::kMalformed, "The body is not a JSON object");
+    if (!crypto::signatureValid(*request, m_options.signingConstant))
+        return json::error(code::kBadSignature, "The signature does not match");
+    return inTransaction([&] {
+        Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
+        // A retry resends the very same signed bytes: it gets the very same answer.
+        const std::string key = "auth:" + path + ":" + (*request)["auth"].asString();
+        if (route->changesState)
+            if (const auto stored = storedReply(m_db, key)) return stored->reply;
+        Json::Value reply = route->handler(ctx, *request);
+        if (route->changesState && !reply.isMember("errors")) storeReply(ctx, key, "", reply);
+        return reply;
+    });
+}
+
+Json::Value Service::leaderboard(const std::string& categoryWord) {
+    const std::lock_guard lock{m_mutex};
+    return inTransaction([&] {
+        Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
+        return gameserver::leaderboard(ctx, categoryWord);
+    });
+}
+
+std::optional<std::string> Service::resource(const std::string& key) const { return m_content.resource(key); }
+
+int Service::tickBots(double delaySeconds) {
+    const std::lock_guard lock{m_mutex};
+    int played = 0;
+    inTransaction([&] {
+        Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
+        played = actBots(ctx, m_bots, delaySeconds);
+        return Json::Value{Json::objectValue};
+    });
+    return played;
+}
+
+}  // namespace gameserver

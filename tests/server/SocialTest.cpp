@@ -1,0 +1,132 @@
+// Pokes in a match's stash, gifts between friends and their windows, chat lines handed out once.
+
+#include <gtest/gtest.h>
+
+#include "server/Crypto.h"
+#include "server/Harness.h"
+
+namespace gameserver::testing {
+namespace {
+
+struct Pair {
+    std::string a, b, game;
+};
+
+Pair friendsWithAMatch(Harness& h) {
+    Pair p{h.registerPlayer("ann@example.org"), h.registerPlayer("bob@example.org"), ""};
+    int n = 0;
+    for (const std::string& id : {p.a, p.b}) {
+        Json::Value link;
+        link["id"] = id;
+        link["facebookId"] = "fb-" + std::to_string(++n);
+        h.post("/updateprofile", link);
+    }
+    Json::Value start = turnBody(p.a, "", 1, 100);
+    start["invitedId"] = p.b;
+    p.game = h.post("/gameplay", start)["gameId"].asString();
+    return p;
+}
+
+Json::Value poke(Harness& h, const Pair& p, const std::string& item, const std::string& extraInfo) {
+    Json::Value b;
+    b["virtualItemId"] = item;
+    b["senderId"] = p.a;
+    b["gameId"] = p.game;
+    b["extraInfo"] = extraInfo;
+    return h.post("/gamebuynstash", b);
+}
+
+TEST(Social, PokesStashNewestFirstAndStayWithTheirSender) {
+    Harness h;
+    const Pair p = friendsWithAMatch(h);
+    const std::string firstInfo = "{\"pokeRound\":\"1\"}\n";
+    EXPECT_EQ(poke(h, p, "poke-cheap", firstInfo)["coinCount"].asInt(), 14 - 2);
+    h.now = h.now + 5;
+    const Json::Value second = poke(h, p, "poke-dear", "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"1\"}\n");
+    EXPECT_EQ(second["coinsUsed"].asInt(), 5);  // 10 coins at 50 percent off
+    const Json::Value& stashed = second["stash"][p.a]["stashed"];
+    ASSERT_EQ(stashed.size(), 2u);
+    EXPECT_EQ(stashed[0]["virtualItemId"].asString(), "poke-dear");
+    EXPECT_EQ(stashed[1]["extraInfo"].asString(), firstInfo);
+
+    Json::Value seen;
+    seen["gameId"] = p.game;
+    seen["stashFromId"] = p.a;
+    seen["virtualItemId"] = "poke-cheap";
+    seen["stashedTs"] = stashed[1]["stashedTs"];
+    const Json::Value stash = h.post("/gameconsumestash", seen)["stash"];
+    EXPECT_EQ(stash[p.a]["stashed"].size(), 1u);
+    ASSERT_EQ(stash[p.a]["consumed"].size(), 1u);
+    EXPECT_EQ(stash[p.a]["consumed"][0]["extraInfo"].asString(), firstInfo);
+
+    EXPECT_EQ(poke(h, p, "poke-unknown", "{}")["errors"][0][0].asInt(), 404);
+    Json::Value free;
+    free["virtualItemId"] = "poke-cheap";
+    free["senderId"] = p.a;
+    free["gameId"] = p.game;
+    free["extraInfo"] = firstInfo;
+    free["clientTs"] = "1700000000";
+    free["clientToken"] = "forged";
+    EXPECT_EQ(h.post("/gamebuynstash", free)["errors"][0][0].asInt(), 800);
+    free["clientToken"] = crypto::sha512Hex(p.a + "_poke-cheap_1700000000" + kSalt);
+    EXPECT_EQ(h.post("/gamebuynstash", free)["coinsUsed"].asInt(), 0);
+    EXPECT_EQ(h.post("/gamebuynstash", free)["errors"][0][0].asInt(), 800);  // a token pays once
+}
+
+TEST(Social, GiftsFollowTheWindow) {
+    Harness h;
+    const Pair p = friendsWithAMatch(h);
+    Json::Value send;
+    send["senderUserId"] = p.a;
+    send["giftId"] = "01-COIN";
+    send["receiverIdsJson"] = "[\"fb-2\"]";
+    EXPECT_EQ(h.post("/sendGift", send)["updatedSentList"].size(), 1u);
+    EXPECT_EQ(h.post("/sendGift", send)["updatedSentList"].size(), 1u);  // once per window
+
+    Json::Value accept;
+    accept["receiverUserId"] = p.b;
+    accept["sendersJson"] = "{\"01-COIN\":[{\"" + p.a + "\":\"01-ACCEPTED\"}]}";
+    EXPECT_EQ(h.post("/updateGiftsStatus", accept)["coinCount"].asInt(), 16);
+    EXPECT_EQ(h.post("/updateGiftsStatus", accept)["coinCount"].asInt(), 16);  // accepted once
+
+    Json::Value ask;
+    ask["userId"] = p.b;
+    ask["fbIds"] = "[\"fb-1\"]";
+    EXPECT_TRUE(h.post("/requestCoinGift", ask).isMember("fb-1"));
+    Json::Value status;
+    status["userId"] = p.a;
+    status["fbIds"] = "[\"fb-2\"]";
+    EXPECT_EQ(h.post("/checkGiftStatusOfFbFriends", status)["01-COIN"]["fb-2"][1].asString(), "02-SENT");
+
+    h.now = h.now + 1440 * 60;  // the window has run out
+    EXPECT_EQ(h.post("/checkGiftStatusOfFbFriends", status)["01-COIN"]["fb-2"][1].asString(), "03-CAN-SEND");
+    Json::Value gifts;
+    std::istringstream(h.sync(p.a)["userProfile"]["giftJson"].asString()) >> gifts;
+    EXPECT_TRUE(gifts["01-COIN"]["rcvdCoinRequests"].empty());
+}
+
+TEST(Social, ChatLinesReachTheOpponentOnce) {
+    Harness h;
+    const Pair p = friendsWithAMatch(h);
+    Json::Value line;
+    line["gameId"] = p.game;
+    line["senderId"] = p.a;
+    line["message"] = "hello";
+    line["doNotify"] = 1;
+    line["doSave"] = 1;
+    ASSERT_FALSE(h.post("/message", line).isMember("errors"));
+    auto notifications = [&] {
+        Json::Value lists;
+        std::istringstream(h.sync(p.b)["gameDataJson"].asString()) >> lists;
+        return lists["notifications"];
+    };
+    EXPECT_EQ(notifications()[p.game].size(), 1u);
+    EXPECT_TRUE(notifications().empty());
+    Json::Value data;
+    data["gameId"] = p.game;
+    data["gameuserId"] = p.b;
+    EXPECT_EQ(h.post("/gamedata", data)["gameData"]["userMessages"].size(), 1u);
+}
+
+}  // namespace
+}  // namespace gameserver::testing
