@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "SceneFileFixture.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scenefile/LabelTTFLoader.h"
 #include "engine/scenefile/LayerLoader.h"
 
 using namespace eng;
@@ -79,12 +81,28 @@ struct Holder : Object, MemberAssigner {
     Weak<Node> m_first;
 };
 
+// A label kind whose whole-number property is not a tag but picks its text, as localised labels do.
+struct NumberedLabel : LabelTTF {
+    static Ref<NumberedLabel> create() {
+        Ref<NumberedLabel> label(new NumberedLabel);
+        return label->init() ? label : nullptr;
+    }
+};
+struct NumberedLabelLoader : ClassLoader<NumberedLabel, LabelTTFLoader> {
+    bool setProperty(Node* node, const Property& p) override {
+        if (p.name() != "tag") return LabelTTFLoader::setProperty(node, p);
+        if (auto index = p.integer(); index && *index == 3) static_cast<Label*>(node)->setString("third");
+        return true;
+    }
+};
+
 Ref<SceneReader> testReader() {
     Ref<NodeLoaderLibrary> library = NodeLoaderLibrary::createWithDefaults();
     library->registerLoader("Screen", make<ClassLoader<Screen, LayerLoader>>());
     library->registerLoader("Box", make<ClassLoader<Box>>());
     library->registerLoader("Cell", make<ClassLoader<Cell>>());
     library->registerLoader("Button", make<ButtonLoader>());
+    library->registerLoader("NumberedLabel", make<NumberedLabelLoader>());
     return SceneReader::create(library);
 }
 }  // namespace
@@ -195,6 +213,32 @@ TEST_F(SceneFileTest, AFileIsParsedOnceAndItsNodesBuiltFreshEachTime) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->getTag(), 22);
     EXPECT_EQ(SceneFileCache::shared().parseCount(), before + 2);
+}
+
+TEST_F(SceneFileTest, LabelsTakeTheirTextAndADerivedLoaderMayHandleAPropertyItsOwnWay) {
+    write("labels", R"({"root": {"class": "Node", "children": [
+        {"class": "LabelTTF", "text": "Coins", "font": "Grobold.ttf", "fontSize": 30, "dimensions": [200, 0],
+         "hAlign": "right", "color": "#ffe27a", "tag": 5},
+        {"class": "NumberedLabel", "text": "designed", "tag": 3},
+        {"class": "LabelBMFont", "text": "120", "font": "zx-font-score.fnt", "tag": 6}]}})");
+    Ref<Node> root = testReader()->readNodeGraphFromFile("labels");
+    ASSERT_TRUE(root);
+    auto* coins = root->getChildByTag<LabelTTF>(5);
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->getString(), "Coins");
+    EXPECT_EQ(coins->getFontName(), "Grobold.ttf");
+    EXPECT_EQ(coins->getFontSize(), 30);
+    EXPECT_EQ(coins->getDimensions().width, 200);
+    EXPECT_EQ(coins->getHorizontalAlignment(), TextAlignment::Right);
+    EXPECT_EQ(coins->getColor(), (Color3B{0xff, 0xe2, 0x7a}));
+    auto* numbered = cast<NumberedLabel>(root->getChildren()[1].get());
+    ASSERT_TRUE(numbered);
+    EXPECT_EQ(numbered->getString(), "third");
+    EXPECT_EQ(numbered->getTag(), kInvalidTag);
+    auto* score = root->getChildByTag<LabelBMFont>(6);
+    ASSERT_TRUE(score);
+    EXPECT_EQ(score->getFntFile(), "zx-font-score.fnt");
+    EXPECT_EQ(score->getString(), "120");
 }
 
 TEST_F(SceneFileTest, RequestedNamesMapToTheJsonSources) {
