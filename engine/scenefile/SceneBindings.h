@@ -20,8 +20,9 @@ public:
     virtual bool assignMember(Object* target, std::string_view name, Node* node) = 0;
 };
 
-/// A control's callback: the sender and the events that fired it (ControlEvent bits).
-using ControlHandler = Handler<void(Object*, unsigned)>;
+/// A control's callback: the sender and the events that fired it (engine/ui/Control.h defines the events).
+enum class ControlEvent : unsigned;
+using ControlHandler = Handler<void(Object*, ControlEvent)>;
 
 class SelectorResolver {
 public:
