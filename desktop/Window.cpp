@@ -11,6 +11,7 @@
 #include "engine/input/Touch.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/TextInput.h"
 
 using namespace eng;
 
@@ -268,14 +269,11 @@ void DesktopWindow::enterForeground() {
     if (m_app) m_app->willEnterForeground();
 }
 
-// Text input: the keyboard belongs to the field with the focus, through eng::TextInput (engine/ui/TextInput.h).
-// These five are the window's only contact with it; until that interface is part of the build they drop the keys:
-// textEntered -> insertText, textPasted -> paste, textBackspace -> deleteBackward, textReturn -> enter, and
-// closeKeyboard -> closeKeyboard.
-void DesktopWindow::textEntered(std::string_view text) { (void)text; }
-void DesktopWindow::textPasted(std::string_view text) { (void)text; }
-void DesktopWindow::textBackspace() {}
-void DesktopWindow::textReturn() {}
-bool DesktopWindow::closeKeyboard() { return false; }
+// Text input: the keyboard belongs to the field with the focus.
+void DesktopWindow::textEntered(std::string_view text) { eng::TextInput::shared().insertText(text); }
+void DesktopWindow::textPasted(std::string_view text) { eng::TextInput::shared().paste(text); }
+void DesktopWindow::textBackspace() { eng::TextInput::shared().deleteBackward(); }
+void DesktopWindow::textReturn() { eng::TextInput::shared().enter(); }
+bool DesktopWindow::closeKeyboard() { return eng::TextInput::shared().closeKeyboard(); }
 
 }  // namespace desktop
