@@ -83,6 +83,11 @@ public:
     static int getCurrentLanguage();
     /// Where the device's language number comes from (the Java part on a phone); English (0) when unset.
     static void setDeviceLanguageSource(std::function<int()> source);
+    /// The full path of the language file of the current language: fr, it, de or ar, and English for every other.
+    /// Built with the app.
+    static eng::Ref<eng::String> getStringJsonFile();
+    /// The language number for a two-letter code; 0 for codes the game does not know.
+    static int languageNumberForCode(std::string_view code);
 
     // Files in the writable folder, replaced whole; false when the file is not safely written.
     static bool saveData(std::string_view text, std::string_view name);

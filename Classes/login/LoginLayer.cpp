@@ -1,0 +1,227 @@
+#include "login/LoginLayer.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBox.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemLabel.h"
+#include "engine/ui/Utf8.h"
+#include "login/EmailLoginPopup.h"
+#include "login/InCorrectPasswordPopup.h"
+#include "login/LoginAlerts.h"
+#include "login/LoginHandler.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+
+namespace {
+constexpr int kTopmost = 2147483647;
+
+/// Stores "Yes" under the event's name and sends the event, the first time only.
+void logOnce(std::string_view event) {
+    eng::UserDefault& defaults = eng::UserDefault::shared();
+    if (defaults.getStringForKey(event) == "Yes") return;
+    defaults.setStringForKey(event, "Yes");
+    defaults.flush();
+    pending::logDesignEvent(event);
+}
+}  // namespace
+
+eng::Ref<LoginLayer> LoginLayer::create() {
+    eng::Ref<LoginLayer> layer{new LoginLayer};
+    return layer->init() ? layer : nullptr;
+}
+
+bool LoginLayer::init() {
+    if (!eng::Layer::init()) return false;
+    setKeypadEnabled(true);
+    return true;
+}
+
+bool LoginLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    eng::Ref<eng::LabelTTF>* slot = name == "m_laterLabel"          ? &m_laterLabel
+                                    : name == "m_loginWithEmailCCB" ? &m_loginWithEmailCCB
+                                    : name == "m_loginWithFBCCB"    ? &m_loginWithFBCCB
+                                                                    : nullptr;
+    if (!slot) return false;
+    *slot = dynamic_cast<eng::LabelTTF*>(node);
+    if (!*slot)
+        eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
+    return true;
+}
+
+eng::Handler<void(eng::Object*)> LoginLayer::resolveMenuSelector(eng::Object* target, std::string_view name) {
+    if (target != this) return {};
+    if (name == "loginWithFB") return {this, &LoginLayer::loginWithFB};
+    if (name == "loginWithEmail") return {this, &LoginLayer::loginWithEmail};
+    if (name == "loginAsGuest") return {this, &LoginLayer::loginAsGuest};
+    return {};
+}
+
+void LoginLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
+    if (node != this) return;
+    if (m_laterLabel) m_laterLabel->setString(pending::localized("play_now_sign_later"));
+    if (m_loginWithEmailCCB) m_loginWithEmailCCB->setString(pending::localized("login_email"));
+    if (m_loginWithFBCCB) m_loginWithFBCCB->setString(pending::localized("login_facebook"));
+}
+
+void LoginLayer::completedAnimationSequenceNamed(std::string_view) {
+    // The guest option becomes tappable only once the entry animation is over.
+    if (m_guestTappable || !m_laterLabel || !m_laterLabel->getParent()) return;
+    m_guestTappable = true;
+    eng::Ref<eng::LabelTTF> label = m_laterLabel;
+    eng::Node* parent = label->getParent();
+    const eng::Vec2 place = parent->convertToWorldSpace(label->getPosition());
+    label->removeFromParentAndCleanup(false);
+    label->setPosition(0, 0);
+    auto item = eng::MenuItemLabel::create(label, {this, &LoginLayer::loginAsGuest});
+    item->setPosition(convertToNodeSpace(place));
+    auto menu = eng::Menu::create({item.get()});
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void LoginLayer::logLoginEvent(std::string_view type) {
+    auto parameters = eng::Dictionary::create();
+    parameters->setText(std::string(type), "FLURRY_EVENT_LOGIN_TYPE");
+    pending::logFlurryEvent("FLURRY_EVENT_LOGIN", parameters);
+}
+
+void LoginLayer::loginWithFB(eng::Object*) {
+    pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+    pending::playSound("playNewGameButtonPressed facebook");
+    pending::socialLogin(this, this);
+    logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_FB");
+}
+
+void LoginLayer::loginWithEmail(eng::Object*) {
+    if (auto popup = EmailLoginPopup::getEmailLoginPopupFromCCB(this)) addChild(popup, 100, kEmailPopupTag);
+    pending::playSound("playPlayButtonSound");
+    logOnce("21_LOGIN_WITH_EMAIL");
+}
+
+void LoginLayer::loginAsGuest(eng::Object*) {
+    pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+    pending::playSound("playPlayButtonSound");
+    GameManager::sharedManager()->showAds(9);
+    LoginHandler::sharedHandler()->autoLogin(this);
+    pending::socialLogout();
+    logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_LATER");
+}
+
+void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
+    auto* popup = dynamic_cast<LoginPopupBase*>(popupNode);
+    const auto* item = dynamic_cast<eng::Node*>(sender);
+    if (!popup || !item) return;
+    eng::Ref<LoginLayer> hold{this};
+    switch (item->getTag()) {
+        case kLogInItem:
+        case kRegisterItem: {
+            pending::playSound("playPlayButtonSound");
+            const int which = popup->getTag();
+            if (which != kEmailPopupTag && which != kWrongPasswordPopupTag && which != kUserNotFoundPopupTag) return;
+            if (item->getTag() == kRegisterItem && which == kEmailPopupTag) return;
+            const std::string email = popup->getEmailBox() ? popup->getEmailBox()->getText() : std::string();
+            const std::string password = popup->getPasswordBox() ? popup->getPasswordBox()->getText() : std::string();
+            if (email.empty() || password.empty()) return;
+            if (item->getTag() == kRegisterItem) {
+                pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+                LoginHandler::sharedHandler()->registerUser(email, password, this);
+                popup->removeFromParentAndCleanup(true);
+                return;
+            }
+            if (eng::utf8::length(password) <= kShortestRefusedPassword) {
+                login_alerts::showAlert("oops", "incorrect_pass_try_again_correct");
+                return;
+            }
+            pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+            LoginHandler::sharedHandler()->loginWithEmail(email, password, this);
+            popup->removeFromParentAndCleanup(true);
+            logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_EMAIL");
+            return;
+        }
+        case kBackItem:
+            pending::playSound("playBackButtonSound");
+            popup->removeFromParentAndCleanup(true);
+            return;
+        default:
+            return;
+    }
+}
+
+void LoginLayer::showInvalidPasswordPopup() {
+    if (auto popup = InCorrectPasswordPopup::getInCorrectPasswordPopupFromCCB(this))
+        addChild(popup, kTopmost, kWrongPasswordPopupTag);
+}
+
+void LoginLayer::loginSuccessfull() {
+    pending::removeBlockingLayer(0);
+    if (!isRunning()) return;  // a screen that has left shows nothing
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (state && state->isForceUpgrade()) return login_alerts::showForcedUpgrade();
+    if (state && state->isNewVersion()) return LoginHandler::sharedHandler()->showUpgradeChoice("cancel");
+    startStoreDownload();
+}
+
+void LoginLayer::startStoreDownload() {
+    LoginHandler::sharedHandler()->downloadStore();
+    GameManager::sharedManager()->showAds(2);
+}
+
+void LoginLayer::loginFailed(kServerError error) {
+    eng::log("Login Failed");
+    pending::removeBlockingLayer(0);
+    if (!isRunning()) return;
+    switch (error) {
+        case 31:
+            return showInvalidPasswordPopup();
+        case 34:
+            pending::addBlockingLayerWithText(pending::localized("please_wait"), 0);
+            LoginHandler::sharedHandler()->registerWithFbID(pending::socialId().value_or(""),
+                                                            pending::socialFullName().value_or(""),
+                                                            pending::socialAge(), pending::socialGender(), this);
+            return;
+        case 35:
+            return;
+        case 32:
+        case 36:
+            return login_alerts::showAlert("log_in_failed", "email_not_exists");
+        case 11:
+            return login_alerts::showAlert("log_in_failed", "email_not_valid");
+        default:
+            return login_alerts::showAlert("log_in_failed", "server_unreachable_try_again_later");
+    }
+}
+
+void LoginLayer::fbLoginSuccessfull() {
+    logOnce("20_LOGIN_WITH_FB");
+    LoginHandler::sharedHandler()->loginWithFbID(pending::socialId().value_or(""), this);
+}
+
+void LoginLayer::fbLoginUnSuccessfull() {
+    eng::log("{}", pending::localized("fb_login_failed_unknown_reason"));
+    pending::removeBlockingLayer(0);
+    if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
+    login_alerts::showAlert("oops", "fb_login_failed_try_later");
+}
+
+void LoginLayer::fbFriendRequestFailed() {
+    pending::removeBlockingLayer(8);
+    if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
+    login_alerts::showAlert("oops", "server_unreachable_try_again_later");
+}
+
+void LoginLayer::keyBackClicked() {
+    eng::Director::shared().end();
+    pending::quitApp();
+}
+
+void LoginLayer::onExit() {
+    pending::clearSocialDelegate();
+    eng::Layer::onExit();
+    setUserObject(nullptr);
+}
