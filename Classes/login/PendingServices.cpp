@@ -7,6 +7,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NinePatch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/FileUtils.h"
@@ -43,14 +44,11 @@ public:
 
     eng::Node* panel(float width, float height) {
         const eng::Size win = getContentSize();
-        auto frame = eng::Sprite::create("zx-popup.png");
-        const eng::Size natural = frame->getContentSize();
-        if (natural.width > 0 && natural.height > 0) {
-            frame->setScaleX(width / natural.width);
-            frame->setScaleY(height / natural.height);
+        if (auto frame = eng::NinePatch::create("zx-popup.png", eng::Rect{30, 30, 30, 30})) {
+            frame->setContentSize({width, height});
+            frame->setPosition(win.width / 2, win.height / 2);
+            addChild(frame);
         }
-        frame->setPosition(win.width / 2, win.height / 2);
-        addChild(frame);
         auto content = eng::Node::create();
         content->setContentSize({width, height});
         content->setAnchorPoint({0.5f, 0.5f});
