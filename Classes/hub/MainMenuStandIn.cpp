@@ -11,6 +11,12 @@
 #include "model/User.h"
 
 namespace {
+/// The picture, or an empty sprite when it is missing (the texture cache reports it).
+eng::Ref<eng::Sprite> picture(std::string_view name) {
+    auto sprite = eng::Sprite::create(name);
+    return sprite ? sprite : eng::Sprite::create();
+}
+
 constexpr eng::Color3B kBarInk{0x12, 0x52, 0x7f};
 
 eng::Ref<eng::LabelTTF> label(const std::string& text, std::string_view font, float size, eng::Color3B colour) {
@@ -28,14 +34,14 @@ eng::Ref<MainMenuStandIn> MainMenuStandIn::create() {
 bool MainMenuStandIn::init() {
     if (!UILayer::init()) return false;
     const eng::Size win = getContentSize();
-    auto background = eng::Sprite::create("zx-login-background.png");
+    auto background = picture("zx-login-background.png");
     background->setPosition(win.width / 2, win.height / 2);
     addChild(background, -1);
 
     auto bar = eng::LayerColor::create({0x0a, 0x35, 0x57, 255}, win.width, 230);
     bar->setPosition(0, win.height - 230);
     addChild(bar);
-    auto logo = eng::Sprite::create("zx-logo.png");
+    auto logo = picture("zx-logo.png");
     logo->setPosition(win.width / 2, win.height - 115);
     addChild(logo);
 
@@ -55,7 +61,7 @@ bool MainMenuStandIn::init() {
     auto name = label(nick.empty() ? std::string("Player") : nick, "Grobold.ttf", 56, kBarInk);
     name->setPosition(win.width / 2, win.height / 2 + 110);
     addChild(name);
-    auto coinIcon = eng::Sprite::create("zx-mainmenu-coinbar-coins-f.png");
+    auto coinIcon = picture("zx-mainmenu-coinbar-coins-f.png");
     coinIcon->setPosition(win.width / 2 - 90, win.height / 2 + 10);
     addChild(coinIcon);
     auto coinCount = label(std::to_string(coins) + " coins", "Grobold.ttf", 44, kBarInk);

@@ -8,6 +8,12 @@
 #include "support/Utility.h"
 
 namespace {
+/// The picture, or an empty sprite when it is missing (the texture cache reports it).
+eng::Ref<eng::Sprite> picture(std::string_view name) {
+    auto sprite = eng::Sprite::create(name);
+    return sprite ? sprite : eng::Sprite::create();
+}
+
 eng::Weak<MainLoadingWindow>& shown() {
     static eng::Weak<MainLoadingWindow> window;
     return window;
@@ -33,7 +39,7 @@ bool MainLoadingWindow::init() {
     if (!UILayer::init()) return false;
     if (auto splash = Utility::getSplashScreen()) addChild(splash);
     // pending: ActivityIndicator::create("spinner.png"), hidden when stopped
-    auto spinner = eng::Sprite::create("spinner.png");
+    auto spinner = picture("spinner.png");
     const eng::Size win = getContentSize();
     spinner->setPosition(win.width / 2, win.height * 0.15f);
     spinner->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 360)));

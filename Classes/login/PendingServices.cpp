@@ -16,6 +16,12 @@
 namespace pending {
 
 namespace {
+/// The picture, or an empty sprite when it is missing (the texture cache reports it).
+eng::Ref<eng::Sprite> picture(std::string_view name) {
+    auto sprite = eng::Sprite::create(name);
+    return sprite ? sprite : eng::Sprite::create();
+}
+
 
 std::map<std::string, std::string, std::less<>>& texts() {
     static std::map<std::string, std::string, std::less<>> table;
@@ -66,9 +72,9 @@ public:
         parent->addChild(label);
     }
 
-    void addButton(eng::Node* parent, const std::string& picture, const std::string& text, eng::Vec2 centre,
+    void addButton(eng::Node* parent, const std::string& pictureName, const std::string& text, eng::Vec2 centre,
                    eng::Handler<void()> handler) {
-        auto sprite = eng::Sprite::create(picture);
+        auto sprite = picture(pictureName);
         sprite->setPosition(centre);
         parent->addChild(sprite);
         addLabel(sprite, text, "Grobold.ttf", 36, {255, 255, 255},
@@ -159,7 +165,7 @@ void addBlockingLayerWithText(const std::string& text, int parentTag) {
     auto layer = StandInPopup::create();
     if (!layer) return;
     eng::Node* panel = layer->panel(320, 320);
-    auto spinner = eng::Sprite::create("zx-popup-loading.png");
+    auto spinner = picture("zx-popup-loading.png");
     spinner->setPosition(160, 175);
     panel->addChild(spinner);
     layer->addLabel(panel, text, "Calibri.ttf", 34, {151, 70, 11}, {160, 75}, {300, 60});
