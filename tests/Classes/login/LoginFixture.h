@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -94,9 +95,9 @@ public:
 class LoginFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("dexamora-login-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_folder =
+            std::filesystem::temp_directory_path() / ("dexamora-login-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
         eng::FileUtils::shared().setWritablePath(m_folder.string());
@@ -155,6 +156,38 @@ protected:
     }
 
     LoginHandler& handler() { return *LoginHandler::sharedHandler(); }
+
+    /// Whether a visible node of the running scene shows the text.
+    static bool showsText(std::string_view text) {
+        std::function<bool(const eng::Node&)> visit = [&](const eng::Node& node) {
+            if (!node.isVisible()) return false;
+            eng::NodeFacts facts;
+            node.describe(facts);
+            if (facts.hasText && facts.text == text) return true;
+            for (const auto& child : node.getChildren())
+                if (visit(*child)) return true;
+            return false;
+        };
+        const eng::Scene* scene = eng::Director::shared().getRunningScene();
+        return scene && visit(*scene);
+    }
+    template <class T>
+    static bool shows() {
+        std::function<bool(const eng::Node&)> visit = [&](const eng::Node& node) {
+            if (dynamic_cast<const T*>(&node)) return true;
+            for (const auto& child : node.getChildren())
+                if (visit(*child)) return true;
+            return false;
+        };
+        const eng::Scene* scene = eng::Director::shared().getRunningScene();
+        return scene && visit(*scene);
+    }
+    int logCount(std::string_view text) const {
+        int n = 0;
+        for (const auto& line : m_log)
+            n += line.find(text) != std::string::npos;
+        return n;
+    }
 
     std::filesystem::path m_folder;
     ScriptedServer m_server;
