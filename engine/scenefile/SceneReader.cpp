@@ -81,8 +81,8 @@ private:
             if (!apply(loader, node, parent, key, entry[key])) return false;
         }
         for (std::string_view key : kGeometry) {
-            const Json::Value& value = entry[std::string(key)];
-            if (!value.isNull() && !apply(loader, node, parent, key, value)) return false;
+            const std::string name(key);
+            if (entry.isMember(name) && !apply(loader, node, parent, key, entry[name])) return false;
         }
         return true;
     }
