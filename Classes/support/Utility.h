@@ -66,6 +66,9 @@ public:
     static int getAdjustedHeight(float pixels);
     static int getAdjustedWidth(float pixels);
     static eng::Size getSizeForString(std::string_view text, std::string_view font, float size, eng::Size bounds);
+    /// Places the node at the centre of the parent's content size, anchored and placed by its centre.
+    static void centreInParent(eng::Node* node, const eng::Node* parent);
+    static void translateNode(eng::Node* node, eng::Vec2 delta);
     static const std::string& getSupportEmail();
     /// The support address comes from the settings at start-up.
     static void setSupportEmail(std::string address);
