@@ -12,6 +12,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "hub/MainMenuStandIn.h"
+#include "kit/AlertMessagePopup.h"
 #include "login/LoginLayer.h"
 #include "login/PendingServices.h"
 #include "support/Utility.h"
@@ -70,11 +71,8 @@ void WindowManager::showMainMenu(kTransitionType transition, bool withAlert, con
     eng::Ref<eng::Node> menu = MainMenuStandIn::create();
     if (!menu) return;
     if (withAlert) {
-        pending::AlertSpec alert;
-        alert.title = pending::localized("oops");
-        alert.message = message;
-        alert.button = pending::localized("ok");
-        pending::showAlert(menu, std::move(alert), 100);
+        if (auto alert = AlertMessagePopup::create(pending::localized("oops"), message, "zx-popup.png", true))
+            menu->addChild(alert, 100);
     }
     showWindow(menu, transition);
     if (transition == kTransitionSlideFromRight || transition == kTransitionSlideFromLeft)

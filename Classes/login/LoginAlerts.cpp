@@ -1,42 +1,61 @@
 #include "login/LoginAlerts.h"
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
 #include "login/PendingServices.h"
 #include "support/Settings.h"
 
 namespace login_alerts {
 
+namespace {
+constexpr int kAlertZOrder = 100;
+const eng::Size kUpgradeChoiceSize{567, 393};
+
+void present(eng::Node* popup) {
+    if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene && popup)
+        scene->addChild(popup, kAlertZOrder);
+}
+}  // namespace
+
 void showAlert(std::string_view titleKey, std::string_view messageKey, std::string_view buttonKey,
                eng::Handler<void()> onButton) {
-    pending::AlertSpec spec;
-    spec.title = pending::localized(titleKey);
-    spec.message = pending::localized(messageKey);
-    spec.button = pending::localized(buttonKey.empty() ? "ok" : buttonKey);
-    spec.onButton = std::move(onButton);
-    pending::showAlert(nullptr, std::move(spec));
+    auto alert = AlertMessagePopup::create(pending::localized(titleKey), pending::localized(messageKey),
+                                           [onButton](eng::Object*) { onButton(); });
+    if (!alert) return;
+    if (!buttonKey.empty()) alert->setButtonText(pending::localized(buttonKey));
+    present(alert);
 }
 
 void showForcedUpgrade() {
-    pending::AlertSpec spec;
-    spec.title = pending::localized("new_version_available");
-    spec.message = pending::localized("important_update_now");
-    spec.button = pending::localized("upgrade");
-    spec.persistent = true;
-    spec.onButton = [] { openStorePage(); };
-    pending::showAlert(nullptr, std::move(spec));
+    auto alert =
+        AlertMessagePopup::create(pending::localized("new_version_available"),
+                                  pending::localized("important_update_now"), [](eng::Object*) { openStorePage(); });
+    if (!alert) return;
+    alert->setIsPersistent(true);
+    alert->setButtonText(pending::localized("upgrade"));
+    present(alert);
 }
 
 eng::Ref<eng::Node> showUpgradeChoice(std::string_view confirmKey, eng::Handler<void()> onConfirm,
                                       eng::Handler<void()> onUpgrade) {
-    pending::ChoiceSpec spec;
-    spec.heading = pending::localized("new_version_available");
-    spec.description = pending::localized("important_update_now");
-    spec.confirm = pending::localized(confirmKey);
-    spec.cancel = pending::localized("upgrade");
-    spec.onBack = onConfirm;
-    spec.onConfirm = std::move(onConfirm);
-    spec.onCancel = std::move(onUpgrade);
-    return pending::showChoice(nullptr, std::move(spec));
+    eng::Ref<BinaryOptionPopup> popup = BinaryOptionPopup::createWithHeading(
+        pending::localized("new_version_available"), kUpgradeChoiceSize, [onConfirm](eng::Object*) { onConfirm(); },
+        [onUpgrade](eng::Object*) { onUpgrade(); });
+    if (!popup) return nullptr;
+    popup->setDescriptionText(pending::localized("important_update_now"));
+    popup->setConfirmationText(pending::localized(confirmKey));
+    popup->setCancellationText(pending::localized("upgrade"));
+    // However it closes (the back key too), the choice counts as made, once.
+    popup->setCloseButton([onConfirm](eng::Object*) { onConfirm(); });
+    popup->setShouldShowCloseButton(false);
+    present(popup);
+    return popup;
+}
+
+void closePopup(eng::Node* popup) {
+    if (auto* zx = dynamic_cast<ZXPopup*>(popup); zx && !zx->isClosing()) zx->closePopup(nullptr);
 }
 
 void openStorePage() { pending::openURL(Settings::shared().text("storePageURL")); }

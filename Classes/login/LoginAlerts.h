@@ -21,6 +21,8 @@ void showForcedUpgrade();
 /// key goes on to the stores as well.
 eng::Ref<eng::Node> showUpgradeChoice(std::string_view confirmKey, eng::Handler<void()> onConfirm,
                                       eng::Handler<void()> onUpgrade);
+/// Closes a popup opened above, with its exit animation; nothing for one already on its way out.
+void closePopup(eng::Node* popup);
 /// The app's page in the platform's store (a setting).
 void openStorePage();
 

@@ -5,6 +5,7 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/UserDefault.h"
+#include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
 #include "login/LoginAlerts.h"
 #include "login/MainLoadingWindow.h"
@@ -212,7 +213,7 @@ void LoginHandler::trialpayViewClosed(eng::Object*) {
 // The launch road.
 
 void LoginHandler::loginSuccessfull() {
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     GameState* state = GameManager::sharedManager()->getGameState();
     if (state && state->isForceUpgrade()) {
         login_alerts::showForcedUpgrade();
@@ -233,39 +234,39 @@ void LoginHandler::continueAfterUpgradeChoice(bool openStorePage) {
     if (m_upgradeChosen) return;
     m_upgradeChosen = true;
     if (openStorePage) login_alerts::openStorePage();
-    pending::closePopup(m_upgradePopup.get());
+    login_alerts::closePopup(m_upgradePopup.get());
     m_upgradePopup.reset();
     downloadStore();
 }
 
 void LoginHandler::loginFailed(kServerError) {
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     login_alerts::showAlert("log_in_failed", "server_unreachable_try_again", "retry",
                             {this, &LoginHandler::retryLogin});
 }
 
 void LoginHandler::retryLogin() {
-    if (m_upgradePopup) pending::closePopup(m_upgradePopup.get());
+    if (m_upgradePopup) login_alerts::closePopup(m_upgradePopup.get());
     m_upgradePopup.reset();
     login(nullptr);
 }
 
 void LoginHandler::downloadStore() {
     GameState* state = GameManager::sharedManager()->getGameState();
-    pending::addBlockingLayerWithText(pending::localized("fetching_data"), 0);
+    BlockingLayer::addBlockingLayerWithText(pending::localized("fetching_data"), nullptr, 0);
     pending::downloadAllStores(state ? state->getStoreVersion() : nullptr, {this, &LoginHandler::allStoreDownloaded});
 }
 
 void LoginHandler::storeDownloadSuccess(const std::string& storeId) { eng::log("{} store downloaded", storeId); }
 
 void LoginHandler::storeDownloadFailed(const std::string&) {
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     login_alerts::showAlert("data_fetching_failed", "server_unreachable_try_again", "retry",
                             {this, &LoginHandler::downloadStore});
 }
 
 void LoginHandler::allStoreDownloaded() {
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     GameManager* manager = GameManager::sharedManager();
     User* user = manager->getUser();
     if (user && user->getisFacebookLogin() && user->getUserFBID() && !user->getUserFBID()->value().empty()) {
@@ -303,7 +304,7 @@ void LoginHandler::fbLoginUnSuccessfull() {
 }
 
 void LoginHandler::fbFriendRequestFailed() {
-    pending::removeBlockingLayer(8);
+    BlockingLayer::removeBlockingLayer(8);
     if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
     login_alerts::showAlert("oops", "server_unreachable_try_again_later");
 }

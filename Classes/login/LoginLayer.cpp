@@ -10,6 +10,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/Utf8.h"
+#include "kit/BlockingLayer.h"
 #include "login/EmailLoginPopup.h"
 #include "login/InCorrectPasswordPopup.h"
 #include "login/LoginAlerts.h"
@@ -92,7 +93,7 @@ void LoginLayer::logLoginEvent(std::string_view type) {
 }
 
 void LoginLayer::loginWithFB(eng::Object*) {
-    pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+    BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
     pending::playSound("playNewGameButtonPressed facebook");
     pending::socialLogin(this, this);
     logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_FB");
@@ -100,13 +101,13 @@ void LoginLayer::loginWithFB(eng::Object*) {
 
 void LoginLayer::loginWithEmail(eng::Object*) {
     if (auto popup = EmailLoginPopup::getEmailLoginPopupFromCCB(this)) addChild(popup, 100, kEmailPopupTag);
-    pending::playSound("playPlayButtonSound");
+    pending::playButtonSound();
     logOnce("21_LOGIN_WITH_EMAIL");
 }
 
 void LoginLayer::loginAsGuest(eng::Object*) {
-    pending::addBlockingLayerWithText(pending::localized("loading"), 0);
-    pending::playSound("playPlayButtonSound");
+    BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
+    pending::playButtonSound();
     GameManager::sharedManager()->showAds(9);
     LoginHandler::sharedHandler()->autoLogin(this);
     pending::socialLogout();
@@ -121,7 +122,7 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
     switch (item->getTag()) {
         case kLogInItem:
         case kRegisterItem: {
-            pending::playSound("playPlayButtonSound");
+            pending::playButtonSound();
             const int which = popup->getTag();
             if (which != kEmailPopupTag && which != kWrongPasswordPopupTag && which != kUserNotFoundPopupTag) return;
             if (item->getTag() == kRegisterItem && which == kEmailPopupTag) return;
@@ -129,7 +130,7 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
             const std::string password = popup->getPasswordBox() ? popup->getPasswordBox()->getText() : std::string();
             if (email.empty() || password.empty()) return;
             if (item->getTag() == kRegisterItem) {
-                pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+                BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
                 LoginHandler::sharedHandler()->registerUser(email, password, this);
                 popup->removeFromParentAndCleanup(true);
                 return;
@@ -138,14 +139,14 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
                 login_alerts::showAlert("oops", "incorrect_pass_try_again_correct");
                 return;
             }
-            pending::addBlockingLayerWithText(pending::localized("loading"), 0);
+            BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
             LoginHandler::sharedHandler()->loginWithEmail(email, password, this);
             popup->removeFromParentAndCleanup(true);
             logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_EMAIL");
             return;
         }
         case kBackItem:
-            pending::playSound("playBackButtonSound");
+            pending::playBackButtonSound();
             popup->removeFromParentAndCleanup(true);
             return;
         default:
@@ -159,7 +160,7 @@ void LoginLayer::showInvalidPasswordPopup() {
 }
 
 void LoginLayer::loginSuccessfull() {
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     if (!isRunning()) return;  // a screen that has left shows nothing
     GameState* state = GameManager::sharedManager()->getGameState();
     if (state && state->isForceUpgrade()) return login_alerts::showForcedUpgrade();
@@ -174,13 +175,13 @@ void LoginLayer::startStoreDownload() {
 
 void LoginLayer::loginFailed(kServerError error) {
     eng::log("Login Failed");
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     if (!isRunning()) return;
     switch (error) {
         case 31:
             return showInvalidPasswordPopup();
         case 34:
-            pending::addBlockingLayerWithText(pending::localized("please_wait"), 0);
+            BlockingLayer::addBlockingLayerWithText(pending::localized("please_wait"), nullptr, 0);
             LoginHandler::sharedHandler()->registerWithFbID(pending::socialId().value_or(""),
                                                             pending::socialFullName().value_or(""),
                                                             pending::socialAge(), pending::socialGender(), this);
@@ -204,13 +205,13 @@ void LoginLayer::fbLoginSuccessfull() {
 
 void LoginLayer::fbLoginUnSuccessfull() {
     eng::log("{}", pending::localized("fb_login_failed_unknown_reason"));
-    pending::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(0);
     if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
     login_alerts::showAlert("oops", "fb_login_failed_try_later");
 }
 
 void LoginLayer::fbFriendRequestFailed() {
-    pending::removeBlockingLayer(8);
+    BlockingLayer::removeBlockingLayer(8);
     if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
     login_alerts::showAlert("oops", "server_unreachable_try_again_later");
 }

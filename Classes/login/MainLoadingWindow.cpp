@@ -1,19 +1,11 @@
 #include "login/MainLoadingWindow.h"
 
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/RotateBy.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
+#include "kit/ActivityIndicator.h"
 #include "login/LoginHandler.h"
 #include "support/Utility.h"
 
 namespace {
-/// The picture, or an empty sprite when it is missing (the texture cache reports it).
-eng::Ref<eng::Sprite> picture(std::string_view name) {
-    auto sprite = eng::Sprite::create(name);
-    return sprite ? sprite : eng::Sprite::create();
-}
-
 eng::Weak<MainLoadingWindow>& shown() {
     static eng::Weak<MainLoadingWindow> window;
     return window;
@@ -38,12 +30,13 @@ void MainLoadingWindow::removeMainLoadingWindow() {
 bool MainLoadingWindow::init() {
     if (!UILayer::init()) return false;
     if (auto splash = Utility::getSplashScreen()) addChild(splash);
-    // pending: ActivityIndicator::create("spinner.png"), hidden when stopped
-    auto spinner = picture("spinner.png");
     const eng::Size win = getContentSize();
-    spinner->setPosition(win.width / 2, win.height * 0.15f);
-    spinner->runAction(eng::RepeatForever::create(eng::RotateBy::create(1.0f, 360)));
-    addChild(spinner, 10);
+    if (auto spinner = ActivityIndicator::activityIndicatorWithFile("spinner.png")) {
+        spinner->setPosition(win.width / 2, win.height * 0.15f);
+        spinner->setHidesWhenStopped(true);
+        addChild(spinner, 10);
+        spinner->startAnimating();
+    }
     scheduleOnce(&MainLoadingWindow::startGame, kStartDelay);
     return true;
 }
