@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/core/Log.h"
+#include "engine/core/MessageBox.h"
 
 namespace eng::java {
 
@@ -11,7 +12,9 @@ std::mutex g_mutex;
 std::shared_ptr<Bridge> g_bridge;
 CallListener g_listener;
 
-std::string_view shortSource(std::string_view file) {
+}  // namespace
+
+std::string_view sourceName(std::string_view file) {
     for (std::string_view room : {"Classes/", "engine/", "desktop/", "tests/"}) {
         const size_t at = file.rfind(room);
         if (at != std::string_view::npos) return file.substr(at);
@@ -19,7 +22,6 @@ std::string_view shortSource(std::string_view file) {
     const size_t slash = file.rfind('/');
     return slash == std::string_view::npos ? file : file.substr(slash + 1);
 }
-}  // namespace
 
 void setBridge(std::shared_ptr<Bridge> bridge) {
     std::lock_guard lock(g_mutex);
@@ -51,7 +53,12 @@ std::optional<Value> callStatic(std::string_view classPath, std::string_view met
 }
 
 void logMissingMethod(std::source_location where) {
-    log("{} {}: error to get methodInfo", shortSource(where.file_name()), where.line());
+    log("{} {}: error to get methodInfo", sourceName(where.file_name()), where.line());
+}
+
+void assertMissingMethod(std::string_view function, std::source_location where) {
+    MessageBox::show("Assert error",
+                     fmt::format("{} function:{} line:{}", sourceName(where.file_name()), function, where.line()));
 }
 
 }  // namespace eng::java

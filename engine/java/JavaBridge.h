@@ -40,5 +40,10 @@ void setCallListener(CallListener listener);
 /// The log line of a method that could not be found: "<source> <line>: error to get methodInfo", the source named
 /// from its room down ("Classes/bridges/AdsHandler.cpp").
 void logMissingMethod(std::source_location where = std::source_location::current());
+/// The engine's message box "Assert error" with "<source> function:<function> line:<line>", for calls whose absence
+/// the player should not miss.
+void assertMissingMethod(std::string_view function, std::source_location where = std::source_location::current());
+/// A source file named from its room down.
+std::string_view sourceName(std::string_view file);
 
 }  // namespace eng::java

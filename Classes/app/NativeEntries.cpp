@@ -1,0 +1,224 @@
+#include "app/NativeEntries.h"
+
+#include "bridges/AdsHandler.h"
+#include "bridges/FBNativeBridgeManager.h"
+#include "bridges/FacebookManager.h"
+#include "bridges/InAppManager.h"
+#include "bridges/JavaHandles.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/java/JavaBridge.h"
+#include "engine/storage/Json.h"
+
+namespace {
+
+// pending: the shared id helper of the path rule (support/).
+bool isSafeId(const std::string& id) {
+    return !id.empty() && id != "." && id != ".." &&
+           id.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+}
+
+// pending: Utility::logFlurryEvent.
+void logFlurryEvent(const std::string& name, const eng::java::TextMap* parameters = nullptr) {
+    if (parameters) {
+        if (!eng::java::callStatic("com/ombrelune/zentrivox/Utils", "logFlurryEvent",
+                                   "(Ljava/lang/String;Ljava/util/Map;)V", {name, *parameters}))
+            eng::java::logMissingMethod();
+        return;
+    }
+    if (!eng::java::callStatic("com/ombrelune/zentrivox/Utils", "logFlurryEvent", "(Ljava/lang/String;)V", {name}))
+        eng::java::logMissingMethod();
+}
+
+void pending(const char* what) { eng::log("pending: {}", what); }
+
+}  // namespace
+
+namespace native {
+
+void adWillAppear() { AdsHandler::sharedAdsHandler()->adWillAppear(); }
+void adWillDisappear() { AdsHandler::sharedAdsHandler()->adWillDisappear(); }
+void adDidAppear() { AdsHandler::sharedAdsHandler()->adDidAppear(); }
+void adDidDisappear() { AdsHandler::sharedAdsHandler()->adDidDisappear(); }
+void adDidSuccess() { AdsHandler::sharedAdsHandler()->adDidSuccess(); }
+void adDidFailed() { AdsHandler::sharedAdsHandler()->adDidFailed(); }
+
+void adsCrossButtonPressed() {
+    logFlurryEvent("FLURRY_EVENT_REMOVE_ADS_CLICKED");
+    eng::NotificationCenter::shared().postNotification("AdsCrossPressed");
+}
+
+void fbLoginSuccess() { FacebookManager::sharedFacebookManager()->loginSuccess(); }
+void fbLoginFail() { FacebookManager::sharedFacebookManager()->loginFail(); }
+void fbFriendRequestFailed() { FacebookManager::sharedFacebookManager()->FBFriendRequestFailed(); }
+void fbPageLiked(bool liked) { FacebookManager::sharedFacebookManager()->FBPageLiked(liked); }
+void fbPageFailed() { FacebookManager::sharedFacebookManager()->FBPageFailed(); }
+void fbPhotoUploadSuccess() { FacebookManager::sharedFacebookManager()->FBUploadPhotoSuccess(); }
+void fbPhotoUploadFailed() { FacebookManager::sharedFacebookManager()->FBUploadPhotoFail(); }
+
+void fbFriendsFetched(const std::string& json) {
+    const eng::Ref<eng::Array> friends = eng::cast<eng::Array>(eng::json::toValue(eng::json::parseOrNull(json)));
+    if (!friends) {
+        eng::log("The friends list is not a JSON array; the request counts as failed");
+        return FacebookManager::sharedFacebookManager()->FBGetFriendsFail();
+    }
+    FacebookManager::sharedFacebookManager()->FBGetFriendsSuccess(friends);
+}
+
+void fbFriendsScoresFetched(const std::vector<FriendScore>& scores) {
+    eng::Ref<eng::Array> list = eng::Array::create();
+    for (const FriendScore& score : scores) {
+        eng::Ref<eng::Dictionary> entry = eng::Dictionary::create();
+        entry->setText(score.uid, "uid");
+        entry->setText(score.firstName, "first_name");
+        entry->setText(score.score, "fb-score");
+        list->addObject(entry);
+    }
+    FacebookManager::sharedFacebookManager()->leaderBoardReqCompleted(list);
+}
+
+bool isFacebookFriendAlreadyInvited(const std::string& socialId) {
+    if (!isSafeId(socialId)) return false;
+    // pending: GameManager, User::isFacebookFriendAlreadyInvited
+    return false;
+}
+
+void checkFBFriendLimitForFriend(const std::string& socialId) {
+    FBNativeBridgeManager* bridge = FBNativeBridgeManager::sharedInstance();
+    if (!isSafeId(socialId)) return bridge->onFriendLimitReply(nullptr, nullptr);
+    bridge->checkFriendLimit(socialId);
+}
+
+void fbInviteFriendReward(const std::vector<std::string>& socialIds) {
+    std::vector<std::string> ids;
+    for (const std::string& id : socialIds)
+        if (isSafeId(id)) ids.push_back(id);
+    FBNativeBridgeManager* bridge = FBNativeBridgeManager::sharedInstance();
+    if (ids.empty()) return bridge->onInviteRewardReply(nullptr, nullptr);
+    bridge->inviteFriends(ids);
+}
+
+void verifyProductsSucceeded(const std::string& json) {
+    const eng::Ref<eng::Dictionary> products =
+        eng::cast<eng::Dictionary>(eng::json::toValue(eng::json::parseOrNull(json)));
+    InAppManager::sharedInAppManager()->didReceiveProductsVerfication(true, products, true);
+}
+
+void verifyProductsFailed() { InAppManager::sharedInAppManager()->didReceiveProductsVerfication(false, nullptr, true); }
+
+void purchaseSucceeded(const std::string& productId, const std::string& transactionId, const std::string& receiptId,
+                       const std::string& data) {
+    InAppManager::sharedInAppManager()->didCompletePurchase(productId, transactionId, receiptId, data);
+}
+
+void purchaseFailed(const std::string& productId, const std::string& error) {
+    InAppManager::sharedInAppManager()->didNotCompletePurchase(productId, error);
+}
+
+void imageDownloaded(bool success, int handle, const std::string& path) {
+    const eng::Ref<eng::Object> loader = JavaHandles::shared().objectFor(handle);
+    if (!loader) return;  // unknown, or the loader has gone
+    pending("IconLoader::ImageDownloadCallback");
+}
+
+int gameCoins() {
+    pending("GameState::getCoins");
+    return 0;
+}
+
+int coinsToStartGame() {
+    pending("GameState::getCoinRequiredToStartAGame");
+    return 0;
+}
+
+int maxFriendLimitCount() {
+    pending("GameState::getMaxFbGamesCount");
+    return 0;
+}
+
+std::string userId() {
+    pending("User::getUserID");
+    return {};
+}
+
+bool isGameSoundEnabled() {
+    pending("SoundManager::isMute");
+    return true;
+}
+
+void showInAppUI() { pending("InAppWindowPopup::create"); }
+
+std::string avatarFilePath(const std::string& itemId, bool big) {
+    pending("ResourceUtil::getResourceThumbPath");
+    return {};
+}
+
+std::string avatarSavePath(const std::string& itemId, bool big) {
+    pending("StoreBaseItem::getThumbPath");
+    return {};
+}
+
+std::string avatarThumbKey(const std::string& itemId, bool big) {
+    pending("StoreBaseItem::getThumbKey");
+    return {};
+}
+
+std::string avatarPicUrl(const std::string& resourceKey) {
+    pending("Server::getResourcePathForKey");
+    return {};
+}
+
+void setAvatarResKey(const std::string& itemId, bool big) { pending("StoreBaseItem::getSavedThumbKey"); }
+
+std::string sha512Salt() {
+    pending("Settings tokenSalt");
+    return {};
+}
+
+void updatePushHandler(const std::string& token) { pending("LoginHandler::updatePushID"); }
+
+void checkRefresh() { pending("GameManager::checkRefresh"); }
+
+void handlePushNotification(int gameMessage, const std::string& gameId) {
+    if (gameMessage != 0) {
+        pending("GameManager::setTempData");
+    } else {
+        logFlurryEvent("FLURRY_EVENT_USER_RESPOND_NUDGE");
+    }
+    logFlurryEvent("FLURRY_EVENT_GAME_LAUNCH_ON_PUSH_NOTIFICATION");
+}
+
+void handleGiftPushNotification(const std::string& rewardType, const std::string& amount) {
+    eng::log("reward = {}", rewardType);
+    eng::log("amount = {}", amount);
+    eng::log("In nativeHandleGiftPushNotification method");
+    pending("GameManager::receivedNewGift");
+}
+
+void startGameWithPlayer(const std::string& socialId, const std::string& name) {
+    if (!isSafeId(socialId)) return;
+    pending("Utility::startGameAndroid");
+}
+
+void logNotEnoughCoins() {
+    const eng::java::TextMap window{{"FLURRY_EVENT_IN_APP_CURRENT_WINDOW", "Facebook Friend Selection"}};
+    logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", &window);
+    logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+}
+
+void sendServerStats(const std::string& deviceId, const std::string& deviceType, const std::string& deviceOs,
+                     const std::string& deviceOsVersion, const std::string& gameVersion) {
+    pending("Server::launch");
+}
+
+void constructMainMenu() { pending("WindowManager::showMainMenu"); }
+
+void pokeSendButtonPressed(int handle) {
+    const eng::Ref<eng::Object> item = JavaHandles::shared().objectFor(handle);
+    if (!item) return;  // unknown, or the catalogue was replaced
+    eng::NotificationCenter::shared().postNotification("sendPokeNotif", item);
+}
+
+void pokeCrossButtonPressed() { eng::NotificationCenter::shared().postNotification("crossPokeNotif"); }
+
+}  // namespace native
