@@ -213,7 +213,9 @@ void registerAccounts(Routes& routes) {
     routes.add("/login", onLogin, false);
     routes.add("/registerwithemail", onRegisterWithEmail, true);
     routes.add("/registerwithfacebook", onRegisterWithFacebook, true);
-    routes.add("/autoregister", onAutoRegister, true);
+    // Not answered from the resend store: two devices may ask in the same second with the same bytes, and each
+    // needs an account of its own. A lost reply costs an unused guest account.
+    routes.add("/autoregister", onAutoRegister, false);
     routes.add("/checkifuserexists", onUserExists, false);
     routes.add("/updateprofile", onUpdateProfile, true);
     routes.add("/facebookLogout", onFacebookLogout, false);

@@ -90,7 +90,7 @@ int BotPlayer::chooseSubCategory(std::mt19937& random) const {
 PlayedRound BotPlayer::open(int subCategory, std::mt19937& random) const {
     const auto it = m_rules.find(subCategory);
     if (it != m_rules.end()) return it->second->open(random);
-    return m_rules.begin()->second->open(random);
+    return m_rules.empty() ? PlayedRound{} : m_rules.begin()->second->open(random);
 }
 
 PlayedRound BotPlayer::replay(int subCategory, const Json::Value& openerRecords, std::mt19937& random) const {

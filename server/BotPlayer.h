@@ -35,6 +35,7 @@ public:
 class BotPlayer {
 public:
     BotPlayer();
+    /// Plugs in a puzzle's rules; before the server starts, as the computer players read them from their own thread.
     void setRules(int subCategory, std::unique_ptr<PuzzleRules> rules);
 
     /// The sub-category the computer player opens a round with.

@@ -1,5 +1,6 @@
 #include "server/Bots.h"
 
+#include "server/Crypto.h"
 #include "server/Gifts.h"
 #include "server/Json.h"
 #include "server/Matches.h"
@@ -45,6 +46,7 @@ void sideAction(Context& ctx, Game& game, const User& bot) {
             if (items.empty()) break;
             const auto names = items.getMemberNames();
             Json::Value info{Json::objectValue};
+            info["pokeMsg"] = crypto::base64(kChatLines[below(ctx.random, 5)]);
             info["pokeRound"] = std::to_string((game.turnCount - 1) / 2 + 1);
             stashPoke(ctx, game, bot.id,
                       names[static_cast<std::size_t>(below(ctx.random, static_cast<int>(names.size())))],
@@ -95,6 +97,8 @@ void playTurn(Context& ctx, Game& game, User& bot, const BotPlayer& player) {
     if (game.requestStatus == "00-PENDING" && bot.id == game.invited) game.requestStatus = "01-ACCEPTED";
     applyTurn(ctx, game, bot, up, false);
 }
+constexpr double kRecentlySeenSeconds = 15 * 60;
+constexpr int kInviteOdds = 300;  // per player and call: about one invitation in five minutes of play
 }  // namespace
 
 void seedBots(Context& ctx) {
@@ -135,6 +139,28 @@ int actBots(Context& ctx, const BotPlayer& player, double delaySeconds) {
         if (below(ctx.random, kSideActionOdds) == 0) sideAction(ctx, *game, *bot);
     }
     return played;
+}
+
+int inviteHumans(Context& ctx, const BotPlayer& player) {
+    int sent = 0;
+    const auto humans = ctx.db.query(
+        "SELECT id FROM users u WHERE is_bot = 0 AND seen_ts >= ? AND NOT EXISTS (SELECT 1 FROM games g JOIN users b "
+        "ON b.id = g.initiator AND b.is_bot = 1 WHERE g.invited = u.id AND g.request_status = '00-PENDING' AND "
+        "g.status = '00-INPROGRESS')",
+        {ctx.now - kRecentlySeenSeconds});
+    for (const DbRow& row : humans) {
+        if (below(ctx.random, kInviteOdds) != 0) continue;
+        auto bot = loadUser(ctx.db, kBots[below(ctx.random, 5)].id);
+        if (!bot) continue;
+        Game game;
+        game.id = newGameId(ctx.db);
+        game.initiator = bot->id;
+        game.invited = row.text(0);
+        game.createdTs = game.modifiedTs = ctx.now;
+        playTurn(ctx, game, *bot, player);
+        ++sent;
+    }
+    return sent;
 }
 
 }  // namespace gameserver

@@ -15,4 +15,8 @@ void seedBots(Context& ctx);
 /// Returns the number of turns played.
 int actBots(Context& ctx, const BotPlayer& player, double delaySeconds);
 
+/// Now and then a computer player invites a player seen in the last minutes who has no invitation from one
+/// waiting, so that the invitation screens can be reached too. Returns the number of invitations sent.
+int inviteHumans(Context& ctx, const BotPlayer& player);
+
 }  // namespace gameserver

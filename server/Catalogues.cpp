@@ -10,8 +10,11 @@ namespace {
 Json::Value onVirtualGoods(Context& ctx, const Json::Value& body) {
     const std::string rootId = json::text(body, "rootId");
     if (!Content::safeName(rootId)) return json::error(code::kMalformed, "A store id is needed");
+    // The two stores the game loads before its first screen are always answered, empty until the content has
+    // them, so that a missing catalogue never keeps a player at the loading screen.
     const Json::Value catalogue = ctx.content.catalogue(rootId);
-    if (catalogue["rootDict"].empty()) return json::error(code::kNotFound, "No such store");
+    if (catalogue["rootDict"].empty() && rootId != "515005" && rootId != "avatars")
+        return json::error(code::kNotFound, "No such store");
     // One member, named by a digest of the catalogue; the client logs it and reads the value.
     Json::Value reply{Json::objectValue};
     reply[crypto::md5Hex(json::write(catalogue))] = catalogue;

@@ -21,7 +21,8 @@ struct Context {
     std::string tokenSalt;
     double now = 0;  // seconds since 1970 on the server clock, fixed for the whole request
     std::mt19937& random;
-    std::map<std::string, Json::Value> profileCache{};  // public profiles read in this request
+    std::map<std::string, Json::Value> profileCache{};      // public profiles read in this request
+    std::map<std::string, std::string> profileTextCache{};  // the same as JSON text
 
     std::int64_t nowSeconds() const { return static_cast<std::int64_t>(now); }
 };

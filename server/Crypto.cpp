@@ -61,6 +61,14 @@ std::string randomHex(int bytes) {
     return hex(buffer.data(), buffer.size());
 }
 
+std::string base64(const std::string& bytes) {
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(n > 0 ? static_cast<std::size_t>(n) : 0);
+    return out;
+}
+
 std::string signedText(const Json::Value& request, const std::string& signingConstant) {
     std::string out;
     if (request.isObject()) {

@@ -10,6 +10,7 @@ namespace gameserver::crypto {
 std::string md5Hex(const std::string& text);
 std::string sha512Hex(const std::string& text);
 std::string randomHex(int bytes);
+std::string base64(const std::string& bytes);
 
 /// The text a request's signature covers: each member in byte order of its name, the name then its value text
 /// (signed integers in decimal, strings as they are, arrays as their integer, string and boolean elements), and

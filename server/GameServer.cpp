@@ -45,6 +45,10 @@ std::string GameServer::baseUrl() const { return "http://" + m_options.host + ":
 
 bool GameServer::start() {
     if (m_running) return true;
+    if (m_options.dataDir.empty()) {
+        logLine("no data folder given");
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(m_options.dataDir, ec);
     std::string error;
@@ -73,6 +77,11 @@ bool GameServer::start() {
                      if (tooLarge) res.set_header("Connection", "close");
                      sendJson(res, reply);
                  });
+    // Whatever httplib refuses by itself (a huge body, an unknown path) still answers the protocol's way.
+    m_http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+        if (req.method != "POST") return;
+        sendJson(res, json::error(res.status == 413 ? code::kMalformed : code::kNotFound, "Refused request"));
+    });
     m_http->Get("/lb/fetch", [this](const httplib::Request& req, httplib::Response& res) {
         const Json::Value reply = m_service->leaderboard(req.get_param_value("catId"));
         if (m_options.logRequests) logLine("GET /lb/fetch " + outcome(reply));
@@ -108,7 +117,7 @@ bool GameServer::start() {
                 next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(tick);
                 while (m_running && std::chrono::steady_clock::now() < next)
                     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                if (m_running) m_service->tickBots(m_options.botDelaySeconds);
+                if (m_running) m_service->tickBots(m_options.botDelaySeconds, true);
             }
         });
     }

@@ -16,7 +16,7 @@ Json::Value parsedOr(const std::string& text, Json::ValueType kind) {
     return v.type() == kind ? v : Json::Value{kind};
 }
 
-Game fromRow(const DbRow& row) {
+Game fromRow(const DbRow& row, bool full = true) {
     Game g;
     g.id = row.text(0);
     g.single = row.integer(1) != 0;
@@ -30,11 +30,18 @@ Game fromRow(const DbRow& row) {
     g.requestStatus = row.text(9);
     g.createdTs = row.real(10);
     g.modifiedTs = row.real(11);
-    g.score1 = parsedOr(row.text(12), Json::arrayValue);
-    g.score2 = parsedOr(row.text(13), Json::arrayValue);
-    g.rounds = parsedOr(row.text(14), Json::arrayValue);
-    g.other = parsedOr(row.text(15), Json::objectValue);
-    g.stash = parsedOr(row.text(16), Json::objectValue);
+    if (full) {
+        g.score1 = parsedOr(row.text(12), Json::arrayValue);
+        g.score2 = parsedOr(row.text(13), Json::arrayValue);
+        g.rounds = parsedOr(row.text(14), Json::arrayValue);
+        g.other = parsedOr(row.text(15), Json::objectValue);
+        g.stash = parsedOr(row.text(16), Json::objectValue);
+    } else {
+        g.score1Text = row.text(12);
+        g.score2Text = row.text(13);
+        g.otherText = row.text(15);
+        g.stashText = row.text(16);
+    }
     g.clientGameId = row.text(17);
     g.extraCoins = static_cast<int>(row.integer(18));
     return g;
@@ -67,7 +74,7 @@ void common(Json::Value& e, const Game& g) {
     e["turnCount"] = g.turnCount;
     e["createdTs"] = static_cast<Json::Int64>(g.createdTs);
     e["modifiedTs"] = static_cast<Json::Int64>(g.modifiedTs);
-    e["stashJson"] = json::write(g.stash);
+    e["stashJson"] = g.stashText.empty() ? json::write(g.stash) : g.stashText;
     e["gameRequestStatus"] = g.requestStatus;
 }
 }  // namespace
@@ -102,14 +109,14 @@ std::string newGameId(Db& db) {
     return id;
 }
 
-std::vector<Game> gamesOf(Db& db, const std::string& userId, bool single, bool active, int limit) {
+std::vector<Game> gamesOf(Db& db, const std::string& userId, bool single, bool active, int limit, bool full) {
     const std::string condition = active ? "status = '00-INPROGRESS'" : "status <> '00-INPROGRESS'";
     const std::string sql = std::string("SELECT ") + kColumns +
                             " FROM games WHERE (initiator = ?1 OR invited = ?1) AND single = ?2 AND " + condition +
                             " ORDER BY modified_ts DESC LIMIT ?3";
     std::vector<Game> out;
     for (const DbRow& row : db.query(sql, {userId, std::int64_t{single ? 1 : 0}, std::int64_t{limit}}))
-        out.push_back(fromRow(row));
+        out.push_back(fromRow(row, full));
     return out;
 }
 
@@ -125,13 +132,60 @@ Json::Value listEntry(Context& ctx, const Game& g) {
     return e;
 }
 
-Json::Value singleEntry(const Game& g) {
-    Json::Value e{Json::objectValue};
-    common(e, g);
-    e["gameusers"].append(g.initiator);
-    e["score"] = g.score1;
-    e["jsonData00"] = json::write(g.other);
-    return e;
+namespace {
+void member(std::string& out, const char* key, const std::string& jsonValue) {
+    if (out.size() > 1) out.push_back(',');
+    out.append(json::quoted(key)).append(1, ':').append(jsonValue);
+}
+
+std::string pair(const std::string& first, const std::string& second) {
+    std::string out(1, '[');
+    out.append(first).append(1, ',').append(second).append(1, ']');
+    return out;
+}
+
+/// The members both kinds of list entry share, from a match read without its details.
+void commonText(std::string& out, const Game& g) {
+    member(out, "id", json::quoted(g.id));
+    member(out, "status", json::quoted(g.status));
+    if (g.status == status::kResigned) member(out, "resignedBy", g.resignedBy != g.initiator ? "true" : "false");
+    member(out, "turnUser", json::quoted(g.turnUser));
+    member(out, "turnCount", std::to_string(g.turnCount));
+    member(out, "createdTs", std::to_string(static_cast<std::int64_t>(g.createdTs)));
+    member(out, "modifiedTs", std::to_string(static_cast<std::int64_t>(g.modifiedTs)));
+    member(out, "stashJson", json::quoted(g.stashText.empty() ? json::write(g.stash) : g.stashText));
+    member(out, "gameRequestStatus", json::quoted(g.requestStatus));
+}
+
+const std::string& infoText(Context& ctx, const std::string& userId) {
+    const auto cached = ctx.profileTextCache.find(userId);
+    if (cached != ctx.profileTextCache.end()) return cached->second;
+    return ctx.profileTextCache.emplace(userId, json::write(infoFor(ctx, userId))).first->second;
+}
+}  // namespace
+
+std::string listEntryText(Context& ctx, const Game& g) {
+    std::string out = "{";
+    commonText(out, g);
+    member(out, "gameusers", pair(json::quoted(g.initiator), json::quoted(g.invited)));
+    member(out, "score1", g.score1Text.empty() ? json::write(g.score1) : g.score1Text);
+    member(out, "score2", g.score2Text.empty() ? json::write(g.score2) : g.score2Text);
+    member(out, "isRandom", g.isRandom ? "true" : "false");
+    member(out, "gameusersInfo", pair(infoText(ctx, g.initiator), infoText(ctx, g.invited)));
+    out.push_back('}');
+    return out;
+}
+
+std::string singleEntryText(const Game& g) {
+    std::string out = "{";
+    commonText(out, g);
+    std::string one(1, '[');
+    one.append(json::quoted(g.initiator)).push_back(']');
+    member(out, "gameusers", one);
+    member(out, "score", g.score1Text.empty() ? json::write(g.score1) : g.score1Text);
+    member(out, "jsonData00", json::quoted(g.otherText.empty() ? json::write(g.other) : g.otherText));
+    out.push_back('}');
+    return out;
 }
 
 Json::Value gameData(Context& ctx, const Game& g) {

@@ -43,6 +43,11 @@ struct Game {
     Json::Value stash{Json::objectValue};  // user id -> {"stashed", "consumed"}
     std::string clientGameId;
     int extraCoins = 0;
+    // As stored, for the lists, which pass them on without reading them (empty when the fields were read).
+    std::string score1Text;
+    std::string score2Text;
+    std::string stashText;
+    std::string otherText;
 
     bool hasPlayer(const std::string& userId) const { return userId == initiator || (!single && userId == invited); }
     const std::string& opponentOf(const std::string& userId) const { return userId == initiator ? invited : initiator; }
@@ -57,13 +62,16 @@ std::optional<Game> loadGame(Db& db, const std::string& id);
 void saveGame(Db& db, const Game& game);
 std::string newGameId(Db& db);
 
-/// Active and finished matches of a player, newest first.
-std::vector<Game> gamesOf(Db& db, const std::string& userId, bool single, bool active, int limit);
+/// Active and finished matches of a player, newest first. Without `full` they come as the lists need them:
+/// no question records, and the stash and other data as stored texts.
+std::vector<Game> gamesOf(Db& db, const std::string& userId, bool single, bool active, int limit, bool full = false);
 
 /// A match as the game lists carry it ("active", "history"), players' public profiles included.
 Json::Value listEntry(Context& ctx, const Game& game);
-/// A practice match as "single-active" and "single-history" carry it.
-Json::Value singleEntry(const Game& game);
+/// The same as JSON text, written straight from a match of `gamesOf`: a sync sends hundreds of them.
+std::string listEntryText(Context& ctx, const Game& game);
+/// A practice match as "single-active" and "single-history" carry it, as JSON text.
+std::string singleEntryText(const Game& game);
 /// The "/gamedata" reply: {"gameData": ..., "gameusersInfo": [...]} with rounds and messages.
 Json::Value gameData(Context& ctx, const Game& game);
 

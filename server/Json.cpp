@@ -4,27 +4,67 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <sstream>
 
 namespace gameserver::json {
 
+namespace {
+// Building a reader or writer costs more than most of the documents they handle: one of each per thread.
+Json::CharReader& reader() {
+    thread_local const std::unique_ptr<Json::CharReader> instance = [] {
+        Json::CharReaderBuilder builder;
+        builder["collectComments"] = false;
+        builder["stackLimit"] = 64;
+        builder["failIfExtra"] = true;
+        return std::unique_ptr<Json::CharReader>{builder.newCharReader()};
+    }();
+    return *instance;
+}
+
+Json::StreamWriter& writer() {
+    thread_local const std::unique_ptr<Json::StreamWriter> instance = [] {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        builder["emitUTF8"] = true;
+        return std::unique_ptr<Json::StreamWriter>{builder.newStreamWriter()};
+    }();
+    return *instance;
+}
+}  // namespace
+
 std::optional<Json::Value> parse(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    builder["stackLimit"] = 64;
-    builder["rejectDupKeys"] = false;
-    builder["failIfExtra"] = true;
-    const std::unique_ptr<Json::CharReader> reader{builder.newCharReader()};
     Json::Value value;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &value, &errors)) return std::nullopt;
+    if (!reader().parse(text.data(), text.data() + text.size(), &value, &errors)) return std::nullopt;
     return value;
 }
 
 std::string write(const Json::Value& value) {
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "";
-    builder["emitUTF8"] = true;
-    return Json::writeString(builder, value);
+    std::ostringstream out;
+    writer().write(value, &out);
+    return std::move(out).str();
+}
+
+std::string quoted(const std::string& text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.push_back('"');
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out.push_back('\\');
+            out.push_back(c);
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out.push_back(hex[u >> 4]);
+            out.push_back(hex[u & 15]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    out.push_back('"');
+    return out;
 }
 
 std::string text(const Json::Value& object, const char* key) {

@@ -15,6 +15,9 @@ std::optional<Json::Value> parse(const std::string& text);
 /// Compact text with members in byte order of their keys and no trailing newline.
 std::string write(const Json::Value& value);
 
+/// A JSON string literal of the text: quotes, backslashes and control characters escaped, other bytes kept.
+std::string quoted(const std::string& text);
+
 /// The member as text: strings as they are, integers in decimal; empty for anything else or a missing member.
 std::string text(const Json::Value& object, const char* key);
 

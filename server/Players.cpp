@@ -38,16 +38,17 @@ Json::Value onSearchUser(Context& ctx, const Json::Value& body) {
     const std::string me = json::text(body, "gameuserId");
     std::vector<DbRow> rows;
     if (body.isMember("nick")) {
-        std::string nick = json::text(body, "nick");
-        while (!nick.empty() && nick.back() == ' ')
-            nick.pop_back();
-        while (!nick.empty() && nick.front() == ' ')
-            nick.erase(nick.begin());
+        const std::string raw = json::text(body, "nick");
+        const auto first = raw.find_first_not_of(' ');
+        const auto last = raw.find_last_not_of(' ');
+        const std::string nick = first == std::string::npos ? std::string{} : raw.substr(first, last - first + 1);
         if (nick.empty() || nick.size() > 40) return json::error(code::kMalformed, "A name is needed");
+        std::string pattern = escapeLike(lowerCase(nick));
+        pattern.insert(pattern.begin(), '%');
+        pattern.push_back('%');
         rows = ctx.db.query(
-            "SELECT id FROM users WHERE nick_key LIKE ? ESCAPE '\\' AND id <> ? ORDER BY "
-            "is_bot, nick_key LIMIT ?",
-            {"%" + escapeLike(lowerCase(nick)) + "%", me, std::int64_t{kSearchResults}});
+            "SELECT id FROM users WHERE nick_key LIKE ? ESCAPE '\\' AND id <> ? ORDER BY is_bot, nick_key LIMIT ?",
+            {pattern, me, std::int64_t{kSearchResults}});
     } else if (body.isMember("email")) {
         rows = ctx.db.query("SELECT id FROM users WHERE email = ? AND id <> ?",
                             {lowerCase(json::text(body, "email")), me});

@@ -112,12 +112,13 @@ Json::Value Service::leaderboard(const std::string& categoryWord) {
 
 std::optional<std::string> Service::resource(const std::string& key) const { return m_content.resource(key); }
 
-int Service::tickBots(double delaySeconds) {
+int Service::tickBots(double delaySeconds, bool invite) {
     const std::lock_guard lock{m_mutex};
     int played = 0;
     inTransaction([&] {
         Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
         played = actBots(ctx, m_bots, delaySeconds);
+        if (invite) inviteHumans(ctx, m_bots);
         return Json::Value{Json::objectValue};
     });
     return played;

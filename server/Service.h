@@ -42,8 +42,8 @@ public:
     Json::Value leaderboard(const std::string& categoryWord);
     /// A resource file by key; none when unknown.
     std::optional<std::string> resource(const std::string& key) const;
-    /// Lets the computer players take the turns that wait for them.
-    int tickBots(double delaySeconds);
+    /// Lets the computer players take the turns that wait for them and, with `invite`, now and then start one.
+    int tickBots(double delaySeconds, bool invite = false);
 
     BotPlayer& botPlayer() { return m_bots; }
     const ServiceOptions& options() const { return m_options; }

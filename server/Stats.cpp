@@ -62,7 +62,7 @@ Json::Value onUserStats(Context& ctx, const Json::Value& body) {
     const auto user = loadUser(ctx.db, json::text(body, "gameuserId"));
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
     Figures figures[5];  // overall, memory, logic, maths, visual
-    for (const Game& g : gamesOf(ctx.db, user->id, false, false, 100000)) {
+    for (const Game& g : gamesOf(ctx.db, user->id, false, false, 100000, true)) {
         const bool mine1 = g.initiator == user->id;
         const Json::Value& mine = mine1 ? g.score1 : g.score2;
         const Json::Value& theirs = mine1 ? g.score2 : g.score1;

@@ -25,24 +25,42 @@ Json::Value takeNotifications(Context& ctx, const std::string& userId) {
     return out;
 }
 
-Json::Value gameLists(Context& ctx, const User& user, Json::Value* randomIds) {
-    Json::Value lists{Json::objectValue};
-    Json::Value& active = lists["active"] = Json::Value{Json::arrayValue};
+/// The "gameDataJson" text: the four lists and the new chat lines, written straight out.
+std::string gameLists(Context& ctx, const User& user, Json::Value* randomIds) {
+    std::string out = "{\"active\":[";
+    const char* separator = "";
     for (const Game& g : gamesOf(ctx.db, user.id, false, true, kMaxActive)) {
-        active.append(listEntry(ctx, g));
+        out.append(separator).append(listEntryText(ctx, g));
+        separator = ",";
         if (randomIds && g.isRandom && g.initiator == user.id) randomIds->append(g.id);
     }
-    Json::Value& history = lists["history"] = Json::Value{Json::arrayValue};
-    for (const Game& g : gamesOf(ctx.db, user.id, false, false, kHistoryKept))
-        history.append(listEntry(ctx, g));
-    Json::Value& singleActive = lists["single-active"] = Json::Value{Json::arrayValue};
-    for (const Game& g : gamesOf(ctx.db, user.id, true, true, kMaxActive))
-        singleActive.append(singleEntry(g));
-    Json::Value& singleHistory = lists["single-history"] = Json::Value{Json::arrayValue};
-    for (const Game& g : gamesOf(ctx.db, user.id, true, false, kHistoryKept))
-        singleHistory.append(singleEntry(g));
-    lists["notifications"] = takeNotifications(ctx, user.id);
-    return lists;
+    out += "],\"history\":[";
+    separator = "";
+    for (const Game& g : gamesOf(ctx.db, user.id, false, false, kHistoryKept)) {
+        out.append(separator).append(listEntryText(ctx, g));
+        separator = ",";
+    }
+    out += "],\"single-active\":[";
+    separator = "";
+    for (const Game& g : gamesOf(ctx.db, user.id, true, true, kMaxActive)) {
+        out.append(separator).append(singleEntryText(g));
+        separator = ",";
+    }
+    out += "],\"single-history\":[";
+    separator = "";
+    for (const Game& g : gamesOf(ctx.db, user.id, true, false, kHistoryKept)) {
+        out.append(separator).append(singleEntryText(g));
+        separator = ",";
+    }
+    out += "],\"notifications\":" + json::write(takeNotifications(ctx, user.id)) + "}";
+    return out;
+}
+
+/// A sync that changes nothing writes nothing, so it commits without waiting for the disk.
+void saveIfChanged(Context& ctx, const User& before, const User& after) {
+    if (before.coins != after.coins || before.coinTs != after.coinTs || before.profile != after.profile)
+        saveUser(ctx.db, after);
+    touch(ctx, after.id);
 }
 
 /// The tutorial counts as done once the player has finished a match.
@@ -57,15 +75,15 @@ void markTutorial(Context& ctx, User& user) {
 Json::Value onServerSync(Context& ctx, const Json::Value& body) {
     auto user = loadUser(ctx.db, json::text(body, "gameuserId"));
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
+    const User before = *user;
     settleCoins(ctx, *user);
     markTutorial(ctx, *user);
     if (body.isMember("devicePushId") && json::text(body, "devicePushId").size() <= 4096)
         user->profile["pushIds"] = json::text(body, "devicePushId");
-    saveUser(ctx.db, *user);
-    touch(ctx, user->id);
+    saveIfChanged(ctx, before, *user);
 
     Json::Value randomIds{Json::arrayValue};
-    const Json::Value lists = gameLists(ctx, *user, &randomIds);
+    std::string lists = gameLists(ctx, *user, &randomIds);
     Json::Value reply{Json::objectValue};
     reply["userProfile"] = ownProfile(ctx, *user);
     reply["serverTs"] = ctx.nowSeconds();
@@ -76,27 +94,26 @@ Json::Value onServerSync(Context& ctx, const Json::Value& body) {
     reply["random-games-list"] = randomIds;
     reply["flags"] = user->profile["flags"].isObject() ? user->profile["flags"] : Json::Value{Json::objectValue};
     reply["versionsAndCounters"] = ctx.config.versionsAndCounters(ctx.content.storeVersions());
-    reply["gameDataJson"] = json::write(lists);
+    reply["gameDataJson"] = std::move(lists);
     return reply;
 }
 
 Json::Value onUpdates(Context& ctx, const Json::Value& body) {
     auto user = loadUser(ctx.db, json::text(body, "gameuserId"));
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
+    const User before = *user;
     settleCoins(ctx, *user);
-    saveUser(ctx.db, *user);
-    touch(ctx, user->id);
+    saveIfChanged(ctx, before, *user);
     Json::Value reply{Json::objectValue};
-    reply["gameDataJson"] = json::write(gameLists(ctx, *user, nullptr));
+    reply["gameDataJson"] = gameLists(ctx, *user, nullptr);
     putCoins(reply, *user);
     return reply;
 }
 }  // namespace
 
 void registerSync(Routes& routes) {
-    // Both hand out chat notifications once, so a resend must not repeat them: they count as changes.
-    routes.add("/serversync", onServerSync, true);
-    routes.add("/updates", onUpdates, true);
+    routes.add("/serversync", onServerSync, false);
+    routes.add("/updates", onUpdates, false);
 }
 
 }  // namespace gameserver

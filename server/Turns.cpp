@@ -42,11 +42,11 @@ std::variant<TurnUpload, Json::Value> readUpload(const Json::Value& body, const 
     up.score = static_cast<int>(*n);
 
     if (body.isMember("roundJsonData")) {
-        const Json::Value round = json::embedded(body, "roundJsonData");
-        if (round.isObject() && round[userId].isArray())
-            up.records = round[userId];
-        else if (!round.isNull() && !round.isArray() && !round.isObject())
+        // The round's records as the client keeps them: {user id: [records]}, or null or [] before any.
+        const auto round = json::parse(json::text(body, "roundJsonData"));
+        if (!round || !(round->isNull() || round->isArray() || round->isObject()))
             return json::error(code::kMalformed, "Malformed round data");
+        if (round->isObject() && (*round)[userId].isArray()) up.records = (*round)[userId];
         if (up.records.size() > kMaxRecords) return json::error(code::kMalformed, "Too many question records");
     }
     const Json::Value other = json::embedded(body, "gameJsonData");
@@ -77,12 +77,11 @@ int roundCost(const Context& ctx, const Json::Value& powerUps, int giftHints) {
 }
 
 Json::Value applyTurn(Context& ctx, Game& game, User& player, const TurnUpload& up, bool charge) {
-    const Json::ArrayIndex round = game.single ? playerRound(game) : static_cast<Json::ArrayIndex>(game.turnCount / 2);
-    const Json::ArrayIndex ownRound = playerRound(game);
+    const Json::ArrayIndex round = playerRound(game);
     const int giftHints = useHintGifts(ctx, player.id, up.giftsConsumed);
     if (charge) {
-        const Json::Value powerUps = up.other["powerUpsUsed"].isArray() && ownRound < up.other["powerUpsUsed"].size()
-                                         ? up.other["powerUpsUsed"][ownRound]
+        const Json::Value powerUps = up.other["powerUpsUsed"].isArray() && round < up.other["powerUpsUsed"].size()
+                                         ? up.other["powerUpsUsed"][round]
                                          : Json::Value{};
         int cost = roundCost(ctx, powerUps, giftHints);
         if (!game.single && game.turnCount == 0) cost += game.extraCoins;

@@ -108,7 +108,8 @@ bool passwordMatches(Db& db, const std::string& userId, const std::string& passw
 }
 
 void touch(Context& ctx, const std::string& userId) {
-    ctx.db.exec("UPDATE users SET seen_ts = ? WHERE id = ?", {ctx.now, userId});
+    // Last-seen times are shown in minutes: a write a minute is enough.
+    ctx.db.exec("UPDATE users SET seen_ts = ?1 WHERE id = ?2 AND seen_ts < ?1 - 60", {ctx.now, userId});
 }
 
 Json::Value publicProfile(const User& u) {
@@ -116,8 +117,8 @@ Json::Value publicProfile(const User& u) {
     p["id"] = u.id;
     p["nick"] = u.nick;
     p["facebookId"] = u.facebookId;
-    for (const char* key : {"currentAvatarId", "country", "useFacebookProfilePicFlag", "countryDisplayFlag",
-                            "enableRoundReview", "gender"})
+    for (const char* key :
+         {"currentAvatarId", "country", "useFacebookProfilePicFlag", "countryDisplayFlag", "enableRoundReview"})
         if (u.profile.isMember(key)) p[key] = u.profile[key];
     p["isBot"] = u.isBot;
     return p;

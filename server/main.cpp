@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec).parent_path();
     if (settingsPath.empty())
-        settingsPath = firstExisting({exe / "../../../resources/settings.json", "resources/settings.json"});
+        settingsPath = firstExisting({exe / "../../../resources/settings.json", exe / "../../resources/settings.json",
+                                      "resources/settings.json"});
     if (contentDir.empty()) contentDir = firstExisting({exe / "../res/content", "res/content"});
 
     std::string error;

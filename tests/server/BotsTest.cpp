@@ -97,5 +97,26 @@ TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
     EXPECT_EQ(parsed(finished["jsonData00"].asString())[botId]["catPlayed"].size(), 3u);
 }
 
+TEST(Bots, InviteARecentPlayerOneMatchAtATime) {
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    for (int i = 0; i < 3000; ++i)
+        h.server().service().tickBots(1e9, true);
+    Json::Value lists;
+    std::istringstream(h.sync(ann)["gameDataJson"].asString()) >> lists;
+    ASSERT_EQ(lists["active"].size(), 1u);
+    const Json::Value& invitation = lists["active"][0];
+    EXPECT_EQ(invitation["gameusers"][1].asString(), ann);
+    EXPECT_EQ(invitation["gameRequestStatus"].asString(), "00-PENDING");
+    EXPECT_EQ(invitation["turnCount"].asInt(), 1);  // the computer player opened; the invited player replays
+
+    Json::Value reject;
+    reject["gameId"] = invitation["id"];
+    reject["gameRequestStatus"] = "02-REGECTED";
+    EXPECT_EQ(h.post("/gamerequeststatusupdate", reject)["gameRequestStatus"].asString(), "02-REGECTED");
+    std::istringstream(h.sync(ann)["gameDataJson"].asString()) >> lists;
+    EXPECT_EQ(lists["history"].size(), 1u);
+}
+
 }  // namespace
 }  // namespace gameserver::testing

@@ -113,10 +113,19 @@ TEST(Match, RefusalsChangeNothing) {
         {"the other player's turn", h.post("/gameplay", turnBody(m.a, m.game, 2, 90)), 409},
         {"a turn skipped", h.post("/gameplay", turnBody(m.b, m.game, 3, 90)), 409},
         {"not JSON", h.postRaw("/gameplay", "{\"turnUserId\": "), 400},
+        {"a body over the limit", h.postRaw("/gameplay", std::string(2u << 20, ' ')), 400},
+        {"a body far over the limit", h.postRaw("/gameplay", std::string(9u << 20, ' ')), 400},
         {"a score that is no score",
          [&] {
              Json::Value bad = turnBody(m.b, m.game, 2, 90);
              bad["score"] = "ninety";
+             return h.post("/gameplay", bad);
+         }(),
+         400},
+        {"round records that are not JSON",
+         [&] {
+             Json::Value bad = turnBody(m.b, m.game, 2, 90);
+             bad["roundJsonData"] = "[{\"question\":";
              return h.post("/gameplay", bad);
          }(),
          400},
