@@ -125,7 +125,9 @@ void adoptVm(JavaVM* javaVm, JNIEnv* env) {
         jmethodID getLoader = env->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
         jmethodID loadClass = env->GetMethodID(loaderClass, "loadClass", "(Ljava/lang/String;)Ljava/lang/Class;");
         jobject thread = current ? env->CallStaticObjectMethod(threadClass, current) : nullptr;
+        if (clearException(env, "Thread.currentThread")) thread = nullptr;
         jobject loader = thread && getLoader ? env->CallObjectMethod(thread, getLoader) : nullptr;
+        if (clearException(env, "Thread.getContextClassLoader")) loader = nullptr;
         if (loader && loadClass) {
             std::lock_guard lock(g_loaderMutex);
             if (g_loader) env->DeleteGlobalRef(g_loader);
