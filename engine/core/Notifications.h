@@ -1,6 +1,7 @@
 #pragma once
 // Named broadcasts. Observers are watched, not held: a freed observer is simply no longer told.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,264 @@
+#include <fstream>
+
+#include "FakeLinks.h"
+#include "ModelFixture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "model/GameTutorialManager.h"
+#include "model/RunningRound.h"
+
+using namespace model_test;
+
+namespace {
+class GameManagerTest : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        m_links = std::make_shared<FakeLinks>();
+        manager().setLinks(m_links);
+    }
+    void sync(const SyncBuilder& builder) {
+        manager().setLinks(m_links);
+        manager().setData(builder.build());
+    }
+    static eng::Ref<eng::String> id(const char* text) { return eng::String::create(text); }
+    std::vector<std::string> ids(const eng::Array* list) {
+        std::vector<std::string> out;
+        if (list)
+            for (const auto& item : *list)
+                out.push_back(eng::cast<Game>(item.get())->getGameID()->value());
+        return out;
+    }
+    void writeFile(const std::string& name, const std::string& content) { std::ofstream(path(name)) << content; }
+
+    std::shared_ptr<FakeLinks> m_links;
+};
+
+TEST_F(GameManagerTest, PausedRoundSurvivesARestart) {
+    const SyncBuilder server = SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 3));
+    sync(server);
+    Game* game = manager().getCurrentGames()->at<Game>(0);
+    game->addRoundData(dict({{"q", "1"}}), dict({{"a", "2"}}));
+    manager().saveGameDataLocally(game, dict({{"timeRemaining", "31"}}));
+
+    restart();
+    sync(server);
+    const auto* save = manager().getLocalSavedData(id("g1"));
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->dictForKey("otherData")->text("timeRemaining"), "31");
+    Game* saved = save->get<Game>("gameData");
+    EXPECT_TRUE(saved->getIsLocallySaved());
+    EXPECT_EQ(saved->getTurnCount(), 3);
+    EXPECT_EQ(saved->getRoundData()->at<eng::Dictionary>(1)->arrayForKey("me")->count(), 1u);
+    EXPECT_EQ(manager().getMyTurnGames()->at<Game>(0), saved);
+}
+
+TEST_F(GameManagerTest, FailedWriteIsReportedAndLeavesTheOldFile) {
+    sync(SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 0)));
+    Game* game = manager().getCurrentGames()->at<Game>(0);
+    manager().saveGameDataLocally(game, nullptr);
+    const std::string before = readFile(GameManager::kSavedGamesFile);
+    ASSERT_NE(before.find("\"g1\""), std::string::npos);
+
+    eng::FileUtils::shared().failWriteNumber(1);
+    manager().removeLocallySavedData(id("g1"));
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile), before);
+    eng::FileUtils::shared().failWriteNumber(1);
+    EXPECT_FALSE(manager().saveDataLocally());
+    EXPECT_TRUE(manager().saveDataLocally());
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile), "");
+}
+
+TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
+    const SyncBuilder before = SyncBuilder{}
+                                   .user("me")
+                                   .add("curr-games", gameDict("moved", "me", "them", 3))
+                                   .add("curr-games", gameDict("same", "me", "them", 3))
+                                   .add("curr-games", gameDict("ended", "me", "them", 4));
+    sync(before);
+    for (int i = 0; i < 3; ++i)
+        manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(i), nullptr);
+    auto fresh = manager().startGame(dict({{"invitedID", "x"}}), false, nullptr, 0, false);
+    manager().saveGameDataLocally(fresh, nullptr);
+    EXPECT_TRUE(manager().isLocalSavedGameLimitExceed());
+
+    restart();
+    sync(SyncBuilder{}
+             .user("me")
+             .add("curr-games", gameDict("moved", "me", "them", 4))
+             .add("curr-games", gameDict("same", "me", "them", 3))
+             .add("played-games", gameDict("ended", "me", "them", 6, 2)));
+    EXPECT_EQ(manager().getSavedGamesCount(), 2);
+    EXPECT_EQ(manager().getLocalSavedData(id("moved")), nullptr);
+    EXPECT_NE(manager().getLocalSavedData(id("same")), nullptr);
+    EXPECT_FALSE(manager().isLocalSavedGameLimitExceed());
+    EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{"moved", "same", "local-1.00"}));
+    EXPECT_EQ(manager().getMyTurnGames()->at<Game>(0)->getTurnCount(), 4);
+
+    restart();
+    sync(SyncBuilder{}.user("me").add("curr-games", gameDict("same", "me", "them", 3)));
+    EXPECT_EQ(manager().getSavedGamesCount(), 2);
+    manager().setGameFinished(manager().getCurrentGames()->at<Game>(0));
+    restart();
+    sync(SyncBuilder{}.user("me"));
+    EXPECT_EQ(manager().getSavedGamesCount(), 1);
+}
+
+TEST_F(GameManagerTest, UpdateReplacesServerCopiesSkipsMistypedEntriesAndDropsStaleSaves) {
+    sync(SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 0)));
+    Game* old = manager().getCurrentGames()->at<Game>(0);
+    old->setMessageCount(2);
+    manager().saveGameDataLocally(old, nullptr);
+
+    auto update = eng::Dictionary::create();
+    auto current = eng::Array::create();
+    current->addObject(eng::String::create("not a game"));
+    current->addObject(gameDict("g1", "me", "them", 1));
+    update->setObject(current, "curr-games");
+    update->setText("not a list", "played-games");
+    manager().setPartialDataFromData(update);
+
+    ASSERT_EQ(manager().getCurrentGames()->count(), 1u);
+    Game* fresh = manager().getCurrentGames()->at<Game>(0);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->getMessageCount(), 2);
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile), "");
+}
+
+TEST_F(GameManagerTest, UnreadableSaveFilesGiveNoSavesAndAreKeptAside) {
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
+    for (const std::string& content :
+         {std::string("{\"g1\":{\"gameData\":{\"gameID\":\"g1\""), std::string("[]"), std::string("\"text\""), deep,
+          std::string("{\"g1\":5,\"g2\":{\"gameData\":[]}}")}) {
+        SCOPED_TRACE(content.substr(0, 40));
+        writeFile(GameManager::kSavedGamesFile, content);
+        writeFile(GameManager::kChatRecordsFile, content);
+        restart();
+        sync(SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 0)));
+        EXPECT_EQ(manager().getSavedGamesCount(), 0);
+        EXPECT_EQ(manager().getCurrentGames()->count(), 1u);
+        const bool isObject = content.front() == '{' && content.back() == '}';
+        if (!isObject) {
+            EXPECT_EQ(readFile(std::string(GameManager::kSavedGamesFile) + ".damaged"), content);
+        }
+    }
+}
+
+TEST_F(GameManagerTest, ListsByTurnForBothRoles) {
+    sync(SyncBuilder{}
+             .user("me")
+             .add("curr-games", gameDict("mine-invited", "them", "me", 2, 1, 10))
+             .add("curr-games", gameDict("theirs-old", "me", "them", 1, 1, 20))
+             .add("curr-games", gameDict("theirs-new", "them", "me", 3, 1, 30))
+             .add("curr-games", gameDict("resigned", "me", "them", 1, 3, 40))
+             .add("single-active", dict({{"gameID", "practice"}, {"turnCount", "1"}})));
+    EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{"mine-invited", "resigned", "practice"}));
+    EXPECT_EQ(ids(manager().getTheirTurnGames(0)), (std::vector<std::string>{"theirs-new", "theirs-old"}));
+    EXPECT_EQ(ids(manager().getTheirTurnGames(1)), (std::vector<std::string>{"theirs-new"}));
+    EXPECT_EQ(manager().getActiveGamesCount(), 2);
+    EXPECT_EQ(manager().getTotalActiveGamesCount(), 5);
+}
+
+TEST_F(GameManagerTest, PlayedTurnsMoveTheMatchOn) {
+    sync(SyncBuilder{}
+             .user("me")
+             .add("curr-games", gameDict("g1", "them", "me", 4))
+             .add("curr-games", gameDict("g2", "them", "me", 5)));
+    Game* g1 = manager().getCurrentGames()->at<Game>(0);
+    Game* g2 = manager().getCurrentGames()->at<Game>(1);
+    manager().saveGameDataLocally(g2, nullptr);
+
+    manager().setGamePlayed(g1, 30);
+    EXPECT_EQ(g1->getTurnCount(), 5);
+    EXPECT_EQ(manager().getCurrentGames()->at<Game>(0), g1);
+    EXPECT_EQ(g1->getTurnUser()->value(), "me");
+    EXPECT_DOUBLE_EQ(g1->getNudgeTime(), 1000000);
+    EXPECT_EQ(m_links->calls, (std::vector<std::string>{"rate"}));
+
+    manager().setGamePlayed(g2, 40);
+    EXPECT_EQ(g2->getGameStatus(), kGameStatusCompleted);
+    EXPECT_EQ(ids(manager().getPlayedGames()), (std::vector<std::string>{"g2"}));
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile), "");
+    EXPECT_NE(readFile(GameManager::kChatRecordsFile).find("\"g1\""), std::string::npos);
+}
+
+TEST_F(GameManagerTest, PracticeTurnsSkipAndLeaveTheListAtTheEnd) {
+    sync(SyncBuilder{}.user("me").add("single-active", dict({{"gameID", "p1"}, {"turnCount", "3"}})));
+    const eng::Ref<Game> practice(manager().getSinglePlayerActiveGames()->at<Game>(0));
+    manager().setSinglePlayerGamePlayeed(practice, 12);
+    EXPECT_EQ(practice->getTurnCount(), 5);
+    EXPECT_EQ(manager().getSinglePlayerActiveGames()->count(), 0u);
+}
+
+struct FakeRound : eng::Node, RunningRound {
+    bool over = false, accepted = false;
+    int saves = 0, pauses = 0;
+    int runningRoundNumber() const override { return 1; }
+    bool isRoundOver() const override { return over; }
+    bool isUploadAccepted() const override { return accepted; }
+    void saveGameLocally() override { ++saves; }
+    void pauseBtnPressed() override { ++pauses; }
+};
+
+TEST_F(GameManagerTest, LeavingAndReturningLeaveAnEndedRoundAlone) {
+    auto scene = eng::Scene::create();
+    eng::Ref<FakeRound> round{new FakeRound};
+    scene->addChild(round, 0, RunningRound::kTag);
+    eng::Director::shared().runWithScene(scene);
+    eng::Director::shared().mainLoop(0);
+
+    manager().pauseGameIfAvailable();
+    EXPECT_TRUE(manager().resumeGameIfAvailable());
+    EXPECT_EQ(round->saves, 1);
+    EXPECT_EQ(round->pauses, 1);
+
+    round->over = round->accepted = true;
+    manager().pauseGameIfAvailable();
+    EXPECT_FALSE(manager().resumeGameIfAvailable());
+    EXPECT_EQ(round->saves, 1);
+    EXPECT_EQ(round->pauses, 1);
+
+    manager().checkRefresh();
+    EXPECT_EQ(m_links->calls, (std::vector<std::string>{"serverFetch"}));
+    eng::Director::shutdown();
+}
+
+TEST_F(GameManagerTest, HandOverSlotIsReadOnceByItsTag) {
+    auto data = dict({{"gameID", "g1"}});
+    manager().setTempData(data, 1);
+    EXPECT_EQ(manager().getTempData(27006), nullptr);
+    EXPECT_EQ(manager().getTempData(1), data);
+    EXPECT_EQ(data->text("data-Tag"), "1");
+    EXPECT_EQ(manager().getTempData(1), nullptr);
+}
+
+TEST_F(GameManagerTest, AdsPolicyShowsOnlyAskedForVideos) {
+    for (int kind : {0, 1, 5, 6, 8, 12})
+        manager().showAds(kind);
+    EXPECT_EQ(m_links->calls,
+              (std::vector<std::string>{"removeAds", "banner off", "rewarded", "power-up video", "removeAds"}));
+}
+
+TEST_F(GameManagerTest, GameEndPlacementsAtTheSixthAndEleventhMatch) {
+    manager().setGameEndPlacementIds("first", "second");
+    for (int i = 0; i < 11; ++i)
+        manager().postTapJoyGameEndPlacement();
+    EXPECT_EQ(m_links->calls, (std::vector<std::string>{"placement first", "placement second"}));
+}
+
+TEST_F(GameManagerTest, TutorialStepsOnlyGrowAndEndWithTheFirstFinishedMatch) {
+    sync(SyncBuilder{}.user("me"));
+    GameTutorialManager* tutorial = manager().getTutorialMGR();
+    EXPECT_EQ(tutorial->getCurrentStep(), 1);
+    EXPECT_TRUE(tutorial->isTutorialValidForStep(1));
+    tutorial->setTutorialStepCompleted(4, true);
+    tutorial->setTutorialStepCompleted(3, true);
+    EXPECT_EQ(tutorial->getCurrentStep(), 5);
+    restart();
+    EXPECT_EQ(eng::UserDefault::shared().getIntegerForKey(GameTutorialManager::kStoredStep), 4);
+    sync(SyncBuilder{}.user("me").add("played-games", gameDict("g1", "me", "them", 6, 2)));
+    EXPECT_FALSE(manager().getTutorialMGR()->isTutorialValidForStep(9));
+}
+}  // namespace
