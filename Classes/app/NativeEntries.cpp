@@ -5,30 +5,27 @@
 #include "bridges/FacebookManager.h"
 #include "bridges/InAppManager.h"
 #include "bridges/JavaHandles.h"
+#include "bridges/SafeId.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/storage/Json.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "model/User.h"
+#include "support/Utility.h"
 
 namespace {
 
-// pending: the shared id helper of the path rule (support/).
-bool isSafeId(const std::string& id) {
-    return !id.empty() && id != "." && id != ".." &&
-           id.find_first_of(std::string_view("/\\\0", 3)) == std::string::npos;
+eng::Ref<eng::Dictionary> dictionaryOf(std::initializer_list<std::pair<const char*, std::string>> entries) {
+    eng::Ref<eng::Dictionary> d = eng::Dictionary::create();
+    for (const auto& [key, value] : entries)
+        d->setText(value, key);
+    return d;
 }
 
-// pending: Utility::logFlurryEvent.
-void logFlurryEvent(const std::string& name, const eng::java::TextMap* parameters = nullptr) {
-    if (parameters) {
-        if (!eng::java::callStatic("com/ombrelune/zentrivox/Utils", "logFlurryEvent",
-                                   "(Ljava/lang/String;Ljava/util/Map;)V", {name, *parameters}))
-            eng::java::logMissingMethod();
-        return;
-    }
-    if (!eng::java::callStatic("com/ombrelune/zentrivox/Utils", "logFlurryEvent", "(Ljava/lang/String;)V", {name}))
-        eng::java::logMissingMethod();
-}
+GameState* gameState() { return GameManager::sharedManager()->getGameState(); }
+User* user() { return GameManager::sharedManager()->getUser(); }
 
 void pending(const char* what) { eng::log("pending: {}", what); }
 
@@ -44,7 +41,7 @@ void adDidSuccess() { AdsHandler::sharedAdsHandler()->adDidSuccess(); }
 void adDidFailed() { AdsHandler::sharedAdsHandler()->adDidFailed(); }
 
 void adsCrossButtonPressed() {
-    logFlurryEvent("FLURRY_EVENT_REMOVE_ADS_CLICKED");
+    Utility::logFlurryEvent("FLURRY_EVENT_REMOVE_ADS_CLICKED");
     eng::NotificationCenter::shared().postNotification("AdsCrossPressed");
 }
 
@@ -78,21 +75,20 @@ void fbFriendsScoresFetched(const std::vector<FriendScore>& scores) {
 }
 
 bool isFacebookFriendAlreadyInvited(const std::string& socialId) {
-    if (!isSafeId(socialId)) return false;
-    // pending: GameManager, User::isFacebookFriendAlreadyInvited
-    return false;
+    const User* player = user();
+    return isSafeIdForPath(socialId) && player && player->isFacebookFriendAlreadyInvited(socialId);
 }
 
 void checkFBFriendLimitForFriend(const std::string& socialId) {
     FBNativeBridgeManager* bridge = FBNativeBridgeManager::sharedInstance();
-    if (!isSafeId(socialId)) return bridge->onFriendLimitReply(nullptr, nullptr);
+    if (!isSafeIdForPath(socialId)) return bridge->onFriendLimitReply(nullptr, nullptr);
     bridge->checkFriendLimit(socialId);
 }
 
 void fbInviteFriendReward(const std::vector<std::string>& socialIds) {
     std::vector<std::string> ids;
     for (const std::string& id : socialIds)
-        if (isSafeId(id)) ids.push_back(id);
+        if (isSafeIdForPath(id)) ids.push_back(id);
     FBNativeBridgeManager* bridge = FBNativeBridgeManager::sharedInstance();
     if (ids.empty()) return bridge->onInviteRewardReply(nullptr, nullptr);
     bridge->inviteFriends(ids);
@@ -118,100 +114,120 @@ void purchaseFailed(const std::string& productId, const std::string& error) {
 void imageDownloaded(bool success, int handle, const std::string& path) {
     const eng::Ref<eng::Object> loader = JavaHandles::shared().objectFor(handle);
     if (!loader) return;  // unknown, or the loader has gone
+    // pending: IconLoader::ImageDownloadCallback
     pending("IconLoader::ImageDownloadCallback");
 }
 
 int gameCoins() {
-    pending("GameState::getCoins");
-    return 0;
+    GameState* state = gameState();
+    return state ? static_cast<int>(state->getCoins()) : 0;
 }
 
 int coinsToStartGame() {
-    pending("GameState::getCoinRequiredToStartAGame");
-    return 0;
+    const GameState* state = gameState();
+    return state ? state->getCoinRequiredToStartAGame() : 0;
 }
 
 int maxFriendLimitCount() {
-    pending("GameState::getMaxFbGamesCount");
-    return 0;
+    const GameState* state = gameState();
+    return state ? state->getMaxFbGamesCount() : 0;
 }
 
 std::string userId() {
-    pending("User::getUserID");
-    return {};
+    const User* player = user();
+    return player && player->getUserID() ? player->getUserID()->value() : std::string();
 }
 
 bool isGameSoundEnabled() {
+    // pending: SoundManager::isMute
     pending("SoundManager::isMute");
     return true;
 }
 
-void showInAppUI() { pending("InAppWindowPopup::create"); }
+void showInAppUI() {
+    // pending: InAppWindowPopup::create
+    pending("InAppWindowPopup::create");
+}
 
 std::string avatarFilePath(const std::string& itemId, bool big) {
+    // pending: ResourceUtil::getResourceThumbPath
     pending("ResourceUtil::getResourceThumbPath");
     return {};
 }
 
 std::string avatarSavePath(const std::string& itemId, bool big) {
+    // pending: StoreBaseItem::getThumbPath
     pending("StoreBaseItem::getThumbPath");
     return {};
 }
 
 std::string avatarThumbKey(const std::string& itemId, bool big) {
+    // pending: StoreBaseItem::getThumbKey
     pending("StoreBaseItem::getThumbKey");
     return {};
 }
 
 std::string avatarPicUrl(const std::string& resourceKey) {
+    // pending: Server::getResourcePathForKey
     pending("Server::getResourcePathForKey");
     return {};
 }
 
-void setAvatarResKey(const std::string& itemId, bool big) { pending("StoreBaseItem::getSavedThumbKey"); }
+void setAvatarResKey(const std::string& itemId, bool big) {
+    // pending: StoreBaseItem::getSavedThumbKey
+    pending("StoreBaseItem::getSavedThumbKey");
+}
 
 std::string sha512Salt() {
+    // pending: Settings tokenSalt
     pending("Settings tokenSalt");
     return {};
 }
 
-void updatePushHandler(const std::string& token) { pending("LoginHandler::updatePushID"); }
+void updatePushHandler(const std::string& token) {
+    // pending: LoginHandler::updatePushID
+    pending("LoginHandler::updatePushID");
+}
 
-void checkRefresh() { pending("GameManager::checkRefresh"); }
+void checkRefresh() { GameManager::sharedManager()->checkRefresh(); }
 
 void handlePushNotification(int gameMessage, const std::string& gameId) {
     if (gameMessage != 0) {
-        pending("GameManager::setTempData");
+        GameManager::sharedManager()->setTempData(dictionaryOf({{"gameID", gameId}}), 1);
     } else {
-        logFlurryEvent("FLURRY_EVENT_USER_RESPOND_NUDGE");
+        Utility::logFlurryEvent("FLURRY_EVENT_USER_RESPOND_NUDGE");
     }
-    logFlurryEvent("FLURRY_EVENT_GAME_LAUNCH_ON_PUSH_NOTIFICATION");
+    Utility::logFlurryEvent("FLURRY_EVENT_GAME_LAUNCH_ON_PUSH_NOTIFICATION");
 }
 
 void handleGiftPushNotification(const std::string& rewardType, const std::string& amount) {
     eng::log("reward = {}", rewardType);
     eng::log("amount = {}", amount);
     eng::log("In nativeHandleGiftPushNotification method");
-    pending("GameManager::receivedNewGift");
+    GameManager::sharedManager()->receivedNewGift(dictionaryOf({{"rewardType", rewardType}, {"amount", amount}}));
 }
 
 void startGameWithPlayer(const std::string& socialId, const std::string& name) {
-    if (!isSafeId(socialId)) return;
-    pending("Utility::startGameAndroid");
+    if (!isSafeIdForPath(socialId)) return;
+    Utility::startGameAndroid(socialId, name);
 }
 
 void logNotEnoughCoins() {
-    const eng::java::TextMap window{{"FLURRY_EVENT_IN_APP_CURRENT_WINDOW", "Facebook Friend Selection"}};
-    logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", &window);
-    logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+    Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN",
+                            dictionaryOf({{"FLURRY_EVENT_IN_APP_CURRENT_WINDOW", "Facebook Friend Selection"}}));
+    Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
 }
 
 void sendServerStats(const std::string& deviceId, const std::string& deviceType, const std::string& deviceOs,
                      const std::string& deviceOsVersion, const std::string& gameVersion) {
+    // pending: Server::launch
     pending("Server::launch");
 }
 
-void constructMainMenu() { pending("WindowManager::showMainMenu"); }
+void constructMainMenu() {
+    // pending: WindowManager::showMainMenu
+    pending("WindowManager::showMainMenu");
+}
 
 void pokeSendButtonPressed(int handle) {
     const eng::Ref<eng::Object> item = JavaHandles::shared().objectFor(handle);

@@ -9,6 +9,9 @@
 #include "engine/java/JavaBridge.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/storage/Json.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "model/User.h"
 
 namespace java = eng::java;
 
@@ -45,13 +48,17 @@ bool received(const eng::HttpResponse* response) {
 // pending: LocalizationManager — the text of a key.
 std::string localised(const std::string& key) { return key; }
 
-// pending: GameState — the balance held now.
-long long currentCoins() { return 0; }
+long long currentCoins() {
+    GameState* state = GameManager::sharedManager()->getGameState();
+    return state ? state->getCoins() : 0;
+}
 
-// pending: GameState, User — the new balance and the invited list.
 void applyReward(const FBNativeBridgeManager::InviteReward& reward) {
-    if (reward.coinCount) eng::log("pending: GameState::setCoinAndCoinGenTime");
-    if (reward.invitedList) eng::log("pending: User::updateInvitedFbIdsList");
+    GameManager* manager = GameManager::sharedManager();
+    if (reward.coinCount && manager->getGameState())
+        manager->getGameState()->setCoinAndCoinGenTime(static_cast<unsigned>(*reward.coinCount), reward.coinGenTs);
+    if (auto list = eng::cast<eng::Array>(reward.invitedList); list && manager->getUser())
+        manager->getUser()->updateInvitedFbIdsList(list);
 }
 }  // namespace
 

@@ -4,6 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "model/User.h"
+#include "support/Utility.h"
 
 namespace {
 eng::Ref<FreeVideoManager> g_manager;
@@ -16,14 +20,17 @@ void write(const char* key, int value) {
     defaults.flush();
 }
 
-// pending: GameManager, User — the logged-in player's id.
-std::string userId() { return {}; }
+std::string userId() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string();
+}
 
-// pending: GameState — the current time on the server clock.
-double serverTime() { return 0; }
+double serverTime() {
+    const GameState* state = GameManager::sharedManager()->getGameState();
+    return state ? state->getCurrentTime() : 0;
+}
 
-// pending: Utility::generateSHA512HashFromString.
-std::string sha512(const std::string& text) { return {}; }
+std::string sha512(const std::string& text) { return Utility::generateSHA512HashFromString(text); }
 }  // namespace
 
 FreeVideoManager* FreeVideoManager::sharedManager() {

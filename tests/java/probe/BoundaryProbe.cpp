@@ -20,6 +20,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/UserDefault.h"
+#include "support/Utility.h"
 
 namespace java = eng::java;
 
@@ -209,6 +210,45 @@ void callBilling() {
     inApp->verifyItems(nullptr);
 }
 
+void callUtility() {
+    record("result getCacheDirectory " + show(Utility::getCacheDirectory()));
+    record("result getCacheFilePath " + show(Utility::getCacheFilePath("news ✓.tec")));
+    record("result getCacheFBPicFilePath " + show(Utility::getCacheFBPicFilePath("900000000000001")));
+    record("result getCacheFBPicFilePath/refused " + show(Utility::getCacheFBPicFilePath("../up")));
+    record(std::string("result cacheFileExists ") + (Utility::cacheFileExists("/a", false, true) ? "true" : "false"));
+    record(std::string("result cacheFbPicFileExists ") + (Utility::cacheFbPicFileExists("/b") ? "true" : "false"));
+    record(std::string("result deleteFileAtPath ") + (Utility::deleteFileAtPath("/c") ? "true" : "false"));
+    Utility::deleteFBPicCacheFiles();
+    Utility::createFolderPath("/d");
+    Utility::copyItems("/e", "/f");
+    eng::Ref<eng::Object> loader = eng::String::create("loader");
+    Utility::asyncDownload("https://pics/1.png", "/pics/1.png", loader);
+    record("result loaderHandle " + std::to_string(JavaHandles::shared().handleFor(loader)));
+    Utility::playVideoFromPath("/videos/intro.mp4");
+    Utility::openURL("https://example.org/?q=ü");
+    Utility::sendEmail("nobody", "subject", "body");
+    Utility::sendEmail("help@dexamora.example", "Hilfe ✓", "Zeile 1\nZeile 2");
+    record("result getBuildNumber " + std::to_string(Utility::getBuildNumber()));
+    Utility::rateThisApp();
+    Utility::initDeviceInfo();
+    record("result getAppId " + show(Utility::getAppId()));
+    Utility::quitApp();
+    record("result getUdid " + show(Utility::getUdid().get()));
+    record("result getUUID " + show(Utility::getUUID().get()));
+    record("result generateSHA512HashFromString " + Utility::generateSHA512HashFromString("u1_515_1700"));
+    record(std::string("result isConnectedToInternet ") + (Utility::isConnectedToInternet() ? "true" : "false"));
+    record("result getDeviceVersion " + show(Utility::getDeviceVersion()));
+    eng::Ref<eng::Dictionary> parameters = eng::Dictionary::create();
+    parameters->setText("42", "FLURRY_EVENT_POKE_VIEWED_PARAMETER_ID");
+    parameters->setText("ünï", "name");
+    Utility::logFlurryEvent("FLURRY_EVENT_POKE_VIEWED", parameters);
+    Utility::logFlurryEvent("FLURRY_EVENT_WIN_POKE_VIEWED");
+    Utility::logGameAnalyticsDesignEvent("design:event");
+    Utility::logGameAnalyticsInAppEvent("purchase", "EUR", 1.99f, "coins.pack.1", "receipt-1");
+    Utility::showFBFriendWindow(true, false);
+    Utility::showFBFriendWindow(false, true);
+}
+
 void callVideo() {
     eng::Ref<eng::Dictionary> view = eng::Dictionary::create();
     view->setText("1", "pokeViewOnly");
@@ -224,6 +264,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_ombrelune_check_Probe_callOutgoing(JN
     callSocial();
     callBilling();
     callVideo();
+    callUtility();
     // A Java method that throws: the exception is cleared and logged, and the caller reads null.
     const auto thrown = java::callStatic("com/ombrelune/zentrivox/Utils", "vibratePhone", "()V");
     record(std::string("result vibratePhone ") + (thrown ? java::describe(*thrown) : "none"));
@@ -234,6 +275,9 @@ extern "C" JNIEXPORT void JNICALL Java_com_ombrelune_check_Probe_callMissing(JNI
     java::setBridge(std::make_shared<MissingClasses>(real));
     record(std::string("missing isVideoAdsAvailable ") + (AdsHandler::isVideoAdsAvailable() ? "true" : "false"));
     record("missing getFbid " + show(FacebookManager::sharedFacebookManager()->getFbid()));
+    record("missing getBuildNumber " + std::to_string(Utility::getBuildNumber()));
+    record("missing generateSHA512HashFromString \"" + Utility::generateSHA512HashFromString("x") + "\"");
+    Utility::logGameAnalyticsInAppEvent("purchase", "EUR", 1, "p", "r");
     eng::Ref<eng::Array> ids = eng::Array::create();
     ids->addObject(eng::String::create("coins.pack.1"));
     InAppManager::sharedInAppManager()->verifyItems(ids);

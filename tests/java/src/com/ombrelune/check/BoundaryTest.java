@@ -279,7 +279,21 @@ public final class BoundaryTest {
             "QXFBManager.publishBurnSentToFriend(friend-3, شكرا)", "QXFBManager.friendLimitValid(true)",
             "QXFBManager.fbFriendRewarded(Congrats 🎉, true)", "QXFBManager.friendLimitValidityFailed()",
             "InAppManager.purchase(coins.pack.1)", "InAppManager.varifyProducts([coins.pack.1, coins.pack.ü])",
-            "VideoHandler.playVideoFromPath(/pokes/12/vid.mp4, Boo! 👻, HashMap{mood=🎬, pokeViewOnly=1}, "};
+            "VideoHandler.playVideoFromPath(/pokes/12/vid.mp4, Boo! 👻, HashMap{mood=🎬, pokeViewOnly=1}, ",
+            "FileCache.getCacheDir()", "FileCache.getCacheFilePath(news ✓.tec)",
+            "FileCache.getCacheFBPicFilePath(900000000000001)", "FileCache.cacheFileExists(/a, true)",
+            "FileCache.cacheFbPicFileExists(/b)", "FileCache.deleteFile(/c)", "FileCache.deleteFBPicCacheFiles()",
+            "FileCache.createFolderPath(/d)", "FileCache.copyItems(/e, /f)",
+            "ImageLoader.getIcon(https://pics/1.png, /pics/1.png, ", "VideoHandler.displayVideo(/videos/intro.mp4)",
+            "Utils.openURL(https://example.org/?q=ü)", "Utils.sendEmail(help@dexamora.example, Hilfe ✓, Zeile 1\nZeile 2)",
+            "Utils.getBuildNo()", "Utils.rateThisApp()", "Utils.initDeviceInfo()", "Utils.getAppId()",
+            "Utils.quitApp()", "Utils.getUdid()", "Utils.getUUID()",
+            "Utils.generateSHA512HashFromString(u1_515_1700)", "Utils.isConnectedToInternet()",
+            "Utils.getDeviceVersion()",
+            "Utils.logFlurryEvent(FLURRY_EVENT_POKE_VIEWED, HashMap{FLURRY_EVENT_POKE_VIEWED_PARAMETER_ID=42, name=ünï})",
+            "Utils.logFlurryEvent(FLURRY_EVENT_WIN_POKE_VIEWED)", "Utils.logGAEvent(design:event)",
+            "Utils.logGAInAppEvent(purchase, EUR, 1.99, coins.pack.1, receipt-1)", "QXFBManager.justShowFbView()",
+            "QXFBManager.loadFbFriends([], [], [], true)"};
         for (String call : wanted) {
             if (call.endsWith(", ")) {
                 expectPrefix(calls, call);
@@ -303,6 +317,21 @@ public final class BoundaryTest {
         expect(lines, "result getFullName Renée 🦊 حسن");
         expect(lines, "result getEmail none");
         expect(calls, "Utils.vibratePhone()");
+        check(calls.stream().filter(c -> c.startsWith("Utils.sendEmail")).count() == 1,
+                "no mail to an address that is not one");
+        check(calls.stream().noneMatch(c -> c.contains("../up")), "a social id that could steer a path is refused");
+        expect(lines, "result getCacheDirectory /cache/🗂");
+        expect(lines, "result getCacheFBPicFilePath/refused none");
+        expect(lines, "result cacheFileExists true");
+        expect(lines, "result getBuildNumber 412");
+        expect(lines, "result getAppId com.ombrelune.zentrivox");
+        expect(lines, "result getUdid \"udid-ü-1\"");
+        expect(lines, "result getUUID null");
+        expect(lines, "result generateSHA512HashFromString hash:u1_515_1700");
+        expect(lines, "result getDeviceVersion 14 ✓");
+        String handle = lines.stream().filter(l -> l.startsWith("result loaderHandle ")).findFirst().orElse("?");
+        expectPrefix(calls, "ImageLoader.getIcon(https://pics/1.png, /pics/1.png, "
+                + handle.substring(handle.lastIndexOf(' ') + 1) + ")");
         expect(lines, "result vibratePhone null");
         expectPrefix(lines, "log Java exception in com/ombrelune/zentrivox/Utils.vibratePhone: "
                 + "java.lang.IllegalStateException: no vibrator in this test");
@@ -318,6 +347,10 @@ public final class BoundaryTest {
         expect(lines, "missing isVideoAdsAvailable false");
         expect(lines, "missing getFbid none");
         expect(lines, "missing wrongSignature none");
+        expect(lines, "missing getBuildNumber 0");
+        expect(lines, "missing generateSHA512HashFromString \"\"");
+        expectPrefix(lines, "log Message box: Assert error: Classes/bridges/Utility_java.cpp "
+                + "function:logGameAnalyticsInAppEvent line:");
         check(lines.stream().filter(l -> l.endsWith(": error to get methodInfo")).count() >= 2,
                 "a missing method is logged: " + lines);
         expectPrefix(lines, "log Message box: Assert error: Classes/bridges/InAppManager.cpp function:verifyItems line:");
