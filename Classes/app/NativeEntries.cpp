@@ -5,7 +5,6 @@
 #include "bridges/FacebookManager.h"
 #include "bridges/InAppManager.h"
 #include "bridges/JavaHandles.h"
-#include "bridges/SafeId.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/java/JavaBridge.h"
@@ -13,6 +12,9 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/Server.h"
+#include "support/SafePath.h"
+#include "support/Settings.h"
 #include "support/Utility.h"
 
 namespace {
@@ -76,19 +78,19 @@ void fbFriendsScoresFetched(const std::vector<FriendScore>& scores) {
 
 bool isFacebookFriendAlreadyInvited(const std::string& socialId) {
     const User* player = user();
-    return isSafeIdForPath(socialId) && player && player->isFacebookFriendAlreadyInvited(socialId);
+    return SafePath::isSafeId(socialId) && player && player->isFacebookFriendAlreadyInvited(socialId);
 }
 
 void checkFBFriendLimitForFriend(const std::string& socialId) {
     FBNativeBridgeManager* bridge = FBNativeBridgeManager::sharedInstance();
-    if (!isSafeIdForPath(socialId)) return bridge->onFriendLimitReply(nullptr, nullptr);
+    if (!SafePath::isSafeId(socialId)) return bridge->onFriendLimitReply(nullptr, nullptr);
     bridge->checkFriendLimit(socialId);
 }
 
 void fbInviteFriendReward(const std::vector<std::string>& socialIds) {
     std::vector<std::string> ids;
     for (const std::string& id : socialIds)
-        if (isSafeIdForPath(id)) ids.push_back(id);
+        if (SafePath::isSafeId(id)) ids.push_back(id);
     FBNativeBridgeManager* bridge = FBNativeBridgeManager::sharedInstance();
     if (ids.empty()) return bridge->onInviteRewardReply(nullptr, nullptr);
     bridge->inviteFriends(ids);
@@ -168,9 +170,9 @@ std::string avatarThumbKey(const std::string& itemId, bool big) {
 }
 
 std::string avatarPicUrl(const std::string& resourceKey) {
-    // pending: Server::getResourcePathForKey
-    pending("Server::getResourcePathForKey");
-    return {};
+    const eng::Ref<eng::String> key = eng::String::create(resourceKey);
+    const eng::Ref<eng::String> url = Server::sharedServer()->getResourcePathForKey(key);
+    return url ? url->value() : std::string();
 }
 
 void setAvatarResKey(const std::string& itemId, bool big) {
@@ -178,11 +180,7 @@ void setAvatarResKey(const std::string& itemId, bool big) {
     pending("StoreBaseItem::getSavedThumbKey");
 }
 
-std::string sha512Salt() {
-    // pending: Settings tokenSalt
-    pending("Settings tokenSalt");
-    return {};
-}
+std::string sha512Salt() { return Settings::shared().tokenSalt(); }
 
 void updatePushHandler(const std::string& token) {
     // pending: LoginHandler::updatePushID
@@ -208,7 +206,7 @@ void handleGiftPushNotification(const std::string& rewardType, const std::string
 }
 
 void startGameWithPlayer(const std::string& socialId, const std::string& name) {
-    if (!isSafeIdForPath(socialId)) return;
+    if (!SafePath::isSafeId(socialId)) return;
     Utility::startGameAndroid(socialId, name);
 }
 
@@ -220,8 +218,7 @@ void logNotEnoughCoins() {
 
 void sendServerStats(const std::string& deviceId, const std::string& deviceType, const std::string& deviceOs,
                      const std::string& deviceOsVersion, const std::string& gameVersion) {
-    // pending: Server::launch
-    pending("Server::launch");
+    Server::sharedServer()->launch(deviceId, deviceType, deviceOs, deviceOsVersion, gameVersion);
 }
 
 void constructMainMenu() {

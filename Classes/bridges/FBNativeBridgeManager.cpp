@@ -12,6 +12,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/Server.h"
 
 namespace java = eng::java;
 
@@ -74,15 +75,17 @@ void FBNativeBridgeManager::fbFriendRewarded(bool success, const std::string& me
 }
 
 void FBNativeBridgeManager::checkFriendLimit(const std::string& socialId) {
-    // pending: Server::checkFBGamePlay with onFriendLimitReply; until then Java hears that the check failed.
-    eng::log("pending: Server::checkFBGamePlay");
-    onFriendLimitReply(nullptr, nullptr);
+    Server::sharedServer()->checkFBGamePlay(socialId, {this, &FBNativeBridgeManager::onFriendLimitReply});
 }
 
 void FBNativeBridgeManager::inviteFriends(const std::vector<std::string>& socialIds) {
-    // pending: Server::fbInviteFriends with onInviteRewardReply.
-    eng::log("pending: Server::fbInviteFriends");
-    onInviteRewardReply(nullptr, nullptr);
+    const User* user = GameManager::sharedManager()->getUser();
+    if (!user || !user->getUserID()) return onInviteRewardReply(nullptr, nullptr);
+    eng::Ref<eng::Array> ids = eng::Array::create();
+    for (const std::string& id : socialIds)
+        ids->addObject(eng::String::create(id));
+    Server::sharedServer()->fbInviteFriends(user->getUserID()->value(), ids,
+                                            {this, &FBNativeBridgeManager::onInviteRewardReply});
 }
 
 std::optional<bool> FBNativeBridgeManager::readFriendLimitReply(bool received, std::string_view body) {

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/java/JavaBridge.h"
+#include "support/Settings.h"
 
 namespace java = eng::java;
 
@@ -31,8 +32,7 @@ std::string texts(int n) {
     return s + ")V";
 }
 
-// pending: Settings — the social page's id and user name.
-std::string pageSetting(const char* key) { return {}; }
+std::string pageSetting(const char* key) { return Settings::shared().text(key); }
 }  // namespace
 
 FacebookManager* FacebookManager::sharedFacebookManager() {

@@ -2,11 +2,11 @@
 // links and mail, analytics and the friend picker.
 
 #include "bridges/JavaHandles.h"
-#include "bridges/SafeId.h"
 #include "engine/core/Log.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/scene/Director.h"
 #include "model/GameManager.h"
+#include "support/SafePath.h"
 #include "support/Utility.h"
 
 namespace java = eng::java;
@@ -49,7 +49,7 @@ std::optional<std::string> Utility::getCacheFilePath(std::string_view name, bool
 }
 
 std::optional<std::string> Utility::getCacheFBPicFilePath(std::string_view socialId) {
-    if (!isSafeIdForPath(socialId)) return std::nullopt;
+    if (!SafePath::isSafeId(socialId)) return std::nullopt;
     return java::asText(
         call(kFileCache, "getCacheFBPicFilePath", "(Ljava/lang/String;)Ljava/lang/String;", {text(socialId)}));
 }
