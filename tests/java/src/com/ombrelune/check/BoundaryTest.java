@@ -113,8 +113,9 @@ public final class BoundaryTest {
         // Before there is a player or server settings, the queries answer 0, false or the empty text.
         check(coins == 0 && required == 0 && limit == 0, "coin queries before a game state answer 0");
         check(!invited, "an invitation query before a player answers false");
-        check("".equals(userId) && "".equals(file) && "".equals(save) && "".equals(key) && "".equals(url),
+        check("".equals(userId) && "".equals(file) && "".equals(save) && "".equals(key),
                 "text queries before a player answer the empty text");
+        check(url != null && url.endsWith("/resource/get/bykey/key-1"), "a picture's address comes from its key: " + url);
         check(salt != null, "the salt query answers a text");
         check(sound, "the sound is on by default");
 
