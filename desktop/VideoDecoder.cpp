@@ -48,7 +48,7 @@ VideoDecoder::VideoDecoder(const std::string& path) {
 
 VideoDecoder::~VideoDecoder() {
     m_stop = true;
-    if (m_child > 0) kill(m_child, SIGTERM);
+    if (m_child > 0) kill(m_child, SIGKILL);  // our own child; stopping it early is no error to report
     if (m_reader.joinable()) m_reader.join();
     if (m_child > 0) waitpid(m_child, nullptr, 0);
 }

@@ -3,6 +3,7 @@
 #include "bridges/AdsHandler.h"
 #include "bridges/FBNativeBridgeManager.h"
 #include "bridges/FacebookManager.h"
+#include "bridges/ImageDownloadDelegate.h"
 #include "bridges/InAppManager.h"
 #include "bridges/JavaHandles.h"
 #include "engine/core/Log.h"
@@ -115,9 +116,9 @@ void purchaseFailed(const std::string& productId, const std::string& error) {
 
 void imageDownloaded(bool success, int handle, const std::string& path) {
     const eng::Ref<eng::Object> loader = JavaHandles::shared().objectFor(handle);
-    if (!loader) return;  // unknown, or the loader has gone
-    // pending: IconLoader::ImageDownloadCallback
-    pending("IconLoader::ImageDownloadCallback");
+    auto* delegate = dynamic_cast<ImageDownloadDelegate*>(loader.get());
+    if (!delegate) return;  // unknown, gone, or not a loader
+    delegate->ImageDownloadCallback(success, path);
 }
 
 int gameCoins() {

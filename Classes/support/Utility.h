@@ -102,7 +102,7 @@ public:
     static void copyItems(std::string_view from, std::string_view to);
     static void deleteCacheFile(std::string_view name, bool flag = false);
     static void clearDownloadCache(bool flag = false);
-    /// Downloads a picture to the file; the answer reaches the requester (an icon loader) through a handle.
+    /// Downloads a picture to the file; the answer reaches the requester, an ImageDownloadDelegate, through a handle.
     static void asyncDownload(std::string_view address, std::string_view filePath, eng::Object* requester);
     static void playVideoFromPath(std::string_view path);
     static void openURL(std::string_view address);
