@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -11,9 +15,61 @@
 
 namespace eng {
 
+// One decoding thread, started on first use. Jobs run in the order given.
+class TextureCache::Loader {
+public:
+    ~Loader() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+            m_jobs.clear();
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    void add(std::function<void()> job) {
+        std::lock_guard lock(m_mutex);
+        if (m_stopping) return;
+        if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
+        m_jobs.push_back(std::move(job));
+        m_wake.notify_one();
+    }
+
+private:
+    void run() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                if (m_stopping) return;
+                job = std::move(m_jobs.front());
+                m_jobs.pop_front();
+            }
+            job();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_jobs;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 TextureCache& TextureCache::shared() {
+    // The file helpers are made first so that they outlive the cache and its worker at exit.
+    FileUtils::shared();
     static TextureCache cache;
     return cache;
+}
+
+TextureCache::TextureCache() : m_loader(std::make_unique<Loader>()), m_self(std::make_shared<TextureCache*>(this)) {}
+
+TextureCache::~TextureCache() {
+    m_loader.reset();
+    *m_self = nullptr;
 }
 
 bool TextureCache::decode(std::string_view bytes, int& width, int& height, std::vector<uint8_t>& pixels) {
@@ -91,13 +147,15 @@ Ref<Texture> TextureCache::addImage(std::string_view name) {
 void TextureCache::addImageAsync(std::string_view name, Handler<void(Texture*)> done) {
     FileUtils& files = FileUtils::shared();
     const std::string path = files.fullPathForFilename(name);
-    if (auto it = m_textures.find(path); !path.empty() && it != m_textures.end()) {
+    if (auto it = m_textures.find(path);
+        !path.empty() && it != m_textures.end() && it->second.stamp == files.fileStamp(path)) {
         Ref<Texture> texture = it->second.texture;
         postToMainThread([done, texture] { done(texture.get()); });
         return;
     }
-    std::string key(name);
-    std::thread([path, key, done] {
+    m_loader->add([path, key = std::string(name), done, self = m_self] {
+        // The stamp is read first: a file rewritten meanwhile is read again next time.
+        const uint64_t stamp = path.empty() ? 0 : FileUtils::shared().fileStamp(path);
         auto bytes = path.empty() ? std::nullopt : FileUtils::shared().readFile(path);
         auto decoded = std::make_shared<std::vector<uint8_t>>();
         int w = 0, h = 0;
@@ -108,10 +166,10 @@ void TextureCache::addImageAsync(std::string_view name, Handler<void(Texture*)> 
                 return done(nullptr);
             }
             auto texture = Texture::create(w, h, std::move(*decoded), key);
-            shared().m_textures[path] = {texture, FileUtils::shared().fileStamp(path)};
+            if (*self) (*self)->m_textures[path] = {texture, stamp};
             done(texture.get());
         });
-    }).detach();
+    });
 }
 
 Texture* TextureCache::textureForKey(std::string_view name) const {

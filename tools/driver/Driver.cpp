@@ -12,8 +12,10 @@
 #include "engine/core/MessageBox.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Screenshot.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/ui/TextInput.h"
 
 namespace drive {
 
@@ -86,6 +88,10 @@ std::pair<std::string, std::string> splitCommand(std::string_view line) {
 Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
     eng::setClock(m_clock);
     if (!m_hooks.waitForRequests) m_hooks.waitForRequests = [] { eng::HttpClient::shared().waitForIdle(); };
+    if (!m_hooks.typeText)
+        m_hooks.typeText = [](const std::string& text) { eng::TextInput::shared().insertText(text); };
+    if (!m_hooks.pressEnter) m_hooks.pressEnter = [] { eng::TextInput::shared().enter(); };
+    if (!m_hooks.screenshot) m_hooks.screenshot = [](const std::string& path) { return eng::saveScreenshot(path); };
     eng::AudioEngine::setDeviceAllowed(false);
     eng::AudioEngine::shared().setPlayListener([this](std::string_view name) { noteSound(std::string(name)); });
     eng::MessageBox::setPresenter([this](std::string_view title, std::string_view message) {
