@@ -78,10 +78,13 @@ void Phone::playRewardVideo() {
     eng::Ref<Sheet> sheet = Sheet::create("Reward video");
     sheet->setMessage("A stand-in for an ad: nothing is advertised on this computer.");
     eng::Node* area = sheet->setPictureArea({480, 60});
+    auto track = SheetBox::create({480, 40}, palette::track, 16, 6);
+    track->setPosition(240, 30);
+    area->addChild(track);
     auto bar = SheetBox::create({480, 40}, palette::coins, 16, 6);
     bar->setPosition(240, 30);
     bar->setFill(0);
-    area->addChild(bar);
+    area->addChild(bar, 1);
     auto finished = std::make_shared<bool>(false);
     const auto close = [this, finished](bool watched) {
         if (*finished) return;

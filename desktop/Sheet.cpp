@@ -56,7 +56,9 @@ eng::Ref<SheetButton> SheetButton::create(std::string title, BoxColours colours,
     button->m_box = SheetBox::create(size, colours, 20, 6);
     button->m_box->setPosition(size.width / 2, size.height / 2);
     button->addChild(button->m_box);
-    button->m_label = SheetLabel::create("", 30, {size.width - 16, size.height}, eng::colors::white);
+    const bool light = colours.top == palette::coins.top;
+    button->m_label =
+        SheetLabel::create("", 30, {size.width - 16, size.height}, light ? palette::coinInk : eng::colors::white);
     button->m_label->setPosition(size.width / 2, size.height / 2);
     button->addChild(button->m_label, 1);
     button->setTitle(std::move(title));

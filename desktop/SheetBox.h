@@ -17,7 +17,10 @@ constexpr BoxColours stop{{0xff, 0x7a, 0x6b, 255}, {0xe5, 0x48, 0x3c, 255}, {0xa
 constexpr BoxColours coins{{0xff, 0xe2, 0x7a, 255}, {0xff, 0xb8, 0x1f, 255}, {0xc9, 0x82, 0x00, 255}};
 constexpr BoxColours logic{{0x5c, 0xc0, 0xff, 255}, {0x2b, 0x8f, 0xe0, 255}, {0x1c, 0x66, 0xa6, 255}};
 constexpr BoxColours disabled{{200, 200, 200, 255}, {170, 170, 170, 255}, {120, 120, 120, 255}};
+constexpr BoxColours track{{226, 214, 188, 255}, {236, 226, 204, 255}, {200, 184, 150, 255}};
 constexpr eng::Color3B ink{0x0a, 0x35, 0x57};
+/// Text on the coin colour, which white would not stand out on.
+constexpr eng::Color3B coinInk{0x6b, 0x3d, 0x00};
 }  // namespace palette
 
 class SheetBox : public eng::Node {
