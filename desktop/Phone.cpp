@@ -77,14 +77,18 @@ void Phone::steps(std::vector<std::function<void()>> work) {
 }
 
 void Phone::show(eng::Ref<Sheet> sheet) {
-    closeSheet();
+    // A sheet that gives way answers as its back button does, so that no call waits for ever.
+    if (eng::Ref<Sheet> previous = m_sheet) {
+        previous->keyBackClicked();
+        if (m_sheet == previous) closeSheet();
+    }
     m_sheet = std::move(sheet);
     m_sheet->layout();
     sheetLayer()->addChild(m_sheet, 1);
 }
 
-void Phone::closeSheet() {
-    if (!m_sheet) return;
+void Phone::closeSheet(const Sheet* which) {
+    if (!m_sheet || (which && m_sheet.get() != which)) return;
     eng::Ref<Sheet> leaving = std::move(m_sheet);
     leaving->removeFromParent();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "desktop/DesktopJava.h"
+#include "desktop/Sheet.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -104,7 +105,8 @@ private:
     /// Runs the steps one frame apart, in order.
     void steps(std::vector<std::function<void()>> work);
     void show(eng::Ref<Sheet> sheet);
-    void closeSheet();
+    /// Closes the sheet on screen; with `which`, only when that one is.
+    void closeSheet(const Sheet* which = nullptr);
     void note(std::string line);
     bool open(const std::string& address);
     std::string cachePath(std::string_view relative) const;
@@ -135,6 +137,7 @@ private:
     eng::Ref<Sheet> m_sheet;
     // The friend picker waits for the server's answer about one friend at a time.
     std::string m_pendingFriend, m_pendingName;
+    eng::Weak<Sheet> m_pickerSheet;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

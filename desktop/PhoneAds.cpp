@@ -86,7 +86,8 @@ void Phone::playRewardVideo() {
     bar->setFill(0);
     area->addChild(bar, 1);
     auto finished = std::make_shared<bool>(false);
-    const auto close = [this, finished](bool watched) {
+    const eng::Weak<Sheet> mine(sheet.get());
+    const auto close = [this, finished, mine](bool watched) {
         if (*finished) return;
         *finished = true;
         std::vector<std::function<void()>> end;
@@ -94,8 +95,8 @@ void Phone::playRewardVideo() {
         end.emplace_back([this] {
             if (m_foreground) m_foreground();
         });
-        end.emplace_back([this] {
-            closeSheet();
+        end.emplace_back([this, mine] {
+            if (Sheet* own = mine.get()) closeSheet(own);
             native::adWillDisappear();
         });
         end.emplace_back(native::adDidDisappear);
@@ -139,6 +140,7 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
     picture->setPosition(VideoDecoder::kWidth / 2.0f, VideoDecoder::kHeight / 2.0f);
     area->addChild(picture);
     auto done = std::make_shared<bool>(false);
+    const eng::Weak<Sheet> mine(sheet.get());
     sheet->addButton(
         "Close", palette::stop,
         [this, done, poke] {
@@ -159,8 +161,8 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
     // The frames follow the game's clock, one step a frame, until the sheet closes.
     const double start = eng::clock().wallTime();
     auto tick = std::make_shared<std::function<void()>>();
-    *tick = [this, decoder, texture, done, start, weakTick = std::weak_ptr(tick)] {
-        if (*done) return;
+    *tick = [this, decoder, texture, done, mine, start, weakTick = std::weak_ptr(tick)] {
+        if (*done || !mine.get() || this->sheet() != mine.get()) return;  // closed, or given way to another sheet
         std::vector<uint8_t> pixels;
         if (decoder->frameAt(eng::clock().wallTime() - start, pixels))
             texture->update(VideoDecoder::kWidth, VideoDecoder::kHeight, std::move(pixels));

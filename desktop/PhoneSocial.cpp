@@ -151,22 +151,21 @@ void Phone::registerSocial() {
         const std::string id = std::exchange(m_pendingFriend, {}), name = std::exchange(m_pendingName, {});
         if (id.empty()) return Value{};
         if (valid) {
-            closeSheet();
+            if (Sheet* picker = m_pickerSheet.get()) closeSheet(picker);
             later([id, name] { native::startGameWithPlayer(id, name); });
-        } else if (m_sheet) {
-            m_sheet->setMessage(fmt::format("You already play {} games with friends. Finish one first.",
-                                            native::maxFriendLimitCount()));
-            m_sheet->layout();
+        } else if (Sheet* picker = m_pickerSheet.get()) {
+            picker->setMessage(fmt::format("You already play {} games with friends. Finish one first.",
+                                           native::maxFriendLimitCount()));
         }
         return Value{};
     });
     j.add(kSocial, "friendLimitValidityFailed", "()V", [this](const auto&) {
         m_pendingFriend.clear();
-        if (m_sheet) m_sheet->setMessage("The game server could not be reached. Try again.");
+        if (Sheet* picker = m_pickerSheet.get()) picker->setMessage("The game server could not be reached. Try again.");
         return Value{};
     });
     j.add(kSocial, "fbFriendRewarded", "(Ljava/lang/String;Z)V", [this](const auto& a) {
-        if (m_sheet) m_sheet->setMessage(textArg(a, 0));
+        if (Sheet* picker = m_pickerSheet.get()) picker->setMessage(textArg(a, 0));
         return Value{};
     });
 }
@@ -208,11 +207,13 @@ void Phone::showFriendPicker(const std::vector<std::string>& ids, const std::vec
     sheet->addButton(
         "Close", palette::stop,
         [this] {
+            m_pendingFriend.clear();
             closeSheet();
             later(native::constructMainMenu);
         },
         true);
     show(sheet);
+    m_pickerSheet = sheet.get();
 }
 
 void Phone::pickFriend(const std::string& id, const std::string& name) {

@@ -30,15 +30,22 @@ constexpr jint kLocalFrame = 16;
 jclass findClass(JNIEnv* env, const std::string& classPath) {
     if (jclass found = env->FindClass(classPath.c_str())) return found;
     env->ExceptionClear();
-    std::lock_guard lock(g_loaderMutex);
-    if (!g_loader || !g_loadClass) return nullptr;
+    // The loader is taken under the lock and used without it: loading a class may run Java that calls back here.
+    jobject loader = nullptr;
+    jmethodID loadClass = nullptr;
+    {
+        std::lock_guard lock(g_loaderMutex);
+        if (g_loader) loader = env->NewLocalRef(g_loader);
+        loadClass = g_loadClass;
+    }
+    if (!loader || !loadClass) return nullptr;
     std::string dotted = classPath;
     for (char& c : dotted)
         if (c == '/') c = '.';
     jstring name = newString(env, dotted);
-    if (!name) return nullptr;
-    auto* found = static_cast<jclass>(env->CallObjectMethod(g_loader, g_loadClass, name));
+    auto* found = name ? static_cast<jclass>(env->CallObjectMethod(loader, loadClass, name)) : nullptr;
     env->DeleteLocalRef(name);
+    env->DeleteLocalRef(loader);
     if (env->ExceptionCheck()) {
         env->ExceptionClear();
         return nullptr;

@@ -45,3 +45,16 @@ TEST_F(PhoneTest, TheBackKeyCancelsAPurchase) {
     frame();
     EXPECT_EQ(heard.back(), "not bought coins.small: Payment Cancelled");
 }
+
+TEST_F(PhoneTest, ASheetThatGivesWayToAnotherStillAnswers) {
+    InAppManager::sharedInAppManager()->purchase("coins.small", screen);
+    frame();
+    AdsHandler::showRewardedVideoAds();
+    frame();
+    ASSERT_TRUE(phone->sheet());
+    EXPECT_TRUE(phone->sheet()->button("Close")) << "the video's sheet is up";
+    frames(60 * 4);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "not bought coins.small: Payment Cancelled"), heard.end());
+    EXPECT_EQ(heard.back(), "didDisappear");
+    EXPECT_EQ(phone->sheet(), nullptr);
+}
