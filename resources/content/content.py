@@ -12,7 +12,7 @@ COIN_PACKS_VERSION = 1
 
 # Pokes ("burns" on screen). The first group is the poke shop's big row. Each poke has a video: its emoji moving by
 # "motion" (bounce, spin, zoom, sway, shake, wobble, slide) with "bits" drifting around it and its caption; the
-# thumbnail shows the scene at "moment" seconds. Prices are coins; the sale percentage lowers the price charged.
+# thumbnails show the same scene, still. Prices are coins; the sale percentage lowers the price charged.
 POKE_STORE = {"id": "515005", "title": "Burns", "description": "Short videos to tease your opponent"}
 POKE_GROUPS = [
     {"id": "burns-hot", "title": "Hot Burns", "description": "This week's favourites"},
@@ -20,66 +20,25 @@ POKE_GROUPS = [
     {"id": "burns-sport", "title": "Good Sports", "description": "For a rematch or a hello"},
 ]
 WINNER, LOSER, NEUTRAL = "00-WINNER", "01-LOSER", "02-NEUTRAL"
+# fmt: off
 POKES = [
     # id, group, type, title, price, sale percentage, emoji, bits, colour, motion, caption
     ("1001", "burns-hot", WINNER, "Crown Me", 6, 0, "\U0001f451", "\u2728", "coin", "bounce", "Bow to the champ!"),
     ("1002", "burns-hot", LOSER, "Lucky Shot", 5, 0, "\U0001f340", "\u2b50", "green", "spin", "Pure luck, admit it!"),
-    (
-        "1003",
-        "burns-hot",
-        NEUTRAL,
-        "Mind Blown",
-        4,
-        0,
-        "\U0001f92f",
-        "\U0001f4a5",
-        "memory",
-        "zoom",
-        "Did that just happen?",
-    ),
-    (
-        "1004",
-        "burns-victory",
-        WINNER,
-        "Trophy Dance",
-        5,
-        0,
-        "\U0001f3c6",
-        "\U0001f389",
-        "logic",
-        "sway",
-        "Trophy time!",
-    ),
+    ("1003", "burns-hot", NEUTRAL, "Mind Blown", 4, 0, "\U0001f92f", "\U0001f4a5", "memory", "zoom",
+     "Did that just happen?"),
+    ("1004", "burns-victory", WINNER, "Trophy Dance", 5, 0, "\U0001f3c6", "\U0001f389", "logic", "sway",
+     "Trophy time!"),
     ("1005", "burns-victory", WINNER, "Too Easy", 3, 0, "\U0001f60e", "\u2728", "red", "wobble", "Too easy!"),
-    (
-        "1006",
-        "burns-victory",
-        WINNER,
-        "Party Time",
-        4,
-        50,
-        "\U0001f973",
-        "\U0001f38a",
-        "orange",
-        "bounce",
-        "Victory party!",
-    ),
+    ("1006", "burns-victory", WINNER, "Party Time", 4, 50, "\U0001f973", "\U0001f38a", "orange", "bounce",
+     "Victory party!"),
     ("1007", "burns-sport", LOSER, "Rematch!", 3, 0, "\U0001f94a", "\U0001f4a2", "red", "shake", "Rematch. Now!"),
-    ("1008", "burns-sport", LOSER, "Oopsie", 1, 0, "\U0001f648", "\U0001f4a6", "violet", "wobble", "I wasn't looking!"),
-    (
-        "1009",
-        "burns-sport",
-        NEUTRAL,
-        "Your Move",
-        2,
-        0,
-        "\U0001f422",
-        "\U0001f4a4",
-        "logic",
-        "slide",
-        "Your move, slowpoke!",
-    ),
+    ("1008", "burns-sport", LOSER, "Oopsie", 1, 0, "\U0001f648", "\U0001f4a6", "violet", "wobble",
+     "I wasn't looking!"),
+    ("1009", "burns-sport", NEUTRAL, "Your Move", 2, 0, "\U0001f422", "\U0001f4a4", "logic", "slide",
+     "Your move, slowpoke!"),
 ]
+# fmt: on
 # Stands for a message sent without a video: it is in no group, so no shop lists it, and it costs nothing.
 DUMMY_POKE = {"id": "dummy-poke", "title": "Message", "description": "A message without a video", "emoji": "\U0001f4ac"}
 
