@@ -52,6 +52,7 @@ class Server:
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
+        self.process.stdout.close()
 
     def post(self, path: str, fields: dict[str, str]) -> dict:
         """A request signed as the game signs it: the MD5 of each member's name and text, in byte order, and the

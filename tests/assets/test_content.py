@@ -209,11 +209,14 @@ class BuiltContent(unittest.TestCase):
             changed = sum(1 for a, b in zip(early[::97], later[::97]) if abs(a - b) > 24)
             self.assertGreater(changed, len(early[::97]) // 100, key)  # still frames differ by encoding noise alone
 
-    def test_the_server_serves_every_file(self):
+    def server(self, data: str) -> Server:
         program = server_program()
         if program is None:
             self.skipTest("no dexamora-server is built")
-        with tempfile.TemporaryDirectory() as data, Server(program, Path(data), self.folder) as server:
+        return Server(program, Path(data), self.folder)
+
+    def test_the_server_serves_every_file(self):
+        with tempfile.TemporaryDirectory() as data, self.server(data) as server:
             for store, catalogue in (("515005", self.pokes), ("avatars", self.avatars)):
                 reply = server.post("/virtualgoods", {"rootId": store})
                 self.assertEqual(len(reply), 1, store)  # one member, named by a digest
@@ -224,6 +227,25 @@ class BuiltContent(unittest.TestCase):
                 self.assertEqual(
                     server.get("/resource/get/bykey/" + key), (self.folder / "resources" / key).read_bytes()
                 )
+            player = server.post("/autoregister", {})["id"]
+            sync = server.post("/serversync", {"gameuserId": player})
+            self.assertEqual(
+                sync["versionsAndCounters"]["virtualGoodsVersions"], self.read("virtualgoods/versions.json")
+            )
+
+    def test_the_server_credits_and_charges_what_the_tables_say(self):
+        pack = max(self.lists["inapp"]["dataList"], key=lambda p: p["salePercentage"])
+        avatar = max(self.avatars["itemDict"].values(), key=lambda i: (i["salePercentage"], i["price"]))
+        with tempfile.TemporaryDirectory() as data, self.server(data) as server:
+            player = server.post("/autoregister", {})["id"]
+            start = server.post("/deductcoins", {"gameuserId": player, "coinCount": "0"})["coinCount"]
+            bought = {"gameuserId": player, "productId": pack["productId"], "inAppTransId": "t-1", "extraInfo": "{}"}
+            coins = server.post("/updatecoins", bought)["coinCount"]
+            reward = int(pack["reward"])
+            self.assertEqual(coins - start, reward + reward * pack["salePercentage"] // 100)
+            reply = server.post("/purchaseAvatar", {"gameuserId": player, "avatarId": avatar["id"]})
+            self.assertEqual(reply["userProfile"]["currentAvatarId"], avatar["id"])
+            self.assertEqual(coins - reply["coinCount"], sale_price(avatar))
 
 
 class ContentTables(unittest.TestCase):
