@@ -44,11 +44,11 @@ def _count(value: object, what: str, low: int, high: int) -> int:
     return value
 
 
-def _record(spec: dict, sort_id: int) -> dict:
+def _record(source: dict, sort_id: int) -> dict:
     return {
-        "id": spec["id"],
-        "title": spec["title"],
-        "description": spec.get("description", ""),
+        "id": source["id"],
+        "title": source["title"],
+        "description": source.get("description", ""),
         "deviceOs": DEVICE_OS,
         "sortId": sort_id,
         "isEnabled": True,
@@ -89,7 +89,7 @@ class Plan:
 
 
 def _store(plan: Plan, store: dict, groups: list[dict], items: list[dict]) -> dict:
-    """A catalogue; each item spec carries "group" (or none), "price", "salePercentage" and its resources."""
+    """A catalogue; each item carries "group" (or none), "price", "salePercentage" and its resources."""
     root = _record(store, 1)
     group_dict = {}
     for n, group in enumerate(groups, start=1):
