@@ -8,6 +8,7 @@
 
 #include "app/GameApplication.h"
 #include "desktop/LocalSetup.h"
+#include "desktop/Phone.h"
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -24,13 +25,16 @@ int main(int argc, char** argv) {
     desktop::LocalSetup setup(launch);
     if (!setup.prepare()) return 1;
     GameApplication& game = GameApplication::shared();
+    desktop::PhoneOptions phoneOptions;
+    phoneOptions.systemOpener = true;
+    desktop::Phone phone(phoneOptions);
+    phone.install();
+    phone.setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });
     GameApplication::Config config;
     config.settingsFile = setup.settingsFile();
     config.serverUrl = setup.serverUrl();
     const int language = Utility::languageNumberForCode(setup.deviceLanguage());
     config.deviceLanguage = [language] { return language; };
-    // pending: Utility::getAppId, which the desktop's services answer
-    config.appId = [] { return std::string("com.ombrelune.zentrivox"); };
     if (!game.configure(config)) {
         std::fprintf(stderr, "The settings file %s cannot be read\n", config.settingsFile.c_str());
         return 1;

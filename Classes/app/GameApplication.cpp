@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppLinks.h"
+#include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
@@ -35,11 +36,14 @@ bool GameApplication::configure(const Config& config) {
         const User* user = GameManager::sharedManager()->getUser();
         return user && user->getUserID() ? user->getUserID()->value() : std::string();
     };
-    hooks.appId = config.appId;
-    hooks.logEvent = [](const std::string& name) { pending::logFlurryEvent(name); };
-    // pending: FreeVideoManager's reward-video tokens
-    hooks.freePokeToken = nullptr;
-    hooks.giftBoostToken = nullptr;
+    hooks.appId = [] { return Utility::getAppId().value_or(""); };
+    hooks.logEvent = [](const std::string& name) { Utility::logFlurryEvent(name); };
+    hooks.freePokeToken = [](const std::string& itemId, const std::string& clientTs) {
+        return FreeVideoManager::sharedManager()->getFreePokeToken(itemId, clientTs);
+    };
+    hooks.giftBoostToken = [](const std::string& clientTs) {
+        return FreeVideoManager::sharedManager()->getGiftBoostToken(clientTs);
+    };
     server->setHooks(std::move(hooks));
     server->setServerBaseURL(config.serverUrl);
 
@@ -61,7 +65,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     const eng::Size frame = director.getFrameSize();
     Utility::GLog("%.2f and %.2f is Frame size\n", frame.width, frame.height);
     director.setDesignSize({kDesignWidth, kDesignHeight});
-    // pending: Utility::initDeviceInfo
+    Utility::initDeviceInfo();
     director.setAnimationInterval(1.0 / 60);
 
     auto scene = eng::Scene::create();

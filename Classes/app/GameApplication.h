@@ -15,8 +15,6 @@ public:
         std::string serverUrl;
         /// The device's language number; English when unset.
         std::function<int()> deviceLanguage;
-        /// The application id that the platform reports.
-        std::function<std::string()> appId;
     };
 
     static GameApplication& shared();

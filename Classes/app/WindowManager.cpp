@@ -97,7 +97,7 @@ void WindowManager::showLoginWindow(kTransitionType transition) {
     if (defaults.getStringForKey("GAME_LAUNCHED_FIRST_TIME") != "Yes") {
         defaults.setStringForKey("GAME_LAUNCHED_FIRST_TIME", "Yes");
         defaults.flush();
-        pending::logDesignEvent("10_POST_INSTALL_1ST_LAUNCH");
+        Utility::logGameAnalyticsDesignEvent("10_POST_INSTALL_1ST_LAUNCH");
     }
 }
 

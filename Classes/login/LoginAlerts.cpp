@@ -1,4 +1,5 @@
 #include "login/LoginAlerts.h"
+#include "support/Utility.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -58,6 +59,6 @@ void closePopup(eng::Node* popup) {
     if (auto* zx = dynamic_cast<ZXPopup*>(popup); zx && !zx->isClosing()) zx->closePopup(nullptr);
 }
 
-void openStorePage() { pending::openURL(Settings::shared().text("storePageURL")); }
+void openStorePage() { Utility::openURL(Settings::shared().text("storePageURL")); }
 
 }  // namespace login_alerts

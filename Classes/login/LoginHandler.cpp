@@ -1,4 +1,7 @@
 #include "login/LoginHandler.h"
+#include "bridges/AdsHandler.h"
+#include "bridges/FacebookManager.h"
+#include "login/PendingServices.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -144,7 +147,7 @@ void LoginHandler::onLoginReply(eng::HttpClient*, eng::HttpResponse* response) {
 void LoginHandler::onSyncReply(eng::HttpClient*, eng::HttpResponse* response) {
     if (s_firstSync) {
         s_firstSync = false;
-        pending::performPostGameStateOperations();
+        AdsHandler::performPostGameStateOperations();
     }
     const ServerReply reply{response};
     if (!reply.received()) {
@@ -270,16 +273,16 @@ void LoginHandler::allStoreDownloaded() {
     GameManager* manager = GameManager::sharedManager();
     User* user = manager->getUser();
     if (user && user->getisFacebookLogin() && user->getUserFBID() && !user->getUserFBID()->value().empty()) {
-        pending::clearSocialDelegate();
-        pending::socialLogin(nullptr, nullptr);
+        FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
+        FacebookManager::sharedFacebookManager()->login();
     }
     GameTutorialManager* tutorial = manager->getTutorialMGR();
     if (!defaults().getBoolForKey("is-intro-shown") && tutorial && tutorial->isTutorialValidForStep(1)) {
-        pending::logDesignEvent("30_TUT_START");
+        Utility::logGameAnalyticsDesignEvent("30_TUT_START");
         if (defaults().getStringForKey("22_LOGIN_NEW_USER") != "Yes" && !manager->isTutorialAlreadyPlayed()) {
             defaults().setStringForKey("22_LOGIN_NEW_USER", "Yes");
             defaults().flush();
-            pending::logDesignEvent("22_LOGIN_NEW_USER");
+            Utility::logGameAnalyticsDesignEvent("22_LOGIN_NEW_USER");
         }
         WindowManager::sharedWindowManager()->showIntroWindow(kTransitionSlideFromRight);
     } else {
@@ -292,19 +295,20 @@ void LoginHandler::allStoreDownloaded() {
 
 void LoginHandler::fbLoginSuccessfull() {
     eng::log("facebook login success");
-    pending::clearSocialDelegate();
+    FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
     if (User* user = GameManager::sharedManager()->getUser())
-        user->setUserFBID(eng::String::create(pending::socialId().value_or("")));
+        user->setUserFBID(eng::String::create(FacebookManager::sharedFacebookManager()->getFbid().value_or("")));
     syncData(getDelegate());
 }
 
 void LoginHandler::fbLoginUnSuccessfull() {
-    pending::clearSocialDelegate();
+    FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
     if (LoginHandlerDelegate* delegate = getDelegate()) delegate->loginFailed(900);
 }
 
 void LoginHandler::fbFriendRequestFailed() {
     BlockingLayer::removeBlockingLayer(8);
-    if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
+    if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
+        return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);
     login_alerts::showAlert("oops", "server_unreachable_try_again_later");
 }

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "bridges/FacebookDelegate.h"
 
 #include "engine/core/Values.h"
 #include "login/LoginHandlerDelegate.h"
-#include "login/PendingServices.h"
 
 namespace eng {
 class HttpClient;
@@ -17,7 +17,7 @@ class HttpResponse;
 class Node;
 }  // namespace eng
 
-class LoginHandler : public eng::Object, public pending::SocialDelegate, public LoginHandlerDelegate {
+class LoginHandler : public eng::Object, public FacebookDelegate, public LoginHandlerDelegate {
 public:
     static LoginHandler* sharedHandler();
     /// Drops the handler and the process's first-sync mark, as a restart would.

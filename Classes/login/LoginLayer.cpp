@@ -1,4 +1,7 @@
 #include "login/LoginLayer.h"
+#include "bridges/FacebookManager.h"
+#include "login/PendingServices.h"
+#include "support/Utility.h"
 
 #include <fmt/format.h>
 
@@ -27,7 +30,7 @@ void logOnce(std::string_view event) {
     if (defaults.getStringForKey(event) == "Yes") return;
     defaults.setStringForKey(event, "Yes");
     defaults.flush();
-    pending::logDesignEvent(event);
+    Utility::logGameAnalyticsDesignEvent(event);
 }
 }  // namespace
 
@@ -89,13 +92,14 @@ void LoginLayer::completedAnimationSequenceNamed(std::string_view) {
 void LoginLayer::logLoginEvent(std::string_view type) {
     auto parameters = eng::Dictionary::create();
     parameters->setText(std::string(type), "FLURRY_EVENT_LOGIN_TYPE");
-    pending::logFlurryEvent("FLURRY_EVENT_LOGIN", parameters);
+    Utility::logFlurryEvent("FLURRY_EVENT_LOGIN", parameters);
 }
 
 void LoginLayer::loginWithFB(eng::Object*) {
     BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
     pending::playSound("playNewGameButtonPressed facebook");
-    pending::socialLogin(this, this);
+    FacebookManager::sharedFacebookManager()->setDelegate(this);
+    FacebookManager::sharedFacebookManager()->login();
     logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_FB");
 }
 
@@ -110,7 +114,7 @@ void LoginLayer::loginAsGuest(eng::Object*) {
     pending::playButtonSound();
     GameManager::sharedManager()->showAds(9);
     LoginHandler::sharedHandler()->autoLogin(this);
-    pending::socialLogout();
+    FacebookManager::sharedFacebookManager()->logout();
     logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_LATER");
 }
 
@@ -182,9 +186,11 @@ void LoginLayer::loginFailed(kServerError error) {
             return showInvalidPasswordPopup();
         case 34:
             BlockingLayer::addBlockingLayerWithText(pending::localized("please_wait"), nullptr, 0);
-            LoginHandler::sharedHandler()->registerWithFbID(pending::socialId().value_or(""),
-                                                            pending::socialFullName().value_or(""),
-                                                            pending::socialAge(), pending::socialGender(), this);
+            LoginHandler::sharedHandler()->registerWithFbID(
+                FacebookManager::sharedFacebookManager()->getFbid().value_or(""),
+                FacebookManager::sharedFacebookManager()->getFullName().value_or(""),
+                FacebookManager::sharedFacebookManager()->getAge(),
+                FacebookManager::sharedFacebookManager()->getGender(), this);
             return;
         case 35:
             return;
@@ -200,29 +206,32 @@ void LoginLayer::loginFailed(kServerError error) {
 
 void LoginLayer::fbLoginSuccessfull() {
     logOnce("20_LOGIN_WITH_FB");
-    LoginHandler::sharedHandler()->loginWithFbID(pending::socialId().value_or(""), this);
+    LoginHandler::sharedHandler()->loginWithFbID(FacebookManager::sharedFacebookManager()->getFbid().value_or(""),
+                                                 this);
 }
 
 void LoginLayer::fbLoginUnSuccessfull() {
     eng::log("{}", pending::localized("fb_login_failed_unknown_reason"));
     BlockingLayer::removeBlockingLayer(0);
-    if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
+    if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
+        return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);
     login_alerts::showAlert("oops", "fb_login_failed_try_later");
 }
 
 void LoginLayer::fbFriendRequestFailed() {
     BlockingLayer::removeBlockingLayer(8);
-    if (pending::socialRootPopupShown()) return pending::setSocialRootPopupShown(false);
+    if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
+        return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);
     login_alerts::showAlert("oops", "server_unreachable_try_again_later");
 }
 
 void LoginLayer::keyBackClicked() {
     eng::Director::shared().end();
-    pending::quitApp();
+    Utility::quitApp();
 }
 
 void LoginLayer::onExit() {
-    pending::clearSocialDelegate();
+    FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
     eng::Layer::onExit();
     setUserObject(nullptr);
 }

@@ -4,6 +4,7 @@
 // scene file "Login-screen-main"; its labels are bound by name and its buttons call selectors by name.
 
 #include <string_view>
+#include "bridges/FacebookDelegate.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scenefile/AnimationManager.h"
@@ -11,7 +12,6 @@
 #include "engine/scenefile/SceneBindings.h"
 #include "login/LoginHandlerDelegate.h"
 #include "login/LoginPopupDelegate.h"
-#include "login/PendingServices.h"
 
 namespace eng {
 class LabelTTF;
@@ -19,7 +19,7 @@ class LabelTTF;
 
 class LoginLayer : public eng::Layer,
                    public LoginHandlerDelegate,
-                   public pending::SocialDelegate,
+                   public FacebookDelegate,
                    public eng::MemberAssigner,
                    public eng::SelectorResolver,
                    public eng::NodeLoadedListener,

@@ -1,7 +1,6 @@
 #include "login/PendingServices.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
 #include "engine/scene/Director.h"
 #include "kit/PendingServices.h"
 
@@ -46,29 +45,5 @@ void downloadAllStores(const eng::Dictionary*, eng::Handler<void()> allDownloade
     StoreStandIn::s_running = job;
     eng::Director::shared().scheduler().scheduleOnce(job.get(), "finish", {job.get(), &StoreStandIn::finish}, 0);
 }
-
-void logDesignEvent(std::string_view name) { eng::log("Design event {}", name); }
-void logFlurryEvent(std::string_view name, const eng::Dictionary*) { eng::log("Analytics event {}", name); }
-void openURL(std::string_view address) { eng::log("Opening {}", address); }
-void quitApp() { eng::log("The app closes"); }
-void performPostGameStateOperations() {}
-
-namespace {
-bool s_rootPopupShown = false;
-}
-void socialLogin(SocialDelegate* delegate, eng::Object* holder) {
-    eng::log("pending: the social network's log-in");
-    eng::postToMainThread([delegate, watch = eng::Weak<eng::Object>(holder)] {
-        if (delegate && watch) delegate->fbLoginUnSuccessfull();
-    });
-}
-void socialLogout() {}
-void clearSocialDelegate() {}
-std::optional<std::string> socialId() { return std::nullopt; }
-std::optional<std::string> socialFullName() { return std::nullopt; }
-std::optional<std::string> socialAge() { return std::nullopt; }
-std::optional<std::string> socialGender() { return std::nullopt; }
-bool socialRootPopupShown() { return s_rootPopupShown; }
-void setSocialRootPopupShown(bool shown) { s_rootPopupShown = shown; }
 
 }  // namespace pending

@@ -28,31 +28,4 @@ void playBackButtonSound();
 // pending: StoreManager::setStoreVersion, StoreManager::downloadAllStores. The outcome arrives on a later frame.
 void downloadAllStores(const eng::Dictionary* versions, eng::Handler<void()> allDownloaded);
 
-// pending: Utility::logGameAnalyticsDesignEvent, Utility::logFlurryEvent, Utility::openURL, Utility::quitApp,
-// AdsHandler::performPostGameStateOperations
-void logDesignEvent(std::string_view name);
-void logFlurryEvent(std::string_view name, const eng::Dictionary* parameters = nullptr);
-void openURL(std::string_view address);
-void quitApp();
-void performPostGameStateOperations();
-
-// pending: FacebookManager and FacebookDelegate
-class SocialDelegate {
-public:
-    virtual ~SocialDelegate() = default;
-    virtual void fbLoginSuccessfull() {}
-    virtual void fbLoginUnSuccessfull() {}
-    virtual void fbFriendRequestFailed() {}
-};
-/// The answer reaches the delegate on a later frame while `holder` lives.
-void socialLogin(SocialDelegate* delegate, eng::Object* holder);
-void socialLogout();
-void clearSocialDelegate();
-std::optional<std::string> socialId();
-std::optional<std::string> socialFullName();
-std::optional<std::string> socialAge();
-std::optional<std::string> socialGender();
-bool socialRootPopupShown();
-void setSocialRootPopupShown(bool shown);
-
 }  // namespace pending

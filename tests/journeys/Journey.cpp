@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
 #include "login/PendingServices.h"
-#include "tools/driver/GameLaunch.h"
 
 namespace journey {
 
@@ -33,14 +32,16 @@ Journey::Journey(const std::string& dataDir, const std::string& serverUrl) : m_s
     eng::setLogSink([log = m_log](std::string_view line) { log->emplace_back(line); });
     eng::setLogQuiet(true);
     EXPECT_TRUE(m_setup.prepare());
-    EXPECT_TRUE(drive::configureGame(m_setup));
-    m_driver = std::make_unique<drive::Driver>(drive::gameHooks());
+    m_game = std::make_unique<drive::GameLaunch>(m_setup);
+    EXPECT_TRUE(m_game->ok());
+    m_driver = std::make_unique<drive::Driver>(m_game->hooks());
     m_driver->start();
 }
 
 Journey::~Journey() {
-    drive::shutdownGame();
+    m_game->shutdown();
     m_driver.reset();
+    m_game.reset();
     eng::UserDefault::purgeShared();
     eng::setLogSink(nullptr);
     eng::setLogQuiet(false);

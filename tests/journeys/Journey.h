@@ -14,6 +14,7 @@
 
 #include "desktop/LocalSetup.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/GameLaunch.h"
 
 namespace journey {
 
@@ -51,6 +52,7 @@ public:
 
 private:
     desktop::LocalSetup m_setup;
+    std::unique_ptr<drive::GameLaunch> m_game;
     std::unique_ptr<drive::Driver> m_driver;
     std::shared_ptr<std::vector<std::string>> m_log = std::make_shared<std::vector<std::string>>();
 };

@@ -2,29 +2,33 @@
 
 #include "app/GameApplication.h"
 #include "desktop/LocalSetup.h"
+#include "desktop/Phone.h"
 #include "support/Utility.h"
 
 namespace drive {
 
-bool configureGame(const desktop::LocalSetup& setup) {
+GameLaunch::GameLaunch(const desktop::LocalSetup& setup) : m_phone(std::make_unique<desktop::Phone>()) {
+    m_phone->install();
+    GameApplication& game = GameApplication::shared();
+    m_phone->setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });
     GameApplication::Config config;
     config.settingsFile = setup.settingsFile();
     config.serverUrl = setup.serverUrl();
     const int language = Utility::languageNumberForCode(setup.deviceLanguage());
     config.deviceLanguage = [language] { return language; };
-    // pending: Utility::getAppId, which the desktop's services answer
-    config.appId = [] { return std::string("com.ombrelune.zentrivox"); };
-    return GameApplication::shared().configure(config);
+    m_ok = game.configure(config);
 }
 
-Hooks gameHooks() {
+GameLaunch::~GameLaunch() { shutdown(); }
+
+void GameLaunch::shutdown() { GameApplication::shared().shutdown(); }
+
+Hooks GameLaunch::hooks() const {
     Hooks hooks;
     hooks.launch = [] { GameApplication::shared().applicationDidFinishLaunching(); };
     hooks.background = [] { GameApplication::shared().didEnterBackground(); };
     hooks.foreground = [] { GameApplication::shared().willEnterForeground(); };
     return hooks;
 }
-
-void shutdownGame() { GameApplication::shared().shutdown(); }
 
 }  // namespace drive

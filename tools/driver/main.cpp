@@ -13,22 +13,21 @@
 int main(int argc, char** argv) {
     CLI::App cli{"Dexamora without a window, on a stepped clock"};
     desktop::LaunchOptions options;
-    if (!options.seed) options.seed = 1;  // a run repeats exactly unless told otherwise
+    options.seed = 1;  // a run repeats exactly unless told otherwise
     desktop::addLaunchOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
 
     desktop::LocalSetup setup(options);
     if (!setup.prepare()) return 1;
-    if (!drive::configureGame(setup)) return 1;
-    {
-        drive::Driver driver(drive::gameHooks());
-        driver.start();
-        std::string line;
-        while (!driver.quitRequested() && std::getline(std::cin, line)) {
-            if (line.empty()) continue;
-            std::cout << driver.execute(line) << '\n' << std::flush;
-        }
-        drive::shutdownGame();
+    drive::GameLaunch game(setup);
+    if (!game.ok()) return 1;
+    drive::Driver driver(game.hooks());
+    driver.start();
+    std::string line;
+    while (!driver.quitRequested() && std::getline(std::cin, line)) {
+        if (line.empty()) continue;
+        std::cout << driver.execute(line) << '\n' << std::flush;
     }
+    game.shutdown();
     return 0;
 }

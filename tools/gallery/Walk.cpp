@@ -6,7 +6,6 @@
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
 #include "login/PendingServices.h"
-#include "tools/driver/GameLaunch.h"
 
 namespace gallery {
 
@@ -24,14 +23,17 @@ desktop::LaunchOptions launchOptions(const std::string& dataDir, const std::stri
 
 Walk::Walk(const std::string& dataDir, const std::string& language, const std::string& serverUrl)
     : m_setup(launchOptions(dataDir, language, serverUrl)) {
-    m_ok = m_setup.prepare() && drive::configureGame(m_setup);
-    m_driver = std::make_unique<drive::Driver>(drive::gameHooks());
+    m_ok = m_setup.prepare();
+    if (m_ok) m_game = std::make_unique<drive::GameLaunch>(m_setup);
+    m_ok = m_ok && m_game->ok();
+    m_driver = std::make_unique<drive::Driver>(m_game ? m_game->hooks() : drive::Hooks{});
     if (m_ok) m_driver->start();
 }
 
 Walk::~Walk() {
-    drive::shutdownGame();
+    if (m_game) m_game->shutdown();
     m_driver.reset();
+    m_game.reset();
     eng::UserDefault::purgeShared();
 }
 

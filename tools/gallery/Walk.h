@@ -12,6 +12,7 @@
 
 #include "desktop/LocalSetup.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/GameLaunch.h"
 
 namespace gallery {
 
@@ -37,6 +38,7 @@ public:
 
 private:
     desktop::LocalSetup m_setup;
+    std::unique_ptr<drive::GameLaunch> m_game;
     std::unique_ptr<drive::Driver> m_driver;
     bool m_ok = false;
 };

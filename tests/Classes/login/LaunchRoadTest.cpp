@@ -1,4 +1,6 @@
 // The launch road after the sync: upgrade checks, the store download and the first screen.
+#include <algorithm>
+
 #include "LoginFixture.h"
 #include "hub/MainMenuStandIn.h"
 
@@ -30,8 +32,10 @@ TEST_F(LoginFixture, TheOptionalUpgradeGoesOnToTheStoresOnceHoweverItIsClosed) {
         deliver(40);
         EXPECT_TRUE(shows<MainMenuStandIn>());
         EXPECT_FALSE(showsText("new_version_available"));
-        EXPECT_LE(logCount("Opening "), 1);
-        m_log.clear();
+        EXPECT_LE(std::count_if(m_javaCalls.begin(), m_javaCalls.end(),
+                                [](const std::string& call) { return call.starts_with("openURL:"); }),
+                  1);
+        m_javaCalls.clear();
     }
 }
 
@@ -68,6 +72,9 @@ TEST_F(LoginFixture, ANewPlayerStartsTheTutorialAndLogsTheNewUserEventOnce) {
         deliver(40);
         EXPECT_TRUE(shows<MainMenuStandIn>());
     }
-    EXPECT_EQ(logCount("Design event 30_TUT_START"), 2);
-    EXPECT_EQ(logCount("Design event 22_LOGIN_NEW_USER"), 1);
+    const auto count = [&](const std::string& call) {
+        return std::count(m_javaCalls.begin(), m_javaCalls.end(), call);
+    };
+    EXPECT_EQ(count("logGAEvent:30_TUT_START"), 2);
+    EXPECT_EQ(count("logGAEvent:22_LOGIN_NEW_USER"), 1);
 }

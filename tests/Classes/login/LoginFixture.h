@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -17,6 +18,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -100,6 +102,7 @@ protected:
                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_folder);
         std::filesystem::create_directories(m_folder);
+        if (const char* res = std::getenv("DEXAMORA_RES")) eng::FileUtils::shared().setResourceRoot(res);
         eng::FileUtils::shared().setWritablePath(m_folder.string());
         eng::UserDefault::purgeShared();
         eng::setClock(std::make_shared<eng::ManualClock>(1000.0));
@@ -118,10 +121,15 @@ protected:
         eng::Director::shared().runWithScene(eng::Scene::create());
         eng::Director::shared().mainLoop(0);
         m_listener = eng::make<Listener>();
+        eng::java::setCallListener([this](std::string_view, std::string_view method, const auto& args) {
+            const auto* first = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+            m_javaCalls.push_back(std::string(method) + ":" + (first ? *first : std::string()));
+        });
     }
 
     void TearDown() override {
         deliver();
+        eng::java::setCallListener(nullptr);
         LoginHandler::purgeSharedHandler();
         GameManager::purgeSharedManager();
         eng::Director::shutdown();
@@ -193,6 +201,8 @@ protected:
     ScriptedServer m_server;
     eng::Ref<Listener> m_listener;
     std::vector<std::string> m_log;
+    /// "method:first text argument" of every call into the Java part.
+    std::vector<std::string> m_javaCalls;
 };
 
 }  // namespace login_test
