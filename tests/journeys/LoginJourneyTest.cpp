@@ -139,3 +139,24 @@ TEST(LoginJourneyTest, WithTheServerDownTheRetryAlertAppearsAndRetryWorksOnceItI
     EXPECT_TRUE(game.showsClass(kMainMenu));
     EXPECT_FALSE(game.showsText("log_in_failed"));
 }
+
+TEST(LoginJourneyTest, TheSocialNetworkLogsANewPlayerInAndRegistersThemOnTheWay) {
+    Journey game(journey::freshFolder("social"));
+    waitForLoginScreen(game);
+    ASSERT_TRUE(game.tapText("login_facebook"));
+    game.wait(0.5);
+    // The desktop's own social network asks first; a cancel brings the player back with an alert.
+    game.shot("social-network-sheet");
+    ASSERT_TRUE(game.tapNode(game.findText("Cancel")));
+    game.wait(0.5);
+    EXPECT_TRUE(game.showsText("fb_login_failed_try_later"));
+    ASSERT_TRUE(game.tapText("ok"));
+    game.wait(0.5);
+
+    ASSERT_TRUE(game.tapText("login_facebook"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.tapNode(game.findText("Log in")));
+    game.wait(2);
+    EXPECT_TRUE(game.showsClass(kMainMenu));
+    EXPECT_FALSE(game.showsText("log_in_failed"));
+}
