@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -106,6 +107,7 @@ protected:
         eng::FileUtils::shared().setWritablePath(m_folder.string());
         eng::UserDefault::purgeShared();
         eng::setClock(std::make_shared<eng::ManualClock>(1000.0));
+        eng::AudioEngine::setDeviceAllowed(false);
         eng::setLogQuiet(true);
         eng::setLogSink([this](std::string_view line) { m_log.emplace_back(line); });
         ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "c", "tokenSalt": "s"})"));
