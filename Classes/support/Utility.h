@@ -87,6 +87,14 @@ public:
     // Files in the writable folder, replaced whole; false when the file is not safely written.
     static bool saveData(std::string_view text, std::string_view name);
 
+    // Store files, defined with the store. Each replaces its file whole or leaves it as it was.
+    /// The bytes written: the length, or 0 when the file is not safely written (it keeps its old content).
+    static size_t saveDataToPath(const char* data, size_t length, std::string_view path);
+    /// The writable folder + "file-" + the store id; empty for an id that is no safe file name.
+    static std::string getFilePathForStore(std::string_view storeId);
+    /// False when the file is not safely written.
+    static bool writeFile(std::string_view path, std::string_view bytes);
+
     /// The hidden answer-path mode; memory only.
     static bool s_globalFlag;
 
