@@ -11,6 +11,11 @@ eng::Ref<ResourceDownloadDelegateRapper> ResourceDownloadDelegateRapper::create(
     return link;
 }
 
+void ResourceDownloadDelegateRapper::setDelegate(ResourceDownloadDelegate* delegate) {
+    m_delegate = delegate;
+    m_hold = eng::Ref<eng::Object>(dynamic_cast<eng::Object*>(delegate));
+}
+
 ResourceDownloadDelegate::~ResourceDownloadDelegate() { setResourceDelegateNULL(); }
 
 void ResourceDownloadDelegate::setRapper(ResourceDownloadDelegateRapper* rapper) {

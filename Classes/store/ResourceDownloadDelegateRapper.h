@@ -1,6 +1,6 @@
 #pragma once
-// The link between one pending download and the delegate that asked for it. The delegate is not owned: it clears the
-// link when it detaches or goes.
+// The link between one pending download and the delegate that asked for it. While linked, a delegate that is an
+// engine object is held, so a request keeps its target until the reply; detaching clears the link and lets it go.
 
 #include <utility>
 
@@ -14,10 +14,9 @@ public:
     static eng::Ref<ResourceDownloadDelegateRapper> create(ResourceDownloadDelegate* delegate);
 
     virtual ResourceDownloadDelegate* getDelegate() const { return m_delegate; }
-    virtual void setDelegate(ResourceDownloadDelegate* delegate) { m_delegate = delegate; }
+    virtual void setDelegate(ResourceDownloadDelegate* delegate);
 
-    /// Calls the delegate while it is linked, holding it meanwhile when it is an engine object, so that it may drop
-    /// whatever shows it from inside the call.
+    /// Calls the delegate while it is linked; the hold lasts the call, so the delegate may detach from inside it.
     template <class Method, class... Args>
     void call(Method method, Args&&... args) const {
         ResourceDownloadDelegate* delegate = m_delegate;
@@ -30,4 +29,5 @@ private:
     ResourceDownloadDelegateRapper() = default;
 
     ResourceDownloadDelegate* m_delegate = nullptr;
+    eng::Ref<eng::Object> m_hold;  // the delegate's object, while linked
 };
