@@ -27,7 +27,7 @@ public:
     bool lastReplySaved() const { return m_lastReplySaved; }
 
     /// The catalogue that a reply or store file holds: the value of the object's first member, when that is an
-    /// object with "rootDict", "groupDict" or "itemDict" as objects. Null for anything else.
+    /// object with "rootDict", "groupDict" or "itemDict" as objects. Null for anything else; points into the reply.
     static const Json::Value* catalogueOf(const Json::Value& reply);
 
 private:

@@ -124,7 +124,8 @@ void StoreManager::downloadStore(const std::string& storeId, StoreDownloadDelega
 bool StoreManager::loadFromFile(const std::string& storeId) {
     const auto text = eng::FileUtils::shared().readFile(Utility::getFilePathForStore(storeId));
     if (!text) return false;
-    const Json::Value* catalogue = StoreDownloader::catalogueOf(eng::json::parseOrNull(*text));
+    const Json::Value parsed = eng::json::parseOrNull(*text);
+    const Json::Value* catalogue = StoreDownloader::catalogueOf(parsed);
     if (!catalogue) {
         eng::log("The file of store {} holds no catalogue", storeId);
         return false;
