@@ -43,7 +43,8 @@ std::string ResourceUtil::getResourceZipPath(const StoreBaseItem* item) {
     if (!item || isResourceOld(item)) return {};
     const std::string folder = item->getFolderPath();
     if (folder.empty()) return {};
-    for (const auto& name : *item->getResourceVerficationList()) {
+    const eng::Ref<eng::Array> names = item->getResourceVerficationList();
+    for (const auto& name : *names) {
         const auto* text = dynamic_cast<const eng::String*>(name.get());
         if (!text || !eng::FileUtils::shared().isFileExist(folder + text->value())) return {};
     }
