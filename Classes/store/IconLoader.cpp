@@ -1,62 +1,7 @@
 #include "store/IconLoader.h"
 
-#include <unordered_map>
-
-#include "engine/core/Log.h"
-#include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "support/Utility.h"
-
-namespace {
-IconLoader::ImageService& service() {
-    static IconLoader::ImageService images;
-    return images;
-}
-
-// A download handed to the image loader holds its loader and item until the answer.
-struct Pending {
-    eng::Ref<IconLoader> loader;
-    eng::Ref<StoreBaseItem> item;
-    int request = 0;
-};
-std::unordered_map<int, Pending>& pending() {
-    static std::unordered_map<int, Pending> downloads;
-    return downloads;
-}
-int nextHandle() {
-    static int handle = 0;
-    handle = handle == INT32_MAX ? 1 : handle + 1;
-    return handle;
-}
-
-bool inCache(const std::function<bool(const std::string&)>& check, const std::string& path) {
-    if (check) return check(path);
-    return !path.empty() && eng::FileUtils::shared().isFileExist(path);
-}
-
-// The file now holds the item's current small thumbnail.
-void markThumbCurrent(StoreBaseItem* item) {
-    const eng::String* key = item ? item->getThumbKey(false) : nullptr;
-    if (!key) return;
-    auto& defaults = eng::UserDefault::shared();
-    defaults.setStringForKey(item->getSavedThumbKey(false), key->value());
-    defaults.flush();
-}
-}  // namespace
-
-void IconLoader::setImageService(ImageService images) { service() = std::move(images); }
-
-size_t IconLoader::pendingDownloads() { return pending().size(); }
-
-void IconLoader::downloadFinished(int handle, bool success, const std::string& path) {
-    auto it = pending().find(handle);
-    if (it == pending().end()) return;
-    const Pending answered = std::move(it->second);
-    pending().erase(it);
-    if (answered.loader->m_request == answered.request) return answered.loader->ImageDownloadCallback(success, path);
-    // An earlier request of a reused loader: its file is kept, but not shown.
-    if (success) markThumbCurrent(answered.item);
-}
 
 eng::Ref<IconLoader> IconLoader::create() {
     eng::Ref<IconLoader> loader{new IconLoader};
@@ -72,22 +17,23 @@ IconLoader::~IconLoader() { Utility::GLog("~IconLoader()"); }
 
 void IconLoader::startDownload(const std::string& address, const std::string& cachePath, bool showSpinner, bool,
                                StoreBaseItem* item) {
-    start(address, cachePath, showSpinner, item, inCache(service().cacheFileExists, cachePath));
+    start(address, cachePath, showSpinner, item, Utility::cacheFileExists(cachePath));
 }
 
 void IconLoader::startFbPicDownload(const std::string& address, const std::string& cachePath, bool, bool,
                                     StoreBaseItem* item) {
-    start(address, cachePath, true, item, inCache(service().cacheFbPicFileExists, cachePath));
+    start(address, cachePath, true, item, Utility::cacheFbPicFileExists(cachePath));
 }
 
 void IconLoader::start(const std::string& address, const std::string& cachePath, bool showSpinner, StoreBaseItem* item,
                        bool cached) {
-    ++m_request;
+    m_latestPath = cachePath;
+    m_pictureIsLatest = false;
     if (cached) {
         Utility::GLog("IconLoader::startDownload,file exists in cache");
-        // The file was there already: it says nothing new about the item's thumbnail.
+        // The file was there already: it tells nothing new about the item's thumbnail.
         setItem(nullptr);
-        return ImageDownloadCallback(true, cachePath);
+        return answer(true, cachePath);
     }
     setItem(item);
     if (showSpinner) {
@@ -101,34 +47,46 @@ void IconLoader::start(const std::string& address, const std::string& cachePath,
         if (m_spinner) m_spinner->startAnimating();
     }
     Utility::GLog("IconLoader::startDownload, will call asyncDownload now");
-    if (!service().asyncDownload) return eng::log("No image loader for {}", address);
-    const int handle = nextHandle();
-    pending()[handle] = Pending{eng::Ref<IconLoader>(this), eng::Ref<StoreBaseItem>(item), m_request};
-    service().asyncDownload(address, cachePath, handle);
+    ++m_pendingAnswers;
+    m_selfHold = this;
+    Utility::asyncDownload(address, cachePath, this);
 }
-
-void IconLoader::forgetPendingDownloads() { pending().clear(); }
 
 void IconLoader::ImageDownloadCallback(bool success, const std::string& path) {
     eng::Ref<IconLoader> hold(this);
+    if (m_pendingAnswers > 0 && --m_pendingAnswers == 0) m_selfHold = nullptr;
+    // The answer to an earlier request of a reused loader is not shown.
+    if (path == m_latestPath) answer(success, path);
+}
+
+void IconLoader::answer(bool success, const std::string& path) {
     stopSpinner();
     if (success && m_item) {
-        markThumbCurrent(m_item);
+        if (const eng::String* key = m_item->getThumbKey(false)) {
+            auto& defaults = eng::UserDefault::shared();
+            defaults.setStringForKey(m_item->getSavedThumbKey(false), key->value());
+            defaults.flush();
+        }
         setItem(nullptr);
     }
-    if (success) return show(path);
-    if (!m_picture || (m_pictureRequest != 0 && m_pictureRequest != m_request)) show(kDefaultPicture);
+    if (success) {
+        show(path);
+        m_pictureIsLatest = true;
+        return;
+    }
+    // A picture of an earlier request gives way; one of this request stays.
+    if (!m_picture || !m_pictureIsLatest) show(kDefaultPicture);
 }
 
 void IconLoader::loadDefaultImage() {
-    ++m_request;
+    m_latestPath.clear();
+    m_pictureIsLatest = false;
     stopSpinner();
     show(kDefaultPicture);
 }
 
 void IconLoader::show(const std::string& file) {
     eng::Ref<eng::Sprite> picture = eng::Sprite::create(file);
-    m_pictureRequest = picture && file != kDefaultPicture ? m_request : 0;
     if (!picture) picture = eng::Sprite::create(kDefaultPicture);
     if (m_picture) m_picture->removeFromParent();
     m_picture = picture;

@@ -170,8 +170,6 @@ protected:
 
     void TearDown() override {
         deliver();
-        IconLoader::forgetPendingDownloads();
-        IconLoader::setImageService({});
         StoreManager::purgeSharedManager();
         eng::Director::shutdown();
         eng::HttpClient::shared().setSynchronous(false);
