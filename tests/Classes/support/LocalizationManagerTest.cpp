@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,18 @@ TEST_F(LocalizationManagerTest, BitmapFontLabelsDrawnAsTTFTakeTheirSizeFromTheir
     Utility::setDeviceLanguageSource({});
     LocalizationManager::equivalentTTF(*label, "Grobold");
     EXPECT_FLOAT_EQ(label->getFontSize(), 32.0f);
+}
+
+TEST_F(LocalizationManagerTest, TheGamesLanguageFilesLoad) {
+    const char* res = std::getenv("DEXAMORA_RES");
+    if (!res) GTEST_SKIP() << "DEXAMORA_RES names the built resources";
+    const std::pair<const char*, const char*> cases[] = {
+        {"en.json", "Oops!"}, {"fr.json", "Oups !"}, {"it.json", "Ops!"}, {"de.json", "Hoppla!"}, {"ar.json", "عذرًا!"}};
+    for (const auto& [file, oops] : cases) {
+        texts().configure(std::string(res) + "/languages/" + file);
+        EXPECT_EQ(texts().getLocalizedString("oops"), oops) << file;
+    }
+    EXPECT_TRUE(missing.empty());
 }
 
 }  // namespace
