@@ -5,7 +5,7 @@
 
 bool LocalizedControlButtonLoader::setProperty(eng::Node* node, const eng::Property& property) {
     auto* button = dynamic_cast<LocalizedControlButton*>(node);
-    if (!button || !isLocalizedTag(property)) return ClassLoader::setProperty(node, property);
+    if (!button || !isLocalizedTag(property)) return ControlButtonLoader::setProperty(node, property);
     if (auto title = localizedTagText(property)) {
         for (auto state : {eng::ControlState::Normal, eng::ControlState::Highlighted, eng::ControlState::Selected,
                            eng::ControlState::Disabled})

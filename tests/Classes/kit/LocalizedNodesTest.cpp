@@ -46,7 +46,8 @@ protected:
         std::string children;
         for (int tag : tags) {
             if (!children.empty()) children += ",";
-            const std::string text = className == "LocalizedControlButton" ? "" : R"(, "text": "Designed")";
+            const std::string text =
+                className == "LocalizedControlButton" ? R"(, "title": "Designed")" : R"(, "text": "Designed")";
             children += R"({"class": ")" + className + R"(", "tag": )" + std::to_string(tag) + text + "}";
         }
         std::ofstream(m_root / "scenes" / "localized.json", std::ios::trunc)
@@ -90,7 +91,7 @@ TEST_F(LocalizedNodesTest, ButtonsTakeTheEntryForEveryState) {
     EXPECT_EQ(button->getTag(), -1);
     auto* plain = dynamic_cast<LocalizedControlButton*>(nodes[1].get());
     ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->getTitleForState(eng::ControlState::Normal), "");
+    EXPECT_EQ(plain->getTitleForState(eng::ControlState::Normal), "Designed");
     EXPECT_EQ(plain->getTag(), -1);
 }
 
