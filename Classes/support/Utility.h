@@ -87,6 +87,16 @@ public:
     static int getCurrentLanguage();
     /// Where the device's language number comes from (the Java part on a phone); English (0) when unset.
     static void setDeviceLanguageSource(std::function<int()> source);
+    /// The device's language number now, whatever is stored.
+    static int getDeviceLanguage();
+    /// The full path of the language file of getCurrentLanguage() along the search paths; empty when none exists.
+    static std::string getStringJsonFile();
+
+    // Words that name sound files: 1 "memory", 2 "logic", 3 "math", else "puzzle"; the sub-categories 1-9, else
+    // "missing_answer_option"; 1 "freeze", 2 "hint", else "none".
+    static std::string stringRepOfCategory(int category);
+    static std::string getStringRepOfSubCategory(int subCategory);
+    static std::string stringRepOfPowerUp(int powerUp);
 
     // Files in the writable folder, replaced whole; false when the file is not safely written.
     static bool saveData(std::string_view text, std::string_view name);
