@@ -12,6 +12,7 @@
 #include "desktop/Window.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
 int main(int argc, char** argv) {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
     GameApplication::Config config;
     config.settingsFile = setup.settingsFile();
     config.serverUrl = setup.serverUrl();
-    const int language = Utility::languageNumberForCode(setup.deviceLanguage());
+    const int language = LocalizationManager::languageNumberForCode(setup.deviceLanguage());
     config.deviceLanguage = [language] { return language; };
     if (!game.configure(config)) {
         std::fprintf(stderr, "The settings file %s cannot be read\n", config.settingsFile.c_str());

@@ -12,11 +12,12 @@
 #include "engine/storage/UserDefault.h"
 #include "login/LoginHandler.h"
 #include "login/MainLoadingWindow.h"
-#include "login/PendingServices.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/Server.h"
+#include "support/LocalizationManager.h"
 #include "support/Settings.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {
@@ -70,14 +71,14 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     auto scene = eng::Scene::create();
     director.runWithScene(scene);
-    // pending: SoundManager::preLoadCommonEffects, which loads nothing ahead of its first use
+    SoundManager::sharedSoundManager()->preLoadCommonEffects();
     Server::sharedServer()->setPushToken(eng::UserDefault::shared().getStringForKey("pushToken"));
     MainLoadingWindow::showMainLoadingWindow(scene);
 
     eng::FileUtils& files = eng::FileUtils::shared();
     eng::log("Writable path {}", files.getWritablePath());
     files.addSearchPath(files.getWritablePath());
-    pending::configureLanguage(Utility::getStringJsonFile()->value());
+    LocalizationManager::getInstance()->configure(Utility::getStringJsonFile());
     return true;
 }
 
@@ -87,7 +88,7 @@ void GameApplication::didEnterBackground() {
     director.stopAnimation();
     director.pause();
     GameManager::sharedManager()->pauseGameIfAvailable();
-    pending::pauseMusic();
+    SoundManager::sharedSoundManager()->pauseBackgroundMusic();
     eng::UserDefault::shared().flush();
 }
 
@@ -100,7 +101,7 @@ void GameApplication::willEnterForeground() {
     // Under the round's pause menu the music stays paused.
     const bool pauseMenuUp = GameManager::sharedManager()->resumeGameIfAvailable();
     GameManager::sharedManager()->checkRefresh();
-    if (!pauseMenuUp) pending::resumeMusic();
+    if (!pauseMenuUp) SoundManager::sharedSoundManager()->resumeBackgroundMusic();
 }
 
 void GameApplication::shutdown() {

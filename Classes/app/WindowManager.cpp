@@ -14,7 +14,8 @@
 #include "hub/MainMenuStandIn.h"
 #include "kit/AlertMessagePopup.h"
 #include "login/LoginLayer.h"
-#include "login/PendingServices.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {
@@ -71,12 +72,13 @@ void WindowManager::showMainMenu(kTransitionType transition, bool withAlert, con
     eng::Ref<eng::Node> menu = MainMenuStandIn::create();
     if (!menu) return;
     if (withAlert) {
-        if (auto alert = AlertMessagePopup::create(pending::localized("oops"), message, "zx-popup.png", true))
+        if (auto alert = AlertMessagePopup::create(LocalizationManager::getInstance()->getLocalizedString("oops"),
+                                                   message, "zx-popup.png", true))
             menu->addChild(alert, 100);
     }
     showWindow(menu, transition);
     if (transition == kTransitionSlideFromRight || transition == kTransitionSlideFromLeft)
-        pending::playSound("playScreenSwipeSound");
+        SoundManager::sharedSoundManager()->playScreenSwipeSound();
 }
 
 void WindowManager::showLoginWindow(kTransitionType transition) {

@@ -8,7 +8,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/NinePatchSprite.h"
-#include "kit/PendingServices.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 using eng::Node;

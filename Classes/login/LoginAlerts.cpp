@@ -5,7 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
-#include "login/PendingServices.h"
+#include "support/LocalizationManager.h"
 #include "support/Settings.h"
 
 namespace login_alerts {
@@ -22,32 +22,34 @@ void present(eng::Node* popup) {
 
 void showAlert(std::string_view titleKey, std::string_view messageKey, std::string_view buttonKey,
                eng::Handler<void()> onButton) {
-    auto alert = AlertMessagePopup::create(pending::localized(titleKey), pending::localized(messageKey),
+    auto alert = AlertMessagePopup::create(LocalizationManager::getInstance()->getLocalizedString(titleKey),
+                                           LocalizationManager::getInstance()->getLocalizedString(messageKey),
                                            [onButton](eng::Object*) { onButton(); });
     if (!alert) return;
-    if (!buttonKey.empty()) alert->setButtonText(pending::localized(buttonKey));
+    if (!buttonKey.empty()) alert->setButtonText(LocalizationManager::getInstance()->getLocalizedString(buttonKey));
     present(alert);
 }
 
 void showForcedUpgrade() {
     auto alert =
-        AlertMessagePopup::create(pending::localized("new_version_available"),
-                                  pending::localized("important_update_now"), [](eng::Object*) { openStorePage(); });
+        AlertMessagePopup::create(LocalizationManager::getInstance()->getLocalizedString("new_version_available"),
+                                  LocalizationManager::getInstance()->getLocalizedString("important_update_now"),
+                                  [](eng::Object*) { openStorePage(); });
     if (!alert) return;
     alert->setIsPersistent(true);
-    alert->setButtonText(pending::localized("upgrade"));
+    alert->setButtonText(LocalizationManager::getInstance()->getLocalizedString("upgrade"));
     present(alert);
 }
 
 eng::Ref<eng::Node> showUpgradeChoice(std::string_view confirmKey, eng::Handler<void()> onConfirm,
                                       eng::Handler<void()> onUpgrade) {
     eng::Ref<BinaryOptionPopup> popup = BinaryOptionPopup::createWithHeading(
-        pending::localized("new_version_available"), kUpgradeChoiceSize, [onConfirm](eng::Object*) { onConfirm(); },
-        [onUpgrade](eng::Object*) { onUpgrade(); });
+        LocalizationManager::getInstance()->getLocalizedString("new_version_available"), kUpgradeChoiceSize,
+        [onConfirm](eng::Object*) { onConfirm(); }, [onUpgrade](eng::Object*) { onUpgrade(); });
     if (!popup) return nullptr;
-    popup->setDescriptionText(pending::localized("important_update_now"));
-    popup->setConfirmationText(pending::localized(confirmKey));
-    popup->setCancellationText(pending::localized("upgrade"));
+    popup->setDescriptionText(LocalizationManager::getInstance()->getLocalizedString("important_update_now"));
+    popup->setConfirmationText(LocalizationManager::getInstance()->getLocalizedString(confirmKey));
+    popup->setCancellationText(LocalizationManager::getInstance()->getLocalizedString("upgrade"));
     // However it closes (the back key too), the choice counts as made, once.
     popup->setCloseButton([onConfirm](eng::Object*) { onConfirm(); });
     popup->setShouldShowCloseButton(false);

@@ -1,7 +1,7 @@
 #include "login/LoginHandler.h"
 #include "bridges/AdsHandler.h"
 #include "bridges/FacebookManager.h"
-#include "login/PendingServices.h"
+#include "store/StoreManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -19,6 +19,7 @@
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
+#include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
 namespace {
@@ -256,11 +257,15 @@ void LoginHandler::retryLogin() {
 
 void LoginHandler::downloadStore() {
     GameState* state = GameManager::sharedManager()->getGameState();
-    BlockingLayer::addBlockingLayerWithText(pending::localized("fetching_data"), nullptr, 0);
-    pending::downloadAllStores(state ? state->getStoreVersion() : nullptr, {this, &LoginHandler::allStoreDownloaded});
+    BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("fetching_data"),
+                                            nullptr, 0);
+    StoreManager::sharedManager()->setStoreVersion(state ? state->getStoreVersion() : nullptr);
+    StoreManager::sharedManager()->downloadAllStores(this, false);
 }
 
-void LoginHandler::storeDownloadSuccess(const std::string& storeId) { eng::log("{} store downloaded", storeId); }
+void LoginHandler::storeDownloadSuccess(const std::string& storeId, eng::Dictionary*) {
+    eng::log("{} store downloaded", storeId);
+}
 
 void LoginHandler::storeDownloadFailed(const std::string&) {
     BlockingLayer::removeBlockingLayer(0);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Values.h"
 #include "login/LoginHandlerDelegate.h"
+#include "store/StoreDownloadDelegate.h"
 
 namespace eng {
 class HttpClient;
@@ -17,7 +18,10 @@ class HttpResponse;
 class Node;
 }  // namespace eng
 
-class LoginHandler : public eng::Object, public FacebookDelegate, public LoginHandlerDelegate {
+class LoginHandler : public eng::Object,
+                     public FacebookDelegate,
+                     public LoginHandlerDelegate,
+                     public StoreDownloadDelegate {
 public:
     static LoginHandler* sharedHandler();
     /// Drops the handler and the process's first-sync mark, as a restart would.
@@ -48,9 +52,9 @@ public:
     void loginSuccessfull() override;
     void loginFailed(kServerError error) override;
     // As the store download's delegate.
-    void storeDownloadSuccess(const std::string& storeId);
-    void storeDownloadFailed(const std::string& storeId);
-    void allStoreDownloaded();
+    void storeDownloadSuccess(const std::string& storeId, eng::Dictionary* catalogue) override;
+    void storeDownloadFailed(const std::string& storeId) override;
+    void allStoreDownloaded() override;
     // As the social network's delegate.
     void fbLoginSuccessfull() override;
     void fbLoginUnSuccessfull() override;

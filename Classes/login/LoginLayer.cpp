@@ -1,6 +1,5 @@
 #include "login/LoginLayer.h"
 #include "bridges/FacebookManager.h"
-#include "login/PendingServices.h"
 #include "support/Utility.h"
 
 #include <fmt/format.h>
@@ -15,11 +14,14 @@
 #include "engine/ui/Utf8.h"
 #include "kit/BlockingLayer.h"
 #include "login/EmailLoginPopup.h"
+#include "login/FitText.h"
 #include "login/InCorrectPasswordPopup.h"
 #include "login/LoginAlerts.h"
 #include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 
 namespace {
 constexpr int kTopmost = 2147483647;
@@ -68,9 +70,14 @@ eng::Handler<void(eng::Object*)> LoginLayer::resolveMenuSelector(eng::Object* ta
 
 void LoginLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
-    if (m_laterLabel) m_laterLabel->setString(pending::localized("play_now_sign_later"));
-    if (m_loginWithEmailCCB) m_loginWithEmailCCB->setString(pending::localized("login_email"));
-    if (m_loginWithFBCCB) m_loginWithFBCCB->setString(pending::localized("login_facebook"));
+    const auto localise = [](eng::LabelTTF* label, std::string_view key) {
+        if (!label) return;
+        label->setString(LocalizationManager::getInstance()->getLocalizedString(key));
+        login_text::fitToBox(label);
+    };
+    localise(m_laterLabel, "play_now_sign_later");
+    localise(m_loginWithEmailCCB, "login_email");
+    localise(m_loginWithFBCCB, "login_facebook");
 }
 
 void LoginLayer::completedAnimationSequenceNamed(std::string_view) {
@@ -96,8 +103,9 @@ void LoginLayer::logLoginEvent(std::string_view type) {
 }
 
 void LoginLayer::loginWithFB(eng::Object*) {
-    BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
-    pending::playSound("playNewGameButtonPressed facebook");
+    BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr,
+                                            0);
+    SoundManager::sharedSoundManager()->playNewGameButtonPressed("facebook");
     FacebookManager::sharedFacebookManager()->setDelegate(this);
     FacebookManager::sharedFacebookManager()->login();
     logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_FB");
@@ -105,13 +113,14 @@ void LoginLayer::loginWithFB(eng::Object*) {
 
 void LoginLayer::loginWithEmail(eng::Object*) {
     if (auto popup = EmailLoginPopup::getEmailLoginPopupFromCCB(this)) addChild(popup, 100, kEmailPopupTag);
-    pending::playButtonSound();
+    SoundManager::sharedSoundManager()->playPlayButtonSound();
     logOnce("21_LOGIN_WITH_EMAIL");
 }
 
 void LoginLayer::loginAsGuest(eng::Object*) {
-    BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
-    pending::playButtonSound();
+    BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr,
+                                            0);
+    SoundManager::sharedSoundManager()->playPlayButtonSound();
     GameManager::sharedManager()->showAds(9);
     LoginHandler::sharedHandler()->autoLogin(this);
     FacebookManager::sharedFacebookManager()->logout();
@@ -126,7 +135,7 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
     switch (item->getTag()) {
         case kLogInItem:
         case kRegisterItem: {
-            pending::playButtonSound();
+            SoundManager::sharedSoundManager()->playPlayButtonSound();
             const int which = popup->getTag();
             if (which != kEmailPopupTag && which != kWrongPasswordPopupTag && which != kUserNotFoundPopupTag) return;
             if (item->getTag() == kRegisterItem && which == kEmailPopupTag) return;
@@ -134,7 +143,8 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
             const std::string password = popup->getPasswordBox() ? popup->getPasswordBox()->getText() : std::string();
             if (email.empty() || password.empty()) return;
             if (item->getTag() == kRegisterItem) {
-                BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
+                BlockingLayer::addBlockingLayerWithText(
+                    LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr, 0);
                 LoginHandler::sharedHandler()->registerUser(email, password, this);
                 popup->removeFromParentAndCleanup(true);
                 return;
@@ -143,14 +153,15 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
                 login_alerts::showAlert("oops", "incorrect_pass_try_again_correct");
                 return;
             }
-            BlockingLayer::addBlockingLayerWithText(pending::localized("loading"), nullptr, 0);
+            BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"),
+                                                    nullptr, 0);
             LoginHandler::sharedHandler()->loginWithEmail(email, password, this);
             popup->removeFromParentAndCleanup(true);
             logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_EMAIL");
             return;
         }
         case kBackItem:
-            pending::playBackButtonSound();
+            SoundManager::sharedSoundManager()->playBackButtonSound();
             popup->removeFromParentAndCleanup(true);
             return;
         default:
@@ -185,7 +196,8 @@ void LoginLayer::loginFailed(kServerError error) {
         case 31:
             return showInvalidPasswordPopup();
         case 34:
-            BlockingLayer::addBlockingLayerWithText(pending::localized("please_wait"), nullptr, 0);
+            BlockingLayer::addBlockingLayerWithText(
+                LocalizationManager::getInstance()->getLocalizedString("please_wait"), nullptr, 0);
             LoginHandler::sharedHandler()->registerWithFbID(
                 FacebookManager::sharedFacebookManager()->getFbid().value_or(""),
                 FacebookManager::sharedFacebookManager()->getFullName().value_or(""),
@@ -211,7 +223,7 @@ void LoginLayer::fbLoginSuccessfull() {
 }
 
 void LoginLayer::fbLoginUnSuccessfull() {
-    eng::log("{}", pending::localized("fb_login_failed_unknown_reason"));
+    eng::log("{}", LocalizationManager::getInstance()->getLocalizedString("fb_login_failed_unknown_reason"));
     BlockingLayer::removeBlockingLayer(0);
     if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
         return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);

@@ -7,8 +7,9 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
+#include "login/FitText.h"
 #include "login/LoginPopupDelegate.h"
-#include "login/PendingServices.h"
+#include "support/LocalizationManager.h"
 
 namespace {
 void assertError(const char* function, int line) {
@@ -90,7 +91,9 @@ void LoginPopupBase::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     for (const Member& member : m_labels) {
         auto* label = dynamic_cast<eng::Label*>(member.node.get());
         if (!label) continue;
-        label->setString(member.localised ? pending::localized(member.text) : member.text);
+        label->setString(member.localised ? LocalizationManager::getInstance()->getLocalizedString(member.text)
+                                          : member.text);
+        if (auto* ttf = dynamic_cast<eng::LabelTTF*>(label)) login_text::fitToBox(ttf);
     }
     setTouchEnabled(true);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
-#include "login/PendingServices.h"
+#include "support/LocalizationManager.h"
 
 namespace journey {
 
@@ -59,8 +59,9 @@ std::vector<Json::Value> Journey::find(const std::function<bool(const Json::Valu
     return found;
 }
 
-std::optional<Json::Value> Journey::findText(const std::string& key) const {
-    const std::string shown = text(key);
+std::optional<Json::Value> Journey::findText(const std::string& key) const { return findShown(text(key)); }
+
+std::optional<Json::Value> Journey::findShown(const std::string& shown) const {
     auto found =
         find([&](const Json::Value& node) { return node.isMember("text") && node["text"].asString() == shown; });
     if (found.empty()) return std::nullopt;
@@ -90,6 +91,8 @@ void Journey::shot(const std::string& name) {
     m_driver->run("shot " + (fs::path(folder) / (name + ".png")).string());
 }
 
-std::string Journey::text(const std::string& key) { return pending::localized(key); }
+std::string Journey::text(const std::string& key) {
+    return LocalizationManager::getInstance()->getLocalizedString(key);
+}
 
 }  // namespace journey

@@ -34,6 +34,8 @@ public:
     std::vector<Json::Value> find(const std::function<bool(const Json::Value&)>& match) const;
     /// The first visible node showing the text of the language file for `key`; null when none.
     std::optional<Json::Value> findText(const std::string& key) const;
+    /// The same for a text shown as it stands (a button of the desktop's, a fixed word of a scene file).
+    std::optional<Json::Value> findShown(const std::string& text) const;
     std::vector<Json::Value> findClass(const std::string& className) const;
     bool showsClass(const std::string& className) const { return !findClass(className).empty(); }
     bool showsText(const std::string& key) const { return findText(key).has_value(); }

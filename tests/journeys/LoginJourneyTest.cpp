@@ -71,7 +71,7 @@ TEST(LoginJourneyTest, AnUnknownEmailOffersRegistrationWhichSignsThePlayerIn) {
     game.wait(0.3);
     game.shot("email-login-popup");
     fillIn(game, "ann@example.com", "short");
-    ASSERT_TRUE(game.tapNode(game.findText("Sign In")));
+    ASSERT_TRUE(game.tapNode(game.findShown("Sign In")));
     game.wait(0.5);
     // Too short a password is refused before any request, and the popup stays.
     EXPECT_TRUE(game.showsText("incorrect_pass_try_again_correct"));
@@ -82,13 +82,13 @@ TEST(LoginJourneyTest, AnUnknownEmailOffersRegistrationWhichSignsThePlayerIn) {
     auto fields = boxes(game);
     ASSERT_EQ(fields.size(), 2u);
     game.typeInto(fields[1], "-long-enough");
-    ASSERT_TRUE(game.tapNode(game.findText("Sign In")));
+    ASSERT_TRUE(game.tapNode(game.findShown("Sign In")));
     game.wait(1);
     ASSERT_TRUE(game.showsText("incorrect_password"));
     game.shot("wrong-password-popup");
 
     fillIn(game, "ann@example.com", password);
-    ASSERT_TRUE(game.tapNode(game.findText("Register")));
+    ASSERT_TRUE(game.tapNode(game.findShown("Register")));
     game.wait(2);
     EXPECT_TRUE(game.showsClass(kMainMenu));
     EXPECT_FALSE(logHolds(game, password));
@@ -147,7 +147,7 @@ TEST(LoginJourneyTest, TheSocialNetworkLogsANewPlayerInAndRegistersThemOnTheWay)
     game.wait(0.5);
     // The desktop's own social network asks first; a cancel brings the player back with an alert.
     game.shot("social-network-sheet");
-    ASSERT_TRUE(game.tapNode(game.findText("Cancel")));
+    ASSERT_TRUE(game.tapNode(game.findShown("Cancel")));
     game.wait(0.5);
     EXPECT_TRUE(game.showsText("fb_login_failed_try_later"));
     ASSERT_TRUE(game.tapText("ok"));
@@ -155,7 +155,7 @@ TEST(LoginJourneyTest, TheSocialNetworkLogsANewPlayerInAndRegistersThemOnTheWay)
 
     ASSERT_TRUE(game.tapText("login_facebook"));
     game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findText("Log in")));
+    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
     game.wait(2);
     EXPECT_TRUE(game.showsClass(kMainMenu));
     EXPECT_FALSE(game.showsText("log_in_failed"));

@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "desktop/LocalSetup.h"
 #include "desktop/Phone.h"
+#include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
 namespace drive {
@@ -14,7 +15,7 @@ GameLaunch::GameLaunch(const desktop::LocalSetup& setup) : m_phone(std::make_uni
     GameApplication::Config config;
     config.settingsFile = setup.settingsFile();
     config.serverUrl = setup.serverUrl();
-    const int language = Utility::languageNumberForCode(setup.deviceLanguage());
+    const int language = LocalizationManager::languageNumberForCode(setup.deviceLanguage());
     config.deviceLanguage = [language] { return language; };
     m_ok = game.configure(config);
 }

@@ -37,7 +37,7 @@ void shootLoginRoad(Album& album) {
         walk.wait(0.5);
         album.take(walk, "login-email", "E-mail log-in");
         fillIn(walk, "player@example.com", "short");
-        walk.tapText("Sign In");
+        walk.tap(walk.findShown("Sign In"));
         walk.wait(0.5);
         album.take(walk, "login-short-password", "Password too short");
         walk.tapText("ok");
@@ -47,12 +47,11 @@ void shootLoginRoad(Album& album) {
             walk.tap(fields[1]);
             walk.type("-but-longer");
         }
-        walk.tapText("Sign In");
+        walk.tap(walk.findShown("Sign In"));
         walk.wait(1);
         album.take(walk, "login-wrong-password", "Wrong password, or a new player");
-        walk.tapText("login_with_email");  // the heading: taps on the popup go nowhere else
         fillIn(walk, "player@example.com", "a-long-password");
-        walk.tapText("Register");
+        walk.tap(walk.findShown("Register"));
         walk.wait(2);
         album.take(walk, "main-menu", "Main menu");
     }

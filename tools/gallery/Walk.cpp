@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
-#include "login/PendingServices.h"
+#include "support/LocalizationManager.h"
 
 namespace gallery {
 
@@ -50,7 +50,10 @@ std::vector<Json::Value> Walk::find(const std::function<bool(const Json::Value&)
 }
 
 std::optional<Json::Value> Walk::findText(const std::string& key) const {
-    const std::string shown = pending::localized(key);
+    return findShown(LocalizationManager::getInstance()->getLocalizedString(key));
+}
+
+std::optional<Json::Value> Walk::findShown(const std::string& shown) const {
     auto found = find([&](const Json::Value& node) { return node.get("text", "").asString() == shown; });
     if (found.empty()) return std::nullopt;
     return found.back();

@@ -27,6 +27,8 @@ public:
     std::vector<Json::Value> find(const std::function<bool(const Json::Value&)>& match) const;
     /// The front-most visible node showing the language file's text for `key`.
     std::optional<Json::Value> findText(const std::string& key) const;
+    /// The same for a text shown as it stands (a button of the desktop's, a fixed word of a scene file).
+    std::optional<Json::Value> findShown(const std::string& text) const;
     std::vector<Json::Value> findClass(const std::string& className) const;
     bool tap(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tap(findText(key)); }

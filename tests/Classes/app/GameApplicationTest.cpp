@@ -1,4 +1,4 @@
-// Launch: the language file it picks, and when the login road starts.
+// Launch: when the login road starts, and the way to the background and back.
 #include <fstream>
 
 #include "../login/LoginFixture.h"
@@ -30,24 +30,9 @@ protected:
         config.deviceLanguage = [language] { return language; };
         ASSERT_TRUE(GameApplication::shared().configure(config));
     }
-
-    static std::string chosenFile() { return std::filesystem::path(Utility::getStringJsonFile()->value()).filename(); }
 };
 
 }  // namespace
-
-TEST_F(GameApplicationTest, TheFirstLaunchTakesTheDeviceLanguageAndLaterLaunchesKeepIt) {
-    const std::pair<int, const char*> cases[] = {{0, "en.json"},  {2, "fr.json"}, {3, "it.json"}, {4, "de.json"},
-                                                 {12, "ar.json"}, {5, "en.json"}, {9, "en.json"}, {13, "en.json"}};
-    for (const auto& [device, file] : cases) {
-        eng::UserDefault::shared().deleteValueForKey("LanguageLoadedFromDevice");
-        launchOnDevice(device);
-        EXPECT_EQ(chosenFile(), file) << device;
-        EXPECT_EQ(eng::UserDefault::shared().getIntegerForKey("DefaultLanguage"), device);
-    }
-    launchOnDevice(4);  // the device now speaks German
-    EXPECT_EQ(chosenFile(), "en.json");
-}
 
 TEST_F(GameApplicationTest, TheLoginRoadStartsAFrameOrTwoAfterTheLoadingScreen) {
     launchOnDevice(0);

@@ -1,4 +1,6 @@
 // Screen changes: what each transition kind does with the layer, and what follows a show.
+#include <algorithm>
+
 #include "../login/LoginFixture.h"
 #include "engine/scene/Layer.h"
 #include "hub/MainMenuStandIn.h"
@@ -44,10 +46,10 @@ TEST_F(WindowManagerTest, TheMainMenuSwipesInWithItsSoundOnlyForHorizontalSlides
                                                      {kTransitionSlideFromLeft, 1},
                                                      {kTransitionOverlay, 0}};
     for (const auto& [kind, sounds] : cases) {
-        m_log.clear();
+        m_sounds.clear();
         windows().showMainMenu(kind, false, "");
         deliver(30);
-        EXPECT_EQ(logCount("playScreenSwipeSound"), sounds) << kind;
+        EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_screen_swipe.ogg"), sounds) << kind;
         EXPECT_TRUE(shows<MainMenuStandIn>()) << kind;
     }
 }

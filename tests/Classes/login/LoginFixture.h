@@ -30,6 +30,8 @@
 #include "model/GameState.h"
 #include "model/User.h"
 #include "net/Server.h"
+#include "store/StoreManager.h"
+#include "support/LocalizationManager.h"
 #include "support/Settings.h"
 
 namespace login_test {
@@ -38,6 +40,12 @@ constexpr const char* kProfile = R"({"id": "u-7", "nick": "Ann", "email": "ann@e
 constexpr const char* kSync = R"({"userProfile": {"id": "u-7", "nick": "Ann"}, "coinCount": 9, "coinGenTs": 1000,
     "serverTs": 1000, "versionsAndCounters": {"gameVersion": 1.01},
     "gameDataJson": "{\"active\": [], \"history\": [], \"single-active\": [], \"single-history\": []}"})";
+
+/// Both stores of the catalogue, with nothing in them.
+constexpr const char* kCatalogue = R"({"digest": {"rootDict": {
+    "515005": {"id": "515005", "title": "Pokes", "sortId": 1, "isEnabled": true, "gameVersionRange": [1.0, 2.0]},
+    "avatars": {"id": "avatars", "title": "Avatars", "sortId": 2, "isEnabled": true, "gameVersionRange": [1.0, 2.0]}
+}}})";
 
 class ScriptedServer {
 public:
@@ -123,6 +131,8 @@ protected:
         eng::Director::shared().runWithScene(eng::Scene::create());
         eng::Director::shared().mainLoop(0);
         m_listener = eng::make<Listener>();
+        m_server.reply("/virtualgoods", kCatalogue);
+        eng::AudioEngine::shared().setPlayListener([this](std::string_view name) { m_sounds.emplace_back(name); });
         eng::java::setCallListener([this](std::string_view, std::string_view method, const auto& args) {
             const auto* first = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
             m_javaCalls.push_back(std::string(method) + ":" + (first ? *first : std::string()));
@@ -132,6 +142,9 @@ protected:
     void TearDown() override {
         deliver();
         eng::java::setCallListener(nullptr);
+        LocalizationManager::getInstance()->cleanUp();
+        eng::AudioEngine::shared().setPlayListener(nullptr);
+        StoreManager::purgeSharedManager();
         LoginHandler::purgeSharedHandler();
         GameManager::purgeSharedManager();
         eng::Director::shutdown();
@@ -167,13 +180,14 @@ protected:
 
     LoginHandler& handler() { return *LoginHandler::sharedHandler(); }
 
-    /// Whether a visible node of the running scene shows the text.
-    static bool showsText(std::string_view text) {
+    /// Whether a visible node of the running scene shows the text, or the language file's text for it as a key.
+    static bool showsText(std::string_view key) {
+        const std::string text = LocalizationManager::getInstance()->getLocalizedString(key);
         std::function<bool(const eng::Node&)> visit = [&](const eng::Node& node) {
             if (!node.isVisible()) return false;
             eng::NodeFacts facts;
             node.describe(facts);
-            if (facts.hasText && facts.text == text) return true;
+            if (facts.hasText && (facts.text == text || facts.text == key)) return true;
             for (const auto& child : node.getChildren())
                 if (visit(*child)) return true;
             return false;
@@ -203,6 +217,8 @@ protected:
     ScriptedServer m_server;
     eng::Ref<Listener> m_listener;
     std::vector<std::string> m_log;
+    /// The sound files asked for.
+    std::vector<std::string> m_sounds;
     /// "method:first text argument" of every call into the Java part.
     std::vector<std::string> m_javaCalls;
 };
