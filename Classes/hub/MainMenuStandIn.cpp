@@ -1,6 +1,7 @@
 #include "hub/MainMenuStandIn.h"
 
 #include "engine/render/LabelTTF.h"
+#include "engine/scene/NinePatch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -45,9 +46,11 @@ bool MainMenuStandIn::init() {
     logo->setPosition(win.width / 2, win.height - 115);
     addChild(logo);
 
-    auto panel = eng::LayerColor::create({0xff, 0xf8, 0xe7, 255}, win.width - 80, 360);
-    panel->setPosition(40, win.height / 2 - 120);
-    addChild(panel);
+    if (auto panel = eng::NinePatch::create("zx-popup.png", eng::Rect{30, 30, 30, 30})) {
+        panel->setContentSize({win.width - 80, 360});
+        panel->setPosition(win.width / 2, win.height / 2 + 60);
+        addChild(panel);
+    }
 
     GameManager* manager = GameManager::sharedManager();
     const User* user = manager->getUser();
