@@ -11,6 +11,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/MessageBox.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Director.h"
@@ -88,6 +89,10 @@ std::pair<std::string, std::string> splitCommand(std::string_view line) {
 Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
     eng::setClock(m_clock);
     if (!m_hooks.waitForRequests) m_hooks.waitForRequests = [] { eng::HttpClient::shared().waitForIdle(); };
+    if (!m_hooks.sheet) m_hooks.sheet = [] { return eng::Director::shared().overlay(); };
+    eng::java::setCallListener([this](std::string_view classPath, std::string_view method, const auto&) {
+        noteJavaCall(std::string(classPath) + "." + std::string(method));
+    });
     if (!m_hooks.typeText)
         m_hooks.typeText = [](const std::string& text) { eng::TextInput::shared().insertText(text); };
     if (!m_hooks.pressEnter) m_hooks.pressEnter = [] { eng::TextInput::shared().enter(); };
@@ -107,6 +112,7 @@ Driver::~Driver() {
     eng::drainMainThreadQueue();
     eng::AudioEngine::shared().setPlayListener(nullptr);
     eng::MessageBox::setPresenter(nullptr);
+    eng::java::setCallListener(nullptr);
     eng::FileUtils::shared().setMissingListener(nullptr);
     eng::Director::shutdown();
     eng::setClock(nullptr);
