@@ -7,6 +7,7 @@
 // ahead of every popup that was open before it, while a popup opened after it is served first.
 
 #include <string_view>
+#include <vector>
 
 #include "kit/UILayerColour.h"
 
@@ -35,6 +36,11 @@ public:
 
     virtual int getParentTag() const { return m_parentTag; }
 
+    /// A popup opened while the layer is up is served first, and the layer steps out of sight until the last such
+    /// popup has gone, so that the player sees what to answer.
+    static void popupOpened(eng::Node* popup);
+    static void popupClosed(eng::Node* popup);
+
     void keyBackClicked() override {}
     void cleanup() override;
 
@@ -46,5 +52,8 @@ protected:
 private:
     static BlockingLayer* show(eng::Ref<BlockingLayer> layer, eng::Node* parent, int zOrder);
 
+    void updateVisibility();
+
     int m_parentTag = 0;
+    std::vector<eng::Weak<eng::Node>> m_coveringPopups;
 };
