@@ -23,6 +23,9 @@ public:
     /// The layer, added to `scene` (or else the running scene) above everything; null while another is up, or when
     /// there is no scene to add it to.
     static BlockingLayer* addBlockingLayerWithText(std::string_view text, eng::Scene* scene, int parentTag);
+    static BlockingLayer* addBlockingLayerWithText(std::string_view text, int parentTag) {
+        return addBlockingLayerWithText(text, nullptr, parentTag);
+    }
     /// An almost transparent layer, tag 0.
     static BlockingLayer* addInvisibleBlokingLayer(eng::Scene* scene);
     /// A dimmed layer without text at the given z order, tag 0.
