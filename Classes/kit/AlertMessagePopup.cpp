@@ -2,7 +2,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItemImage.h"
-#include "kit/PendingServices.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 
 using eng::Ref;
 using eng::Size;

@@ -5,7 +5,8 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "kit/PendingServices.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 using eng::Ref;

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Node.h"
 #include "kit/IntegerLabelTTFProtocol.h"
-#include "kit/PendingServices.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 
 eng::Ref<LabelCountTo> LabelCountTo::create(float duration, int target) {
     return eng::Ref<LabelCountTo>{new LabelCountTo(duration, target)};

@@ -9,7 +9,8 @@
 #include "engine/ui/MenuItemImage.h"
 #include "kit/BlockingLayer.h"
 #include "kit/NinePatchSprite.h"
-#include "kit/PendingServices.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 using eng::Node;

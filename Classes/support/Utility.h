@@ -87,9 +87,27 @@ public:
     static int getCurrentLanguage();
     /// Where the device's language number comes from (the Java part on a phone); English (0) when unset.
     static void setDeviceLanguageSource(std::function<int()> source);
+    /// The device's language number now, whatever is stored.
+    static int getDeviceLanguage();
+    /// The full path of the language file of getCurrentLanguage() along the search paths; empty when none exists.
+    static std::string getStringJsonFile();
+
+    // Words that name sound files: 1 "memory", 2 "logic", 3 "math", else "puzzle"; the sub-categories 1-9, else
+    // "missing_answer_option"; 1 "freeze", 2 "hint", else "none".
+    static std::string stringRepOfCategory(int category);
+    static std::string getStringRepOfSubCategory(int subCategory);
+    static std::string stringRepOfPowerUp(int powerUp);
 
     // Files in the writable folder, replaced whole; false when the file is not safely written.
     static bool saveData(std::string_view text, std::string_view name);
+
+    // Store files, defined with the store. Each replaces its file whole or leaves it as it was.
+    /// The bytes written: the length, or 0 when the file is not safely written (it keeps its old content).
+    static size_t saveDataToPath(const char* data, size_t length, std::string_view path);
+    /// The writable folder + "file-" + the store id; empty for an id that is no safe file name.
+    static std::string getFilePathForStore(std::string_view storeId);
+    /// False when the file is not safely written.
+    static bool writeFile(std::string_view path, std::string_view bytes);
 
     // Calls into the app's Java part (bridges/Utility_java.cpp), made from the main thread. A missing method is logged
     // and answers the fallback: none, false or 0.

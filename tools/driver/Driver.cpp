@@ -107,7 +107,7 @@ Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_share
 }
 
 Driver::~Driver() {
-    if (m_touch) m_touch->release();
+    m_touch.reset();
     eng::HttpClient::shared().shutdown();
     eng::drainMainThreadQueue();
     eng::AudioEngine::shared().setPlayListener(nullptr);
@@ -142,25 +142,22 @@ void Driver::wait(double seconds, bool finishRequests) {
 
 void Driver::down(float x, float y) {
     if (m_touch) up(m_touch->getLocation().x, m_touch->getLocation().y);
-    m_touch = new eng::Touch(m_nextTouchId++, {x, y});
-    m_touch->retain();
-    eng::Director::shared().touchDispatcher().touchBegan(m_touch);
+    m_touch = eng::make<eng::Touch>(m_nextTouchId++, eng::Vec2{x, y});
+    eng::Director::shared().touchDispatcher().touchBegan(m_touch.get());
 }
 
 void Driver::move(float x, float y) {
     if (!m_touch) return;
     if (m_touch->getLocation() == eng::Vec2{x, y}) return;  // a still finger sends no move
     m_touch->moveTo({x, y});
-    eng::Director::shared().touchDispatcher().touchMoved(m_touch);
+    eng::Director::shared().touchDispatcher().touchMoved(m_touch.get());
 }
 
 void Driver::up(float x, float y) {
     if (!m_touch) return;
     move(x, y);
-    eng::Touch* touch = m_touch;
-    m_touch = nullptr;
-    eng::Director::shared().touchDispatcher().touchEnded(touch);
-    touch->release();
+    const eng::Ref<eng::Touch> touch = std::move(m_touch);
+    eng::Director::shared().touchDispatcher().touchEnded(touch.get());
 }
 
 void Driver::tap(float x, float y) {
