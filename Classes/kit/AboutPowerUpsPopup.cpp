@@ -2,7 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "kit/PendingServices.h"
+#include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
 using eng::Ref;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/Director.h"
-#include "kit/PendingServices.h"
+#include "support/SoundManager.h"
 
 using eng::Ref;
 
