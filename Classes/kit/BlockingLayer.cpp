@@ -108,6 +108,25 @@ bool BlockingLayer::initWithText(std::string_view text, int parentTag) {
     return true;
 }
 
+void BlockingLayer::popupOpened(eng::Node* popup) {
+    BlockingLayer* layer = current();
+    if (!layer || !popup || !layer->isRunning()) return;
+    layer->m_coveringPopups.emplace_back(popup);
+    layer->updateVisibility();
+}
+
+void BlockingLayer::popupClosed(eng::Node* popup) {
+    BlockingLayer* layer = current();
+    if (!layer) return;
+    std::erase_if(layer->m_coveringPopups, [&](const eng::Weak<eng::Node>& p) { return p.get() == popup; });
+    layer->updateVisibility();
+}
+
+void BlockingLayer::updateVisibility() {
+    std::erase_if(m_coveringPopups, [](const eng::Weak<eng::Node>& p) { return !p.alive(); });
+    setVisible(m_coveringPopups.empty());
+}
+
 void BlockingLayer::cleanup() {
     // Gone with its parent or its scene: the next request may raise a new one.
     if (s_current.get() == this) s_current.reset();

@@ -7,6 +7,7 @@
 // ahead of every popup that was open before it, while a popup opened after it is served first.
 
 #include <string_view>
+#include <vector>
 
 #include "kit/UILayerColour.h"
 
@@ -22,6 +23,9 @@ public:
     /// The layer, added to `scene` (or else the running scene) above everything; null while another is up, or when
     /// there is no scene to add it to.
     static BlockingLayer* addBlockingLayerWithText(std::string_view text, eng::Scene* scene, int parentTag);
+    static BlockingLayer* addBlockingLayerWithText(std::string_view text, int parentTag) {
+        return addBlockingLayerWithText(text, nullptr, parentTag);
+    }
     /// An almost transparent layer, tag 0.
     static BlockingLayer* addInvisibleBlokingLayer(eng::Scene* scene);
     /// A dimmed layer without text at the given z order, tag 0.
@@ -35,6 +39,11 @@ public:
 
     virtual int getParentTag() const { return m_parentTag; }
 
+    /// A popup opened while the layer is up is served first, and the layer steps out of sight until the last such
+    /// popup has gone, so that the player sees what to answer.
+    static void popupOpened(eng::Node* popup);
+    static void popupClosed(eng::Node* popup);
+
     void keyBackClicked() override {}
     void cleanup() override;
 
@@ -46,5 +55,8 @@ protected:
 private:
     static BlockingLayer* show(eng::Ref<BlockingLayer> layer, eng::Node* parent, int zOrder);
 
+    void updateVisibility();
+
     int m_parentTag = 0;
+    std::vector<eng::Weak<eng::Node>> m_coveringPopups;
 };

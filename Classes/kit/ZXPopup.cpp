@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/BlockingLayer.h"
 #include "kit/NinePatchSprite.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -207,12 +208,14 @@ void ZXPopup::remove() {
 void ZXPopup::onEnter() {
     Utility::GLog("ZXPOPUP: onEnter!");
     UILayerColour::onEnter();
+    BlockingLayer::popupOpened(this);
     playEnterAnimation();
     SoundManager::sharedSoundManager()->playPopupSound();
 }
 
 void ZXPopup::onExit() {
     Utility::GLog("ZXPOPUP: onExit!");
+    BlockingLayer::popupClosed(this);
     UILayerColour::onExit();
 }
 

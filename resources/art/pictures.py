@@ -230,3 +230,12 @@ FLAG_DIR = pathlib.Path("/usr/share/iso-flags-png-320x240")
 for path in sorted(FLAG_DIR.glob("*.png")) if FLAG_DIR.is_dir() else []:
     if len(path.stem) == 2 and path.stem.isalpha():
         add(path.stem + ".png", "flag", (48, 36), source="flags:" + path.stem)
+
+# Coin store: price buttons are tinted by the code, so they are drawn light; five fit the 563-point panel 8 apart.
+add("zx-getcoins-coins.png", "coin", (240, 250))
+add("zx-getcoins-pricebtns.png", "button", (100, 64), colour="yellow", variants=NORMAL_PRESSED)
+add("zx-getcoins-pricebtnshadow.png", "glow", (108, 72))
+add("zx-inapp-sale.png", "button", (64, 32), colour="red", label="SALE", label_size=18)
+add("zx-inapp-sale-cross.png", "transparent", (88, 45))
+add("zx-button-paleorangebtn.png", "button", (220, 90), colour="orange", variants=NORMAL_PRESSED)
+add("video.png", "tile", (96, 96), colour="sky", emoji="\U0001f3ac", emoji_scale=0.7)

@@ -70,9 +70,14 @@ TEST_F(BlockerTest, OutranksThePopupsBeneathButNotAnAlertOpenedAfterIt) {
     EXPECT_FALSE(beneath->isClosing());
 
     auto later = openAlert(&laterCloses);
+    EXPECT_FALSE(BlockingLayer::current()->isVisible());  // out of sight while the alert is up
     tap(okButton(later));
     frames(0.5f);
     EXPECT_EQ(laterCloses, 1);
+    EXPECT_EQ(beneathCloses, 0);
+    EXPECT_TRUE(BlockingLayer::current()->isVisible());
+    tap(okButton(beneath));
+    frames(0.5f);
     EXPECT_EQ(beneathCloses, 0);
 
     // Lowered, it gives the screen back.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "KitFixture.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/AboutPowerUpsPopup.h"
+#include "kit/AlertManager.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/LoadingPopup.h"
 #include "kit/ZXPopup.h"
 
 using namespace eng;
@@ -210,4 +214,26 @@ TEST_F(PopupTest, ControlsThatCallersAddAreDeadOnceTheWayOutBegins) {
     up(resting);
     frames(0.5f);
     EXPECT_EQ(runs, 1);
+}
+
+TEST_F(PopupTest, TheRestOfTheFamilyOpensOverTheScreen) {
+    auto loading = LoadingPopup::create();
+    scene->addChild(loading);
+    tap({320, 568});
+    EXPECT_EQ(beneath->touches, 0);
+    loading->setVisible(false);
+    tap({320, 568});
+    EXPECT_EQ(beneath->touches, 1);
+
+    AlertManager::sharedAlertManager()->showAlertWithTitle("Title", "Message", "OK", "", nullptr);
+    auto* alert = dynamic_cast<AlertMessagePopup*>(scene->getChildren().back().get());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->getZOrder(), AlertManager::kZOrder);
+
+    auto about = AboutPowerUpsPopup::createWithHeading("Power-ups", Size{560, 600});
+    ASSERT_TRUE(about);
+    int pictures = 0;
+    for (const Ref<Node>& child : about->getContentLayer()->getChildren())
+        pictures += dynamic_cast<Sprite*>(child.get()) ? 1 : 0;
+    EXPECT_EQ(pictures, 2);
 }

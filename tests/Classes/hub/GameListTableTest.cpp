@@ -1,0 +1,78 @@
+#include <filesystem>
+#include "../model/ModelFixture.h"
+#include "engine/UiTestSupport.h"
+#include "hub/GameOverTableView.h"
+#include "hub/PlayerTableViewCell.h"
+#include "hub/TheirTurnCell.h"
+#include "hub/TheirTurnTableView.h"
+#include "hub/YourTurnTableView.h"
+
+using namespace model_test;
+
+namespace {
+
+class GameListTableTest : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        eng::Director::shared().runWithScene(eng::Scene::create());
+        // The rows' scene files, straight from the sources.
+        const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../resources/scenes";
+        eng::FileUtils::shared().addSearchPath(std::filesystem::weakly_canonical(sources).string() + "/");
+        signIn("me");
+    }
+    void TearDown() override {
+        eng::Director::shared().shutdown();
+        ModelFixture::TearDown();
+    }
+    static eng::Ref<eng::Array> games(int n) {
+        auto list = eng::Array::create();
+        for (int i = 0; i < n; ++i)
+            list->addObject(Game::create(gameDict("g" + std::to_string(i), "me", "Bob Brown", 2, 1, 100 + i)));
+        return list;
+    }
+};
+
+TEST_F(GameListTableTest, AnEmptyListHasNoTable) {
+    auto list = YourTurnTableView::create({{0, 0}, {640, 0}}, eng::Array::create());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getTableView(), nullptr);
+    EXPECT_EQ(TheirTurnTableView::create({{0, 0}, {640, 0}}, nullptr, false, nullptr)->getTableView(), nullptr);
+}
+
+TEST_F(GameListTableTest, RowsAreBuiltNewestFirstWithTheirPlaces) {
+    auto list = TheirTurnTableView::create({{0, 10}, {640, 3 * 154}}, games(3), false, nullptr);
+    ASSERT_TRUE(list && list->getTableView());
+    EXPECT_EQ(list->getPosition(), (eng::Vec2{0, 10}));
+    EXPECT_EQ(list->getGames()->at<Game>(0)->getGameID()->value(), "g2");
+    auto cell = eng::cast<TheirTurnCell>(list->tableCellAtIndex(list->getTableView(), 0));
+    ASSERT_TRUE(cell) << "the their-turn row's scene file reads";
+    EXPECT_EQ(cell->getRoundLabel()->getString(), "Round 2");
+    ASSERT_TRUE(cell->getNudgeMenu());
+    EXPECT_TRUE(cell->getNudgeMenu()->isVisible());  // never nudged, interval 0
+}
+
+TEST_F(GameListTableTest, YourTurnRowsShowWhereTheMatchStands) {
+    auto finished = Game::create(gameDict("done", "me", "them", 6, 2, 50));
+    auto list = eng::Array::create();
+    list->addObject(finished);
+    auto table = YourTurnTableView::create({{0, 0}, {640, 154}}, list);
+    auto cell = eng::cast<PlayerTableViewCell>(table->tableCellAtIndex(table->getTableView(), 0));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->getNameLabel()->getString(), "Bob");
+    EXPECT_FALSE(cell->getRoundLabel()->isVisible());
+    EXPECT_EQ(cell->getTurnLabel()->getString(), "Played their turn. See who won!");
+}
+
+TEST_F(GameListTableTest, PushedMatchesAreOpenedOnlyWhenKnownToTheServer) {
+    auto list = games(1);
+    auto local = gameDict("mine", "me", "them", 0, 1, 5);
+    local->setText("1", "isLocalGame");
+    list->addObject(Game::create(local));
+    auto table = GameOverTableView::create({{0, 0}, {640, 308}}, list, false, nullptr);
+    EXPECT_FALSE(table->loadGameFromPushNotification("mine"));
+    EXPECT_FALSE(table->loadGameFromPushNotification(""));
+    EXPECT_FALSE(table->loadGameFromPushNotification("other"));
+}
+
+}  // namespace
