@@ -1,7 +1,6 @@
-// The Utility helpers that build screens or choose what the app loads at launch.
+// The Utility helpers that build screens, which only the app knows.
 #include "engine/scene/Node.h"
 #include "engine/scenefile/SceneReader.h"
-#include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
 eng::Ref<eng::Node> Utility::getSplashScreen() {

@@ -1,5 +1,4 @@
 #include "login/LoginAlerts.h"
-#include "support/Utility.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +6,7 @@
 #include "kit/BinaryOptionPopup.h"
 #include "support/LocalizationManager.h"
 #include "support/Settings.h"
+#include "support/Utility.h"
 
 namespace login_alerts {
 

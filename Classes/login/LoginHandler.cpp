@@ -1,8 +1,7 @@
 #include "login/LoginHandler.h"
+
 #include "bridges/AdsHandler.h"
 #include "bridges/FacebookManager.h"
-#include "store/StoreManager.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpResponse.h"
@@ -19,6 +18,7 @@
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
+#include "store/StoreManager.h"
 #include "support/LocalizationManager.h"
 #include "support/Utility.h"
 

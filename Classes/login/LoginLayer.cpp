@@ -1,9 +1,8 @@
 #include "login/LoginLayer.h"
-#include "bridges/FacebookManager.h"
-#include "support/Utility.h"
 
 #include <fmt/format.h>
 
+#include "bridges/FacebookManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MessageBox.h"
 #include "engine/render/LabelTTF.h"
@@ -22,6 +21,7 @@
 #include "model/GameState.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 constexpr int kTopmost = 2147483647;
