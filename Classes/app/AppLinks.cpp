@@ -1,6 +1,10 @@
 #include "app/AppLinks.h"
 
+#include "account/InAppWindowPopup.h"
+#include "bridges/AdsHandler.h"
+#include "bridges/FreeVideoManager.h"
 #include "net/Server.h"
+#include "support/Utility.h"
 
 void AppLinks::startGame(bool isBot, eng::Dictionary* fields, const std::string& roundData,
                          const std::string& otherData, Reply reply) {
@@ -14,4 +18,20 @@ void AppLinks::doTurn(bool isBot, eng::Dictionary* fields, const std::string& ro
 
 void AppLinks::doTurnForSinglePlayer(eng::Dictionary* fields, const std::string& otherData, Reply reply) {
     Server::sharedServer()->doTurnForSinglePlayer(fields, otherData, std::move(reply));
+}
+
+bool AppLinks::isCoinStoreShowing() const { return InAppWindowPopup::isPopupShowing(); }
+void AppLinks::rateThisApp() { Utility::rateThisApp(); }
+
+void AppLinks::parseAdsSetting(const std::string& settings) { AdsHandler::parseAdsSetting(settings); }
+void AppLinks::showBannerAd(bool on, bool second) { AdsHandler::showBannerAd(on, second); }
+void AppLinks::showRewardedVideoAds() { AdsHandler::showRewardedVideoAds(); }
+void AppLinks::showVideoAdsForFreePowerUps() { AdsHandler::showVideoAdsForFreePowerUps(); }
+void AppLinks::removeAds() { AdsHandler::removeAds(); }
+void AppLinks::postTapjoyCompletionPlacement(const std::string& placementId) {
+    AdsHandler::postTapjoyCompletionPlacement(placementId);
+}
+void AppLinks::saveBoostEndTimestamp(unsigned long long endTime) {
+    // Seconds since 1970 fit the bridge's unsigned field until 2106.
+    FreeVideoManager::sharedManager()->saveBoostEndTimestamp(static_cast<unsigned>(endTime));
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What the model reaches outside its room, bound at start-up: the game server's turn uploads. Screens and bridges
-// join as they land.
+// What the model reaches outside its room, bound at start-up: the game server's turn uploads, the coin store's
+// showing flag, the app's store page and the ads and boost bridges. The main menu and the leaderboards join as they
+// land.
 
 #include "model/ModelLinks.h"
 
@@ -11,4 +12,15 @@ public:
     void doTurn(bool isBot, eng::Dictionary* fields, const std::string& roundData, const std::string& otherData,
                 Reply reply) override;
     void doTurnForSinglePlayer(eng::Dictionary* fields, const std::string& otherData, Reply reply) override;
+
+    bool isCoinStoreShowing() const override;
+    void rateThisApp() override;
+
+    void parseAdsSetting(const std::string& settings) override;
+    void showBannerAd(bool on, bool second) override;
+    void showRewardedVideoAds() override;
+    void showVideoAdsForFreePowerUps() override;
+    void removeAds() override;
+    void postTapjoyCompletionPlacement(const std::string& placementId) override;
+    void saveBoostEndTimestamp(unsigned long long endTime) override;
 };
