@@ -3,13 +3,30 @@
 
 #include "../login/LoginFixture.h"
 #include "app/GameApplication.h"
+#include "engine/audio/AudioEngine.h"
 #include "login/LoginLayer.h"
 #include "login/MainLoadingWindow.h"
+#include "model/RunningRound.h"
 #include "support/Utility.h"
 
 using login_test::LoginFixture;
 
 namespace {
+
+/// A round as the model sees it, with its pause popup up or not.
+class StandInRound : public eng::Node, public RunningRound {
+public:
+    int runningRoundNumber() const override { return 0; }
+    bool isRoundOver() const override { return over; }
+    bool isUploadAccepted() const override { return false; }
+    void saveGameLocally() override { ++saves; }
+    void pauseBtnPressed() override {
+        ++pauses;
+        if (!getChildByTag(kPausePopupTag)) addChild(eng::Node::create(), 0, kPausePopupTag);
+    }
+    bool over = false;
+    int saves = 0, pauses = 0;
+};
 
 class GameApplicationTest : public LoginFixture {
 protected:
@@ -59,4 +76,25 @@ TEST_F(GameApplicationTest, GoingToTheBackgroundWritesTheUserDefaultsAndComingBa
     GameApplication::shared().willEnterForeground();
     EXPECT_FALSE(eng::Director::shared().isPaused());
     EXPECT_TRUE(eng::Director::shared().isAnimating());
+}
+
+TEST_F(GameApplicationTest, TheMusicStaysPausedUnderARoundsPauseMenuAndResumesElsewhere) {
+    launchOnDevice(0);
+    GameApplication::shared().applicationDidFinishLaunching();
+    eng::AudioEngine& audio = eng::AudioEngine::shared();
+    audio.playBackgroundMusic("sfx_bonus-score.ogg", true);
+    ASSERT_TRUE(audio.isBackgroundMusicPlaying());
+
+    GameApplication::shared().didEnterBackground();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    GameApplication::shared().willEnterForeground();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying()) << "no round: the music comes back";
+
+    auto round = eng::make<StandInRound>();
+    eng::Director::shared().getRunningScene()->addChild(round, 0, RunningRound::kTag);
+    GameApplication::shared().didEnterBackground();
+    GameApplication::shared().willEnterForeground();
+    EXPECT_EQ(round->pauses, 1);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "the pause menu is up";
+    audio.stopBackgroundMusic();
 }
