@@ -97,6 +97,26 @@ TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
     EXPECT_EQ(parsed(finished["jsonData00"].asString())[botId]["catPlayed"].size(), 3u);
 }
 
+TEST(Bots, NumbersOutOfRangeInAnUploadStopNobody) {
+    // Whole numbers too large for the fields they stand in: stored as sent, read later by every computer player's
+    // tick and by the statistics.
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    Json::Value ask;
+    ask["id"] = ann;
+    const std::string bot = h.post("/randomuser", ask)["id"].asString();
+    Json::Value start = turnBody(ann, "", 1, 100);
+    start["invitedId"] = bot;
+    start["gameJsonData"] = R"({")" + ann + R"(":{"catPlayed":[3000000000],"powerUpsUsed":[["1",3000000000,"0"]]}})";
+    const Json::Value started = h.post("/botGamePlay", start);
+    ASSERT_FALSE(started.isMember("errors")) << started;
+    EXPECT_EQ(h.server().service().tickBots(0), 1);
+
+    Json::Value stats;
+    stats["gameuserId"] = ann;
+    EXPECT_FALSE(h.post("/userStats", stats).isMember("errors"));
+}
+
 TEST(Bots, InviteARecentPlayerOneMatchAtATime) {
     Harness h;
     const std::string ann = h.registerPlayer("ann@example.org");
