@@ -34,4 +34,6 @@ struct BubblesQuestion {
     std::vector<std::string> tapOrder(bool ascendingOrder) const;
     /// The taps so far: wrong at the first tap of a bubble that is not the next, right once every bubble is popped.
     Verdict judge(const std::vector<std::string>& taps, bool ascendingOrder) const;
+
+    bool operator==(const BubblesQuestion&) const = default;
 };

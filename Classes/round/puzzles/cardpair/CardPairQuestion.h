@@ -26,4 +26,6 @@ struct CardPairQuestion {
 
     /// A card's picture: the first card of a pair is tagged with it, its twin with it + 10000.
     static int pictureOfCard(int tag) { return tag > 10000 ? tag - 10000 : tag; }
+
+    bool operator==(const CardPairQuestion&) const = default;
 };

@@ -27,4 +27,6 @@ struct CardSequenceQuestion {
     /// The picks so far: wrong at the first pick that is not the next card of the row, right once the row is
     /// rebuilt.
     Verdict judge(const std::vector<int>& picks) const;
+
+    bool operator==(const CardSequenceQuestion&) const = default;
 };

@@ -32,4 +32,6 @@ struct AnswerOptionQuestion {
     static std::vector<int> getMediumAnswers(int tag, int answer, PuzzleRandom random);
 
     Verdict judge(const std::string& chosen) const { return chosen == answer ? Verdict::Right : Verdict::Wrong; }
+
+    bool operator==(const AnswerOptionQuestion&) const = default;
 };

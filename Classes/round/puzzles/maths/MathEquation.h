@@ -44,4 +44,6 @@ struct MathEquation {
     static bool missesResult(const std::vector<std::string>& tokens, const std::string& answer);
     /// How many of the four operators make the tokens hold in place of their "_".
     static int fittingOps(const std::vector<std::string>& tokens);
+
+    bool operator==(const MathEquation&) const = default;
 };

@@ -25,4 +25,6 @@ struct MissingAnswerQuestion {
 
     /// The digits typed so far: right when they are the answer, wrong once they are as long as it, else pending.
     Verdict judge(const std::string& typed) const;
+
+    bool operator==(const MissingAnswerQuestion&) const = default;
 };

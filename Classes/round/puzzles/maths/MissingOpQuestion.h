@@ -24,4 +24,6 @@ struct MissingOpQuestion {
     Verdict judge(int tag) const {
         return tag == MathEquation::getTagForOp(answer[0]) ? Verdict::Right : Verdict::Wrong;
     }
+
+    bool operator==(const MissingOpQuestion&) const = default;
 };

@@ -30,4 +30,6 @@ struct PathQuestion {
     Verdict judge(const std::vector<int>& nodesTried) const;
     /// Whether two cells are distinct neighbours on the grid.
     static bool adjacent(int a, int b);
+
+    bool operator==(const PathQuestion&) const = default;
 };

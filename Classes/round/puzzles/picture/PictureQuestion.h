@@ -27,4 +27,6 @@ struct PictureQuestion {
     /// The pieces tapped so far: wrong at a decoy (or a piece not offered, or one already placed), right once every
     /// hole is filled.
     Verdict judge(const std::vector<int>& piecesTried) const;
+
+    bool operator==(const PictureQuestion&) const = default;
 };

@@ -17,7 +17,7 @@ WeightScale balance(const WeightObject& first, const WeightObject& second, Puzzl
     return scale;
 }
 
-void onBothPans(WeightScale& scale, const WeightObject& object) {
+void onBothPans(WeightScale& scale, WeightObject object) {
     scale.right.push_back(object);
     scale.left.push_back(object);
 }
@@ -100,7 +100,10 @@ std::vector<WeightScale> ScaleFactory::generateTwoScales(int complexity, PuzzleR
     const WeightObject compared = random.coin() ? first.left.front() : first.right.front();
     const WeightObject lighter = draw(pool, 25, true, random);
     WeightScale second = balance(compared, lighter, random);
-    if (complexity > 1) onBothPans(second, random.coin() ? second.right.back() : second.left.back());
+    if (complexity > 1) {
+        const WeightObject copy = random.coin() ? second.right.back() : second.left.back();
+        onBothPans(second, copy);
+    }
     return {first, second};
 }
 

@@ -28,4 +28,6 @@ struct WeightQuestion {
     Verdict judge(int selectedOption) const {
         return selectedOption == correctOption ? Verdict::Right : Verdict::Wrong;
     }
+
+    bool operator==(const WeightQuestion&) const = default;
 };
