@@ -118,7 +118,9 @@ std::optional<Json::Value> applyField(Context& ctx, User& user, const Json::Valu
                key == "shareOnFBFlag") {
         user.profile[key] = static_cast<Json::Int64>(json::integer(body, key.c_str()).value_or(0));
     } else if (key == "currentAvatarId") {
-        const auto item = ctx.content.item(value);
+        // Only an avatar (or none: the default picture) can be worn; a poke or an unknown id cannot.
+        const auto item = ctx.content.itemOfStore("avatars", value);
+        if (!value.empty() && !item) return json::error(code::kNotFound, "No such avatar");
         bool owned = false;
         for (const Json::Value& id : user.profile["purchasedAvatarList"])
             owned = owned || id.asString() == value;

@@ -50,10 +50,14 @@ Json::Value Content::storeVersions() const {
 }
 
 std::optional<Json::Value> Content::item(const std::string& itemId) const {
-    for (const char* store : kStores) {
-        const Json::Value items = catalogue(store)["itemDict"];
-        if (items.isMember(itemId) && items[itemId].isObject()) return items[itemId];
-    }
+    for (const char* store : kStores)
+        if (auto found = itemOfStore(store, itemId)) return found;
+    return std::nullopt;
+}
+
+std::optional<Json::Value> Content::itemOfStore(const std::string& storeId, const std::string& itemId) const {
+    const Json::Value items = catalogue(storeId)["itemDict"];
+    if (items.isMember(itemId) && items[itemId].isObject()) return items[itemId];
     return std::nullopt;
 }
 

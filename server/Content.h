@@ -19,6 +19,8 @@ public:
     Json::Value storeVersions() const;
     /// An item of either store with its "price" and "salePercentage"; none when unknown.
     std::optional<Json::Value> item(const std::string& itemId) const;
+    /// The same, within one store ("515005" the pokes, "avatars").
+    std::optional<Json::Value> itemOfStore(const std::string& storeId, const std::string& itemId) const;
     /// The coins an item costs after its sale percentage.
     static int salePrice(const Json::Value& item);
 

@@ -93,7 +93,12 @@ Json::Value onServerSync(Context& ctx, const Json::Value& body) {
     reply["random-games-count"] = static_cast<Json::Int64>(randomIds.size());
     reply["random-games-list"] = randomIds;
     reply["flags"] = user->profile["flags"].isObject() ? user->profile["flags"] : Json::Value{Json::objectValue};
-    reply["versionsAndCounters"] = ctx.config.versionsAndCounters(ctx.content.storeVersions());
+    Json::Value versions = ctx.config.versionsAndCounters(ctx.content.storeVersions());
+    // The lists' versions are those of their files, so that a device fetches a list again when it changes.
+    versions["newsVersion"] = ctx.content.list("news")["version"];
+    versions["crossPromoVersion"] = ctx.content.list("crosspromo")["version"];
+    versions["inAppVersion"] = ctx.content.list("inapp")["version"];
+    reply["versionsAndCounters"] = versions;
     reply["gameDataJson"] = std::move(lists);
     return reply;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,9 @@ public:
     static int getAdjustedHeight(float pixels);
     static int getAdjustedWidth(float pixels);
     static eng::Size getSizeForString(std::string_view text, std::string_view font, float size, eng::Size bounds);
+    /// Places the node at the centre of the parent's content size, anchored and placed by its centre.
+    static void centreInParent(eng::Node* node, const eng::Node* parent);
+    static void translateNode(eng::Node* node, eng::Vec2 delta);
     static const std::string& getSupportEmail();
     /// The support address comes from the settings at start-up.
     static void setSupportEmail(std::string address);
@@ -83,9 +87,64 @@ public:
     static int getCurrentLanguage();
     /// Where the device's language number comes from (the Java part on a phone); English (0) when unset.
     static void setDeviceLanguageSource(std::function<int()> source);
+    /// The device's language number now, whatever is stored.
+    static int getDeviceLanguage();
+    /// The full path of the language file of getCurrentLanguage() along the search paths; empty when none exists.
+    static std::string getStringJsonFile();
+
+    // Words that name sound files: 1 "memory", 2 "logic", 3 "math", else "puzzle"; the sub-categories 1-9, else
+    // "missing_answer_option"; 1 "freeze", 2 "hint", else "none".
+    static std::string stringRepOfCategory(int category);
+    static std::string getStringRepOfSubCategory(int subCategory);
+    static std::string stringRepOfPowerUp(int powerUp);
 
     // Files in the writable folder, replaced whole; false when the file is not safely written.
     static bool saveData(std::string_view text, std::string_view name);
+
+    // Calls into the app's Java part (bridges/Utility_java.cpp), made from the main thread. A missing method is logged
+    // and answers the fallback: none, false or 0.
+    static std::optional<std::string> getCacheDirectory(bool flag = false);
+    static std::optional<std::string> getCacheFilePath(std::string_view name, bool flag = false);
+    /// None for an id that could steer the path.
+    static std::optional<std::string> getCacheFBPicFilePath(std::string_view socialId);
+    static bool cacheFileExists(std::string_view path, bool flag = false, bool second = false);
+    static bool cacheFbPicFileExists(std::string_view path, bool flag = false, bool second = false);
+    static bool deleteFileAtPath(std::string_view path);
+    static void deleteFBPicCacheFiles();
+    static void createFolderPath(std::string_view path);
+    static void copyItems(std::string_view from, std::string_view to);
+    static void deleteCacheFile(std::string_view name, bool flag = false);
+    static void clearDownloadCache(bool flag = false);
+    /// Downloads a picture to the file; the answer reaches the requester, an ImageDownloadDelegate, through a handle.
+    static void asyncDownload(std::string_view address, std::string_view filePath, eng::Object* requester);
+    static void playVideoFromPath(std::string_view path);
+    static void openURL(std::string_view address);
+    static void vibratePhone();
+    /// Nothing at all unless the address is a valid e-mail address.
+    static void sendEmail(std::string_view to, std::string_view subject, std::string_view body);
+    static int getBuildNumber();
+    static void rateThisApp();
+    static void initDeviceInfo();
+    static std::optional<std::string> getAppId();
+    static void quitApp();
+    static eng::Ref<eng::String> getUdid();
+    static eng::Ref<eng::String> getUUID();
+    /// The Java helper mixes in the salt it asks for; the empty text when it cannot be reached.
+    static std::string generateSHA512HashFromString(std::string_view text);
+    static bool isConnectedToInternet();
+    static std::optional<std::string> getDeviceVersion();
+    static void logEvent(std::string_view name, std::string_view method);
+    /// The dictionary's texts travel as a java.util.HashMap.
+    static void logEvent(std::string_view name, const eng::Dictionary* parameters, std::string_view method);
+    static void logFlurryEvent(std::string_view name, const eng::Dictionary* parameters = nullptr);
+    static void logGameAnalyticsDesignEvent(std::string_view name);
+    static void logGameAnalyticsInAppEvent(std::string_view event, std::string_view currency, float amount,
+                                           std::string_view productId, std::string_view receiptId);
+    /// The Java friend picker: as it stands, or loaded with the friends' last play times.
+    static void showFBFriendWindow(bool justShow, bool flag);
+    static void showFBAllFriendWindow() { showFBFriendWindow(false, true); }
+    /// The friend picker chose a friend: a new game with them, shown on the score screen.
+    static void startGameAndroid(std::string_view socialId, std::string_view name);
 
     /// The hidden answer-path mode; memory only.
     static bool s_globalFlag;

@@ -97,10 +97,12 @@ void Utility::setSupportEmail(std::string address) { supportEmail() = std::move(
 
 std::string Utility::getCCBFileName(std::string_view baseName) { return std::string(baseName) + "-iphone5.ccbi"; }
 
+int Utility::getDeviceLanguage() { return deviceLanguage() ? deviceLanguage()() : 0; }
+
 int Utility::getCurrentLanguage() {
     auto& defaults = eng::UserDefault::shared();
     if (!defaults.getBoolForKey("LanguageLoadedFromDevice", false)) {
-        const int device = deviceLanguage() ? deviceLanguage()() : 0;
+        const int device = getDeviceLanguage();
         defaults.setIntegerForKey("DefaultLanguage", device);
         defaults.setBoolForKey("LanguageLoadedFromDevice", true);
         defaults.flush();

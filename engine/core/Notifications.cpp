@@ -6,8 +6,9 @@
 namespace eng {
 
 NotificationCenter& NotificationCenter::shared() {
-    static NotificationCenter center;
-    return center;
+    // Never destroyed: singletons that outlive main() still leave it from their destructors.
+    static auto* center = new NotificationCenter;
+    return *center;
 }
 
 void NotificationCenter::addObserver(Object* observer, std::string_view name, Handler<void(Object*)> handler) {

@@ -48,7 +48,11 @@ std::vector<std::shared_ptr<TouchDispatcher::Entry>> TouchDispatcher::sortedSnap
 void TouchDispatcher::touchBegan(Touch* touch) {
     if (!m_enabled || !touch) return;
     Ref<Touch> holdTouch(touch);
-    for (auto& e : sortedSnapshot()) {
+    auto snapshot = sortedSnapshot();
+    // A new touch with an id still claimed means its end never came: that claim is over.
+    for (auto& e : snapshot)
+        std::erase(e->claimed, touch->getID());
+    for (auto& e : snapshot) {
         if (e->removed) continue;
         Ref<Object> hold = e->watch.lock();
         if (!hold) continue;

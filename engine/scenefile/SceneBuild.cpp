@@ -37,7 +37,7 @@ std::vector<Object*> SceneBuild::owners() const {
 }
 
 void SceneBuild::addMember(std::string name, Node* node) {
-    m_members.push_back({std::move(name), node, owners(), path()});
+    m_members.push_back({std::move(name), Ref<Node>(node), owners(), path()});
 }
 
 void SceneBuild::bindMembers() {
@@ -53,7 +53,7 @@ void SceneBuild::bindMembers() {
 
 void SceneBuild::notifyLoaded() {
     for (const Loaded& loaded : m_loaded)
-        if (auto* listener = dynamic_cast<NodeLoadedListener*>(loaded.node))
+        if (auto* listener = dynamic_cast<NodeLoadedListener*>(loaded.node.get()))
             listener->onNodeLoaded(loaded.node, loaded.loader);
     m_loaded.clear();
 }

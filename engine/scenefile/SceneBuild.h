@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "engine/scenefile/SceneBindings.h"
 
 namespace eng {
@@ -40,7 +41,7 @@ public:
     /// Gives each noted node to the first of its owners that takes it; reports those that none takes.
     void bindMembers();
     /// Notes a node whose children are complete; notifyLoaded() tells them, in that order, after the binding.
-    void addLoaded(Node* node, NodeLoader* loader) { m_loaded.push_back({node, loader}); }
+    void addLoaded(Node* node, NodeLoader* loader) { m_loaded.push_back({Ref<Node>(node), loader}); }
     void notifyLoaded();
     /// The first owner's callback of that name; empty, and reported, when none has it.
     Handler<void(Object*)> resolveMenuSelector(std::string_view name);
@@ -48,14 +49,15 @@ public:
     Handler<void(Object*)> resolveTimelineCallback(std::string_view name);
 
 private:
+    // Held, so that a callback that drops a node of the file leaves the later ones sound.
     struct Member {
         std::string name;
-        Node* node;
+        Ref<Node> node;
         std::vector<Object*> owners;
         std::string path;
     };
     struct Loaded {
-        Node* node;
+        Ref<Node> node;
         NodeLoader* loader;
     };
     void reportUnbound(std::string_view kind, std::string_view path, std::string_view name) const;
@@ -66,7 +68,7 @@ private:
     std::vector<Object*> m_subOwners;
     std::vector<std::string> m_path;
     std::string m_error;
-    // The nodes are held by the tree being built, the loaders by the reader's library.
+    // The loaders are held by the reader's library.
     std::vector<Member> m_members;
     std::vector<Loaded> m_loaded;
 };

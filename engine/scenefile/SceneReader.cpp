@@ -22,12 +22,12 @@ constexpr std::array<std::string_view, 10> kGeometry{
 
 bool contains(const auto& list, std::string_view key) { return std::find(list.begin(), list.end(), key) != list.end(); }
 
-std::string segmentFor(const Json::Value& spec, Json::ArrayIndex index, bool root) {
-    if (spec.isObject()) {
-        if (spec["name"].isString()) return spec["name"].asString();
-        if (spec["member"].isString()) return spec["member"].asString();
+std::string segmentFor(const Json::Value& entry, Json::ArrayIndex index, bool root) {
+    if (entry.isObject()) {
+        if (entry["name"].isString()) return entry["name"].asString();
+        if (entry["member"].isString()) return entry["member"].asString();
     }
-    const std::string cls = spec.isObject() && spec["class"].isString() ? spec["class"].asString() : "node";
+    const std::string cls = entry.isObject() && entry["class"].isString() ? entry["class"].asString() : "node";
     return root ? cls : fmt::format("{}[{}]", cls, index);
 }
 
@@ -36,9 +36,9 @@ public:
     GraphBuilder(NodeLoaderLibrary& library, SceneBuild& build, AnimationManager& manager)
         : m_library(library), m_build(build), m_manager(manager) {}
 
-    Ref<Node> node(const Json::Value& spec, Node* parent) {
-        if (!spec.isObject()) return fail("a node must be an object");
-        const Json::Value& cls = spec["class"];
+    Ref<Node> node(const Json::Value& entry, Node* parent) {
+        if (!entry.isObject()) return fail("a node must be an object");
+        const Json::Value& cls = entry["class"];
         if (!cls.isString()) return fail("a node wants a \"class\"");
         NodeLoader* loader = m_library.getLoader(cls.asString());
         if (!loader) return fail(fmt::format("unknown class \"{}\"", cls.asString()));
@@ -46,19 +46,19 @@ public:
         if (!node) return fail(fmt::format("class \"{}\" could not make its node", cls.asString()));
         if (!parent) m_build.setRoot(node);
 
-        if (!applyProperties(spec, *loader, node, parent)) return nullptr;
-        if (spec.isMember("animations")) {
-            readNodeAnimations(spec["animations"], node, parent, m_build, m_manager);
+        if (!applyProperties(entry, *loader, node, parent)) return nullptr;
+        if (entry.isMember("animations")) {
+            readNodeAnimations(entry["animations"], node, parent, m_build, m_manager);
             if (m_build.failed()) return nullptr;
         }
-        const Json::Value& member = spec["member"];
+        const Json::Value& member = entry["member"];
         if (!member.isNull()) {
             if (!member.isString()) return fail("\"member\" wants a text");
             if (!member.asString().empty()) m_build.addMember(member.asString(), node);
         }
-        const Json::Value& owner = spec["owner"];
+        const Json::Value& owner = entry["owner"];
         if (!owner.isNull() && !owner.isBool()) return fail("\"owner\" wants true or false");
-        if (!children(spec["children"], node, owner.asBool())) return nullptr;
+        if (!children(entry["children"], node, owner.asBool())) return nullptr;
         m_build.addLoaded(node, loader);
         return node;
     }
@@ -75,14 +75,14 @@ private:
         return !m_build.failed();
     }
 
-    bool applyProperties(const Json::Value& spec, NodeLoader& loader, Node* node, Node* parent) {
-        for (const auto& key : spec.getMemberNames()) {
+    bool applyProperties(const Json::Value& entry, NodeLoader& loader, Node* node, Node* parent) {
+        for (const auto& key : entry.getMemberNames()) {
             if (contains(kStructural, key) || contains(kGeometry, key)) continue;
-            if (!apply(loader, node, parent, key, spec[key])) return false;
+            if (!apply(loader, node, parent, key, entry[key])) return false;
         }
         for (std::string_view key : kGeometry) {
-            const Json::Value& value = spec[std::string(key)];
-            if (!value.isNull() && !apply(loader, node, parent, key, value)) return false;
+            const std::string name(key);
+            if (entry.isMember(name) && !apply(loader, node, parent, key, entry[name])) return false;
         }
         return true;
     }

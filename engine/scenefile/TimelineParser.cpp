@@ -60,36 +60,36 @@ std::optional<TrackValue> readValue(TrackProperty property, const Property& p) {
     return std::nullopt;
 }
 
-bool readKeyframe(const Json::Value& spec, TrackProperty property, std::string_view propertyName, Node* parent,
+bool readKeyframe(const Json::Value& entry, TrackProperty property, std::string_view propertyName, Node* parent,
                   float length, SceneBuild& build, Keyframe& out) {
-    if (!spec.isObject()) {
+    if (!entry.isObject()) {
         build.fail("a keyframe must be an object");
         return false;
     }
-    if (!onlyKeys(spec, {"time", "value", "easing", "rate", "period"}, build)) return false;
-    auto time = seconds(spec["time"]);
+    if (!onlyKeys(entry, {"time", "value", "easing", "rate", "period"}, build)) return false;
+    auto time = seconds(entry["time"]);
     if (!time || *time > length + 1e-4f) {
         build.fail(fmt::format("a keyframe wants a \"time\" from 0 to the timeline's length ({} s)", length));
         return false;
     }
     out.time = std::min(*time, length);
-    if (!spec.isMember("value")) {
+    if (!entry.isMember("value")) {
         build.fail("a keyframe wants a \"value\"");
         return false;
     }
-    auto value = readValue(property, Property(propertyName, spec["value"], parent, build));
+    auto value = readValue(property, Property(propertyName, entry["value"], parent, build));
     if (!value) return false;
     out.value = *value;
-    if (spec.isMember("easing")) {
-        const Json::Value& easing = spec["easing"];
+    if (entry.isMember("easing")) {
+        const Json::Value& easing = entry["easing"];
         if (!easing.isString() || !Ease::fromName(easing.asString(), out.ease.kind)) {
             build.fail("unknown \"easing\"; see the list of easings");
             return false;
         }
     }
     for (const char* key : {"rate", "period"}) {
-        if (!spec.isMember(key)) continue;
-        auto v = seconds(spec[key]);
+        if (!entry.isMember(key)) continue;
+        auto v = seconds(entry[key]);
         if (!v || *v <= 0) {
             build.fail(fmt::format("\"{}\" wants a number above 0", key));
             return false;
@@ -104,16 +104,16 @@ void readTimelines(const Json::Value& list, SceneBuild& build, AnimationManager&
     if (!list.isArray()) return build.fail("\"timelines\" wants a list");
     std::string autoPlay;
     for (Json::ArrayIndex i = 0; i < list.size() && !build.failed(); ++i) {
-        const Json::Value& spec = list[i];
+        const Json::Value& entry = list[i];
         build.enter(fmt::format("timelines[{}]", i));
         Timeline timeline;
-        if (!spec.isObject()) {
+        if (!entry.isObject()) {
             build.fail("a timeline must be an object");
-        } else if (onlyKeys(spec, {"name", "length", "autoPlay", "callbacks"}, build)) {
-            const Json::Value& name = spec["name"];
-            auto length = seconds(spec["length"]);
-            const Json::Value& play = spec["autoPlay"];
-            const Json::Value& callbacks = spec["callbacks"];
+        } else if (onlyKeys(entry, {"name", "length", "autoPlay", "callbacks"}, build)) {
+            const Json::Value& name = entry["name"];
+            auto length = seconds(entry["length"]);
+            const Json::Value& play = entry["autoPlay"];
+            const Json::Value& callbacks = entry["callbacks"];
             if (!name.isString() || name.asString().empty()) {
                 build.fail("a timeline wants a \"name\"");
             } else if (manager.hasSequence(name.asString())) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneFileCache.h"
 #include "engine/scenefile/SceneReader.h"
@@ -23,6 +24,7 @@ protected:
         m_root = std::filesystem::temp_directory_path() /
                  ("scenefile-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(m_root / "scenes");
+        std::filesystem::create_directories(m_root / "images");
         m_savedPaths = eng::FileUtils::shared().getSearchPaths();
         eng::FileUtils::shared().setResourceRoot(m_root.string());
         eng::FileUtils::shared().setMissingListener([this](std::string_view kind, std::string_view name) {
@@ -48,6 +50,12 @@ protected:
     /// Writes `scenes/<name>.json`.
     void write(const std::string& name, const std::string& json) {
         std::ofstream(m_root / "scenes" / (name + ".json"), std::ios::binary | std::ios::trunc) << json;
+    }
+
+    /// Writes `images/<name>`, a plain picture of the given size.
+    void picture(const std::string& name, int width, int height) {
+        auto texture = eng::Texture::create(width, height, std::vector<uint8_t>(size_t(width * height * 4), 255));
+        ASSERT_TRUE(eng::TextureCache::savePng(*texture, (m_root / "images" / name).string()));
     }
 
     /// A running scene, a frame in, so that nodes added to it enter at once.

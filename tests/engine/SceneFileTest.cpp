@@ -96,6 +96,20 @@ struct NumberedLabelLoader : ClassLoader<NumberedLabel, LabelTTFLoader> {
     }
 };
 
+// Drops its later siblings when it hears that it loaded.
+struct Dropper : Node, NodeLoadedListener {
+    static Ref<Dropper> create() { return Ref<Dropper>(new Dropper); }
+    void onNodeLoaded(Node*, NodeLoader*) override {
+        for (auto& sibling : std::vector<Ref<Node>>(getParent()->getChildren()))
+            if (sibling != this) getParent()->removeChild(sibling);
+    }
+};
+struct Noter : Node, NodeLoadedListener {
+    static Ref<Noter> create() { return Ref<Noter>(new Noter); }
+    void onNodeLoaded(Node*, NodeLoader*) override { ++*heard; }
+    static inline int* heard = nullptr;
+};
+
 Ref<SceneReader> testReader() {
     Ref<NodeLoaderLibrary> library = NodeLoaderLibrary::createWithDefaults();
     library->registerLoader("Screen", make<ClassLoader<Screen, LayerLoader>>());
@@ -103,6 +117,8 @@ Ref<SceneReader> testReader() {
     library->registerLoader("Cell", make<ClassLoader<Cell>>());
     library->registerLoader("Button", make<ButtonLoader>());
     library->registerLoader("NumberedLabel", make<NumberedLabelLoader>());
+    library->registerLoader("Dropper", make<ClassLoader<Dropper>>());
+    library->registerLoader("Noter", make<ClassLoader<Noter>>());
     return SceneReader::create(library);
 }
 }  // namespace
@@ -137,6 +153,16 @@ TEST_F(SceneFileTest, NestedNodesBindMembersAndSelectorsBeforeTheyHearTheyLoaded
     ASSERT_TRUE(screen->m_cell->m_label);
     EXPECT_EQ(screen->m_cell->m_label->getParent(), screen->m_cell.get());
     EXPECT_TRUE(missing.empty());
+}
+
+TEST_F(SceneFileTest, ANodeLoadedCallbackMayDropNodesThatHaveYetToHear) {
+    write("dropping", R"({"root": {"class": "Node", "children": [{"class": "Dropper"}, {"class": "Noter"}]}})");
+    int heard = 0;
+    Noter::heard = &heard;
+    Ref<Node> root = testReader()->readNodeGraphFromFile("dropping");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(SceneFileTest, AGivenOwnerTakesMembersAndWhatNobodyTakesIsReported) {

@@ -130,6 +130,23 @@ TEST_F(DirectorTest, TouchesGoLowestPriorityFirstNewestAmongEqualsAndSwallowingS
     EXPECT_EQ(log, (std::vector<int>{1, 3, 101, 103}));
 }
 
+TEST_F(DirectorTest, ATouchWhoseEndWentMissingIsForgottenWhenItsIdBeginsAgain) {
+    std::vector<int> log;
+    auto scene = Scene::create();
+    director().runWithScene(scene);
+    director().mainLoop(0.016f);
+    auto a = Claimer::create(&log, 1, 0, false, true);
+    scene->addChild(a);
+    director().touchDispatcher().touchBegan(make<Touch>(1, Vec2{10, 10}).get());
+    // The end never comes; the next touch with the same id is refused and must not reach the handler.
+    a->claim = false;
+    auto again = make<Touch>(1, Vec2{20, 20});
+    director().touchDispatcher().touchBegan(again.get());
+    director().touchDispatcher().touchEnded(again.get());
+    director().touchDispatcher().touchEnded(again.get());
+    EXPECT_EQ(log, (std::vector<int>{1, 1}));
+}
+
 TEST_F(DirectorTest, HandlerRemovedDuringDispatchHearsNothingMore) {
     std::vector<int> log;
     auto scene = Scene::create();

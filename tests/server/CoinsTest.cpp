@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <random>
 
 #include "server/Harness.h"
@@ -96,6 +98,40 @@ TEST(Coins, AvatarsCostTheirPriceOnce) {
     EXPECT_EQ(reply["coinCount"].asInt(), 11);
     EXPECT_EQ(reply["userProfile"]["currentAvatarId"].asString(), "avatar-paid");
     EXPECT_EQ(h.post("/purchaseAvatar", buy)["coinCount"].asInt(), 11);
+}
+
+}  // namespace
+}  // namespace gameserver::testing
+
+namespace gameserver::testing {
+namespace {
+
+TEST(Coins, OnlyAnAvatarCanBeWorn) {
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    struct Case {
+        const char* avatarId;
+        bool refused;
+    } cases[] = {{"avatar-free", false}, {"", false}, {"avatar-paid", true}, {"poke-cheap", true}, {"nothing", true}};
+    for (const Case& c : cases) {
+        Json::Value body;
+        body["id"] = ann;
+        body["currentAvatarId"] = c.avatarId;
+        const Json::Value reply = h.post("/updateprofile", body);
+        EXPECT_EQ(reply.isMember("errors"), c.refused) << c.avatarId;
+    }
+}
+
+TEST(Coins, SyncAnnouncesTheListsVersionsFromTheirFiles) {
+    TempDir dir;
+    Harness h(dir.path());
+    const std::string ann = h.registerPlayer("ann@example.org");
+    std::ofstream(dir.path() / "content" / "news.json") << R"({"version": 7, "dataList": []})";
+    Json::Value body;
+    body["gameuserId"] = ann;
+    const Json::Value versions = h.post("/serversync", body)["versionsAndCounters"];
+    EXPECT_EQ(versions["newsVersion"].asInt(), 7);
+    EXPECT_EQ(versions["inAppVersion"].asInt(), 1);
 }
 
 }  // namespace

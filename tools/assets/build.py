@@ -4,9 +4,11 @@
     build.py [--src DIR] [--out DIR] [-j N] [--list] [--force] [--quiet]
 
 Pictures come from the picture table (resources/art/pictures.py) through the look kit and rsvg-convert, sounds from
-the sound table (resources/sounds/sounds.py) through sox and espeak-ng; scene and language files are copied. The build
-is incremental: each output is recorded in a manifest with a hash of everything it was made from, and only outputs
-whose hash changed, or whose file is missing, are made again. Outputs that no table names any more are removed.
+the sound table (resources/sounds/sounds.py) through sox and espeak-ng, the game server's content from the content
+tables (resources/content/content.py, see catalogue.py) with poke videos encoded by ffmpeg; scene and language files
+are copied. The build is incremental: each output is recorded in a manifest with a hash of everything it was made
+from, and only outputs whose hash changed, or whose file is missing, are made again. Outputs that no table names any
+more are removed.
 """
 
 from __future__ import annotations
@@ -30,11 +32,16 @@ import jobs  # noqa: E402
 MANIFEST = ".manifest.json"
 
 
-def load_table(path: Path, name: str) -> list[dict]:
-    """Runs a table module (a source of this project) and returns its list."""
+def load_scope(path: Path) -> dict:
+    """Runs a table module (a source of this project) and returns what it defines."""
     scope: dict = {"__file__": str(path), "__name__": "table"}
     exec(compile(path.read_text(encoding="utf-8"), str(path), "exec"), scope)
-    table = scope.get(name)
+    return scope
+
+
+def load_table(path: Path, name: str) -> list[dict]:
+    """The list that a table module names."""
+    table = load_scope(path).get(name)
     if not isinstance(table, list):
         raise SystemExit("%s: no list named %s" % (path, name))
     return table
@@ -72,8 +79,10 @@ def expand_pictures(table: list[dict]) -> list[dict]:
 
 def plan(src: Path) -> list[dict]:
     """Every output as a job: {"kind", "dest" (relative to the output folder), "key", ...}."""
-    pictures_code = code_hash("look.py", "content.py", "widgets.py", "playfield.py", "templates.py", "jobs.py")
+    kit = ("look.py", "content.py", "widgets.py", "playfield.py", "showcase.py", "templates.py", "jobs.py")
+    pictures_code = code_hash(*kit)
     sounds_code = code_hash("sound.py", "jobs.py")
+    videos_code = code_hash("look.py", "content.py", "showcase.py", "video.py", "jobs.py")
     work: list[dict] = []
     seen: set[str] = set()
 
@@ -95,6 +104,12 @@ def plan(src: Path) -> list[dict]:
             name = safe_name(entry.get("name"), (".ogg",))
             key = hashlib.sha256((sounds_code + json.dumps(entry, sort_keys=True)).encode()).hexdigest()
             add({"kind": "sound", "dest": "sounds/" + name, "key": key, "entry": entry})
+    table = src / "content" / "content.py"
+    if table.exists():
+        import catalogue
+
+        for job in catalogue.plan(load_scope(table), pictures_code, videos_code):
+            add(job)
     for folder, pattern in (("scenes", "*.json"), ("languages", "*.json")):
         for path in sorted((src / folder).glob(pattern)):
             name = safe_name(path.name, (".json",))

@@ -104,6 +104,12 @@ def run(job: dict, out: str, cache: str) -> str:
         import sound
 
         write_whole(dest, sound.make(job["entry"]))
+    elif job["kind"] == "video":
+        import video
+
+        write_whole(dest, video.make(job["entry"], Path(cache)))
+    elif job["kind"] == "text":
+        write_whole(dest, job["text"].encode("utf-8"))
     elif job["kind"] == "copy":
         with open(job["source"], "rb") as f:
             write_whole(dest, f.read())

@@ -27,6 +27,11 @@ COLOURS = {
     "sky": ("#e4f5ff", "#cdebfc", "#a9cfe6"),
     "lilac": ("#f1e9ff", "#e3d6ff", "#c4b0ee"),
     "ice": ("#ffffff", "#ffffff", "#dfe9f0"),
+    # Soft tones behind avatars, beside sky and lilac.
+    "mint": ("#e4f8e9", "#cfefd8", "#a9d8b6"),
+    "peach": ("#ffefe0", "#ffdfc6", "#ecbd98"),
+    "rose": ("#ffe8ef", "#ffd4e1", "#eaaec2"),
+    "lemon": ("#fff7d1", "#ffefaa", "#e5cf78"),
 }
 COLOURS["purple"] = COLOURS["memory"]
 COLOURS["blue"] = COLOURS["logic"]

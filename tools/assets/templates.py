@@ -7,11 +7,13 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 from __future__ import annotations
 
 import playfield
+import showcase
 import widgets
 
 TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
+        (showcase, ("poke", "banner")),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
         (
             playfield,

@@ -11,6 +11,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/MessageBox.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Director.h"
@@ -88,6 +89,10 @@ std::pair<std::string, std::string> splitCommand(std::string_view line) {
 Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
     eng::setClock(m_clock);
     if (!m_hooks.waitForRequests) m_hooks.waitForRequests = [] { eng::HttpClient::shared().waitForIdle(); };
+    if (!m_hooks.sheet) m_hooks.sheet = [] { return eng::Director::shared().overlay(); };
+    eng::java::setCallListener([this](std::string_view classPath, std::string_view method, const auto&) {
+        noteJavaCall(std::string(classPath) + "." + std::string(method));
+    });
     if (!m_hooks.typeText)
         m_hooks.typeText = [](const std::string& text) { eng::TextInput::shared().insertText(text); };
     if (!m_hooks.pressEnter) m_hooks.pressEnter = [] { eng::TextInput::shared().enter(); };
@@ -102,11 +107,12 @@ Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_share
 }
 
 Driver::~Driver() {
-    if (m_touch) m_touch->release();
+    m_touch.reset();
     eng::HttpClient::shared().shutdown();
     eng::drainMainThreadQueue();
     eng::AudioEngine::shared().setPlayListener(nullptr);
     eng::MessageBox::setPresenter(nullptr);
+    eng::java::setCallListener(nullptr);
     eng::FileUtils::shared().setMissingListener(nullptr);
     eng::Director::shutdown();
     eng::setClock(nullptr);
@@ -136,25 +142,22 @@ void Driver::wait(double seconds, bool finishRequests) {
 
 void Driver::down(float x, float y) {
     if (m_touch) up(m_touch->getLocation().x, m_touch->getLocation().y);
-    m_touch = new eng::Touch(m_nextTouchId++, {x, y});
-    m_touch->retain();
-    eng::Director::shared().touchDispatcher().touchBegan(m_touch);
+    m_touch = eng::make<eng::Touch>(m_nextTouchId++, eng::Vec2{x, y});
+    eng::Director::shared().touchDispatcher().touchBegan(m_touch.get());
 }
 
 void Driver::move(float x, float y) {
     if (!m_touch) return;
     if (m_touch->getLocation() == eng::Vec2{x, y}) return;  // a still finger sends no move
     m_touch->moveTo({x, y});
-    eng::Director::shared().touchDispatcher().touchMoved(m_touch);
+    eng::Director::shared().touchDispatcher().touchMoved(m_touch.get());
 }
 
 void Driver::up(float x, float y) {
     if (!m_touch) return;
     move(x, y);
-    eng::Touch* touch = m_touch;
-    m_touch = nullptr;
-    eng::Director::shared().touchDispatcher().touchEnded(touch);
-    touch->release();
+    const eng::Ref<eng::Touch> touch = std::move(m_touch);
+    eng::Director::shared().touchDispatcher().touchEnded(touch.get());
 }
 
 void Driver::tap(float x, float y) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace eng {
 class ManualClock;
 class Node;
@@ -71,7 +73,7 @@ private:
 
     Hooks m_hooks;
     std::shared_ptr<eng::ManualClock> m_clock;
-    eng::Touch* m_touch = nullptr;  // held while a finger is down
+    eng::Ref<eng::Touch> m_touch;  // while a finger is down
     int m_nextTouchId = 1;
     bool m_quit = false;
     Json::Value m_sounds{Json::arrayValue}, m_javaCalls{Json::arrayValue}, m_messageBoxes{Json::arrayValue},

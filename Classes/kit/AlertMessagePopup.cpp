@@ -1,0 +1,87 @@
+#include "kit/AlertMessagePopup.h"
+
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItemImage.h"
+#include "kit/PendingServices.h"
+
+using eng::Ref;
+using eng::Size;
+
+Ref<AlertMessagePopup> AlertMessagePopup::create(std::string_view title, std::string_view message, Callback callback,
+                                                 std::string_view framePicture, bool ninePatch) {
+    Ref<AlertMessagePopup> popup{new AlertMessagePopup};
+    return popup->init(title, message, std::move(callback), framePicture, ninePatch) ? popup : nullptr;
+}
+
+Ref<AlertMessagePopup> AlertMessagePopup::create(std::string_view title, std::string_view message,
+                                                 std::string_view framePicture, bool ninePatch) {
+    return create(title, message, Callback(), framePicture, ninePatch);
+}
+
+bool AlertMessagePopup::init(std::string_view title, std::string_view message, Callback callback,
+                             std::string_view framePicture, bool ninePatch) {
+    if (!initWithHeading(title, Size{kWidth, kHeight}, framePicture, ninePatch)) return false;
+    m_persistent = false;
+    m_buttonsDisabled = false;
+    setTarget(std::move(callback));
+
+    eng::Node* frame = getPopupNode();
+    const Size frameSize = frame->getContentSize();
+    m_messageLabel = eng::LabelTTF::create(message, "Calibri.ttf", 30, Size{400, 300}, eng::TextAlignment::Center,
+                                           eng::VerticalTextAlignment::Center);
+    m_messageLabel->setColor({19, 19, 19});
+    m_messageLabel->setPosition(frameSize.width / 2, frameSize.height / 2);
+    frame->addChild(m_messageLabel);
+    getTitleLabel()->setPositionY(getTitleLabel()->getPositionY() - 15);
+
+    Ref<eng::MenuItemImage> ok = eng::MenuItemImage::create("zx-button-orange.png", "zx-button-orange-p.png",
+                                                            eng::MenuItem::Callback(this, &AlertMessagePopup::close));
+    if (!ok) return false;
+    const Size button = ok->getContentSize();
+    ok->setAnchorPoint({0.5f, 0.5f});
+    m_buttonMenu = eng::Menu::create({ok.get()});
+    m_buttonMenu->setContentSize(button);
+    m_buttonLabel = eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("ok"), "Grobold.ttf",
+                                          40, button, eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
+
+    // The row sits on the panel's lower edge; the button's centre is the row's centre.
+    const Size win = eng::Director::shared().getWinSize();
+    const float rowWidth = 0.95f * kWidth;
+    Ref<UILayerColour> row = UILayerColour::create(eng::Color4B{127, 127, 255, 0}, rowWidth, button.height);
+    row->setPosition((win.width - rowWidth) / 2,
+                     (win.height - button.height) / 2 - (frameSize.height / 2 - button.height + 15));
+    m_buttonMenu->setPosition(rowWidth / 2, button.height / 2);
+    m_buttonLabel->setPosition(rowWidth / 2, button.height / 2 + 4);
+    row->addChild(m_buttonMenu);
+    row->addChild(m_buttonLabel);
+    addChild(row);
+    return true;
+}
+
+void AlertMessagePopup::close(eng::Object* sender) {
+    if (m_buttonsDisabled || isClosing()) return;
+    if (m_persistent) {
+        Ref<AlertMessagePopup> hold{this};
+        m_target(this);
+        return;
+    }
+    closePopup(sender);
+}
+
+void AlertMessagePopup::forceClose(eng::Object* sender) { closePopup(sender); }
+
+void AlertMessagePopup::setTarget(Callback callback) {
+    m_target = callback;
+    setCloseButton(std::move(callback));
+    setShouldShowCloseButton(false);
+}
+
+void AlertMessagePopup::setButtonText(std::string_view text) {
+    if (m_buttonLabel) m_buttonLabel->setString(text);
+}
+
+std::string AlertMessagePopup::getButtonText() const { return m_buttonLabel ? m_buttonLabel->getString() : ""; }
+
+void AlertMessagePopup::keyBackClicked() {
+    if (!m_persistent) ZXPopup::keyBackClicked();
+}

@@ -1,0 +1,280 @@
+// The social network that lives on this computer (QXFBManager): log in or cancel, the player's profile, the friends
+// (the local server's computer players), scores, wall posts, the game's page and the friend picker.
+
+#include <fmt/format.h>
+
+#include "app/NativeEntries.h"
+#include "desktop/Phone.h"
+#include "desktop/Sheet.h"
+#include "engine/core/Log.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/Json.h"
+
+namespace desktop {
+
+using eng::java::Value;
+
+namespace {
+constexpr const char* kSocial = "com/ombrelune/internal/facebook/QXFBManager";
+constexpr const char* kPlayerName = "Local Player";
+
+struct Friend {
+    const char* id;
+    const char* name;
+};
+// The local game server's computer players carry these social ids.
+constexpr Friend kFriends[] = {{"900000000000001", "Ada (computer)"},
+                               {"900000000000002", "Max (computer)"},
+                               {"900000000000003", "Lea (computer)"},
+                               {"900000000000004", "Sam (computer)"},
+                               {"900000000000005", "Noor (computer)"}};
+
+std::string firstName(std::string_view name) { return std::string(name.substr(0, name.find(' '))); }
+}  // namespace
+
+std::string Phone::friendsJson() const {
+    Json::Value friends(Json::arrayValue);
+    for (const Friend& f : kFriends) {
+        Json::Value entry(Json::objectValue);
+        entry["uid"] = f.id;
+        entry["name"] = f.name;
+        entry["first_name"] = firstName(f.name);
+        friends.append(entry);
+    }
+    return eng::json::write(friends);
+}
+
+void Phone::registerSocial() {
+    DesktopJava& j = *m_java;
+    const auto profile = [this](std::string value) {
+        return [this, value](const auto&) { return m_state.loggedIn ? Value{value} : Value{}; };
+    };
+    j.add(kSocial, "isLoggedIn", "()Z", [this](const auto&) { return Value{m_state.loggedIn}; });
+    j.add(kSocial, "login", "()V", [this](const auto&) {
+        if (isFailing(Service::Social)) {
+            later(native::fbLoginFail);
+        } else {
+            later([this] { showLogin(); });
+        }
+        return Value{};
+    });
+    j.add(kSocial, "logout", "()V", [this](const auto&) {
+        m_state.loggedIn = false;
+        saveState();
+        return Value{};
+    });
+    j.add(kSocial, "getUserFbID", "()Ljava/lang/String;",
+          [this](const auto&) { return m_state.loggedIn ? Value{m_state.socialId} : Value{}; });
+    j.add(kSocial, "getUserAge", "()Ljava/lang/String;", profile(""));
+    j.add(kSocial, "getUserGender", "()Ljava/lang/String;", profile(""));
+    j.add(kSocial, "getUserFullName", "()Ljava/lang/String;", profile(kPlayerName));
+    j.add(kSocial, "getUserName", "()Ljava/lang/String;", profile("local.player"));
+    j.add(kSocial, "getUserEmail", "()Ljava/lang/String;", profile(""));
+    j.add(kSocial, "requestAppFriends", "()V", [this](const auto&) {
+        if (isFailing(Service::Social) || !m_state.loggedIn) {
+            later(native::fbFriendRequestFailed);
+        } else {
+            later([json = friendsJson()] { native::fbFriendsFetched(json); });
+        }
+        return Value{};
+    });
+    j.add(kSocial, "getAllFriendsScore", "()V", [this](const auto&) {
+        // The local network knows no scores but the ones submitted on this computer.
+        std::vector<native::FriendScore> scores;
+        if (!isFailing(Service::Social) && m_state.loggedIn) {
+            scores.push_back({m_state.socialId, firstName(kPlayerName), std::to_string(m_state.score)});
+            for (const Friend& f : kFriends)
+                scores.push_back({f.id, firstName(f.name), "0"});
+        }
+        later([scores] { native::fbFriendsScoresFetched(scores); });
+        return Value{};
+    });
+    j.add(kSocial, "submitScoreOnFb", "(I)V", [this](const auto& a) {
+        m_state.score = intArg(a, 0);
+        saveState();
+        return Value{};
+    });
+    const auto post = [this](bool needsFile) {
+        return [this, needsFile](const auto& a) {
+            const bool ok = !isFailing(Service::Social) && m_state.loggedIn &&
+                            (!needsFile || eng::FileUtils::shared().isFileExist(textArg(a, 0)));
+            if (ok) {
+                ++m_state.posts;
+                saveState();
+                eng::log("Phone: posted on the local wall ({} posts so far)", m_state.posts);
+            }
+            later(ok ? native::fbPhotoUploadSuccess : native::fbPhotoUploadFailed);
+            return Value{};
+        };
+    };
+    j.add(kSocial, "uploadPhotoOnWall", "(Ljava/lang/String;)V", post(true));
+    j.add(kSocial, "uploadVideoOnWallWithMessageAndTagFriends",
+          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", post(false));
+    j.add(kSocial, "uploadPhotoOnWallWithMessageAndTagFriends",
+          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V", post(false));
+    const auto story = [this](const auto& a) {
+        if (!isFailing(Service::Social) && m_state.loggedIn) {
+            ++m_state.posts;
+            saveState();
+            eng::log("Phone: a story for {} on the local wall: {}", textArg(a, 0), textArg(a, 1));
+        }
+        return Value{};
+    };
+    j.add(kSocial, "publishWinFromFriend", "(Ljava/lang/String;Ljava/lang/String;)V", story);
+    j.add(kSocial, "publishBurnSentToFriend", "(Ljava/lang/String;Ljava/lang/String;)V", story);
+    j.add(kSocial, "likeGamePage", "(Ljava/lang/String;Ljava/lang/String;)V", [this](const auto&) {
+        later([this] { showPage(); });
+        return Value{};
+    });
+    j.add(kSocial, "requestPageLike", "(Ljava/lang/String;)V", [this](const auto&) {
+        if (isFailing(Service::Social)) {
+            later(native::fbPageFailed);
+        } else {
+            later([liked = m_state.pageLiked] { native::fbPageLiked(liked); });
+        }
+        return Value{};
+    });
+    j.add(kSocial, "justShowFbView", "()V", [this](const auto&) {
+        later([this] { showFriendPicker({}, {}); });
+        return Value{};
+    });
+    j.add(kSocial, "loadFbFriends", "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;Z)V",
+          [this](const auto& a) {
+              const auto& ids = std::get<eng::java::TextList>(a[0]);
+              const auto& words = std::get<eng::java::TextList>(a[1]);
+              later([this, ids, words] { showFriendPicker(ids, words); });
+              return Value{};
+          });
+    // The answers of the game to the friend picker's questions.
+    j.add(kSocial, "friendLimitValid", "(Z)V", [this](const auto& a) {
+        const bool valid = boolArg(a, 0);
+        const std::string id = std::exchange(m_pendingFriend, {}), name = std::exchange(m_pendingName, {});
+        if (id.empty()) return Value{};
+        if (valid) {
+            if (Sheet* picker = m_pickerSheet.get()) closeSheet(picker);
+            later([id, name] { native::startGameWithPlayer(id, name); });
+        } else if (Sheet* picker = m_pickerSheet.get()) {
+            picker->setMessage(fmt::format("You already play {} games with friends. Finish one first.",
+                                           native::maxFriendLimitCount()));
+        }
+        return Value{};
+    });
+    j.add(kSocial, "friendLimitValidityFailed", "()V", [this](const auto&) {
+        m_pendingFriend.clear();
+        if (Sheet* picker = m_pickerSheet.get()) picker->setMessage("The game server could not be reached. Try again.");
+        return Value{};
+    });
+    j.add(kSocial, "fbFriendRewarded", "(Ljava/lang/String;Z)V", [this](const auto& a) {
+        if (Sheet* picker = m_pickerSheet.get()) picker->setMessage(textArg(a, 0));
+        return Value{};
+    });
+}
+
+void Phone::showLogin() {
+    eng::Ref<Sheet> sheet = Sheet::create("Social network");
+    sheet->setMessage(std::string("Log in as ") + kPlayerName +
+                      " to the social network that lives on this computer. Nothing leaves it.");
+    sheet->addButton(
+        "Cancel", palette::stop,
+        [this] {
+            closeSheet();
+            later(native::fbLoginFail);
+        },
+        true);
+    sheet->addButton("Log in", palette::go, [this] {
+        closeSheet();
+        m_state.loggedIn = true;
+        saveState();
+        later(native::fbLoginSuccess);
+    });
+    show(sheet);
+}
+
+void Phone::showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& words) {
+    eng::Ref<Sheet> sheet = Sheet::create("Play with a friend");
+    sheet->setMessage(m_state.loggedIn ? "Your friends on the social network of this computer."
+                                       : "Log in to the social network to see your friends.");
+    if (m_state.loggedIn) {
+        for (const Friend& f : kFriends) {
+            std::string title = f.name;
+            for (size_t i = 0; i < ids.size() && i < words.size(); ++i)
+                if (ids[i] == f.id && !words[i].empty()) title += " - " + words[i];
+            const std::string id = f.id, name = f.name;
+            sheet->addRow(title, [this, id, name] { pickFriend(id, name); });
+        }
+        sheet->addButton("Invite", palette::coins, [this] { inviteFriends(); });
+    }
+    sheet->addButton(
+        "Close", palette::stop,
+        [this] {
+            m_pendingFriend.clear();
+            closeSheet();
+            later(native::constructMainMenu);
+        },
+        true);
+    show(sheet);
+    m_pickerSheet = sheet.get();
+}
+
+void Phone::pickFriend(const std::string& id, const std::string& name) {
+    if (!m_pendingFriend.empty()) return;  // one question at a time
+    if (native::gameCoins() < native::coinsToStartGame()) {
+        closeSheet();
+        later([] {
+            native::logNotEnoughCoins();
+            native::showInAppUI();
+        });
+        return;
+    }
+    m_pendingFriend = id;
+    m_pendingName = name;
+    m_sheet->setMessage("Asking the game server...");
+    later([id] { native::checkFBFriendLimitForFriend(id); });
+}
+
+void Phone::inviteFriends() {
+    std::vector<std::string> ids;
+    for (const Friend& f : kFriends)
+        if (!native::isFacebookFriendAlreadyInvited(f.id)) ids.emplace_back(f.id);
+    if (ids.empty()) {
+        m_sheet->setMessage("Every friend has been invited already.");
+        return;
+    }
+    m_sheet->setMessage("Sending the invitations...");
+    later([ids] { native::fbInviteFriendReward(ids); });
+}
+
+void Phone::showPage() {
+    // As the phone opens the page in another app: the game goes to the background until the page is closed.
+    if (m_background) m_background();
+    eng::Ref<Sheet> sheet = Sheet::create("The game's page");
+    const auto refresh = [this] {
+        if (!m_sheet) return;
+        m_sheet->setMessage(m_state.pageLiked ? "You like the game's page on the local social network."
+                                              : "Like the game's page on the local social network?");
+        if (SheetButton* like = m_sheet->button(m_state.pageLiked ? "Like" : "Unlike"))
+            like->setTitle(m_state.pageLiked ? "Unlike" : "Like");
+    };
+    sheet->addButton(
+        "Back", palette::bar,
+        [this] {
+            closeSheet();
+            later([this] {
+                if (m_foreground) m_foreground();
+            });
+        },
+        true);
+    sheet->addButton(m_state.pageLiked ? "Unlike" : "Like", palette::go, [this, refresh] {
+        if (isFailing(Service::Social) || !m_state.loggedIn) {
+            m_sheet->setMessage("The page cannot be reached now.");
+            return;
+        }
+        m_state.pageLiked = !m_state.pageLiked;
+        saveState();
+        refresh();
+    });
+    show(sheet);
+    refresh();
+}
+
+}  // namespace desktop

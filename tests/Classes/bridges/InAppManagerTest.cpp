@@ -1,0 +1,84 @@
+#include "bridges/InAppManager.h"
+
+#include "BridgeFixture.h"
+
+namespace {
+struct CoinStore : eng::Object, InAppHandlerDelegate {
+    std::vector<std::string> heard;
+    void didReceiveProductsVerfication(bool ok, eng::Dictionary* products, bool) override {
+        heard.push_back(std::string("products ") + (ok ? "ok " : "failed ") + (products ? "dict" : "null"));
+    }
+    void didCompletePurchase(const std::string& product, const std::string& transaction, const std::string& receipt,
+                             const std::string& data) override {
+        heard.push_back("bought " + product + "|" + transaction + "|" + receipt + "|" + data);
+    }
+    void didNotCompletePurchase(const std::string& product, const std::string& error) override {
+        heard.push_back("not bought " + product + "|" + error);
+    }
+};
+
+class InAppManagerTest : public BridgeTest {
+protected:
+    void TearDown() override {
+        InAppManager::sharedInAppManager()->setDelegate(nullptr);
+        BridgeTest::TearDown();
+    }
+};
+}  // namespace
+
+TEST_F(InAppManagerTest, APurchaseReachesTheStoreThatAskedAndFailuresKeepTheFlag) {
+    InAppManager* inApp = InAppManager::sharedInAppManager();
+    auto store = eng::make<CoinStore>();
+    inApp->purchase("pack.1", store);
+    ASSERT_EQ(java->methods(), std::vector<std::string>{"purchase"});
+    EXPECT_TRUE(eng::UserDefault::shared().getBoolForKey(InAppManager::kPurchasingKey));
+
+    inApp->didNotCompletePurchase("pack.1", "Payment Cancelled");
+    EXPECT_TRUE(eng::UserDefault::shared().getBoolForKey(InAppManager::kPurchasingKey)) << "kept after a failure";
+    inApp->didCompletePurchase("pack.1", "T", "R", "D");
+    EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey(InAppManager::kPurchasingKey));
+    EXPECT_EQ(store->heard, (std::vector<std::string>{"not bought pack.1|Payment Cancelled", "bought pack.1|T|R|D"}));
+    EXPECT_EQ(inApp->heldPurchaseCount(), 0u);
+}
+
+TEST_F(InAppManagerTest, APaidPurchaseWithNoStoreListeningIsHeldForTheNextStore) {
+    InAppManager* inApp = InAppManager::sharedInAppManager();
+    {
+        auto leaving = eng::make<CoinStore>();
+        inApp->setDelegate(leaving);
+    }  // the store closed while the payment sheet was up
+    inApp->didCompletePurchase("pack.2", "T2", "R2", "{\"a\":1}");
+    inApp->didCompletePurchase("pack.3", "T3", "R3", "");
+    EXPECT_EQ(inApp->heldPurchaseCount(), 2u);
+
+    // The held purchases survive a restart of the store file.
+    eng::UserDefault::purgeShared();
+    EXPECT_EQ(inApp->heldPurchaseCount(), 2u);
+
+    auto next = eng::make<CoinStore>();
+    inApp->setDelegate(next);
+    EXPECT_TRUE(next->heard.empty()) << "not while the store is being set up";
+    eng::drainMainThreadQueue();
+    EXPECT_EQ(next->heard, (std::vector<std::string>{"bought pack.2|T2|R2|{\"a\":1}", "bought pack.3|T3|R3|"}));
+    EXPECT_EQ(inApp->heldPurchaseCount(), 0u);
+    inApp->setDelegate(next);
+    eng::drainMainThreadQueue();
+    EXPECT_EQ(next->heard.size(), 2u) << "each is credited once";
+}
+
+TEST_F(InAppManagerTest, TheProductQueryPassesTheIdsInOrderAndAMissingMethodIsShown) {
+    InAppManager* inApp = InAppManager::sharedInAppManager();
+    inApp->verifyItems(nullptr);
+    EXPECT_TRUE(java->calls.empty());
+    eng::Ref<eng::Array> ids = eng::Array::create();
+    ids->addObject(eng::String::create("b"));
+    ids->addObject(eng::String::create("a"));
+    inApp->verifyItems(ids);
+    ASSERT_EQ(java->calls.size(), 1u);
+    EXPECT_EQ(java->calls[0].method, "varifyProducts");
+    EXPECT_EQ(std::get<eng::java::TextList>(java->calls[0].args[0]), (eng::java::TextList{"b", "a"}));
+
+    java->missing = {"varifyProducts"};
+    inApp->verifyItems(ids);
+    EXPECT_TRUE(logged("Assert error: Classes/bridges/InAppManager.cpp function:verifyItems line:"));
+}
