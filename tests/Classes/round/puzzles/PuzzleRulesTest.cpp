@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Classes/round/puzzles/PuzzleTestSupport.h"
+#include "engine/core/Random.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/path/PathQuestion.h"
 
 using namespace puzzletest;
 
@@ -75,4 +77,28 @@ TEST(PuzzleRulesTest, StreakMilestonesPayTheirBonusOnce) {
         paid += expected;
     }
     EXPECT_EQ(progress.score, paid);
+}
+
+TEST(PuzzleRulesTest, DrawsFollowTheGamesRandomSource) {
+    eng::Random game{11};
+    eng::Random same{11};
+    const PuzzleRandom random{game};
+    for (int n : {1, 2, 7, 25, 34})
+        EXPECT_EQ(random.below(n), same.below(n));
+    EXPECT_EQ(random.coin(), same.coin());
+    EXPECT_EQ(random.between(2, 9), 2 + same.below(8));
+    EXPECT_EQ(random.below(0), 0);
+    EXPECT_EQ(random.between(5, 4), 5);
+    // The screens draw from the process's one source as they always have.
+    EXPECT_EQ(PathQuestion::generate(5, eng::random()).cells.size(), 5u);
+}
+
+TEST(PuzzleRulesTest, AQuestionTypeReadsAndWritesTheEnginesDictionaries) {
+    const PathQuestion path{{0, 1, 2, 3, 7}};
+    const eng::Ref<eng::Dictionary> written = PuzzleRecords::write(path);
+    EXPECT_EQ(written->text("subtype"), "CircleOrder");
+    EXPECT_EQ(PuzzleRecords::read<PathQuestion>(written.get()), path);
+    written->arrayForKey("path")->addObject(eng::String::create("16"));
+    EXPECT_FALSE(PuzzleRecords::read<PathQuestion>(written.get()));
+    EXPECT_FALSE(PuzzleRecords::read<PathQuestion>(nullptr));
 }
