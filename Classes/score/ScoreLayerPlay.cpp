@@ -43,7 +43,8 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             if (GameManager::sharedManager()->isLocalSavedGameLimitExceed())
                 return showAlert("pause_games_complete_them", nullptr);
             m_moveOnAfterPoke = true;
-            if (showReceivedPoke()) return;  // the player presses Play again after watching it
+            // Showing a poke waits for another press; a poke that could not be shown may already have moved on.
+            if (showReceivedPoke() || !m_moveOnAfterPoke) return;
             return moveToNextWindow();
         case kFinishTag:
             SoundManager::sharedSoundManager()->playPlayButtonSound();
