@@ -1,7 +1,8 @@
 #pragma once
 // How a computer player plays a round: the question and answer records a puzzle's own rules write, and a score.
-// Each puzzle plugs its rules in through PuzzleRules; a round of a puzzle without rules here is played by
-// answering the opener's own questions, so its records stay valid for replay and review.
+// Each puzzle plugs its rules in through PuzzleRules (the game's own rules, through PuzzleRulesAdapter, for all
+// nine); a round of a puzzle without rules here is played by answering the opener's own questions, so its records
+// stay valid for replay and review.
 
 #include <json/json.h>
 
@@ -23,13 +24,6 @@ public:
     virtual PlayedRound open(std::mt19937& random) const = 0;
     /// A round that replays the opener's question records, in their order.
     virtual PlayedRound replay(const Json::Value& openerRecords, std::mt19937& random) const = 0;
-};
-
-/// The card pair puzzle: 2 to 4 pairs of the pictures 1 to 25, with swaps from the second difficulty on.
-class CardPairRules : public PuzzleRules {
-public:
-    PlayedRound open(std::mt19937& random) const override;
-    PlayedRound replay(const Json::Value& openerRecords, std::mt19937& random) const override;
 };
 
 class BotPlayer {

@@ -31,7 +31,7 @@ int openerSubCategory(const Game& game, const std::string& opener, Json::ArrayIn
     const Json::Value played = game.other[opener]["catPlayed"];
     if (!played.isArray() || round >= played.size()) return 1;
     const Json::Value& v = played[round];
-    const int sub = v.isString() && v.asString().size() == 1 ? v.asString()[0] - '0' : (v.isIntegral() ? v.asInt() : 1);
+    const int sub = v.isString() && v.asString().size() == 1 ? v.asString()[0] - '0' : (v.isInt() ? v.asInt() : 1);
     return sub >= 1 && sub <= 9 ? sub : 1;
 }
 

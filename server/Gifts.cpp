@@ -28,7 +28,7 @@ std::vector<User> friendsFromIds(Context& ctx, const Json::Value& body, const ch
     const Json::Value ids = json::embedded(body, key);
     if (!ids.isArray()) return out;
     for (const Json::Value& id : ids) {
-        if (!id.isString() && !id.isIntegral()) continue;
+        if (!id.isString() && !id.isInt64()) continue;
         const std::string text = id.isString() ? id.asString() : std::to_string(id.asInt64());
         if (auto u = userByFacebookId(ctx.db, text))
             out.push_back(std::move(*u));

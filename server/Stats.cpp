@@ -45,7 +45,7 @@ struct Figures {
 };
 
 std::int64_t at(const Json::Value& scores, Json::ArrayIndex i) {
-    return i < scores.size() && scores[i].isIntegral() ? scores[i].asInt64() : 0;
+    return i < scores.size() && scores[i].isInt64() ? scores[i].asInt64() : 0;
 }
 
 int subCategoryOfRound(const Game& g, Json::ArrayIndex round) {
@@ -54,7 +54,7 @@ int subCategoryOfRound(const Game& g, Json::ArrayIndex round) {
     const Json::Value played = g.other[opener]["catPlayed"];
     if (!played.isArray() || round >= played.size()) return 0;
     const Json::Value& v = played[round];
-    if (v.isIntegral()) return v.asInt();
+    if (v.isInt()) return v.asInt();
     return v.isString() && v.asString().size() == 1 ? v.asString()[0] - '0' : 0;
 }
 

@@ -63,7 +63,7 @@ int roundCost(const Context& ctx, const Json::Value& powerUps, int giftHints) {
     int hints = 0;
     if (powerUps.isArray()) {
         for (const Json::Value& p : powerUps) {
-            const std::string kind = p.isString() ? p.asString() : (p.isIntegral() ? std::to_string(p.asInt()) : "");
+            const std::string kind = p.isString() ? p.asString() : (p.isInt() ? std::to_string(p.asInt()) : "");
             if (kind == "1") ++freezes;
             if (kind == "2") ++hints;
         }

@@ -1,9 +1,10 @@
-// The computer players: found as random opponents, and playing valid card pair rounds to the end of a match.
+// The computer players: found as random opponents, and playing valid rounds of every puzzle to the end of a match.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
+#include "round/puzzles/PuzzleRules.h"
 #include "server/BotPlayer.h"
 #include "server/Harness.h"
 #include "server/Service.h"
@@ -17,39 +18,59 @@ Json::Value parsed(const std::string& text) {
     return v;
 }
 
-/// A card pair question as the puzzle writes it: 2 to 4 distinct pictures of 1 to 25, swaps fitting the pairs.
-void expectCardPairQuestion(const Json::Value& q) {
-    EXPECT_EQ(q["type"].asString(), "Memory");
-    EXPECT_EQ(q["subtype"].asString(), "CardPair");
-    const Json::Value& cards = q["cards"];
-    ASSERT_GE(cards.size(), 2u);
-    ASSERT_LE(cards.size(), 4u);
-    std::set<int> pictures;
-    for (const Json::Value& c : cards) {
-        ASSERT_TRUE(c.isString());
-        const int id = std::stoi(c.asString());
-        EXPECT_GE(id, 1);
-        EXPECT_LE(id, 25);
-        pictures.insert(id);
-    }
-    EXPECT_EQ(pictures.size(), cards.size());
-    const char* swaps[] = {"0", "2", "3"};
-    EXPECT_EQ(q["cardswapcount"].asString(), swaps[cards.size() - 2]);
+/// Whether a question record is one the puzzle's screen can play.
+bool playable(int subCategory, const Json::Value& question) {
+    std::mt19937 random{1};
+    return ::PuzzleRules::forRound(subCategory, random)->accept(question).has_value();
 }
 
-TEST(Bots, CardPairRulesOpenAndReplay) {
-    std::mt19937 random{3};
-    const CardPairRules rules;
-    for (int i = 0; i < 20; ++i) {
-        const PlayedRound opened = rules.open(random);
-        ASSERT_FALSE(opened.records.empty());
-        for (const Json::Value& r : opened.records)
-            expectCardPairQuestion(r["question"]);
-        const PlayedRound replayed = rules.replay(opened.records, random);
-        ASSERT_LE(replayed.records.size(), opened.records.size());
-        for (Json::ArrayIndex q = 0; q < replayed.records.size(); ++q)
-            EXPECT_EQ(replayed.records[q]["question"], opened.records[q]["question"]);
+/// The round's score from its records, as the game scores them: every answer judged, the level rules applied.
+int scoreOf(int subCategory, const Json::Value& records) {
+    std::mt19937 random{1};
+    const auto rules = ::PuzzleRules::forRound(subCategory, random);
+    RoundProgress progress;
+    for (const Json::Value& record : records) {
+        if (!record.isMember("ans")) continue;
+        if (rules->judge(record["question"], record["ans"]) == Verdict::Right)
+            rules->correct(progress);
+        else
+            rules->wrong(progress);
     }
+    return progress.score;
+}
+
+TEST(Bots, EveryPuzzleIsOpenedAndReplayedWithTheGamesOwnRecords) {
+    std::mt19937 random{3};
+    const BotPlayer player;
+    for (int sub = 1; sub <= 9; ++sub)
+        for (int i = 0; i < 50; ++i) {
+            const PlayedRound opened = player.open(sub, random);
+            ASSERT_FALSE(opened.records.empty());
+            int answered = 0;
+            for (const Json::Value& r : opened.records) {
+                ASSERT_TRUE(playable(sub, r["question"])) << sub << ": " << r["question"];
+                if (!r.isMember("ans")) continue;
+                ++answered;
+                std::mt19937 judging{1};
+                const Verdict verdict = ::PuzzleRules::forRound(sub, judging)->judge(r["question"], r["ans"]);
+                EXPECT_EQ(verdict == Verdict::Right, r["ans"]["correct"] == "1") << sub << ": " << r;
+            }
+            // A card pair round also misses pairs, which its records do not show.
+            if (sub == 1) {
+                EXPECT_GE(opened.score, 30 * answered);
+            } else {
+                EXPECT_EQ(opened.score, scoreOf(sub, opened.records)) << sub;
+            }
+
+            Json::Value opener = opened.records;
+            opener[0]["question"] = Json::Value{"not a question"};
+            const PlayedRound replayed = player.replay(sub, opener, random);
+            ASSERT_LE(replayed.records.size(), opener.size());
+            ASSERT_FALSE(replayed.records.empty());
+            EXPECT_TRUE(playable(sub, replayed.records[0]["question"]));
+            for (Json::ArrayIndex q = 1; q < replayed.records.size(); ++q)
+                EXPECT_EQ(replayed.records[q]["question"], opened.records[q]["question"]) << sub;
+        }
 }
 
 TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
@@ -92,9 +113,30 @@ TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
         EXPECT_EQ(r["question"]["cards"], parsed(R"(["3","17"])"));
     const Json::Value round2 = parsed(finished["jsonData02"].asString())[botId];
     ASSERT_FALSE(round2.empty());
+    const int sub = std::stoi(parsed(finished["jsonData00"].asString())[botId]["catPlayed"][1].asString());
     for (const Json::Value& r : round2)
-        expectCardPairQuestion(r["question"]);
+        EXPECT_TRUE(playable(sub, r["question"])) << r;
     EXPECT_EQ(parsed(finished["jsonData00"].asString())[botId]["catPlayed"].size(), 3u);
+}
+
+TEST(Bots, NumbersOutOfRangeInAnUploadStopNobody) {
+    // Whole numbers too large for the fields they stand in: stored as sent, read later by every computer player's
+    // tick and by the statistics.
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    Json::Value ask;
+    ask["id"] = ann;
+    const std::string bot = h.post("/randomuser", ask)["id"].asString();
+    Json::Value start = turnBody(ann, "", 1, 100);
+    start["invitedId"] = bot;
+    start["gameJsonData"] = R"({")" + ann + R"(":{"catPlayed":[3000000000],"powerUpsUsed":[["1",3000000000,"0"]]}})";
+    const Json::Value started = h.post("/botGamePlay", start);
+    ASSERT_FALSE(started.isMember("errors")) << started;
+    EXPECT_EQ(h.server().service().tickBots(0), 1);
+
+    Json::Value stats;
+    stats["gameuserId"] = ann;
+    EXPECT_FALSE(h.post("/userStats", stats).isMember("errors"));
 }
 
 TEST(Bots, InviteARecentPlayerOneMatchAtATime) {

@@ -1,0 +1,32 @@
+#pragma once
+// How far a round has come, as the round controller counts it: the difficulty counter and score level that the
+// puzzles' level rules move, the streaks and the score. The puzzles' rules change it; the controller shows it.
+
+#include <array>
+
+struct RoundProgress {
+    int complexityCounter = 1;  // each puzzle's difficulty counter; one more for every right answer
+    int scoreLevel = 0;         // 0, 1 or 2: indexes the puzzle's score table
+    int streak = 0;             // right answers in a row
+    int wrongStreak = 0;        // wrong answers in a row (in the bubbles puzzle, in the whole round)
+    int correctCount = 0;
+    int answeredCount = 0;
+    int score = 0;  // points and streak bonuses
+
+    /// The controller's right answer: the points of the score level, the streak with its bonus, counter + 1.
+    void baseCorrect(const std::array<int, 3>& points);
+    /// The controller's wrong answer: true when the level was lowered, at every third miss in a row.
+    bool baseWrong();
+    /// A miss as the puzzles count it that do not use the controller's wrong answer: streak 0, one more miss.
+    void countMiss();
+
+    /// The points of the score level (held within 0-2), added to the score.
+    void addPoints(const std::array<int, 3>& points);
+    /// One more right answer in a row, with the bonus of a milestone streak.
+    void increaseStreak();
+    /// Raises the score level by one, never above 2.
+    void raiseLevel();
+
+    /// The bonus paid when the streak reaches a milestone (3, 6, 10 ... 50); 0 at any other streak.
+    static int streakBonus(int streak);
+};

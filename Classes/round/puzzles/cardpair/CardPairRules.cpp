@@ -1,0 +1,43 @@
+#include "round/puzzles/cardpair/CardPairRules.h"
+
+#include "round/puzzles/RecordFields.h"
+#include "round/puzzles/cardpair/CardPairQuestion.h"
+
+Json::Value CardPairRules::generate(const RoundProgress& progress, PuzzleRandom random) {
+    return CardPairQuestion::generate(CardPairQuestion::complexityForCounter(progress.complexityCounter), random)
+        .toRecord();
+}
+
+std::optional<Json::Value> CardPairRules::accept(const Json::Value& question) {
+    return playableRecord<CardPairQuestion>(question);
+}
+
+std::optional<Json::Value> CardPairRules::answer(const Json::Value& question, bool right, PuzzleRandom) const {
+    if (!right || !CardPairQuestion::fromRecord(question)) return std::nullopt;
+    Json::Value record{Json::objectValue};
+    record["correct"] = "1";
+    return record;
+}
+
+Verdict CardPairRules::judge(const Json::Value& question, const Json::Value& answer) const {
+    if (!CardPairQuestion::fromRecord(question)) return Verdict::Wrong;
+    return RecordFields::integer(RecordFields::member(answer, "correct")) == 1 ? Verdict::Right : Verdict::Pending;
+}
+
+void CardPairRules::correct(RoundProgress& progress) const {
+    progress.baseCorrect(scoreTable());
+    if (progress.complexityCounter == 2 || progress.complexityCounter == 5) progress.raiseLevel();
+}
+
+bool CardPairRules::wrong(RoundProgress& progress) const {
+    progress.streak = 0;
+    ++progress.wrongStreak;
+    return false;
+}
+
+void CardPairRules::resume(RoundProgress& progress) const {
+    if (progress.complexityCounter > 4)
+        progress.scoreLevel = 2;
+    else if (progress.complexityCounter > 1)
+        progress.scoreLevel = 1;
+}

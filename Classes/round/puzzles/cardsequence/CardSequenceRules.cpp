@@ -1,0 +1,64 @@
+#include "round/puzzles/cardsequence/CardSequenceRules.h"
+
+#include "round/puzzles/RecordFields.h"
+#include "round/puzzles/cardsequence/CardSequenceQuestion.h"
+
+Json::Value CardSequenceRules::generate(const RoundProgress& progress, PuzzleRandom random) {
+    return CardSequenceQuestion::generate(CardSequenceQuestion::complexityForCounter(progress.complexityCounter),
+                                          random)
+        .toRecord();
+}
+
+std::optional<Json::Value> CardSequenceRules::accept(const Json::Value& question) {
+    return playableRecord<CardSequenceQuestion>(question);
+}
+
+std::optional<Json::Value> CardSequenceRules::answer(const Json::Value& question, bool right,
+                                                     PuzzleRandom random) const {
+    const std::optional<CardSequenceQuestion> q = CardSequenceQuestion::fromRecord(question);
+    if (!q) return std::nullopt;
+    std::vector<int> picks = q->row;
+    if (!right) {
+        const auto reached = static_cast<size_t>(random.below(static_cast<int>(picks.size())));
+        const int expected = picks[reached];
+        picks.resize(reached);
+        std::vector<int> others;
+        for (const int id : q->options)
+            if (id != expected) others.push_back(id);
+        picks.push_back(others[static_cast<size_t>(random.below(static_cast<int>(others.size())))]);
+    }
+    Json::Value record{Json::objectValue};
+    record["sequence"] = RecordFields::decimalTexts(picks);
+    record["correct"] = right ? "1" : "0";
+    return record;
+}
+
+Verdict CardSequenceRules::judge(const Json::Value& question, const Json::Value& answer) const {
+    const std::optional<CardSequenceQuestion> q = CardSequenceQuestion::fromRecord(question);
+    if (!q) return Verdict::Wrong;
+    const Json::Value& sequence = RecordFields::member(answer, "sequence");
+    if (sequence.isNull()) return Verdict::Pending;
+    const std::optional<std::vector<int>> picks = RecordFields::integers(sequence, 0, 5, 1, 25);
+    return picks ? q->judge(*picks) : Verdict::Wrong;
+}
+
+void CardSequenceRules::correct(RoundProgress& progress) const {
+    progress.baseCorrect(scoreTable());
+    if (progress.complexityCounter == 9 || progress.complexityCounter == 25) progress.raiseLevel();
+}
+
+bool CardSequenceRules::wrong(RoundProgress& progress) const {
+    if (!progress.baseWrong()) return false;
+    if (progress.complexityCounter > 24)
+        progress.complexityCounter = 9;
+    else if (progress.complexityCounter >= 9)
+        progress.complexityCounter = 1;
+    return true;
+}
+
+void CardSequenceRules::resume(RoundProgress& progress) const {
+    if (progress.complexityCounter > 24)
+        progress.scoreLevel = 2;
+    else if (progress.complexityCounter > 8)
+        progress.scoreLevel = 1;
+}
