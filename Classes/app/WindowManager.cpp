@@ -1,6 +1,7 @@
 // Showing a screen, and the screens of the login road and the hub.
 #include "kit/WindowManager.h"
 
+#include "account/InAppWindowPopup.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -14,6 +15,7 @@
 #include "hub/MainMenuStandIn.h"
 #include "kit/AlertMessagePopup.h"
 #include "login/LoginLayer.h"
+#include "score/ScoreLayer.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -108,4 +110,24 @@ void WindowManager::showIntroWindow(kTransitionType transition) {
     // player is not left on the login screen.
     eng::log("WindowManager: IntroWindow is not built yet");
     showMainMenu(transition, false, "");
+}
+
+void WindowManager::showScoreWindow(Game* game, int originTag, kTransitionType transition, bool b1, bool b2, bool b3,
+                                    bool b4, bool resigned) {
+    auto layer = ScoreLayer::create();
+    if (!layer) return;
+    if (resigned) {
+        auto alert = AlertMessagePopup::create(
+            LocalizationManager::getInstance()->getLocalizedString("oops"),
+            LocalizationManager::getInstance()->getLocalizedString("other_player_resigned_game"), "zx-popup.png", true);
+        if (alert) layer->addChild(alert, 100);
+    }
+    layer->setWindowForData(game, originTag, b1, b2, b3, b4);
+    showWindow(layer, transition);
+    if (transition == kTransitionSlideFromRight || transition == kTransitionSlideFromLeft)
+        SoundManager::sharedSoundManager()->playVSScreenSound();
+}
+
+void WindowManager::showInAppWindow(kTransitionType transition) {
+    if (auto popup = InAppWindowPopup::create(false)) showWindow(popup, transition);
 }

@@ -8,13 +8,8 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: ScoreLayer
-void WindowManager::showScoreWindow(Game*, int, kTransitionType, bool, bool, bool, bool, bool) {
-    notBuilt("ScoreLayer");
-}
-
 // pending: CategorySelectionLayer
-void WindowManager::showCategorySelectionWindow(Game*, short, int, eng::Array*, kTransitionType) {
+void WindowManager::showCategorySelectionWindow(Game*, short, int, const eng::Array*, kTransitionType) {
     notBuilt("CategorySelectionLayer");
 }
 
@@ -31,10 +26,10 @@ void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBu
 void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
 
 // pending: HelpWindow
-void WindowManager::showHelpWindow(kTransitionType, int, eng::Dictionary*) { notBuilt("HelpWindow"); }
+void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
 
 // pending: TutorialWindow
-void WindowManager::showTutorial(int, eng::Array*, eng::Array*, int, kTransitionType, bool) {
+void WindowManager::showTutorial(int, const eng::Array*, const eng::Array*, int, kTransitionType, bool) {
     notBuilt("TutorialWindow");
 }
 
@@ -57,10 +52,11 @@ eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
 }
 
 // pending: CardPair
-void WindowManager::showCardPairWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("CardPair"); }
+void WindowManager::showCardPairWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("CardPair"); }
 
 // pending: CardPair
-void WindowManager::resumeCardPairWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeCardPairWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
+                                         kTransitionType) {
     notBuilt("CardPair");
 }
 
@@ -70,10 +66,13 @@ void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitio
 }
 
 // pending: CardSequence
-void WindowManager::showCardSequenceWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("CardSequence"); }
+void WindowManager::showCardSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
+    notBuilt("CardSequence");
+}
 
 // pending: CardSequence
-void WindowManager::resumeCardSequenceWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeCardSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
+                                             kTransitionType) {
     notBuilt("CardSequence");
 }
 
@@ -83,10 +82,13 @@ void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTrans
 }
 
 // pending: CircleSequence
-void WindowManager::showCircleSequenceWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("CircleSequence"); }
+void WindowManager::showCircleSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
+    notBuilt("CircleSequence");
+}
 
 // pending: CircleSequence
-void WindowManager::resumeCircleSequenceWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeCircleSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
+                                               kTransitionType) {
     notBuilt("CircleSequence");
 }
 
@@ -96,10 +98,12 @@ void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTra
 }
 
 // pending: WeightQuestionLayer
-void WindowManager::showWeightWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("WeightQuestionLayer"); }
+void WindowManager::showWeightWindow(const eng::Array*, const eng::Array*, kTransitionType) {
+    notBuilt("WeightQuestionLayer");
+}
 
 // pending: WeightQuestionLayer
-void WindowManager::resumeWeightWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeWeightWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
     notBuilt("WeightQuestionLayer");
 }
 
@@ -107,10 +111,13 @@ void WindowManager::resumeWeightWindow(eng::Array*, eng::Dictionary*, eng::Array
 void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
 
 // pending: NumberOrder
-void WindowManager::showMissingNumberOrder(eng::Array*, eng::Array*, kTransitionType) { notBuilt("NumberOrder"); }
+void WindowManager::showMissingNumberOrder(const eng::Array*, const eng::Array*, kTransitionType) {
+    notBuilt("NumberOrder");
+}
 
 // pending: NumberOrder
-void WindowManager::resumeMissingNumberOrder(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeMissingNumberOrder(const eng::Array*, const eng::Dictionary*, const eng::Array*,
+                                             kTransitionType) {
     notBuilt("NumberOrder");
 }
 
@@ -120,10 +127,10 @@ void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTran
 }
 
 // pending: PuzzleLayer
-void WindowManager::showPuzzleWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
+void WindowManager::showPuzzleWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
 
 // pending: PuzzleLayer
-void WindowManager::resumePuzzleWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumePuzzleWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
     notBuilt("PuzzleLayer");
 }
 
@@ -131,10 +138,10 @@ void WindowManager::resumePuzzleWindow(eng::Array*, eng::Dictionary*, eng::Array
 void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
 
 // pending: MissingAns
-void WindowManager::showMathWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("MissingAns"); }
+void WindowManager::showMathWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("MissingAns"); }
 
 // pending: MissingAns
-void WindowManager::resumeMathWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeMathWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
     notBuilt("MissingAns");
 }
 
@@ -144,10 +151,13 @@ void WindowManager::showMathReviewWindow(Game*, short, int, bool, kTransitionTyp
 }
 
 // pending: MissingOp
-void WindowManager::showMissingOpWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("MissingOp"); }
+void WindowManager::showMissingOpWindow(const eng::Array*, const eng::Array*, kTransitionType) {
+    notBuilt("MissingOp");
+}
 
 // pending: MissingOp
-void WindowManager::resumeMissingOpWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeMissingOpWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
+                                          kTransitionType) {
     notBuilt("MissingOp");
 }
 
@@ -157,12 +167,13 @@ void WindowManager::showMissingOpReviewWindow(Game*, short, int, bool, kTransiti
 }
 
 // pending: MissingAnswerOption
-void WindowManager::showMissingAnsOpWindow(eng::Array*, eng::Array*, kTransitionType) {
+void WindowManager::showMissingAnsOpWindow(const eng::Array*, const eng::Array*, kTransitionType) {
     notBuilt("MissingAnswerOption");
 }
 
 // pending: MissingAnswerOption
-void WindowManager::resumeMissingAnsOpWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+void WindowManager::resumeMissingAnsOpWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
+                                             kTransitionType) {
     notBuilt("MissingAnswerOption");
 }
 
@@ -176,9 +187,6 @@ void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
 // pending: ShopWindow
 void WindowManager::showShopWindow(kTransitionType) { notBuilt("ShopWindow"); }
-
-// pending: InAppWindowPopup
-void WindowManager::showInAppWindow(kTransitionType) { notBuilt("InAppWindowPopup"); }
 
 // pending: FreePokeVideos
 void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }

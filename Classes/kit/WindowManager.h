@@ -36,14 +36,14 @@ public:
     void showIntroWindow(kTransitionType transition);
     void showScoreWindow(Game* game, int originTag, kTransitionType transition, bool b1, bool b2, bool b3, bool b4,
                          bool resigned);
-    void showCategorySelectionWindow(Game* game, short originTag, int subCategory, eng::Array* opponentQuestions,
+    void showCategorySelectionWindow(Game* game, short originTag, int subCategory, const eng::Array* opponentQuestions,
                                      kTransitionType transition);
     void showAccountSettingsWindow(kTransitionType transition);
     void showUserStatsWindow();
     void showPokeShop(Game* game, int originTag, int scoreWindowParam, kTransitionType transition, bool viewOnly);
     void showCreditsWindow(kTransitionType transition);
-    void showHelpWindow(kTransitionType transition, int originTag, eng::Dictionary* data);
-    void showTutorial(int subCategory, eng::Array* questions, eng::Array* opponentQuestions, int originTag,
+    void showHelpWindow(kTransitionType transition, int originTag, const eng::Dictionary* data);
+    void showTutorial(int subCategory, const eng::Array* questions, const eng::Array* opponentQuestions, int originTag,
                       kTransitionType transition, bool dim);
     void showPracticeWindow(kTransitionType transition);
     void showPracticeScoreWindow(Game* game, kTransitionType transition, bool submitToSocial, bool endedByPauses);
@@ -52,35 +52,35 @@ public:
     eng::Ref<eng::Node> showGiftRequestPopup(const std::string& type);
 
     // New rounds: (extra, questions, transition); callers pass the overlay.
-    void showCardPairWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showCardSequenceWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showCircleSequenceWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showWeightWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showMissingNumberOrder(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showPuzzleWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showMathWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showMissingOpWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
-    void showMissingAnsOpWindow(eng::Array* extra, eng::Array* questions, kTransitionType transition);
+    void showCardPairWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showCardSequenceWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showCircleSequenceWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showWeightWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showMissingNumberOrder(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showPuzzleWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showMathWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showMissingOpWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
+    void showMissingAnsOpWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition);
 
     // Rounds resumed from a local save: (used power-ups, saved round, questions, transition).
-    void resumeCardPairWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                              kTransitionType transition);
-    void resumeCardSequenceWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                                  kTransitionType transition);
-    void resumeCircleSequenceWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                                    kTransitionType transition);
-    void resumeWeightWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                            kTransitionType transition);
-    void resumeMissingNumberOrder(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                                  kTransitionType transition);
-    void resumePuzzleWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                            kTransitionType transition);
-    void resumeMathWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                          kTransitionType transition);
-    void resumeMissingOpWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                               kTransitionType transition);
-    void resumeMissingAnsOpWindow(eng::Array* usedPowerUps, eng::Dictionary* savedRound, eng::Array* questions,
-                                  kTransitionType transition);
+    void resumeCardPairWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                              const eng::Array* questions, kTransitionType transition);
+    void resumeCardSequenceWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                  const eng::Array* questions, kTransitionType transition);
+    void resumeCircleSequenceWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                    const eng::Array* questions, kTransitionType transition);
+    void resumeWeightWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                            const eng::Array* questions, kTransitionType transition);
+    void resumeMissingNumberOrder(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                  const eng::Array* questions, kTransitionType transition);
+    void resumePuzzleWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                            const eng::Array* questions, kTransitionType transition);
+    void resumeMathWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                          const eng::Array* questions, kTransitionType transition);
+    void resumeMissingOpWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                               const eng::Array* questions, kTransitionType transition);
+    void resumeMissingAnsOpWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                  const eng::Array* questions, kTransitionType transition);
 
     // Round reviews: (game, round, back tag, practice, transition).
     void showCardPairReviewWindow(Game* game, short round, int backTag, bool practice, kTransitionType transition);

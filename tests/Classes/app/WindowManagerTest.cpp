@@ -6,6 +6,8 @@
 #include "hub/MainMenuStandIn.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/WindowManager.h"
+#include "model/Game.h"
+#include "score/ScoreLayer.h"
 
 using login_test::LoginFixture;
 
@@ -76,4 +78,28 @@ TEST_F(WindowManagerTest, AScreenThatDoesNotExistYetSaysSoAndShowsNothing) {
     deliver(30);
     EXPECT_EQ(running(), before);
     EXPECT_EQ(logCount("WindowManager: CreditsWindow is not built yet"), 1);
+}
+
+TEST_F(WindowManagerTest, TheScoreScreenOpensWithTheResignationAlertAndItsSoundOnlyForSlides) {
+    auto record = eng::Dictionary::create();
+    for (const auto& [key, value] : {std::pair{"gameID", "g-1"},
+                                     {"gameStatus", "3"},
+                                     {"turnCount", "2"},
+                                     {"initiaterID", "u-7"},
+                                     {"invitedID", "u-8"},
+                                     {"invitedNick", "Bob"}})
+        record->setText(value, key);
+    auto game = Game::create(record);
+    ASSERT_TRUE(game);
+    windows().showScoreWindow(game, 27008, kTransitionSlideFromRight, false, false, false, false, true);
+    deliver(30);
+    EXPECT_TRUE(shows<ScoreLayer>());
+    EXPECT_TRUE(showsText("other_player_resigned_game"));
+    EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_vs_page_slides_in.ogg"), 1);
+
+    m_sounds.clear();
+    windows().showScoreWindow(game, 27008, kTransitionReplace, false, false, false, false, false);
+    deliver(30);
+    EXPECT_FALSE(showsText("other_player_resigned_game"));
+    EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_vs_page_slides_in.ogg"), 0);
 }
