@@ -28,17 +28,30 @@ void AppScreens::showPracticeScoreWindow(Game* game, int transition, bool submit
 
 void AppScreens::resumeRound(int subCategory, const eng::Array* usedPowerUps, const eng::Dictionary* savedState,
                              const eng::Array* opponentQuestions, int transition) {
-    using Resume =
-        void (WindowManager::*)(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType);
-    static constexpr Resume kResumes[] = {
-        &WindowManager::resumeCardPairWindow,       &WindowManager::resumeCardSequenceWindow,
-        &WindowManager::resumeCircleSequenceWindow, &WindowManager::resumeWeightWindow,
-        &WindowManager::resumeMissingNumberOrder,   &WindowManager::resumePuzzleWindow,
-        &WindowManager::resumeMathWindow,           &WindowManager::resumeMissingOpWindow,
-        &WindowManager::resumeMissingAnsOpWindow,
-    };
-    if (subCategory < 1 || subCategory > 9) return eng::log("No round of sub-category {} to resume", subCategory);
-    (windows().*kResumes[subCategory - 1])(usedPowerUps, savedState, opponentQuestions, kind(transition));
+    WindowManager& w = windows();
+    const kTransitionType t = kind(transition);
+    switch (subCategory) {
+        case 1:
+            return w.resumeCardPairWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 2:
+            return w.resumeCardSequenceWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 3:
+            return w.resumeCircleSequenceWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 4:
+            return w.resumeWeightWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 5:
+            return w.resumeMissingNumberOrder(usedPowerUps, savedState, opponentQuestions, t);
+        case 6:
+            return w.resumePuzzleWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 7:
+            return w.resumeMathWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 8:
+            return w.resumeMissingOpWindow(usedPowerUps, savedState, opponentQuestions, t);
+        case 9:
+            return w.resumeMissingAnsOpWindow(usedPowerUps, savedState, opponentQuestions, t);
+        default:
+            return eng::log("No round of sub-category {} to resume", subCategory);
+    }
 }
 
 void AppScreens::showCategorySelectionWindow(Game* game, int fromTag, int subCategory, const eng::Array* questions,
@@ -47,14 +60,29 @@ void AppScreens::showCategorySelectionWindow(Game* game, int fromTag, int subCat
 }
 
 void AppScreens::showReviewWindow(int subCategory, Game* game, int round, int backTag, bool practice, int transition) {
-    using Review = void (WindowManager::*)(Game*, short, int, bool, kTransitionType);
-    static constexpr Review kReviews[] = {
-        &WindowManager::showCardPairReviewWindow,       &WindowManager::showCardSequenceReviewWindow,
-        &WindowManager::showCircleSequenceReviewWindow, &WindowManager::showWeightReviewWindow,
-        &WindowManager::showMissingNumberReviewWindow,  &WindowManager::showPuzzleReviewWindow,
-        &WindowManager::showMathReviewWindow,           &WindowManager::showMissingOpReviewWindow,
-        &WindowManager::showMissingAnsOpReviewWindow,
-    };
-    if (subCategory < 1 || subCategory > 9) return eng::log("No review of sub-category {}", subCategory);
-    (windows().*kReviews[subCategory - 1])(game, static_cast<short>(round), backTag, practice, kind(transition));
+    WindowManager& w = windows();
+    const auto r = static_cast<short>(round);
+    const kTransitionType t = kind(transition);
+    switch (subCategory) {
+        case 1:
+            return w.showCardPairReviewWindow(game, r, backTag, practice, t);
+        case 2:
+            return w.showCardSequenceReviewWindow(game, r, backTag, practice, t);
+        case 3:
+            return w.showCircleSequenceReviewWindow(game, r, backTag, practice, t);
+        case 4:
+            return w.showWeightReviewWindow(game, r, backTag, practice, t);
+        case 5:
+            return w.showMissingNumberReviewWindow(game, r, backTag, practice, t);
+        case 6:
+            return w.showPuzzleReviewWindow(game, r, backTag, practice, t);
+        case 7:
+            return w.showMathReviewWindow(game, r, backTag, practice, t);
+        case 8:
+            return w.showMissingOpReviewWindow(game, r, backTag, practice, t);
+        case 9:
+            return w.showMissingAnsOpReviewWindow(game, r, backTag, practice, t);
+        default:
+            return eng::log("No review of sub-category {}", subCategory);
+    }
 }
