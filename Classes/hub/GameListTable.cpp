@@ -8,10 +8,11 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FriendListTableView.h"
-#include "kit/PendingServices.h"
 #include "model/GameManager.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {

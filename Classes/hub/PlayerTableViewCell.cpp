@@ -1,7 +1,8 @@
 #include "hub/PlayerTableViewCell.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
-#include "kit/PendingServices.h"
 #include "model/GameManager.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {

@@ -7,11 +7,12 @@
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "hub/GameListTable.h"
-#include "kit/PendingServices.h"
 #include "kit/ScrollableMenuLoader.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/Server.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {

@@ -5,10 +5,11 @@
 #include "hub/HubScreens.h"
 #include "hub/PlayerTableViewCell.h"
 #include "kit/AlertMessagePopup.h"
-#include "kit/PendingServices.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
 
 namespace {
 

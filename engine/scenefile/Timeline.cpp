@@ -35,28 +35,28 @@ float backIn(float t) {
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
-constexpr std::pair<std::string_view, Easing> kNames[] = {
-    {"linear", Easing::Linear},
-    {"instant", Easing::Instant},
-    {"in", Easing::In},
-    {"out", Easing::Out},
-    {"inOut", Easing::InOut},
-    {"sineIn", Easing::SineIn},
-    {"sineOut", Easing::SineOut},
-    {"sineInOut", Easing::SineInOut},
-    {"backIn", Easing::BackIn},
-    {"backOut", Easing::BackOut},
-    {"backInOut", Easing::BackInOut},
-    {"bounceIn", Easing::BounceIn},
-    {"bounceOut", Easing::BounceOut},
-    {"bounceInOut", Easing::BounceInOut},
-    {"elasticIn", Easing::ElasticIn},
-    {"elasticOut", Easing::ElasticOut},
-    {"elasticInOut", Easing::ElasticInOut},
+constexpr std::pair<std::string_view, KeyEasing> kNames[] = {
+    {"linear", KeyEasing::Linear},
+    {"instant", KeyEasing::Instant},
+    {"in", KeyEasing::In},
+    {"out", KeyEasing::Out},
+    {"inOut", KeyEasing::InOut},
+    {"sineIn", KeyEasing::SineIn},
+    {"sineOut", KeyEasing::SineOut},
+    {"sineInOut", KeyEasing::SineInOut},
+    {"backIn", KeyEasing::BackIn},
+    {"backOut", KeyEasing::BackOut},
+    {"backInOut", KeyEasing::BackInOut},
+    {"bounceIn", KeyEasing::BounceIn},
+    {"bounceOut", KeyEasing::BounceOut},
+    {"bounceInOut", KeyEasing::BounceInOut},
+    {"elasticIn", KeyEasing::ElasticIn},
+    {"elasticOut", KeyEasing::ElasticOut},
+    {"elasticInOut", KeyEasing::ElasticInOut},
 };
 }  // namespace
 
-bool Ease::fromName(std::string_view name, Easing& out) {
+bool KeyEase::fromName(std::string_view name, KeyEasing& out) {
     for (const auto& [n, e] : kNames) {
         if (n == name) {
             out = e;
@@ -66,45 +66,45 @@ bool Ease::fromName(std::string_view name, Easing& out) {
     return false;
 }
 
-float Ease::apply(float t) const {
+float KeyEase::apply(float t) const {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     const float rate = parameter > 0 ? parameter : 2;
     const float period = parameter > 0 ? parameter : 0.3f;
     switch (kind) {
-        case Easing::Linear:
+        case KeyEasing::Linear:
             return t;
-        case Easing::Instant:
+        case KeyEasing::Instant:
             return 0;
-        case Easing::In:
+        case KeyEasing::In:
             return std::pow(t, rate);
-        case Easing::Out:
+        case KeyEasing::Out:
             return 1 - std::pow(1 - t, rate);
-        case Easing::InOut:
+        case KeyEasing::InOut:
             return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 * (1 - t), rate) / 2;
-        case Easing::SineIn:
+        case KeyEasing::SineIn:
             return 1 - std::cos(t * kPi / 2);
-        case Easing::SineOut:
+        case KeyEasing::SineOut:
             return std::sin(t * kPi / 2);
-        case Easing::SineInOut:
+        case KeyEasing::SineInOut:
             return -(std::cos(kPi * t) - 1) / 2;
-        case Easing::BackIn:
+        case KeyEasing::BackIn:
             return backIn(t);
-        case Easing::BackOut:
+        case KeyEasing::BackOut:
             return 1 - backIn(1 - t);
-        case Easing::BackInOut:
+        case KeyEasing::BackInOut:
             return t < 0.5f ? backIn(2 * t) / 2 : 1 - backIn(2 * (1 - t)) / 2;
-        case Easing::BounceIn:
+        case KeyEasing::BounceIn:
             return 1 - bounceOut(1 - t);
-        case Easing::BounceOut:
+        case KeyEasing::BounceOut:
             return bounceOut(t);
-        case Easing::BounceInOut:
+        case KeyEasing::BounceInOut:
             return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
-        case Easing::ElasticIn:
+        case KeyEasing::ElasticIn:
             return 1 - elasticOut(1 - t, period);
-        case Easing::ElasticOut:
+        case KeyEasing::ElasticOut:
             return elasticOut(t, period);
-        case Easing::ElasticInOut:
+        case KeyEasing::ElasticInOut:
             return t < 0.5f ? (1 - elasticOut(1 - 2 * t, period)) / 2 : (1 + elasticOut(2 * t - 1, period)) / 2;
     }
     return t;

@@ -12,7 +12,7 @@
 
 namespace eng {
 
-enum class Easing {
+enum class KeyEasing {
     Linear,
     Instant,  // holds the keyframe's value until the next keyframe
     In,
@@ -32,14 +32,14 @@ enum class Easing {
     ElasticInOut,  // the parameter is the period
 };
 
-struct Ease {
-    Easing kind = Easing::Linear;
+struct KeyEase {
+    KeyEasing kind = KeyEasing::Linear;
     float parameter = 0;  // rate of In/Out/InOut (default 2), period of the elastic ones (default 0.3)
 
     /// Maps the fraction of a stretch, 0 to 1, to the fraction of the change; 0 and 1 map to themselves.
     float apply(float t) const;
     /// The easing of a name as the file spells it ("linear", "bounceOut", ...); false when unknown.
-    static bool fromName(std::string_view name, Easing& out);
+    static bool fromName(std::string_view name, KeyEasing& out);
 };
 
 enum class TrackProperty { Position, Scale, Rotation, Opacity, Color, Visible };
@@ -49,7 +49,7 @@ using TrackValue = std::array<float, 3>;
 struct Keyframe {
     float time = 0;  // seconds from the timeline's start
     TrackValue value{};
-    Ease ease;
+    KeyEase ease;
 };
 
 struct Track {

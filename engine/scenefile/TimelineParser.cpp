@@ -82,7 +82,7 @@ bool readKeyframe(const Json::Value& entry, TrackProperty property, std::string_
     out.value = *value;
     if (entry.isMember("easing")) {
         const Json::Value& easing = entry["easing"];
-        if (!easing.isString() || !Ease::fromName(easing.asString(), out.ease.kind)) {
+        if (!easing.isString() || !KeyEase::fromName(easing.asString(), out.ease.kind)) {
             build.fail("unknown \"easing\"; see the list of easings");
             return false;
         }

@@ -178,18 +178,18 @@ TEST_F(TimelineTest, AScreenBuiltAndDroppedWithoutEnteringLeavesNothingBehind) {
     frame(0.25f);
 }
 
-TEST(Easing, EveryCurveStartsAndEndsOnItsKeyframes) {
+TEST(KeyEasing, EveryCurveStartsAndEndsOnItsKeyframes) {
     for (const char* name :
          {"linear", "in", "out", "inOut", "sineIn", "sineOut", "sineInOut", "backIn", "backOut", "backInOut",
           "bounceIn", "bounceOut", "bounceInOut", "elasticIn", "elasticOut", "elasticInOut"}) {
         SCOPED_TRACE(name);
-        Ease ease;
-        ASSERT_TRUE(Ease::fromName(name, ease.kind));
+        KeyEase ease;
+        ASSERT_TRUE(KeyEase::fromName(name, ease.kind));
         EXPECT_EQ(ease.apply(0), 0);
         EXPECT_EQ(ease.apply(1), 1);
         EXPECT_NEAR(ease.apply(0.999f), 1, 0.05);
     }
-    Ease instant;
-    ASSERT_TRUE(Ease::fromName("instant", instant.kind));
+    KeyEase instant;
+    ASSERT_TRUE(KeyEase::fromName("instant", instant.kind));
     EXPECT_EQ(instant.apply(0.99f), 0);
 }

@@ -1,0 +1,213 @@
+#include "round/Category.h"
+
+#include <algorithm>
+
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "kit/BinaryOptionPopup.h"
+#include "kit/ZXPopup.h"
+#include "model/Game.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "model/GameTutorialManager.h"
+#include "model/User.h"
+#include "round/GamePauseMenuPopup.h"
+#include "round/HUDLayer.h"
+#include "round/RoundNavigator.h"
+#include "support/SoundManager.h"
+
+namespace {
+constexpr int kPracticeResultTag = 27012;
+constexpr int kCategorySelectionTag = 27006;
+}  // namespace
+
+RoundNavigator& RoundNavigator::shared() {
+    static RoundNavigator navigator;
+    return navigator;
+}
+
+Category::Category()
+    : m_questionData(eng::Dictionary::create()),
+      m_answerData(eng::Dictionary::create()),
+      m_opponentQuestions(eng::Array::create()) {
+    m_threeStreakVoice = static_cast<short>((eng::random().next() & 1u) + 3);
+}
+
+Category::~Category() = default;
+
+bool Category::init() {
+    if (!UILayer::init()) return false;
+    initQuestionScoreAndBonusPoints();
+    setTag(kTag);
+    if (User* user = GameManager::sharedManager()->getUser())
+        m_giftHints = user->getAllHintGiftsOfStatus("01-ACCEPTED");
+    if (!m_giftHints) m_giftHints = eng::Array::create();
+    m_consumedGiftHints = eng::Array::create();
+
+    const eng::Size w = eng::Director::shared().getWinSize();
+    auto background = eng::Sprite::create("zx-ingame-bg-ip5.jpg");
+    background->setPosition({w.width / 2, w.height / 2});
+    addChild(background.get(), -3, kBackgroundTag);
+    auto container = eng::Sprite::create("zx-powerup-container.png");
+    container->setAnchorPoint({0.5f, 0});
+    container->setPosition({w.width / 2, 0});
+    container->setScale(0.85f);
+    addChild(container.get(), 0);
+
+    m_hud = HUDLayer::create();
+    addChild(m_hud.get(), -2);
+    m_hud->setCurrentGameScene(this);
+    m_hud->setTime(kRoundTime);
+    setKeypadEnabled(true);
+    return true;
+}
+
+void Category::setQuestions(const eng::Array* questions, const eng::Array*) {
+    if (questions) {
+        m_opponentQuestions = eng::Array::create();
+        for (size_t i = 0; i < questions->count(); ++i)
+            m_opponentQuestions->addObject(questions->objectAtIndex(i));
+    }
+    // A prompt left over from a round that ended under it would hold this round's clock for good.
+    auto& defaults = eng::UserDefault::shared();
+    defaults.setBoolForKey(HUDLayer::kHintTutorialKey, false);
+    defaults.setBoolForKey(HUDLayer::kFreezeTutorialKey, false);
+    defaults.flush();
+    showPowerUps();
+    loadGameLayer();
+    generateAndShowQuestion();
+}
+
+void Category::generateAndShowQuestion() {
+    ++m_questionNo;
+    generateQuestionData();
+    showQuestion();
+}
+
+void Category::runRoundStartAnimation() {
+    const eng::Size w = eng::Director::shared().getWinSize();
+    setPosition({0, w.height});
+    runAction(eng::Ease::create(eng::Easing::BounceOut, eng::MoveTo::create(1, {0, 0})).get());
+    Game* game = GameManager::sharedManager()->getCurrentGame();
+    int turns = game ? game->getTurnCount() : 0;
+    turns = (isPracticeMode() && turns == 0) ? 1 : turns + 2;
+    const int round = std::min(turns / 2, 2) + 1;
+    SoundManager::sharedSoundManager()->playRoundVO(round);
+    SoundManager::sharedSoundManager()->playDelayedSound(this, "sfx_round_fades_out", 2);
+    // pending: the round-start scene file; its timeline's length stands here.
+    auto overlay = eng::Node::create();
+    addChild(overlay.get(), 10, kRoundStartTag);
+    overlay->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kRoundTimeline),
+                              eng::CallFunc::create(eng::Handler<void()>(this, &Category::roundTimelineEnded)))
+            .get());
+}
+
+void Category::completedAnimationSequenceNamed(const std::string& name) {
+    if (name == "round-timeline") {
+        removeChildByTag(kRoundStartTag);
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene())
+            scene->removeChildByTag(isPracticeMode() ? kPracticeResultTag : kCategorySelectionTag);
+        startGame();
+    } else if (name == "timeup-timeline") {
+        gameOver(true);
+        removeChildByTag(kTimeUpTag);
+    }
+}
+
+void Category::startGame() {
+    if (isPauseMenuOpen())
+        m_hud->initiatePausedClock();
+    else
+        m_hud->startClock();
+    Game* game = GameManager::sharedManager()->getCurrentGame();
+    if (game && game->getIsRandom())
+        GameManager::sharedManager()->getGameState()->addCurrentRandomGamesBeingPlayed(game->getGameID());
+    showQuestionAnimation();
+}
+
+void Category::nextQuestion(eng::Object*) {
+    generateAndShowQuestion();
+    showQuestionAnimation();
+}
+
+void Category::timeUp() {
+    if (m_timeIsUp) return;
+    m_timeIsUp = true;
+    // pending: the time-up scene file; its timeline's length stands here.
+    auto overlay = eng::Node::create();
+    addChild(overlay.get(), 100, kTimeUpTag);
+    overlay->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kTimeUpTimeline),
+                              eng::CallFunc::create(eng::Handler<void()>(this, &Category::timeUpTimelineEnded)))
+            .get());
+}
+
+void Category::clockReached(int seconds) {
+    GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
+    if (!tutorial || isPracticeMode() || !tutorial->isTutorialValidForStep(13)) return;
+    if (seconds == 20) tutorialUseHint();
+    if (seconds == 5) tutorialUseTimeFreeze();
+}
+
+int Category::getCurrentRoundNo() const {
+    Game* game = GameManager::sharedManager()->getCurrentGame();
+    int turns = game ? game->getTurnCount() : 0;
+    if (!(isPracticeMode() && turns == 0)) turns += 2;
+    return std::min(turns / 2, 2);
+}
+
+bool Category::isPracticeMode() const {
+    Game* game = GameManager::sharedManager()->getCurrentGame();
+    return game && game->isSinglePlayerGame();
+}
+
+bool Category::isPauseMenuOpen() const {
+    // A menu on its way out no longer holds the round.
+    auto* menu = getChildByTag<ZXPopup>(kPausePopupTag);
+    return menu && !menu->isClosing();
+}
+
+void Category::onEnter() {
+    UILayer::onEnter();
+    eng::NotificationCenter::shared().addObserver(
+        this, "LD-fetched", eng::Handler<void(eng::Object*)>(this, &Category::leaderboardDownloaded));
+}
+
+void Category::onEnterTransitionDidFinish() {
+    UILayer::onEnterTransitionDidFinish();
+    if (m_uploadOnEnter) {
+        m_uploadOnEnter = false;
+        gameOver(true);
+    }
+}
+
+void Category::onExit() {
+    eng::NotificationCenter::shared().removeObserver(this, "LD-fetched");
+    auto* sounds = SoundManager::sharedSoundManager();
+    if (m_freezeSoundId != -1) sounds->stopEffect(m_freezeSoundId);
+    sounds->stopBackgroundMusic();
+    UILayer::onExit();
+}
+
+void Category::keyBackClicked() {
+    eng::log("Category::keyBackClicked");
+    if (auto* menu = getChildByTag<ZXPopup>(kPausePopupTag); menu && !menu->isClosing()) {
+        menu->closePopup(nullptr);
+        showTutorialPrompt(kPowerUpNone);
+    }
+    if (dynamic_cast<BinaryOptionPopup*>(m_activePopup.get())) closeBinaryPopup(nullptr);
+}
+
+void Category::goBack() {
+    if (RoundNavigator::shared().showMainMenu) RoundNavigator::shared().showMainMenu();
+}

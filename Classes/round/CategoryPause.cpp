@@ -1,0 +1,241 @@
+// Pause, the pause menu, the local save of a round and its resume.
+
+#include <string>
+
+#include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
+#include "model/Game.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "round/Category.h"
+#include "round/GamePauseMenuPopup.h"
+#include "round/HUDLayer.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+
+namespace {
+std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+std::string flag(bool b) { return b ? "1" : "0"; }
+}  // namespace
+
+void Category::pauseBtnPressed(eng::Object*) {
+    if (m_ignoreNextPause) {
+        m_ignoreNextPause = false;
+        return;
+    }
+    // From time-up on there is nothing left to pause, and a repeated end would upload the round twice.
+    if (m_isRoundOver || m_timeIsUp) return;
+    m_hud->pauseClock();
+    SoundManager::sharedSoundManager()->pauseBackgroundMusic();
+    auto& defaults = eng::UserDefault::shared();
+    const bool prompt =
+        defaults.getBoolForKey(HUDLayer::kHintTutorialKey) || defaults.getBoolForKey(HUDLayer::kFreezeTutorialKey);
+    if (m_activePopup.get() || getChildByTag(kCoinRequestTag) || isPauseMenuOpen()) return;
+    if (prompt && !defaults.getBoolForKey(kResumedFromMenuKey)) return;
+    defaults.setBoolForKey(kResumedFromMenuKey, false);
+    defaults.flush();
+    if (m_pauseCount >= kMaxPauses) {
+        m_endedByPauses = true;
+        gameOver(true);
+        return;
+    }
+    ++m_pauseCount;
+    openPauseMenu();
+}
+
+void Category::openPauseMenu() {
+    unschedule(&Category::hightlightHint);
+    auto menu = GamePauseMenuPopup::create();
+    if (!menu) return;
+    menu->setWindowData(m_pauseCount, eng::MenuItem::Callback(this, &Category::pauseMenuCallBack));
+    addChild(menu.get(), 100, kPausePopupTag);
+    if (m_pauseCount == kMaxPauses) showAlert("note", "pausing_thrice_auto_resign");
+}
+
+void Category::showAlert(const std::string& titleKey, const std::string& messageKey) {
+    if (eng::Scene* scene = eng::Director::shared().getRunningScene())
+        scene->addChild(AlertMessagePopup::create(text(titleKey), text(messageKey), nullptr).get(), 100);
+}
+
+void Category::showTutorialPrompt(kPowerUp kind) {
+    auto& defaults = eng::UserDefault::shared();
+    if (kind == kPowerUpNone) {
+        // Back into the round: a prompt that a pause interrupted comes back, as it does from Resume.
+        if (defaults.getBoolForKey(HUDLayer::kHintTutorialKey))
+            kind = kPowerUpHint;
+        else if (defaults.getBoolForKey(HUDLayer::kFreezeTutorialKey))
+            kind = kPowerUpFreeze;
+        else
+            return m_hud->resumeClock();
+    }
+    // pending: the prompt's arrow and blocking layer; the clock waits for the power-up's button.
+    defaults.setBoolForKey(kind == kPowerUpHint ? HUDLayer::kHintTutorialKey : HUDLayer::kFreezeTutorialKey, true);
+    defaults.flush();
+    m_hud->pauseClock();
+}
+
+void Category::pauseMenuCallBack(eng::Object* sender) {
+    auto* item = dynamic_cast<eng::MenuItem*>(sender);
+    auto* menu = getChildByTag<ZXPopup>(kPausePopupTag);
+    if (!item || !menu || menu->isClosing()) return;
+    item->setEnabled(false);
+    const int tag = item->getTag();
+    menu->closePopup(sender);
+    auto* sounds = SoundManager::sharedSoundManager();
+    switch (tag) {
+        case GamePauseMenuPopup::kResume:
+            schedule(&Category::hightlightHint, 7);
+            sounds->resumeBackgroundMusic();
+            showTutorialPrompt(kPowerUpNone);
+            break;
+        case GamePauseMenuPopup::kMainMenu:
+            sounds->playBackButtonSound();
+            --m_pauseCount;
+            saveGameLocally();
+            GameManager::sharedManager()->removeLocallSavedGamesGifts();
+            goBack();
+            break;
+        case GamePauseMenuPopup::kQuitRound:
+            sounds->playPlayButtonSound();
+            gameOver(true);
+            break;
+        case GamePauseMenuPopup::kResign: {
+            sounds->playPlayButtonSound();
+            Game* game = GameManager::sharedManager()->getCurrentGame();
+            if (game && game->getIsLocal()) {
+                auto alert = AlertMessagePopup::create(text("oops"), text("play_one_round_resign"),
+                                                       AlertMessagePopup::Callback(this, &Category::closeBinaryPopup));
+                if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->addChild(alert.get(), 100);
+                break;
+            }
+            auto question = BinaryOptionPopup::createWithHeading(text("resign_question_mark"), {567, 393}, this,
+                                                                 &Category::resign, this, &Category::closeBinaryPopup);
+            if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->addChild(question.get(), 100);
+            m_activePopup = question.get();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Category::closeBinaryPopup(eng::Object*) {
+    if (!m_resignConfirmed) m_hud->resumeClock();
+    if (ZXPopup* popup = m_activePopup.get()) popup->closePopup(nullptr);
+    m_activePopup = nullptr;
+}
+
+eng::Ref<eng::Dictionary> Category::savedRoundRecord() const {
+    auto d = eng::Dictionary::create();
+    const std::pair<const char*, int> counts[] = {{"roundNumber", m_questionNo},
+                                                  {"corrAnsCount", m_correctCount},
+                                                  {"streak", m_streak},
+                                                  {"score", m_score},
+                                                  {"complexityCounter", m_complexityCounter},
+                                                  {"consecutiveWrongCount", m_wrongStreak},
+                                                  {"catId", m_categoryType},
+                                                  {"subCatId", m_subCategoryType},
+                                                  {"currPauseCount", m_pauseCount},
+                                                  {"roundCoinUsed", m_roundCoinUsed}};
+    for (const auto& [key, value] : counts)
+        d->setText(std::to_string(value), key);
+    const std::pair<const char*, bool> flags[] = {{"isVideoButtonShown", m_videoButtonShown},
+                                                  {"isHintVideoPlayed", m_hintVideoPlayed},
+                                                  {"isFreeHintAvailable", m_freeHintAvailable},
+                                                  {"isFreezeVideoPlayed", m_freezeVideoPlayed},
+                                                  {"isFreeFreezeAvailable", m_freeFreezeAvailable},
+                                                  {"isFreeHintVideoButtonShown", m_freeHintVideoButtonShown},
+                                                  {"isFreeFreezeVideoButtonShown", m_freeFreezeVideoButtonShown}};
+    for (const auto& [key, value] : flags)
+        d->setText(flag(value), key);
+    auto used = eng::Array::create();
+    for (unsigned short n : m_usedPowerUps)
+        used->addObject(eng::String::create(std::to_string(n)));
+    d->setObject(used, "usedPowerUps");
+    d->setText("1", "isOpQuestions");
+    if (m_consumedGiftHints->count() > 0) d->setObject(m_consumedGiftHints, "freeHintsConsumed");
+    d->setObject(m_questionData, "currQuestion");
+    d->setObject(m_answerData, "currAnswer");
+    m_hud->appendLocallySaveData(d.get());
+    return d;
+}
+
+void Category::saveGameLocally() {
+    // Once the server has the round, a save would only bring it back.
+    if (m_uploadAccepted) return;
+    if (Game* game = GameManager::sharedManager()->getCurrentGame())
+        GameManager::sharedManager()->saveGameDataLocally(game, savedRoundRecord());
+}
+
+void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*, const eng::Dictionary* saved) {
+    if (questions) {
+        m_opponentQuestions = eng::Array::create();
+        for (size_t i = 0; i < questions->count(); ++i)
+            m_opponentQuestions->addObject(questions->objectAtIndex(i));
+    }
+    showPowerUps();
+    if (!saved) saved = eng::Dictionary::create().get();
+    auto count = [&](const char* key) { return static_cast<unsigned short>(std::max(0, saved->intValue(key))); };
+    m_questionNo = count("roundNumber");
+    m_correctCount = count("corrAnsCount");
+    m_streak = count("streak");
+    m_score = count("score");
+    m_complexityCounter = std::max<unsigned short>(1, count("complexityCounter"));
+    m_wrongStreak = count("consecutiveWrongCount");
+    m_pauseCount = static_cast<unsigned short>(std::min(count("currPauseCount"), static_cast<unsigned short>(3)) + 1);
+    auto on = [&](const char* key) { return saved->intValue(key) == 1; };
+    m_videoButtonShown = on("isVideoButtonShown");
+    m_freezeVideoPlayed = on("isFreezeVideoPlayed");
+    m_freeFreezeAvailable = on("isFreeFreezeAvailable");
+    m_hintVideoPlayed = on("isHintVideoPlayed");
+    m_freeHintAvailable = on("isFreeHintAvailable");
+    m_freeFreezeVideoButtonShown = on("isFreeFreezeVideoButtonShown");
+    m_freeHintVideoButtonShown = on("isFreeHintVideoButtonShown");
+    if (saved->objectForKey("roundCoinUsed")) m_roundCoinUsed = saved->intValue("roundCoinUsed");
+    if (const eng::Array* used = saved->arrayForKey("usedPowerUps")) {
+        for (size_t i = 0; i < 3; ++i)
+            if (auto* n = used->at<eng::String>(i))
+                m_usedPowerUps[i] = static_cast<unsigned short>(std::max(0, n->intValue()));
+        GameState& s = *GameManager::sharedManager()->getGameState();
+        if (eng::MenuItem* freeze = powerUpButton(kFreezeButtonTag)) {
+            if (m_usedPowerUps[1]) {
+                freeze->setEnabled(false);
+                removeBubble(freeze);
+                removePowerUpCost(freeze);
+            } else if (m_usedPowerUps[0]) {
+                setBubbleCount(freeze, 1);
+                removePowerUpCost(freeze);
+                addCostOnPowerUp(freeze, s.getFreeze2Cost());
+            }
+        }
+        if (eng::MenuItem* hint = powerUpButton(kHintButtonTag)) {
+            if (m_usedPowerUps[2] >= s.getMaxHintPerRound()) {
+                hint->setEnabled(false);
+                removeBubble(hint);
+                removePowerUpCost(hint);
+            } else if (m_usedPowerUps[2] > 0) {
+                setBubbleCount(hint, s.getMaxHintPerRound() - m_usedPowerUps[2]);
+                addCostOnPowerUp(hint, s.getHintCost());
+            }
+        }
+    }
+    if (const eng::Array* gifts = saved->arrayForKey("freeHintsConsumed"); gifts && gifts->count() > 0) {
+        m_consumedGiftHints = eng::Array::create();
+        for (size_t i = 0; i < gifts->count(); ++i)
+            m_consumedGiftHints->addObject(gifts->objectAtIndex(i));
+    }
+    if (eng::Dictionary* q = saved->dictForKey("currQuestion")) m_questionData = eng::Ref<eng::Dictionary>(q);
+    if (eng::Dictionary* a = saved->dictForKey("currAnswer")) m_answerData = eng::Ref<eng::Dictionary>(a);
+    if (m_pauseCount > kMaxPauses) {
+        // A spent save goes up once, when its scene runs: a reply before then would find no screen.
+        m_uploadOnEnter = true;
+        return;
+    }
+    m_hud->loadHUDFromLocalData(saved);
+    m_hud->showScore(m_score, false);
+    resumeSavedGame();
+    --m_pauseCount;
+    pauseBtnPressed(this);
+}

@@ -1,0 +1,241 @@
+// The freeze and hint power-ups: their buttons, prices, the freeze itself and the in-round tutorial prompts.
+
+#include <string>
+
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/UserDefault.h"
+#include "model/Game.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "round/Category.h"
+#include "round/HUDLayer.h"
+#include "support/SoundManager.h"
+
+namespace {
+constexpr int kBubbleTag = 25;
+constexpr int kCostTag = 26;
+GameState& state() { return *GameManager::sharedManager()->getGameState(); }
+}  // namespace
+
+int Category::getPowerUpTotalCount(kPowerUp kind) const {
+    return kind == kPowerUpFreeze ? 2 : state().getMaxHintPerRound();
+}
+
+eng::MenuItem* Category::powerUpButton(int tag) const {
+    return m_powerUpMenu ? m_powerUpMenu->getChildByTag<eng::MenuItem>(tag) : nullptr;
+}
+
+void Category::showPowerUps() {
+    m_powerUpMenu = eng::Menu::create();
+    const bool noGifts = m_giftHints->count() == 0;
+    const struct {
+        int slot;
+        const char* base;
+        kPowerUp kind;
+        int cost;
+    } buttons[] = {{kFreezeButtonTag, "zx-powerup-time", kPowerUpFreeze, state().getFreeze1Cost()},
+                   {kHintButtonTag, "zx-powerup-hint", kPowerUpHint,
+                    noGifts && !state().getFirstHintFree() ? state().getHintCost() : 0}};
+    float x = 0;
+    for (const auto& b : buttons) {
+        const std::string base = b.base;
+        auto item = eng::MenuItemImage::create(base + ".png", base + ".png", base + "-d.png",
+                                               eng::MenuItem::Callback(this, &Category::powerUpSelected));
+        item->setTag(b.slot);
+        item->setScale(0.65f);
+        item->setAnchorPoint({0.5f, 0});
+        const eng::Size s = item->getContentSize();
+        auto bubble = eng::Sprite::create("zx-notification-bubble.png");
+        bubble->setPosition({s.width, s.height});
+        bubble->setScale(1.5f);
+        bubble->setAnchorPoint({0, 0});
+        auto label = eng::LabelTTF::create(std::to_string(getPowerUpTotalCount(b.kind)), "HelveticaNeue-Bold.ttf", 28);
+        const eng::Size bs = bubble->getContentSize();
+        label->setPosition({bs.width / 2, bs.height / 2 + 1});
+        bubble->addChild(label.get(), 0, kBubbleTag);
+        item->addChild(bubble.get(), 10, kBubbleTag);
+        addCostOnPowerUp(item.get(), b.cost);
+        item->setPosition({x, 0});
+        x += s.width * 0.65f + 16;
+        m_powerUpMenu->addChild(item.get());
+    }
+    const eng::Size w = eng::Director::shared().getWinSize();
+    m_powerUpMenu->setPosition({w.width / 2 - (x - 16) / 2 + 40, 10});
+    addChild(m_powerUpMenu.get(), 100);
+}
+
+void Category::addCostOnPowerUp(eng::Node* item, int cost) {
+    if (cost <= 0 || item->getChildByTag(kCostTag)) return;
+    auto coin = eng::Sprite::create("zx-mainmenu-coinbar-coins-b.png");
+    coin->setRotation(-20);
+    coin->setAnchorPoint({0, 0});
+    coin->setPosition({0, item->getContentSize().height});
+    auto label = eng::LabelBMFont::create(std::to_string(cost), "zx-mainmenu-coin-font.fnt");
+    label->setPosition({coin->getContentSize().width, coin->getContentSize().height / 2});
+    label->setRotation(20);
+    coin->addChild(label.get(), 0, kCostTag);
+    item->addChild(coin.get(), 10, kCostTag);
+}
+
+void Category::removePowerUpCost(eng::Node* item) { item->removeChildByTag(kCostTag); }
+void Category::removeBubble(eng::Node* item) { item->removeChildByTag(kBubbleTag); }
+
+void Category::setBubbleCount(eng::Node* item, int count) {
+    if (eng::Node* bubble = item->getChildByTag(kBubbleTag))
+        if (auto* label = bubble->getChildByTag<eng::LabelTTF>(kBubbleTag)) label->setString(std::to_string(count));
+}
+
+void Category::calculateCoinsToDeduct() {
+    GameState& s = state();
+    unsigned sum = 0;
+    if (m_usedPowerUps[0]) sum += static_cast<unsigned>(s.getFreeze1Cost());
+    if (m_usedPowerUps[1]) sum += static_cast<unsigned>(s.getFreeze2Cost());
+    for (int i = 0; i < m_usedPowerUps[2]; ++i)
+        if (!(i == 0 && s.getFirstHintFree())) sum += static_cast<unsigned>(s.getHintCost());
+    Game* game = GameManager::sharedManager()->getCurrentGame();
+    if (game && !isPracticeMode() && game->getIsRandom() &&
+        s.getCurrentRandomGamesBeingPlayedCount() >= s.getMaxAutoAccept())
+        sum += static_cast<unsigned>(game->getExtraCoins());
+    m_coinsToDeduct = sum;
+}
+
+bool Category::canShowHint() const { return !m_gameLayer || !m_gameLayer->getActionByTag(kNextQuestionActionTag); }
+
+void Category::powerUpSelected(eng::Object* sender) {
+    auto* item = dynamic_cast<eng::MenuItem*>(sender);
+    if (!item || m_isRoundOver || m_timeIsUp) return;
+    const int slot = item->getTag();
+    const kPowerUp kind = slot == kHintButtonTag ? kPowerUpHint : kPowerUpFreeze;
+    // A hint the puzzle cannot act on now would be paid for nothing.
+    if (kind == kPowerUpHint && !canShowHint()) return;
+    if (kind == kPowerUpFreeze && m_freeFreezeAvailable) return freezeTime(item);
+    if (kind == kPowerUpHint && m_freeHintAvailable) {
+        item->setEnabled(false);
+        return showHintPowerUp();
+    }
+    calculateCoinsToDeduct();
+    GameState& s = state();
+    int price = 0;
+    int countSlot = slot;
+    bool coinCheck = true;
+    if (kind == kPowerUpHint && m_giftHints->count() > 0) {
+        m_consumedGiftHints->addObject(m_giftHints->objectAtIndex(m_giftHints->count() - 1));
+        m_giftHints->removeObjectAtIndex(m_giftHints->count() - 1);
+        coinCheck = false;
+        if (m_giftHints->count() == 0 && !s.getFirstHintFree()) addCostOnPowerUp(item, s.getHintCost());
+    } else if (kind == kPowerUpHint) {
+        price = s.getHintCost();
+        if (s.getFirstHintFree() && m_usedPowerUps[2] == m_consumedGiftHints->count()) {
+            price = 0;
+            addCostOnPowerUp(item, s.getHintCost());
+        }
+    } else if (m_usedPowerUps[0] == 0) {
+        price = s.getFreeze1Cost();
+        countSlot = 0;
+    } else {
+        price = s.getFreeze2Cost();
+        countSlot = 1;
+    }
+    if (coinCheck && s.getCoins() < static_cast<unsigned>(price) + m_coinsToDeduct) return showInAppWindow(item);
+    m_roundCoinUsed += price;
+    ++m_usedPowerUps[countSlot];
+    item->setEnabled(false);
+    const bool ownSound = m_subCategoryType == 1 || m_subCategoryType == 3 || m_subCategoryType == 5;
+    const int id = SoundManager::sharedSoundManager()->playPowerUpUsedSound(
+        kind, ownSound ? m_categoryType : (m_categoryType == 4 ? 4 : 3), ownSound ? m_subCategoryType : 0);
+    if (id != -1) m_freezeSoundId = id;
+    if (kind == kPowerUpFreeze) {
+        removePowerUpCost(item);
+        if (countSlot == 1) {
+            removeBubble(item);
+        } else {
+            addCostOnPowerUp(item, s.getFreeze2Cost());
+            setBubbleCount(item, 1);
+        }
+        return freezeTime(item);
+    }
+    if (m_usedPowerUps[2] >= s.getMaxHintPerRound()) {
+        removeBubble(item);
+        removePowerUpCost(item);
+    } else {
+        setBubbleCount(item, s.getMaxHintPerRound() - m_usedPowerUps[2]);
+    }
+    setPowerUps(false);
+    showHintPowerUp();
+}
+
+void Category::setPowerUps(bool enabled) {
+    if (eng::MenuItem* hint = powerUpButton(kHintButtonTag))
+        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || m_freeHintAvailable) hint->setEnabled(enabled);
+}
+
+void Category::hightlightHint(float) {
+    if (!m_isRoundOver) showPowerUpAnimation(kPowerUpHint);
+}
+
+void Category::showPowerUpAnimation(kPowerUp kind) {
+    if (kind == kPowerUpHint && m_usedPowerUps[2] >= state().getMaxHintPerRound()) return;
+    if (kind == kPowerUpFreeze && m_usedPowerUps[0] > 0) return;
+    eng::MenuItem* button = powerUpButton(kind == kPowerUpHint ? kHintButtonTag : kFreezeButtonTag);
+    if (!button || !button->isEnabled()) return;
+    button->runAction(eng::Sequence::create(eng::MoveBy::create(0.12f, {0, 66}), eng::MoveBy::create(0.06f, {0, 4}),
+                                            eng::MoveBy::create(0.06f, {0, -18}), eng::MoveBy::create(0.12f, {0, -52}))
+                          .get());
+}
+
+void Category::freezeTime(eng::Object* sender) {
+    if (auto* item = dynamic_cast<eng::MenuItem*>(sender)) {
+        item->setEnabled(false);
+        m_hud->setFreezeTime();
+    }
+    if (!m_freezeBackLayer) {
+        // pending: the two freeze scene files; a frost picture stands for them, under the puzzle's answers.
+        const eng::Size w = eng::Director::shared().getWinSize();
+        auto back = eng::Sprite::create("zx-frozen-background-ip5.png");
+        back->setPosition({w.width / 2, w.height / 2});
+        m_hud->addChild(back.get(), 1);
+        m_freezeBackLayer = back;
+    }
+    m_isFreezeRunning = true;
+}
+
+void Category::freezeTimeFinished() {
+    m_isFreezeRunning = false;
+    if (m_freezeBackLayer && m_freezeBackLayer->getParent())
+        m_freezeBackLayer->getParent()->removeChild(m_freezeBackLayer.get(), true);
+    if (m_freezeFrontLayer && m_freezeFrontLayer->getParent())
+        m_freezeFrontLayer->getParent()->removeChild(m_freezeFrontLayer.get(), true);
+    m_freezeBackLayer = nullptr;
+    m_freezeFrontLayer = nullptr;
+    if (m_usedPowerUps[1] == 0)
+        if (eng::MenuItem* freeze = powerUpButton(kFreezeButtonTag)) freeze->setEnabled(true);
+    SoundManager::sharedSoundManager()->stopBackgroundMusic();
+    m_freezeSoundId = -1;
+}
+
+void Category::showInAppWindow(eng::Object*) {
+    m_hud->pauseClock();
+    if (m_pauseCount < kMaxPauses) {
+        // pending: the coin store; until it lands the round goes on from the pause menu, as after the store.
+        ++m_pauseCount;
+        openPauseMenu();
+        return;
+    }
+    m_endedByPauses = true;
+    gameOver(true);
+}
+
+void Category::tutorialUseHint() {
+    if (m_usedPowerUps[2] > 0) return;
+    showTutorialPrompt(kPowerUpHint);
+}
+
+void Category::tutorialUseTimeFreeze() {
+    if (m_usedPowerUps[0] > 0) return;
+    showTutorialPrompt(kPowerUpFreeze);
+}

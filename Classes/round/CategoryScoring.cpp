@@ -1,0 +1,64 @@
+// Answers, score and streaks of a round.
+
+#include "engine/scene/Director.h"
+#include "round/Category.h"
+#include "round/HUDLayer.h"
+#include "round/VoiceOverPopup.h"
+#include "support/SoundManager.h"
+
+namespace {
+constexpr int kMilestones[11] = {3, 6, 10, 12, 15, 20, 22, 25, 30, 35, 50};
+}  // namespace
+
+void Category::correctAnswer() {
+    ++m_correctCount;
+    m_wrongStreak = 0;
+    if (m_hasScoreTable) addScore(static_cast<unsigned short>(m_scoreTable[std::min<unsigned>(m_scoreLevel, 2)]));
+    increaseStreak();
+    ++m_complexityCounter;
+    ++m_answeredCount;
+}
+
+bool Category::wrongAnswer() {
+    m_streak = 0;
+    increaseIncorrectStreak();
+    ++m_answeredCount;
+    if (m_wrongStreak % 3 == 0 && m_scoreLevel > 0) {
+        --m_scoreLevel;
+        return true;
+    }
+    return false;
+}
+
+void Category::increaseIncorrectStreak() {
+    ++m_wrongStreak;
+    SoundManager::sharedSoundManager()->playVO(m_wrongStreak, false);
+}
+
+void Category::addScore(unsigned short points) {
+    m_score = static_cast<unsigned short>(m_score + points);
+    if (m_hud) m_hud->showScore(m_score, true);
+}
+
+void Category::increaseStreak() {
+    if (!m_hasScoreTable) return;
+    ++m_streak;
+    for (int i = 0; i < 11; ++i) {
+        if (kMilestones[i] != m_streak) continue;
+        int word = m_streak;
+        if (m_streak == 3) {
+            m_threeStreakVoice = static_cast<short>(m_threeStreakVoice == 3 ? 4 : 3);
+            word = m_threeStreakVoice;
+        }
+        const int bonus = m_streakBonusTable[i];
+        if (bonus <= 0) return;
+        SoundManager::sharedSoundManager()->playVO(word, true);
+        showVoiceOverForStreak(word, bonus);
+        return;
+    }
+}
+
+void Category::showVoiceOverForStreak(int word, int bonus) {
+    if (auto popup = VoiceOverPopup::create(word, bonus, this)) addChild(popup.get(), 100);
+    if (m_hud) m_hud->highlightScore();
+}

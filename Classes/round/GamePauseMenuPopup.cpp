@@ -1,0 +1,63 @@
+#include "round/GamePauseMenuPopup.h"
+
+#include <string>
+
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "support/LocalizationManager.h"
+
+eng::Ref<GamePauseMenuPopup> GamePauseMenuPopup::create() {
+    eng::Ref<GamePauseMenuPopup> popup{new GamePauseMenuPopup};
+    const std::string heading = LocalizationManager::getInstance()->getLocalizedString("game_paused");
+    return popup->initWithHeading(heading, {486, 694}) ? popup : nullptr;
+}
+
+void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback callback) {
+    const eng::Size w = eng::Director::shared().getWinSize();
+    auto outOf = eng::Sprite::create("zx-popup-outoff.png");
+    outOf->setPosition({w.width * 0.5f, w.height * 0.656f});
+    addChild(outOf.get(), 1, 0);
+    const float half = outOf->getContentSize().width / 2;
+    auto used = eng::LabelTTF::create(std::to_string(pausesUsed), "Calibri-Bold.ttf", 46);
+    used->setColor({195, 195, 195});
+    used->setPosition({outOf->getPosition().x - half - used->getContentSize().width / 2, w.height * 0.658f});
+    addChild(used.get(), 1, 0);
+    auto total = eng::LabelTTF::create("3", "Calibri-Bold.ttf", 26);
+    total->setColor({195, 195, 195});
+    total->setPosition({outOf->getPosition().x + half + total->getContentSize().width / 2, w.height * 0.658f});
+    addChild(total.get(), 1, 0);
+
+    const struct {
+        int tag;
+        const char* colour;
+        const char* text;
+    } buttons[] = {{kResume, "green", "Resume"},
+                   {kMainMenu, "yellow", "Main Menu"},
+                   {kQuitRound, "orange", "Quit Round"},
+                   {kResign, "orange", "Resign"}};
+    auto menu = eng::Menu::create();
+    menu->setPosition({0, 0});
+    float y = w.height * 0.5739f;
+    for (const auto& b : buttons) {
+        const std::string base = std::string("zx-button-") + b.colour;
+        auto item = eng::MenuItemImage::create(base + ".png", base + "-p.png", callback);
+        item->setTag(b.tag);
+        item->setPosition({w.width * 0.5f, y});
+        auto label = eng::LabelBMFont::create(b.text, "zx-button-font.fnt");
+        const eng::Size s = item->getContentSize();
+        label->setPosition({s.width / 2, s.height / 2});
+        item->addChild(label.get(), 2);
+        menu->addChild(item.get());
+        if (b.tag == kResign) {
+            auto flag = eng::Sprite::create("zx-popup-resign.png");
+            flag->setPosition({w.width * 0.5f - flag->getContentSize().width / 2 + 30, y});
+            addChild(flag.get(), 2, 0);
+        }
+        y -= 104;
+    }
+    addChild(menu.get(), 1, 0);
+}
