@@ -163,7 +163,7 @@ void ChatWindow::updateWithGame(Game* game) {
     m_parentWindow.call(&ChatParent::setGame, fresh.get());
 
     eng::Array* messages = fresh->getMessages();
-    if (!messages) return;
+    if (!messages || messages->count() == 0) return;
     const int records = static_cast<int>(messages->count());
     const int held = m_sourceArray ? static_cast<int>(m_sourceArray->count()) : 0;
     const bool scroll = records > held || records == 1;
