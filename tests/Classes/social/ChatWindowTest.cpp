@@ -257,3 +257,17 @@ TEST_F(ChatWindowTest, AWindowClosedBeforeItsRepliesComeShowsNothing) {
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_FALSE(watched);
 }
+
+TEST_F(ChatWindowTest, PullingTheNewestRowsUpAndLettingGoRefreshesOnce) {
+    auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})"});
+    ASSERT_TRUE(window);
+    const int pollsBefore = server.polls;
+    Ref<Touch> touch = down({320, 400});
+    drag(touch, {320, 560});  // beyond the pull distance
+    EXPECT_TRUE(window->getBubbleTable()->isRefreshArmed());
+    drag(touch, {320, 420});  // and back before letting go
+    up(touch);
+    settle();
+    EXPECT_EQ(server.polls, pollsBefore + 1);
+    EXPECT_FALSE(window->getBubbleTable()->isRefreshArmed());
+}
