@@ -15,6 +15,7 @@
 #include "hub/MainMenuStandIn.h"
 #include "kit/AlertMessagePopup.h"
 #include "login/LoginLayer.h"
+#include "round/CategorySelectionLayer.h"
 #include "score/ScoreLayer.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -130,4 +131,19 @@ void WindowManager::showScoreWindow(Game* game, int originTag, kTransitionType t
 
 void WindowManager::showInAppWindow(kTransitionType transition) {
     if (auto popup = InAppWindowPopup::create(false)) showWindow(popup, transition);
+}
+
+void WindowManager::showCategorySelectionWindow(Game* game, short originTag, int subCategory,
+                                                const eng::Array* opponentQuestions, kTransitionType transition) {
+    auto layer = CategorySelectionLayer::getCategorySelectionLayerFromCCB();
+    if (!layer) return;
+    // The screen keeps a list of its own; the caller's stays as it is.
+    eng::Ref<eng::Array> questions;
+    if (opponentQuestions) {
+        questions = eng::Array::create();
+        for (const auto& item : *opponentQuestions)
+            questions->addObject(item);
+    }
+    layer->setWindowForData(game, subCategory, questions, originTag);
+    showWindow(layer, transition);
 }

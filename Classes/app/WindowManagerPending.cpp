@@ -8,11 +8,6 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: CategorySelectionLayer
-void WindowManager::showCategorySelectionWindow(Game*, short, int, const eng::Array*, kTransitionType) {
-    notBuilt("CategorySelectionLayer");
-}
-
 // pending: AccountSettings
 void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("AccountSettings"); }
 

@@ -7,6 +7,7 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
+#include "round/CategorySelectionLayer.h"
 #include "score/ScoreLayer.h"
 
 using login_test::LoginFixture;
@@ -102,4 +103,27 @@ TEST_F(WindowManagerTest, TheScoreScreenOpensWithTheResignationAlertAndItsSoundO
     deliver(30);
     EXPECT_FALSE(showsText("other_player_resigned_game"));
     EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_vs_page_slides_in.ogg"), 0);
+}
+
+TEST_F(WindowManagerTest, CategorySelectionOpensForTheMatchAndLeavesTheCallersQuestionsAlone) {
+    storePlayer();  // the screen shows the coins of a synced player
+    m_server.reply("/serversync", login_test::kSync);
+    LoginHandler::sharedHandler()->login(m_listener);
+    deliver();
+    ASSERT_EQ(m_listener->successes, 1);
+    auto record = eng::Dictionary::create();
+    for (const auto& [key, value] : {std::pair{"gameID", "g-2"},
+                                     {"gameStatus", "1"},
+                                     {"turnCount", "1"},
+                                     {"initiaterID", "u-8"},
+                                     {"invitedID", "u-7"},
+                                     {"invitedNick", "Ann"}})
+        record->setText(value, key);
+    auto game = Game::create(record);
+    auto questions = eng::Array::create();
+    questions->addObject(eng::Dictionary::create());
+    windows().showCategorySelectionWindow(game, 27005, 3, questions, kTransitionSlideFromRight);
+    deliver(30);
+    EXPECT_TRUE(shows<CategorySelectionLayer>());
+    EXPECT_EQ(questions->count(), 1u);
 }
