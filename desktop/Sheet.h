@@ -50,8 +50,9 @@ private:
 
 class Sheet : public eng::Node, public eng::TouchHandler, public eng::BackKeyHandler {
 public:
-    /// Above every layer of the game.
-    static constexpr int kTouchPriority = INT_MIN + 64;
+    /// Above every layer of the game: the lowest priority there is, which the game's popups and blocker share, so
+    /// that a sheet (shown after them) is served first, as the phone's own windows over the game would be.
+    static constexpr int kTouchPriority = INT_MIN;
     static constexpr float kPanelWidth = 560;
 
     static eng::Ref<Sheet> create(std::string title);

@@ -165,9 +165,12 @@ Json::Value onCheckGiftStatus(Context& ctx, const Json::Value& body) {
 
 Json::Value receivedGifts(Context& ctx, const std::string& userId, const char* kind) {
     Json::Value list{Json::arrayValue};
-    for (const DbRow& row : ctx.db.query("SELECT sender, status, sent_ts FROM gifts WHERE receiver = ? AND kind = ? "
-                                         "AND used = 0 AND (status = ? OR sent_ts > ?) ORDER BY id",
-                                         {userId, std::string(kind), std::string(kAccepted), since(ctx)})) {
+    // Pending gifts and accepted coins are listed for the window; accepted hints until a round spends them.
+    for (const DbRow& row :
+         ctx.db.query("SELECT sender, status, sent_ts FROM gifts WHERE receiver = ?1 AND kind = ?2 "
+                      "AND (sent_ts > ?4 AND (used = 0 OR kind = ?5) OR used = 0 AND status = ?3) "
+                      "ORDER BY id",
+                      {userId, std::string(kind), std::string(kAccepted), since(ctx), std::string(kCoin)})) {
         Json::Value g{Json::objectValue};
         g["giftId"] = kind;
         g["senderId"] = row.text(0);

@@ -10,6 +10,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/java/JavaBridge.h"
 #include "engine/storage/Json.h"
+#include "kit/WindowManager.h"
+#include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
@@ -183,10 +185,7 @@ void setAvatarResKey(const std::string& itemId, bool big) {
 
 std::string sha512Salt() { return Settings::shared().tokenSalt(); }
 
-void updatePushHandler(const std::string& token) {
-    // pending: LoginHandler::updatePushID
-    pending("LoginHandler::updatePushID");
-}
+void updatePushHandler(const std::string& token) { LoginHandler::sharedHandler()->updatePushID(token); }
 
 void checkRefresh() { GameManager::sharedManager()->checkRefresh(); }
 
@@ -222,10 +221,7 @@ void sendServerStats(const std::string& deviceId, const std::string& deviceType,
     Server::sharedServer()->launch(deviceId, deviceType, deviceOs, deviceOsVersion, gameVersion);
 }
 
-void constructMainMenu() {
-    // pending: WindowManager::showMainMenu
-    pending("WindowManager::showMainMenu");
-}
+void constructMainMenu() { WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, ""); }
 
 void pokeSendButtonPressed(int handle) {
     const eng::Ref<eng::Object> item = JavaHandles::shared().objectFor(handle);

@@ -3,9 +3,9 @@
 #include "engine/core/Notifications.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
-#include "model/ModelJson.h"
 #include "model/ModelLinks.h"
 #include "model/User.h"
+#include "net/GameParser.h"
 
 namespace {
 eng::Ref<GameManager>& shared() {
@@ -185,7 +185,8 @@ void GameManager::setNotificationData(const eng::Dictionary* notifications) {
         auto messages = eng::Array::create();
         for (const auto& item : *texts)
             if (const auto* text = eng::cast<eng::String>(item.get()))
-                if (auto message = model_json::objectFromText(text->value())) messages->addObject(message);
+                if (auto message = eng::cast<eng::Dictionary>(GameParser::getCCObjectFromJSON(text->value())))
+                    messages->addObject(message);
         game->setPartialMessages(messages);
     }
 }

@@ -10,7 +10,7 @@
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
-#include "model/ModelJson.h"
+#include "net/GameParser.h"
 #include "support/Utility.h"
 
 namespace {
@@ -27,7 +27,7 @@ eng::Ref<eng::Dictionary> readObjectFile(std::string_view name) {
     Utility::GLog("Reading %s", path.c_str());
     const auto text = eng::FileUtils::shared().readFile(path);
     if (!text || text->empty()) return nullptr;
-    if (auto object = model_json::objectFromText(*text)) return object;
+    if (auto object = eng::cast<eng::Dictionary>(GameParser::getCCObjectFromJSON(*text))) return object;
     Utility::GLog("%s is damaged; kept aside", path.c_str());
     std::error_code error;
     std::filesystem::rename(path, path + ".damaged", error);
@@ -87,7 +87,7 @@ bool GameManager::saveDataLocally() {
         saved->setObject(eng::Ref<eng::Object>(entry->dictForKey("otherData")), "otherData");
         file->setObject(saved, id);
     }
-    return Utility::saveData(file->empty() ? std::string() : model_json::toText(file.get()), kSavedGamesFile);
+    return Utility::saveData(file->empty() ? std::string() : GameParser::convertToJson(file.get()), kSavedGamesFile);
 }
 
 void GameManager::loadLocallySavedGames() {
@@ -155,7 +155,7 @@ void GameManager::loadLocalData() {
 
 bool GameManager::saveLocalDict() {
     if (m_chatRecords->empty()) return true;
-    return Utility::saveData(model_json::toText(m_chatRecords.get()), kChatRecordsFile);
+    return Utility::saveData(GameParser::convertToJson(m_chatRecords.get()), kChatRecordsFile);
 }
 
 void GameManager::updateLocalData(eng::Object* notification) {

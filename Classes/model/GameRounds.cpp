@@ -5,8 +5,8 @@
 
 #include "model/Game.h"
 #include "model/GameManager.h"
-#include "model/ModelJson.h"
 #include "model/User.h"
+#include "net/GameParser.h"
 #include "support/Utility.h"
 
 namespace {
@@ -113,7 +113,7 @@ std::string Game::getOtherDataWithData(int subCategory, const eng::Array* powerU
                 copy->addObject(item);
         used.addObject(copy);
     }
-    const std::string text = model_json::toText(m_otherData.get());
+    const std::string text = GameParser::convertToJson(m_otherData.get());
     Utility::GLog("Game Other data json is %s", text.c_str());
     return text;
 }
@@ -126,7 +126,7 @@ bool parseExtraInfo(eng::Dictionary& poke) {
     if (poke.dictForKey("extraInfoParsed")) return true;
     const auto* info = poke.stringForKey("extraInfo");
     if (!info) return false;
-    poke.setObject(model_json::dictFromText(info->value()), "extraInfoParsed");
+    poke.setObject(GameParser::getDictFromJSON(info->value()), "extraInfoParsed");
     poke.removeObjectForKey("extraInfo");
     return true;
 }

@@ -5,9 +5,9 @@
 
 #include "model/Game.h"
 #include "model/GameManager.h"
-#include "model/ModelJson.h"
 #include "model/ModelLinks.h"
 #include "model/User.h"
+#include "net/GameParser.h"
 
 namespace {
 bool present(const eng::String* text) { return text && !text->empty(); }
@@ -23,7 +23,7 @@ std::string Game::giftsUsedText(const eng::Array* gifts) const {
         copy->addObject(gift);
     used->setObject(copy, "giftsConsumed");
     used->setObject(eng::Ref<eng::Object>(user ? user->getUserID() : nullptr), "receiverId");
-    return model_json::toText(used.get());
+    return GameParser::convertToJson(used.get());
 }
 
 void Game::updateServer(int score, int subCategory, const eng::Array* powerUps, const eng::Array* gifts, Reply reply) {
@@ -33,7 +33,7 @@ void Game::updateServer(int score, int subCategory, const eng::Array* powerUps, 
     const std::string otherData = getOtherDataWithData(subCategory, powerUps);
     const eng::Object* entry = m_roundData ? m_roundData->objectAtIndex(static_cast<size_t>(m_currentRound)) : nullptr;
     // No entry goes as an empty array, which the writer gives as null.
-    const std::string roundData = model_json::toText(entry ? entry : eng::Array::create().get());
+    const std::string roundData = GameParser::convertToJson(entry ? entry : eng::Array::create().get());
 
     auto fields = eng::Dictionary::create();
     if (gifts && !gifts->empty()) fields->setText(giftsUsedText(gifts), "giftsUsed");

@@ -4,7 +4,7 @@
 
 #include "model/GameManager.h"
 #include "model/GameState.h"
-#include "model/ModelJson.h"
+#include "net/GameParser.h"
 #include "support/Utility.h"
 
 namespace {
@@ -16,7 +16,8 @@ bool flag(const eng::Dictionary& dict, std::string_view key, bool fallback) {
 /// A JSON object given as text, or already as a dictionary; null for anything else.
 eng::Ref<eng::Dictionary> embeddedObject(const eng::Dictionary& dict, std::string_view key) {
     if (auto* object = dict.dictForKey(key)) return eng::Ref<eng::Dictionary>(object);
-    if (const auto* text = dict.stringForKey(key)) return model_json::objectFromText(text->value());
+    if (const auto* text = dict.stringForKey(key))
+        return eng::cast<eng::Dictionary>(GameParser::getCCObjectFromJSON(text->value()));
     return nullptr;
 }
 
@@ -45,7 +46,7 @@ void User::read(const eng::Dictionary& p) {
     auto logged = eng::Dictionary::create();
     for (const auto& [key, value] : p)
         if (key != "password") logged->setObject(value, key);
-    Utility::GLog("User Dict: %s", model_json::toText(logged.get()).c_str());
+    Utility::GLog("User Dict: %s", GameParser::convertToJson(logged.get()).c_str());
     m_id = p.stringForKey("id");
     m_nick = p.stringForKey("nick");
     m_socialId = p.stringForKey("facebookId");

@@ -67,6 +67,8 @@ void GameParser::parseGameUserInfo(const Json::Value& info, std::string_view ini
     flag(initiator, "useFacebookProfilePicFlag", "useInitiaterFBPic");
     flag(initiator, "countryDisplayFlag", "initCountryF");
     game.setText(textOf(member(initiator, "country")), "initCountry");
+    // The model keeps each player's own choice of whether the other may review their rounds.
+    flag(initiator, "enableRoundReview", "initEnableRoundReview");
 
     game.setText(textOf(member(invited, "nick")), "invitedNick");
     game.setText(textOf(member(invited, "facebookId")), "invitedFbid");

@@ -19,6 +19,11 @@ public:
     void setColor(const Color3B& color) override;
 
     void draw(DrawList& list, const AffineTransform& nodeToWorld) override;
+    /// The text, for the driver's tree.
+    void describe(NodeFacts& facts) const override {
+        facts.text = m_request.text;
+        facts.hasText = true;
+    }
 
     /// The picture that draw() shows, rasterised now if a change is pending; null when nothing shows.
     Texture* getTexture();

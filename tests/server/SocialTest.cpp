@@ -88,6 +88,13 @@ TEST(Social, GiftsFollowTheWindow) {
     accept["sendersJson"] = "{\"01-COIN\":[{\"" + p.a + "\":\"01-ACCEPTED\"}]}";
     EXPECT_EQ(h.post("/updateGiftsStatus", accept)["coinCount"].asInt(), 16);
     EXPECT_EQ(h.post("/updateGiftsStatus", accept)["coinCount"].asInt(), 16);  // accepted once
+    {
+        // The received list shows an accepted coin with its tick, as it shows accepted hints.
+        Json::Value received;
+        std::istringstream(h.post("/updateGiftsStatus", accept)["receiverUpdatedGiftJson"].asString()) >> received;
+        ASSERT_EQ(received["01-COIN"]["received"].size(), 1u);
+        EXPECT_EQ(received["01-COIN"]["received"][0]["giftStatus"].asString(), "01-ACCEPTED");
+    }
 
     Json::Value ask;
     ask["userId"] = p.b;
@@ -103,6 +110,8 @@ TEST(Social, GiftsFollowTheWindow) {
     Json::Value gifts;
     std::istringstream(h.sync(p.a)["userProfile"]["giftJson"].asString()) >> gifts;
     EXPECT_TRUE(gifts["01-COIN"]["rcvdCoinRequests"].empty());
+    std::istringstream(h.sync(p.b)["userProfile"]["giftJson"].asString()) >> gifts;
+    EXPECT_TRUE(gifts["01-COIN"]["received"].empty());  // an accepted coin is listed for the window only
 }
 
 TEST(Social, ChatLinesReachTheOpponentOnce) {

@@ -1,4 +1,5 @@
-// dexamora-drive: reads one command a line from standard input and answers each with one line of JSON.
+// dexamora-drive: the real game without a window, on a stepped clock. Reads one command a line from standard input
+// and answers each with one line of JSON; logs go to standard error.
 
 #include <CLI/CLI.hpp>
 
@@ -6,25 +7,27 @@
 #include <string>
 
 #include "Driver.h"
-#include "engine/core/Log.h"
+#include "GameLaunch.h"
+#include "desktop/LocalSetup.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Dexamora without a window, on a stepped clock"};
-    std::string dataDir, server, settings, language;
-    unsigned seed = 1;
-    cli.add_option("--data-dir", dataDir, "Folder for the player's data");
-    cli.add_option("--server", server, "Game server address (default: the local server, inside the process)");
-    cli.add_option("--settings", settings, "Settings file");
-    cli.add_option("--language", language, "Language code: en, fr, it, de or ar");
-    cli.add_option("--seed", seed, "Seed of the random source");
+    desktop::LaunchOptions options;
+    options.seed = 1;  // a run repeats exactly unless told otherwise
+    desktop::addLaunchOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
 
-    drive::Driver driver(drive::Hooks{});
+    desktop::LocalSetup setup(options);
+    if (!setup.prepare()) return 1;
+    drive::GameLaunch game(setup);
+    if (!game.ok()) return 1;
+    drive::Driver driver(game.hooks());
     driver.start();
     std::string line;
     while (!driver.quitRequested() && std::getline(std::cin, line)) {
         if (line.empty()) continue;
         std::cout << driver.execute(line) << '\n' << std::flush;
     }
+    game.shutdown();
     return 0;
 }

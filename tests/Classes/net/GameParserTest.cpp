@@ -123,9 +123,10 @@ TEST(GameParserTest, PlayersGoUnderTheirOwnKeysWhicheverRecordComesFirst) {
          "countryDisplayFlag": true, "enableRoundReview": true}]})"),
                                                       true);
     const std::pair<const char*, const char*> expected[] = {
-        {"initiaterNick", "Ann"}, {"initiaterFbid", "fb-1"}, {"initiaterAvatarID", "av-1"}, {"initCountry", "fr"},
-        {"initCountryF", "1"},    {"invitedNick", "Bea"},    {"invitedFbid", "fb-2"},       {"invitedAvatarID", "av-2"},
-        {"invitedCountry", "it"}, {"useInvitedFBPic", "0"},  {"enableRoundReview", "0"},
+        {"initiaterNick", "Ann"}, {"initiaterFbid", "fb-1"},   {"initiaterAvatarID", "av-1"},
+        {"initCountry", "fr"},    {"initCountryF", "1"},       {"invitedNick", "Bea"},
+        {"invitedFbid", "fb-2"},  {"invitedAvatarID", "av-2"}, {"invitedCountry", "it"},
+        {"useInvitedFBPic", "0"}, {"enableRoundReview", "0"},  {"initEnableRoundReview", "1"},
     };
     for (const auto& [key, value] : expected)
         EXPECT_EQ(game->text(key), value) << key;
@@ -137,6 +138,7 @@ TEST(GameParserTest, PlayersGoUnderTheirOwnKeysWhicheverRecordComesFirst) {
     EXPECT_EQ(lone->text("initiaterNick"), "Ann");
     EXPECT_EQ(lone->text("invitedNick"), "");
     EXPECT_TRUE(lone->contains("invitedNick"));
+    EXPECT_FALSE(lone->contains("initEnableRoundReview"));
 }
 
 TEST(GameParserTest, APracticeGameHasTheComputerForOpponent) {

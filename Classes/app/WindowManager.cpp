@@ -1,0 +1,111 @@
+// Showing a screen, and the screens of the login road and the hub.
+#include "kit/WindowManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionMoveIn.h"
+#include "engine/scene/TransitionSlideIn.h"
+#include "engine/scenefile/AnimationManager.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+#include "engine/storage/UserDefault.h"
+#include "hub/MainMenuStandIn.h"
+#include "kit/AlertMessagePopup.h"
+#include "login/LoginLayer.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+#include "support/Utility.h"
+
+namespace {
+constexpr float kTransitionSeconds = 0.25f;
+using Edge = eng::TransitionScene::Edge;
+
+eng::Ref<eng::Scene> sceneFor(eng::Scene* scene, kTransitionType transition) {
+    switch (transition) {
+        case kTransitionReplace:
+            return scene;
+        case kTransitionSlideFromRight:
+            return eng::TransitionSlideIn::create(kTransitionSeconds, scene, Edge::Right);
+        case kTransitionSlideFromLeft:
+            return eng::TransitionSlideIn::create(kTransitionSeconds, scene, Edge::Left);
+        case kTransitionMoveInFromTop:
+            return eng::TransitionMoveIn::create(kTransitionSeconds, scene, Edge::Top);
+        case kTransitionMoveInFromBottom:
+            return eng::TransitionMoveIn::create(kTransitionSeconds, scene, Edge::Bottom);
+        case kTransitionSlideFromTop:
+            return eng::TransitionSlideIn::create(kTransitionSeconds, scene, Edge::Top);
+        case kTransitionSlideFromBottom:
+            return eng::TransitionSlideIn::create(kTransitionSeconds, scene, Edge::Bottom);
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+WindowManager* WindowManager::sharedWindowManager() {
+    static const eng::Ref<WindowManager> manager{new WindowManager};
+    return manager.get();
+}
+
+void WindowManager::showWindow(eng::Node* layer, kTransitionType transition) {
+    if (!layer) return;
+    eng::Director& director = eng::Director::shared();
+    if (transition == kTransitionOverlay) {
+        if (eng::Scene* running = director.getRunningScene()) running->addChild(layer);
+        return;
+    }
+    if (transition < kTransitionReplace || transition > kTransitionSlideFromBottom) return;
+    auto scene = eng::Scene::create();
+    scene->addChild(layer);
+    eng::Ref<eng::Scene> next = sceneFor(scene, transition);
+    if (!next) return;
+    if (director.getRunningSceneRoot())
+        director.replaceScene(next);
+    else
+        director.runWithScene(next);
+}
+
+void WindowManager::showMainMenu(kTransitionType transition, bool withAlert, const std::string& message) {
+    // pending: MainMenuLayer::getMainMenuLayar; the stand-in shows the player until the main menu lands.
+    eng::Ref<eng::Node> menu = MainMenuStandIn::create();
+    if (!menu) return;
+    if (withAlert) {
+        if (auto alert = AlertMessagePopup::create(LocalizationManager::getInstance()->getLocalizedString("oops"),
+                                                   message, "zx-popup.png", true))
+            menu->addChild(alert, 100);
+    }
+    showWindow(menu, transition);
+    if (transition == kTransitionSlideFromRight || transition == kTransitionSlideFromLeft)
+        SoundManager::sharedSoundManager()->playScreenSwipeSound();
+}
+
+void WindowManager::showLoginWindow(kTransitionType transition) {
+    eng::log("WindowManager::showLoginWindow");
+    auto library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("LoginLayer", eng::make<LoginLayerLoader>());
+    auto reader = eng::SceneReader::create(library);
+    eng::Ref<eng::Node> node = reader->readNodeGraphFromFile(Utility::getCCBFileName("Login-screen-main"));
+    auto layer = eng::cast<LoginLayer>(node);
+    if (!layer) {
+        eng::log("WindowManager: the login screen cannot be read");
+        return;
+    }
+    if (eng::AnimationManager* timelines = reader->getAnimationManager()) timelines->setDelegate(layer.get());
+    showWindow(layer, transition);
+
+    eng::UserDefault& defaults = eng::UserDefault::shared();
+    if (defaults.getStringForKey("GAME_LAUNCHED_FIRST_TIME") != "Yes") {
+        defaults.setStringForKey("GAME_LAUNCHED_FIRST_TIME", "Yes");
+        defaults.flush();
+        Utility::logGameAnalyticsDesignEvent("10_POST_INSTALL_1ST_LAUNCH");
+    }
+}
+
+void WindowManager::showIntroWindow(kTransitionType transition) {
+    // pending: IntroWindow::getIntroWindowFromCCB. Until it lands the main menu follows at once, so that a new
+    // player is not left on the login screen.
+    eng::log("WindowManager: IntroWindow is not built yet");
+    showMainMenu(transition, false, "");
+}

@@ -1,0 +1,193 @@
+// The operations whose screens are not in the game yet: each says so in the log and shows nothing. As a screen
+// lands, its operation builds it, hands it its data and passes it to showWindow.
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "kit/WindowManager.h"
+
+namespace {
+void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
+}  // namespace
+
+// pending: ScoreLayer
+void WindowManager::showScoreWindow(Game*, int, kTransitionType, bool, bool, bool, bool, bool) {
+    notBuilt("ScoreLayer");
+}
+
+// pending: CategorySelectionLayer
+void WindowManager::showCategorySelectionWindow(Game*, short, int, eng::Array*, kTransitionType) {
+    notBuilt("CategorySelectionLayer");
+}
+
+// pending: AccountSettings
+void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("AccountSettings"); }
+
+// pending: UserStatsWindow
+void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
+
+// pending: PokeShop
+void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBuilt("PokeShop"); }
+
+// pending: CreditsWindow
+void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
+
+// pending: HelpWindow
+void WindowManager::showHelpWindow(kTransitionType, int, eng::Dictionary*) { notBuilt("HelpWindow"); }
+
+// pending: TutorialWindow
+void WindowManager::showTutorial(int, eng::Array*, eng::Array*, int, kTransitionType, bool) {
+    notBuilt("TutorialWindow");
+}
+
+// pending: PracticeWindow
+void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
+
+// pending: PracticeScoreWindow
+void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) { notBuilt("PracticeScoreWindow"); }
+
+// pending: LeaderBoardWindow
+void WindowManager::showLeaderBoardWindow(kTransitionType) { notBuilt("LeaderBoardWindow"); }
+
+// pending: GiftPopupWithLeaderboard
+void WindowManager::showGiftPopup(const std::string&) { notBuilt("GiftPopupWithLeaderboard"); }
+
+// pending: GiftRequestPopup
+eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
+    notBuilt("GiftRequestPopup");
+    return nullptr;
+}
+
+// pending: CardPair
+void WindowManager::showCardPairWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("CardPair"); }
+
+// pending: CardPair
+void WindowManager::resumeCardPairWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("CardPair");
+}
+
+// pending: CardPairReviewWindow
+void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("CardPairReviewWindow");
+}
+
+// pending: CardSequence
+void WindowManager::showCardSequenceWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("CardSequence"); }
+
+// pending: CardSequence
+void WindowManager::resumeCardSequenceWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("CardSequence");
+}
+
+// pending: CardSequenceReviewWindow
+void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("CardSequenceReviewWindow");
+}
+
+// pending: CircleSequence
+void WindowManager::showCircleSequenceWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("CircleSequence"); }
+
+// pending: CircleSequence
+void WindowManager::resumeCircleSequenceWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("CircleSequence");
+}
+
+// pending: CircleSequenceReviewWindow
+void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("CircleSequenceReviewWindow");
+}
+
+// pending: WeightQuestionLayer
+void WindowManager::showWeightWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("WeightQuestionLayer"); }
+
+// pending: WeightQuestionLayer
+void WindowManager::resumeWeightWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("WeightQuestionLayer");
+}
+
+// pending: WeightReviewWindow
+void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
+
+// pending: NumberOrder
+void WindowManager::showMissingNumberOrder(eng::Array*, eng::Array*, kTransitionType) { notBuilt("NumberOrder"); }
+
+// pending: NumberOrder
+void WindowManager::resumeMissingNumberOrder(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("NumberOrder");
+}
+
+// pending: NumberOrderReviewWindow
+void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("NumberOrderReviewWindow");
+}
+
+// pending: PuzzleLayer
+void WindowManager::showPuzzleWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
+
+// pending: PuzzleLayer
+void WindowManager::resumePuzzleWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("PuzzleLayer");
+}
+
+// pending: PuzzleReviewWindow
+void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
+
+// pending: MissingAns
+void WindowManager::showMathWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("MissingAns"); }
+
+// pending: MissingAns
+void WindowManager::resumeMathWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("MissingAns");
+}
+
+// pending: MissingAnsReviewWindow
+void WindowManager::showMathReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("MissingAnsReviewWindow");
+}
+
+// pending: MissingOp
+void WindowManager::showMissingOpWindow(eng::Array*, eng::Array*, kTransitionType) { notBuilt("MissingOp"); }
+
+// pending: MissingOp
+void WindowManager::resumeMissingOpWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("MissingOp");
+}
+
+// pending: MissingOpReviewWindow
+void WindowManager::showMissingOpReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("MissingOpReviewWindow");
+}
+
+// pending: MissingAnswerOption
+void WindowManager::showMissingAnsOpWindow(eng::Array*, eng::Array*, kTransitionType) {
+    notBuilt("MissingAnswerOption");
+}
+
+// pending: MissingAnswerOption
+void WindowManager::resumeMissingAnsOpWindow(eng::Array*, eng::Dictionary*, eng::Array*, kTransitionType) {
+    notBuilt("MissingAnswerOption");
+}
+
+// pending: MissingAnswerOptionReviewWindow
+void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTransitionType) {
+    notBuilt("MissingAnswerOptionReviewWindow");
+}
+
+// pending: GameEndLayer
+void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
+
+// pending: ShopWindow
+void WindowManager::showShopWindow(kTransitionType) { notBuilt("ShopWindow"); }
+
+// pending: InAppWindowPopup
+void WindowManager::showInAppWindow(kTransitionType) { notBuilt("InAppWindowPopup"); }
+
+// pending: FreePokeVideos
+void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
+
+// pending: FreeCoinBoostVideos
+void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
+
+// pending: PokeLayer
+void WindowManager::showPokeLayer(const std::string&, kTransitionType) { notBuilt("PokeLayer"); }
+
+// pending: PracticePowerUpSelectionWin
+void WindowManager::showPracticePowerUpWindow(int, Game*, kTransitionType) { notBuilt("PracticePowerUpSelectionWin"); }

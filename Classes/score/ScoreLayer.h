@@ -1,0 +1,119 @@
+#pragma once
+// The screen between turns of a two-player match: both players' scores in each round, the round winners, the
+// categories played, the totals, whose turn it is, and a bottom bar whose buttons follow the state of the match.
+// Its actions (play, finish, rematch, resign, share, review, answering an invitation) are spread over files by topic.
+
+#include <array>
+
+#include "bridges/FacebookDelegate.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/ui/Menu.h"
+#include "kit/UILayer.h"
+#include "model/Game.h"
+#include "score/ScoreRules.h"
+
+namespace eng {
+class HttpClient;
+class HttpResponse;
+}  // namespace eng
+
+class ScoreLayer : public UILayer, public FacebookDelegate {
+public:
+    static constexpr int kWindowAfterOwnRound = 27007;
+    static constexpr int kWindowOther = 27008;
+    static constexpr int kCategorySelectionFromTag = 27005;
+    // Bottom-bar item tags.
+    static constexpr int kResignTag = 10, kReplayTag = 15, kFinishTag = 16, kPlayTag = 17, kPokeTag = 25,
+                         kShareTag = 26;
+    static constexpr int kPokeLabelLayerTag = 28;
+    static constexpr int kReplayCaptionTag = 115;
+    static constexpr int kPopupZ = 100;
+
+    static eng::Ref<ScoreLayer> create();
+    bool init() override;
+    void onExit() override;
+
+    // Opening and layout.
+    void setWindowForData(Game* game, int windowType, bool postScore, bool pausesNotice, bool publishWin, bool adBreak);
+    void onEnterTransitionDidFinish() override;
+    void setBottomBar();
+    void showAllScore(bool showTotals);
+    void hideOpponentScore();
+    void showTickWithScore();
+    void setPlayedCategoryText();
+
+    // Actions.
+    void bottomMenuSelected(eng::Object* sender);
+    void cellTouched(eng::Object* sender);
+    void goBack();
+    void moveToNextWindow();
+    void playGame();
+    void showGamePlayedByOp();
+    void showInvitationPopup();
+    void acceptGame(eng::Object* sender);
+    void rejectGame(eng::Object* sender);
+    void confirmResign();
+    void resign(eng::Object* sender);
+
+    // Replies, public so that a fake network can deliver them.
+    void onGameStatus(eng::HttpClient* client, eng::HttpResponse* response);
+    void onGameData(eng::HttpClient* client, eng::HttpResponse* response);
+    void onResign(eng::HttpClient* client, eng::HttpResponse* response);
+    void onRequestStatus(eng::HttpClient* client, eng::HttpResponse* response);
+
+    // Social network.
+    void fbUploadPhotoSuccessfull() override;
+    void fbUploadPhotoUnsuccessfull() override;
+    void setPokeShareUpload(bool share) { m_pokeShareUpload = share; }
+    bool getPokeShareUpload() const { return m_pokeShareUpload; }
+
+    /// A received poke to show after Play; none is shown until the received pokes are added to this screen.
+    virtual bool showReceivedPoke() { return false; }
+    bool getMoveOnAfterPoke() const { return m_moveOnAfterPoke; }
+
+    Game* getGame() const { return m_game.get(); }
+    kScoreWindowState getWindowState() const { return m_windowState; }
+    int getInitiaterTotal() const { return m_initiaterTotal; }
+    int getInvitedTotal() const { return m_invitedTotal; }
+    eng::LabelTTF* scoreLabel(bool initiater, int index) const {
+        return (initiater ? m_initiaterScore : m_invitedScore)[index].get();
+    }
+    eng::LabelTTF* getTurnLabel() const { return m_turnLabel.get(); }
+    eng::Menu* getBottomMenu() const { return m_bottomMenu.get(); }
+    eng::Node* getActivePopup() const { return m_activePopup.get(); }
+    bool tickShown(bool initiater, int round) const;
+
+protected:
+    ScoreLayer() = default;
+
+private:
+    void addBarItem(int tag, std::string_view normal, std::string_view pressed, eng::Vec2 position);
+    void removeTurnLabel();
+    void showTurnLabel(const std::string& text, float fontSize, float y);
+    void applyColumn(std::array<eng::Ref<eng::LabelTTF>, 4>& labels, const score_rules::Column& column);
+    void showAlert(std::string_view key, eng::Node* parent, bool reloadOnClose = false);
+    void reloadGame(eng::Object* alert);
+    void offerInvitationAgain();
+    void cancelResign(eng::Object* sender);
+    bool enoughCoinsToStart() const;
+    bool inputGated() const { return m_highlightMode; }
+
+    eng::Ref<Game> m_game;
+    int m_windowType = 0;
+    kScoreWindowState m_windowState = kScoreStateNone;
+    bool m_postScore = false, m_pausesNotice = false, m_publishWin = false, m_adBreak = false;
+    int m_initiaterTotal = 0, m_invitedTotal = 0;
+    bool m_countSound = true;
+    bool m_countFinished = false;
+    bool m_highlightMode = false;
+    bool m_moveOnAfterPoke = false;
+    bool m_pokeShareUpload = false;
+    bool m_answeringInvitation = false;
+
+    std::array<eng::Ref<eng::LabelTTF>, 4> m_initiaterScore, m_invitedScore;  // [3] holds the total
+    std::array<eng::Ref<eng::Node>, 3> m_initiaterTick, m_invitedTick, m_arrow;
+    std::array<eng::Ref<eng::LabelTTF>, 3> m_playedCat;
+    eng::Ref<eng::LabelTTF> m_turnLabel;
+    eng::Ref<eng::Menu> m_bottomMenu;
+    eng::Ref<eng::Node> m_activePopup;
+};

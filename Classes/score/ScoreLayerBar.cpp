@@ -1,0 +1,74 @@
+#include "engine/scene/Director.h"
+#include "engine/ui/MenuItemImage.h"
+#include "score/ScoreLayer.h"
+#include "support/LocalizationManager.h"
+#include "support/Utility.h"
+
+namespace {
+
+std::string localized(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
+std::string opponentName(Game& game) {
+    const auto opponent = game.getOpponentData();
+    return Utility::limitText(Utility::getFormattedName(opponent ? opponent->text("invitedNick") : ""), 15);
+}
+
+}  // namespace
+
+void ScoreLayer::addBarItem(int tag, std::string_view normal, std::string_view pressed, eng::Vec2 position) {
+    auto item = eng::MenuItemImage::create(normal, pressed, {}, {this, &ScoreLayer::bottomMenuSelected});
+    if (!item) return;
+    item->setTag(tag);
+    item->setPosition(position);
+    m_bottomMenu->addChild(item);
+}
+
+void ScoreLayer::setBottomBar() {
+    if (!m_game) return;
+    const eng::Size win = eng::Director::shared().getWinSize();
+    const auto play = [&](float x, float y) {
+        addBarItem(kPlayTag, "zx-button-play.png", "zx-button-play-p.png", {win.width * x, y});
+    };
+    switch (m_windowState) {
+        case kScoreStateYourTurn: {
+            const bool onServer = !m_game->getIsLocal();
+            play(onServer ? 0.415f : 0.5f, onServer ? 60 : 54);
+            if (onServer) {
+                addBarItem(kResignTag, "zx-summary-resign.png", "zx-summary-resign-p.png", {57, 60});
+                addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png",
+                           {win.width - 40, 60});
+            }
+            showTurnLabel(localized("its_your_turn"), 50, win.height * 0.21f + 75);
+            break;
+        }
+        case kScoreStateTheirTurn:
+            addBarItem(kResignTag, "zx-summary-resign.png", "zx-summary-resign-p.png", {57, 60});
+            addBarItem(kFinishTag, "zx-button-play.png", "zx-button-play-p.png", {win.width * 0.5f, 54});
+            addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width - 40, 60});
+            showTurnLabel("It's " + opponentName(*m_game) + "'s turn", 35, win.height * 0.21f + 75);
+            break;
+        case kScoreStateGameOver:
+        case kScoreStateResigned:
+        case kScoreStateRejected:
+            addBarItem(kReplayTag, "zx-button-play-big.png", "zx-button-play-big-p.png", {win.width * 0.288f, 54});
+            addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width - 40, 60});
+            if (m_windowState == kScoreStateRejected) showTurnLabel("Game Rejected!", 50, win.height * 0.21f + 75);
+            break;
+        default:
+            break;
+    }
+}
+
+void ScoreLayer::showTurnLabel(const std::string& text, float fontSize, float y) {
+    removeTurnLabel();
+    m_turnLabel = eng::LabelTTF::create(text, "Grobold.ttf", fontSize);
+    m_turnLabel->setPosition({eng::Director::shared().getWinSize().width * 0.5f, y});
+    addChild(m_turnLabel, 2);
+}
+
+// Removes and forgets the label at once, so that a later removal finds nothing to release again.
+void ScoreLayer::removeTurnLabel() {
+    if (!m_turnLabel) return;
+    m_turnLabel->removeFromParent();
+    m_turnLabel.reset();
+}

@@ -1,0 +1,154 @@
+// Play, Finish, Back and the round cells: the road from this screen to the next round or the main menu.
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Director.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BlockingLayer.h"
+#include "model/GameManager.h"
+#include "net/GameParser.h"
+#include "net/Server.h"
+#include "net/ServerReply.h"
+#include "score/ScoreLayer.h"
+#include "score/ScoreScreens.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+
+namespace {
+
+std::string localized(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
+int intAt(const eng::Array* list, int index) {
+    const auto* text = list ? list->at<eng::String>(static_cast<size_t>(index)) : nullptr;
+    return text ? std::atoi(text->value().c_str()) : 0;
+}
+
+}  // namespace
+
+void ScoreLayer::showAlert(std::string_view key, eng::Node* parent, bool reloadOnClose) {
+    if (!parent) parent = eng::Director::shared().getRunningScene();
+    if (!parent) return;
+    auto alert = reloadOnClose
+                     ? AlertMessagePopup::create(localized("oops"), localized(key), this, &ScoreLayer::reloadGame,
+                                                 ZXPopup::kDefaultFrame, true)
+                     : AlertMessagePopup::create(localized("oops"), localized(key), ZXPopup::kDefaultFrame, true);
+    if (alert) parent->addChild(alert, kPopupZ);
+}
+
+void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (inputGated() || !node || !m_game) return;
+    ScoreScreens* screens = ScoreScreens::shared();
+    switch (node->getTag()) {
+        case kPlayTag:
+            SoundManager::sharedSoundManager()->playPlayButtonSound();
+            if (GameManager::sharedManager()->isLocalSavedGameLimitExceed())
+                return showAlert("pause_games_complete_them", nullptr);
+            m_moveOnAfterPoke = true;
+            // Showing a poke waits for another press; a poke that could not be shown may already have moved on.
+            if (showReceivedPoke() || !m_moveOnAfterPoke) return;
+            return moveToNextWindow();
+        case kFinishTag:
+            SoundManager::sharedSoundManager()->playPlayButtonSound();
+            if (screens) screens->showMainMenu(2);
+            return;
+        case kResignTag:
+            return confirmResign();
+        default:
+            return;
+    }
+}
+
+void ScoreLayer::moveToNextWindow() {
+    // One move per press: whoever called, the flag is spent here.
+    m_moveOnAfterPoke = false;
+    if (!m_game) return;
+    if (!enoughCoinsToStart()) return;
+    if (m_game->getTurnCount() == 0) return playGame();
+    BlockingLayer::addBlockingLayerWithText(localized("get_game"), nullptr, 0);
+    Server::sharedServer()->getGameStatusWithGameId(m_game->getGameID()->value(), {this, &ScoreLayer::onGameStatus});
+}
+
+void ScoreLayer::onGameStatus(eng::HttpClient*, eng::HttpResponse* response) {
+    BlockingLayer::removeBlockingLayer(0);
+    if (!isRunning()) return;
+    ScoreScreens* screens = ScoreScreens::shared();
+    if (!response) {
+        if (screens) screens->showMainMenu(2);
+        return;
+    }
+    const ServerReply reply{response};
+    if (!reply.received() || !reply.json().isObject()) return showAlert("server_unreachable_try_again_later", this);
+    const std::string status = reply.text("gameData");
+    if (status == "00-INPROGRESS") return playGame();
+    if (status == "01-COMPLETED") return showAlert("game_completed", nullptr, true);
+    if (status == "02-RESIGNED") return showAlert("other_player_resigned_game", nullptr, true);
+}
+
+void ScoreLayer::reloadGame(eng::Object*) {
+    if (!m_game) return;
+    BlockingLayer::addBlockingLayerWithText(localized("load_game"), nullptr, 0);
+    Server::sharedServer()->getGame(m_game->getGameID()->value(), {this, &ScoreLayer::onGameData});
+}
+
+void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
+    BlockingLayer::removeBlockingLayer(0);
+    eng::Ref<Game> fresh;
+    if (response && response->isSucceed() && response->getResponseCode() == 200)
+        fresh = Game::createFromGameData(GameParser::parseGameData(response->getResponseData()));
+    // An error reply makes no match: it is a failure, never a screen for nothing.
+    if (!fresh || !fresh->hasGameID()) {
+        if (isRunning()) showAlert("server_unreachable_try_again_later", nullptr);
+        return;
+    }
+    GameManager::sharedManager()->setGameData(fresh.get());
+    if (!isRunning()) return;
+    if (ScoreScreens* screens = ScoreScreens::shared())
+        screens->showScoreWindow(fresh.get(), kWindowOther, 1, false, false, false, false, false);
+}
+
+void ScoreLayer::playGame() {
+    if (!m_game) return;
+    if (m_game->getTurnCount() % 2 == 1) return showGamePlayedByOp();
+    SoundManager::sharedSoundManager()->playScreenSwipeSound();
+    if (ScoreScreens* screens = ScoreScreens::shared())
+        screens->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0, nullptr, 1);
+}
+
+void ScoreLayer::showGamePlayedByOp() {
+    if (!enoughCoinsToStart()) return;
+    const int turn = m_game->getTurnCount();
+    const eng::Array* rounds = m_game->getRoundData();
+    const int index = turn == 1 ? 0 : turn == 3 ? 1 : turn == 5 ? 2 : -1;
+    const auto* round = rounds && index >= 0 ? rounds->at<eng::Dictionary>(static_cast<size_t>(index)) : nullptr;
+    if (!round) return;
+    const eng::String* opponent = m_game->getOpponentId();
+    const std::string opponentId = opponent ? opponent->value() : "";
+    const eng::Dictionary* other = m_game->getOtherData();
+    const eng::Dictionary* theirs = other ? other->dictForKey(opponentId) : nullptr;
+    const int subCategory = intAt(theirs ? theirs->arrayForKey("catPlayed") : nullptr, turn / 2);
+    eng::Ref<eng::Array> questions{round->arrayForKey(opponentId)};
+    if (!questions) questions = eng::Array::create();
+    if (ScoreScreens* screens = ScoreScreens::shared())
+        screens->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, subCategory, questions.get(), 1);
+}
+
+void ScoreLayer::goBack() {
+    if (inputGated()) return;
+    SoundManager::sharedSoundManager()->playBackButtonSound();
+    if (ScoreScreens* screens = ScoreScreens::shared()) screens->showMainMenu(2);
+}
+
+void ScoreLayer::cellTouched(eng::Object* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (inputGated() || !node || !m_game) return;
+    SoundManager::sharedSoundManager()->playRoundSelectSound();
+    const int round = node->getTag() - 1;
+    const eng::Array* rounds = m_game->getRoundData();
+    if (round < 0 || !rounds || static_cast<int>(rounds->count()) <= round) return;
+    const eng::Dictionary* other = m_game->getOtherData();
+    const eng::String* me = m_game->amIInitiater() ? m_game->getInitiaterID() : m_game->getInvitedID();
+    const eng::Dictionary* mine = other && me ? other->dictForKey(me->value()) : nullptr;
+    const int subCategory = intAt(mine ? mine->arrayForKey("catPlayed") : nullptr, round);
+    if (subCategory < 1 || subCategory > 9) return;
+    if (ScoreScreens* screens = ScoreScreens::shared())
+        screens->showReviewWindow(subCategory, m_game.get(), round, m_windowType, false, 1);
+}

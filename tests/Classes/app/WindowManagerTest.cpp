@@ -1,0 +1,79 @@
+// Screen changes: what each transition kind does with the layer, and what follows a show.
+#include <algorithm>
+
+#include "../login/LoginFixture.h"
+#include "engine/scene/Layer.h"
+#include "hub/MainMenuStandIn.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/WindowManager.h"
+
+using login_test::LoginFixture;
+
+namespace {
+using WindowManagerTest = LoginFixture;
+WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
+eng::Scene* running() { return eng::Director::shared().getRunningScene(); }
+}  // namespace
+
+TEST_F(WindowManagerTest, EachTransitionKindReplacesTheSceneOrAddsAnOverlayOrDoesNothing) {
+    for (int kind : {0, 1, 2, 4, 5, 6, 7}) {
+        eng::Scene* before = running();
+        auto layer = eng::Layer::create();
+        windows().showWindow(layer, static_cast<kTransitionType>(kind));
+        deliver(30);
+        EXPECT_NE(running(), before) << kind;
+        EXPECT_EQ(layer->getParent(), running()) << kind;
+    }
+    eng::Scene* before = running();
+    auto overlay = eng::Layer::create();
+    windows().showWindow(overlay, kTransitionOverlay);
+    deliver();
+    EXPECT_EQ(running(), before);
+    EXPECT_EQ(overlay->getParent(), before);
+    EXPECT_EQ(before->getChildren().back().get(), overlay.get()) << "drawn above the scene's other children";
+
+    auto ignored = eng::Layer::create();
+    windows().showWindow(ignored, static_cast<kTransitionType>(8));
+    windows().showWindow(nullptr, kTransitionReplace);
+    deliver();
+    EXPECT_EQ(running(), before);
+    EXPECT_FALSE(ignored->getParent());
+}
+
+TEST_F(WindowManagerTest, TheMainMenuSwipesInWithItsSoundOnlyForHorizontalSlides) {
+    const std::pair<kTransitionType, int> cases[] = {{kTransitionReplace, 0},
+                                                     {kTransitionSlideFromRight, 1},
+                                                     {kTransitionSlideFromLeft, 1},
+                                                     {kTransitionOverlay, 0}};
+    for (const auto& [kind, sounds] : cases) {
+        m_sounds.clear();
+        windows().showMainMenu(kind, false, "");
+        deliver(30);
+        EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_screen_swipe.ogg"), sounds) << kind;
+        EXPECT_TRUE(shows<MainMenuStandIn>()) << kind;
+    }
+}
+
+TEST_F(WindowManagerTest, AMainMenuWithAnAlertOpensWithTheAlertAlreadyUp) {
+    windows().showMainMenu(kTransitionReplace, true, "Your opponent left");
+    deliver(30);
+    EXPECT_TRUE(shows<AlertMessagePopup>());
+    EXPECT_TRUE(showsText("Your opponent left"));
+    EXPECT_TRUE(showsText("oops"));
+}
+
+TEST_F(WindowManagerTest, OnlyTheFirstLoginScreenOfAnInstallationSendsTheFirstLaunchEvent) {
+    windows().showLoginWindow(kTransitionReplace);
+    windows().showLoginWindow(kTransitionReplace);
+    deliver();
+    EXPECT_EQ(std::count(m_javaCalls.begin(), m_javaCalls.end(), "logGAEvent:10_POST_INSTALL_1ST_LAUNCH"), 1);
+    EXPECT_EQ(eng::UserDefault::shared().getStringForKey("GAME_LAUNCHED_FIRST_TIME"), "Yes");
+}
+
+TEST_F(WindowManagerTest, AScreenThatDoesNotExistYetSaysSoAndShowsNothing) {
+    eng::Scene* before = running();
+    windows().showCreditsWindow(kTransitionSlideFromRight);
+    deliver(30);
+    EXPECT_EQ(running(), before);
+    EXPECT_EQ(logCount("WindowManager: CreditsWindow is not built yet"), 1);
+}

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "../model/ModelFixture.h"
+#include "engine/UiTestSupport.h"
+#include "engine/net/HttpResponse.h"
+#include "score/ScoreLayer.h"
+#include "score/ScoreRules.h"
+#include "score/ScoreScreens.h"
+
+using namespace model_test;
+
+namespace {
+
+struct RecordingScreens : ScoreScreens {
+    int mainMenus = 0, categorySelections = 0, scoreWindows = 0;
+    eng::Ref<Game> lastScoreGame;
+    void showMainMenu(int) override { ++mainMenus; }
+    void showScoreWindow(Game* game, int, int, bool, bool, bool, bool, bool) override {
+        ++scoreWindows;
+        lastScoreGame = eng::Ref<Game>{game};
+    }
+    void showCategorySelectionWindow(Game*, int, int, const eng::Array*, int) override { ++categorySelections; }
+    void showReviewWindow(int, Game*, int, int, bool, int) override {}
+};
+
+// A received poke whose item is unknown: it cannot be shown, so it leads straight on, as Play asked.
+class UnknownPokeLayer : public ScoreLayer {
+public:
+    static eng::Ref<UnknownPokeLayer> create() {
+        eng::Ref<UnknownPokeLayer> layer{new UnknownPokeLayer};
+        return layer->init() ? layer : nullptr;
+    }
+    bool showReceivedPoke() override {
+        if (getMoveOnAfterPoke()) moveToNextWindow();
+        return false;
+    }
+};
+
+eng::Ref<eng::HttpResponse> reply(std::string body, bool succeeded = true, long code = 200) {
+    auto request = eng::HttpRequest::create();
+    request->setRequestType(eng::HttpRequest::Type::Post);
+    return eng::HttpResponse::create(request, succeeded, code, std::move(body));
+}
+
+eng::Ref<eng::Array> scores(std::initializer_list<std::string> items) { return texts(items); }
+
+class ScoreLayerTest : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        if (const char* res = std::getenv("DEXAMORA_RES"))
+            eng::FileUtils::shared().setResourceRoot(std::string(res) + "/");
+        eng::Director::shared().runWithScene(eng::Scene::create());
+        eng::Director::shared().mainLoop(0);
+        signIn("me");
+        ScoreScreens::setShared(&m_screens);
+    }
+    void TearDown() override {
+        ScoreScreens::setShared(nullptr);
+        eng::Director::shared().shutdown();
+        ModelFixture::TearDown();
+    }
+    eng::Ref<Game> game(int turnCount, int status, std::initializer_list<std::string> mine,
+                        std::initializer_list<std::string> theirs) {
+        auto g = Game::create(gameDict("g1", "me", "them", turnCount, status));
+        g->setInitiaterScore(scores(mine));
+        g->setInvitedScore(scores(theirs));
+        return g;
+    }
+    template <class Layer = ScoreLayer>
+    eng::Ref<Layer> open(Game* g) {
+        auto layer = Layer::create();
+        layer->setWindowForData(g, ScoreLayer::kWindowOther, false, false, false, false);
+        eng::Director::shared().getRunningScene()->addChild(layer);
+        layer->onEnterTransitionDidFinish();
+        return layer;
+    }
+    RecordingScreens m_screens;
+};
+
+TEST_F(ScoreLayerTest, WindowStatesAsThePlayerSeesThem) {
+    struct Case {
+        int turn, status;
+        bool initiater;
+        const char* request;
+        kScoreWindowState expected;
+    } cases[] = {
+        {1, 1, false, "00-PENDING", kScoreStateInvitation},
+        {1, 1, true, "00-PENDING", kScoreStateTheirTurn},
+        {2, 1, true, "02-REGECTED", kScoreStateRejected},
+        {0, 1, true, "", kScoreStateYourTurn},
+        {3, 1, true, "", kScoreStateYourTurn},
+        {2, 1, true, "", kScoreStateTheirTurn},
+        {2, 1, false, "", kScoreStateYourTurn},
+        {6, 3, true, "", kScoreStateResigned},
+        {6, 2, true, "", kScoreStateGameOver},
+        {6, 1, true, "", kScoreStateNone},
+    };
+    for (const Case& c : cases) {
+        auto g =
+            Game::create(gameDict("g", c.initiater ? "me" : "them", c.initiater ? "them" : "me", c.turn, c.status));
+        if (*c.request) g->setGameRequestStatus(eng::String::create(c.request));
+        EXPECT_EQ(score_rules::windowState(*g), c.expected) << c.turn << "/" << c.status << "/" << c.initiater;
+    }
+}
+
+TEST_F(ScoreLayerTest, TotalsAreSummedFromZeroOverAtMostThreeScores) {
+    auto column = score_rules::allScores(scores({"100", "200", "300", "900"}));
+    EXPECT_EQ(column.total, 600);
+    EXPECT_EQ(score_rules::allScores(scores({"7"})).texts[1], "-");
+
+    auto g = game(3, 1, {"100"}, {"80", "60"});
+    auto layer = open(g.get());
+    EXPECT_EQ(layer->scoreLabel(false, 1)->getString(), "Hidden");  // the opponent is a round ahead
+    EXPECT_EQ(layer->getInvitedTotal(), 80);
+    layer->onResign(nullptr, reply("{}"));
+    EXPECT_EQ(layer->getWindowState(), kScoreStateResigned);
+    EXPECT_EQ(layer->getInitiaterTotal(), 100);
+    EXPECT_EQ(layer->getInvitedTotal(), 140) << "the resignation shows the totals once, not added again";
+    EXPECT_EQ(layer->scoreLabel(false, 3)->getString(), "140");
+    EXPECT_EQ(layer->getTurnLabel(), nullptr);
+    layer->onResign(nullptr, reply("{}"));  // a repeated reply finds no label to release again
+    EXPECT_EQ(layer->getInvitedTotal(), 140);
+}
+
+TEST_F(ScoreLayerTest, RoundTicksGoToTheWinnerAndBothOnATie) {
+    auto g = game(6, 2, {"100", "50", "10"}, {"100", "60"});
+    auto layer = open(g.get());
+    EXPECT_TRUE(layer->tickShown(true, 0));
+    EXPECT_TRUE(layer->tickShown(false, 0));
+    EXPECT_FALSE(layer->tickShown(true, 1));
+    EXPECT_TRUE(layer->tickShown(false, 1));
+    EXPECT_TRUE(layer->tickShown(true, 2));  // a missing score counts 0
+    auto unfinished = open(game(1, 1, {"10"}, {}).get());
+    EXPECT_FALSE(unfinished->tickShown(true, 0));
+}
+
+TEST_F(ScoreLayerTest, OnePressOfPlayMovesOnOnceEvenThroughAnUnknownPoke) {
+    auto g = game(0, 1, {}, {});
+    auto layer = open<UnknownPokeLayer>(g.get());
+    auto play = eng::Node::create();
+    play->setTag(ScoreLayer::kPlayTag);
+    layer->bottomMenuSelected(play.get());
+    EXPECT_EQ(m_screens.categorySelections, 1);
+    EXPECT_FALSE(layer->getMoveOnAfterPoke());
+}
+
+TEST_F(ScoreLayerTest, AnErrorReplyToTheReloadIsAFailureAndAGoodOneReplacesTheStaleCopy) {
+    auto g = game(6, 2, {"1"}, {"2"});
+    auto layer = open(g.get());
+    layer->onGameData(nullptr, reply(R"({"errors":[{"code":1}]})"));
+    layer->onGameData(nullptr, reply("", false, -1));
+    EXPECT_EQ(m_screens.scoreWindows, 0) << "no screen for no match";
+
+    manager().setGameData(g.get());
+    layer->onGameData(nullptr, reply(R"({"gameData":{"id":"g1","gameStatus":"2","turnCount":"6",
+        "initiaterID":"me","invitedID":"them","initiaterScore":["5"],"invitedScore":["9"]}})"));
+    ASSERT_EQ(m_screens.scoreWindows, 1);
+    EXPECT_NE(m_screens.lastScoreGame.get(), g.get()) << "the fresh copy is shown";
+    EXPECT_GE(manager().getGameIndex(eng::String::create("g1").get(), false), 0);
+}
+
+TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {
+    auto g = Game::create(gameDict("g1", "them", "me", 1, 1));
+    g->setGameRequestStatus(eng::String::create("00-PENDING"));
+    auto layer = open(g.get());
+    if (!layer->getActivePopup()) GTEST_SKIP() << "the popup's pictures are not built";
+    layer->acceptGame(nullptr);
+    EXPECT_FALSE(layer->getActivePopup());
+    layer->onRequestStatus(nullptr, reply("", false, 500));
+    EXPECT_TRUE(layer->getActivePopup()) << "the invitation is offered again";
+    layer->rejectGame(nullptr);
+    layer->onRequestStatus(nullptr, reply(R"({"gameRequestStatus":"01-ACCEPTED"})"));
+    EXPECT_EQ(layer->getWindowState(), kScoreStateYourTurn);
+}
+
+TEST_F(ScoreLayerTest, ThePokeShareFlagIsClearedWhenItsPostFails) {
+    auto layer = open(game(2, 1, {"1"}, {"1"}).get());
+    layer->setPokeShareUpload(true);
+    layer->fbUploadPhotoUnsuccessfull();
+    EXPECT_FALSE(layer->getPokeShareUpload());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include "Walk.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/storage/UserDefault.h"
+#include "support/LocalizationManager.h"
+
+namespace gallery {
+
+namespace {
+desktop::LaunchOptions launchOptions(const std::string& dataDir, const std::string& language,
+                                     const std::string& serverUrl) {
+    desktop::LaunchOptions options;
+    options.dataDir = dataDir;
+    options.language = language;
+    options.serverUrl = serverUrl;
+    options.seed = 1;
+    return options;
+}
+}  // namespace
+
+Walk::Walk(const std::string& dataDir, const std::string& language, const std::string& serverUrl)
+    : m_setup(launchOptions(dataDir, language, serverUrl)) {
+    m_ok = m_setup.prepare();
+    if (m_ok) m_game = std::make_unique<drive::GameLaunch>(m_setup);
+    m_ok = m_ok && m_game->ok();
+    m_driver = std::make_unique<drive::Driver>(m_game ? m_game->hooks() : drive::Hooks{});
+    if (m_ok) m_driver->start();
+}
+
+Walk::~Walk() {
+    if (m_game) m_game->shutdown();
+    m_driver.reset();
+    m_game.reset();
+    eng::UserDefault::purgeShared();
+}
+
+std::vector<Json::Value> Walk::find(const std::function<bool(const Json::Value&)>& match) const {
+    std::vector<Json::Value> found;
+    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
+        if (!node["visible"].asBool()) return;
+        if (match(node)) found.push_back(node);
+        for (const auto& child : node["children"])
+            visit(child);
+    };
+    visit(m_driver->tree());
+    return found;
+}
+
+std::optional<Json::Value> Walk::findText(const std::string& key) const {
+    return findShown(LocalizationManager::getInstance()->getLocalizedString(key));
+}
+
+std::optional<Json::Value> Walk::findShown(const std::string& shown) const {
+    auto found = find([&](const Json::Value& node) { return node.get("text", "").asString() == shown; });
+    if (found.empty()) return std::nullopt;
+    return found.back();
+}
+
+std::vector<Json::Value> Walk::findClass(const std::string& className) const {
+    return find([&](const Json::Value& node) { return node["class"].asString() == className; });
+}
+
+bool Walk::tap(const std::optional<Json::Value>& node) {
+    if (!node) return false;
+    const Json::Value& box = (*node)["box"];
+    m_driver->tap(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
+    return true;
+}
+
+void Walk::type(const std::string& text) { m_driver->run("type " + text); }
+
+bool Walk::shot(const std::string& path) { return m_driver->run("shot " + path)["ok"].asBool(); }
+
+}  // namespace gallery
+
+namespace gallery {
+
+std::string Album::dataFolder(const std::string& name) const {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(m_work) / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+void Album::take(Walk& walk, const std::string& name, const std::string& caption) {
+    for (const auto& item : walk.takeMissing()) {
+        const std::string line = item["kind"].asString() + ": " + item["name"].asString();
+        if (std::find(m_missing.begin(), m_missing.end(), line) == m_missing.end()) m_missing.push_back(line);
+    }
+    const std::string path = (std::filesystem::path(m_folder) / (name + ".png")).string();
+    if (!walk.shot(path)) {
+        eng::log("The gallery could not write {}", path);
+        return;
+    }
+    m_screens.push_back({name, caption});
+}
+
+}  // namespace gallery

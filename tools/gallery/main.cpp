@@ -1,0 +1,46 @@
+// dexamora-gallery: drives the real game to every screen in one language and writes a picture of each, with an
+// index page that shows them side by side.
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "Walk.h"
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Pictures of every screen of Dexamora in one language"};
+    std::string language = "en";
+    std::string folder = "gallery";
+    cli.add_option("--language", language, "Language: en, fr, it, de or ar")
+        ->check(CLI::IsMember({"en", "fr", "it", "de", "ar"}));
+    cli.add_option("--out", folder, "Folder for the pictures and index.html");
+    bool check = false;
+    cli.add_flag("--check", check, "Fail when the game asks for a picture, sound, scene file, member or text it lacks");
+    CLI11_PARSE(cli, argc, argv);
+
+    namespace fs = std::filesystem;
+    const fs::path out = fs::absolute(fs::path(folder) / language);
+    fs::create_directories(out);
+    const fs::path work = fs::temp_directory_path() / ("dexamora-gallery-" + std::to_string(::getpid()));
+    eng::setLogQuiet(true);
+
+    gallery::Album album(language, out.string(), work.string());
+    gallery::shootLoginRoad(album);
+    fs::remove_all(work);
+
+    std::ofstream index(out / "index.html");
+    index << "<!doctype html><meta charset=utf-8><title>Dexamora: " << language << "</title>\n"
+          << "<style>body{font-family:sans-serif;background:#222;color:#eee}figure{display:inline-block;margin:8px}"
+             "img{width:320px;border:1px solid #555}</style>\n";
+    for (const auto& screen : album.screens())
+        index << "<figure><img src=\"" << screen.name << ".png\"><figcaption>" << screen.caption
+              << "</figcaption></figure>\n";
+    std::cout << album.screens().size() << " screens in " << out.string() << '\n';
+    for (const auto& line : album.missing())
+        std::cout << "missing " << line << '\n';
+    if (album.screens().empty()) return 1;
+    return check && !album.missing().empty() ? 1 : 0;
+}
