@@ -1,4 +1,5 @@
 #include "hub/MainMenuLayer.h"
+#include "hub/WindowHubScreens.h"
 
 #include "bridges/AdsHandler.h"
 #include "engine/core/Notifications.h"
@@ -32,7 +33,14 @@ Ref<MainMenuLayer> MainMenuLayer::getMainMenuLayar() {
     Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
     library->registerLoader("MainMenuLayer", eng::make<MainMenuLayerLoader>());
     Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
-    return eng::cast<MainMenuLayer>(reader->readNodeGraphFromFile(Utility::getUIFileName(kSceneFile)));
+    WindowHubScreens::bindWhenUnset();
+    Ref<MainMenuLayer> menu =
+        eng::cast<MainMenuLayer>(reader->readNodeGraphFromFile(Utility::getUIFileName(kSceneFile)));
+    if (menu) return menu;
+    // Without its file the menu still lists the matches, so the player is never left without a screen.
+    menu = create();
+    if (menu) menu->onNodeLoaded(menu.get(), nullptr);
+    return menu;
 }
 
 bool MainMenuLayer::init() {

@@ -25,7 +25,10 @@ Ref<eng::MenuItemImage> MainMenuLayer::addImageButton(std::string_view picture, 
 }
 
 void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
-    Ref<eng::Node> panel = frame("zx-mainmenu-list-cell-single.png", {kW - 40, kShortcutHeight}, {0, y});
+    // The panel keeps its picture's width and stretches to the panel's height.
+    const float width = picture("zx-mainmenu-list-cell-single.png")->getContentSize().width;
+    Ref<eng::Node> panel =
+        frame("zx-mainmenu-list-cell-single.png", {width > 0 ? width : kW - 40, kShortcutHeight}, {0, y});
     panel->setPosition({kW / 2 - panel->getContentSize().width / 2, y});
     container->addChild(panel, 5);
     const eng::Rect p{panel->getPosition(), panel->getContentSize()};
