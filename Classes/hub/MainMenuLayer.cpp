@@ -158,17 +158,6 @@ void MainMenuLayer::openPushedGame() {
         if (!opened && list) opened = list->loadGameFromPushNotification(gameId);
 }
 
-void MainMenuLayer::refreshAndReloadWindow() {
-    if (GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
-        tutorial && tutorial->isTutorialValidForStep(4))
-        return;
-    // pending: the sync and update requests of the login handler; until then the menu rebuilds from the model.
-    m_refreshArmed = false;
-    setServerFetch(false);
-    loadWindowData();
-    updateCoinUI();
-}
-
 void MainMenuLayer::menuCallback(eng::Object*) {}
 void MainMenuLayer::newGameCallback(eng::Object*) {}
 void MainMenuLayer::getTokenCallback(eng::Object*) {}

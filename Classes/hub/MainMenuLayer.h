@@ -18,6 +18,7 @@
 #include "hub/TheirTurnTableView.h"
 #include "hub/YourTurnTableView.h"
 #include "kit/UILayer.h"
+#include "login/LoginHandlerDelegate.h"
 #include "model/MainMenuRefresh.h"
 
 class MainMenuLayer : public UILayer,
@@ -26,6 +27,7 @@ class MainMenuLayer : public UILayer,
                       public eng::MemberAssigner,
                       public eng::SelectorResolver,
                       public eng::NodeLoadedListener,
+                      public LoginHandlerDelegate,
                       public MainMenuRefresh {
 public:
     static constexpr const char* kSceneFile = "main-menu";
@@ -97,7 +99,14 @@ public:
     void showMoreGames(kShowMoreCell cell) override {}
     void scrollViewDidScroll(eng::ScrollView* view) override;
 
+    /// Pulls the lists down, waits under a blocker and asks the server for a sync or an update.
     void refreshAndReloadWindow() override;
+    void loginSuccessfull() override;
+    void loginFailed(kServerError error) override;
+    void updateSuccessfull() override;
+    void updateFailed(kServerError error) override;
+    /// Shows the forced or optional upgrade popup after a sync; true when one was shown.
+    bool checkForceUpgrade();
     bool isPageLikePending() const override { return false; }
     void checkFacebookLike() override {}
 
@@ -149,6 +158,16 @@ private:
     void updateCoinBar();
     void setBadge(eng::MenuItem* button, int count);
 
+    void sendRefreshRequest(float);
+    /// Rebuilds the content from the refreshed model; true when the start choices were showing.
+    bool rebuildAfterRefresh();
+    void refreshFailed(kServerError error, bool update);
+    /// Closes the menu's own popup and forgets it.
+    void forgetPopup();
+    /// Content offsets: the pull label in view above the content, and the top of the content in view.
+    float pulledOffsetY() const;
+    float topOffsetY() const;
+
     /// Offers a match named by a push message to the lists in turn; the one holding it opens it.
     void openPushedGame();
     /// Pull-to-refresh while a touch moves in the list area.
@@ -178,6 +197,7 @@ private:
     eng::Ref<eng::Sprite> m_coinBarShadow;
     std::vector<eng::Ref<eng::Sprite>> m_coinSprites;
     float m_nextCoinSeconds = -1;
+    eng::Weak<eng::Node> m_activePopup;  // the one popup the menu opened and may close
 
     bool m_touchInProgress = false;
     int m_touchId = -1;

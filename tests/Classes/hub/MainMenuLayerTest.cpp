@@ -1,9 +1,5 @@
-#include <filesystem>
-
-#include "../model/ModelFixture.h"
-#include "engine/UiTestSupport.h"
+#include "MainMenuFixture.h"
 #include "engine/core/Notifications.h"
-#include "hub/MainMenuLayer.h"
 #include "model/GameState.h"
 #include "model/User.h"
 
@@ -11,42 +7,7 @@ using namespace model_test;
 
 namespace {
 
-class MainMenuLayerTest : public ModelFixture {
-protected:
-    void SetUp() override {
-        ModelFixture::SetUp();
-        eng::Director::shared().runWithScene(eng::Scene::create());
-        const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../resources/scenes";
-        eng::FileUtils::shared().addSearchPath(std::filesystem::weakly_canonical(sources).string() + "/");
-    }
-    void TearDown() override {
-        eng::Director::shared().shutdown();
-        ModelFixture::TearDown();
-    }
-    /// Signs in with a sync that holds `mine` matches on the player's turn and `theirs` waiting for the opponent.
-    void sync(int mine, int theirs, int finished = 0, const char* coins = "10") {
-        SyncBuilder builder;
-        builder.user("me");
-        builder.other->setText(coins, "coin-count");
-        builder.other->setText("60", "timeTillNextGift");
-        for (int i = 0; i < mine; ++i)
-            builder.add("curr-games", gameDict("m" + std::to_string(i), "me", "you", 0, 1, i));
-        for (int i = 0; i < theirs; ++i)
-            builder.add("curr-games", gameDict("t" + std::to_string(i), "me", "you", 1, 1, 50 + i));
-        for (int i = 0; i < finished; ++i)
-            builder.add("played-games", gameDict("f" + std::to_string(i), "me", "you", 6, 2, 90 + i));
-        manager().setData(builder.build());
-    }
-    eng::Ref<MainMenuLayer> menuOnScreen() {
-        auto menu = MainMenuLayer::getMainMenuLayar();
-        if (menu) eng::Director::shared().getRunningScene()->addChild(menu);
-        eng::Director::shared().mainLoop(1 / 60.0f);
-        return menu;
-    }
-    static eng::Vec2 onScreen(MainMenuLayer* menu, eng::Node* node) {
-        return node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
-    }
-};
+using MainMenuLayerTest = MainMenuFixture;
 
 TEST_F(MainMenuLayerTest, WithNoMatchesTheContentHoldsOnlyThePanels) {
     sync(0, 0);
