@@ -1,5 +1,6 @@
 #include "app/AppLinks.h"
 
+#include "hub/MainMenuLayer.h"
 #include "net/Server.h"
 
 void AppLinks::startGame(bool isBot, eng::Dictionary* fields, const std::string& roundData,
@@ -15,3 +16,5 @@ void AppLinks::doTurn(bool isBot, eng::Dictionary* fields, const std::string& ro
 void AppLinks::doTurnForSinglePlayer(eng::Dictionary* fields, const std::string& otherData, Reply reply) {
     Server::sharedServer()->doTurnForSinglePlayer(fields, otherData, std::move(reply));
 }
+
+void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }

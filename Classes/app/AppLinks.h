@@ -11,4 +11,5 @@ public:
     void doTurn(bool isBot, eng::Dictionary* fields, const std::string& roundData, const std::string& otherData,
                 Reply reply) override;
     void doTurnForSinglePlayer(eng::Dictionary* fields, const std::string& otherData, Reply reply) override;
+    void setMainMenuServerFetch() override;
 };

@@ -22,6 +22,7 @@ class MainMenuLayerLoader : public eng::ClassLoader<MainMenuLayer, eng::LayerLoa
 
 constexpr const char* kCoinUpdate = "updateCoinUI";
 constexpr const char* kGiftCountUpdate = "updateGiftCount";
+constexpr const char* kTrialpayClosed = "trailpay-closed";
 }  // namespace
 
 Ref<MainMenuLayer> MainMenuLayer::create() {
@@ -82,6 +83,7 @@ void MainMenuLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
         if (auto* more = top->getChildByTag<eng::MenuItem>(kTagMoreGamesButton))
             more->setEnabled(state && state->getMoreGamesEnabled());
     }
+    updateCache();
     loadWindowData();
     if (m_watchVideoNode) m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
     if (m_nextCoinLabel)
@@ -95,6 +97,10 @@ void MainMenuLayer::onEnter() {
     auto& centre = eng::NotificationCenter::shared();
     centre.addObserver(this, kCoinUpdate, [this](eng::Object*) { updateCoinUI(); });
     centre.addObserver(this, kGiftCountUpdate, [this](eng::Object*) { updateGiftNotificationLabel(); });
+    centre.addObserver(this, kTrialpayClosed, [this](eng::Object*) {
+        updateCoinUI();
+        refreshAndReloadWindow();
+    });
 }
 
 void MainMenuLayer::onExit() {
@@ -104,6 +110,7 @@ void MainMenuLayer::onExit() {
     auto& centre = eng::NotificationCenter::shared();
     centre.removeObserver(this, kCoinUpdate);
     centre.removeObserver(this, kGiftCountUpdate);
+    centre.removeObserver(this, kTrialpayClosed);
     m_startLabel = nullptr;
     m_startButton = m_friendButton = m_randomButton = m_nameButton = m_computerButton = nullptr;
     m_touchInProgress = false;
@@ -130,6 +137,8 @@ void MainMenuLayer::update(float) {
 
 void MainMenuLayer::loadWindowData() {
     setScroller(0, 0);
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (!s_serverFetch && state && !state->isReSyncRequired() && !state->isUpdateRequired()) checkServerAwardedCoins();
     // The warm-up copy built at start-up never takes a pushed match: it waits for the menu on screen.
     if (isRunning()) openPushedGame();
 }

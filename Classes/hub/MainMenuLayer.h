@@ -105,6 +105,10 @@ public:
     void loginFailed(kServerError error) override;
     void updateSuccessfull() override;
     void updateFailed(kServerError error) override;
+    /// Wipes the social-network picture cache once a day.
+    void updateCache();
+    /// The alert of coins that a push message awarded.
+    void checkServerAwardedCoins();
     /// Shows the forced or optional upgrade popup after a sync; true when one was shown.
     bool checkForceUpgrade();
     bool isPageLikePending() const override { return false; }

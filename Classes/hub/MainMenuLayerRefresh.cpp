@@ -1,9 +1,12 @@
 // The main menu's refresh from the server: the spinner and blocker while it waits, the sync or update through the
 // login handler, the rebuilt lists sliding up to their top, and the upgrade check and store download after a sync.
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
 #include "hub/MainMenuLayer.h"
 #include "hub/MainMenuLayout.h"
 #include "kit/ActivityIndicator.h"
+#include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "login/LoginAlerts.h"
 #include "login/LoginHandler.h"
@@ -11,6 +14,7 @@
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 using eng::Ref;
 using namespace main_menu_layout;
@@ -19,6 +23,8 @@ namespace {
 constexpr float kRequestDelay = 0.75f;  // seconds between the pull and the request
 constexpr float kPullLabelRoom = 40;    // design units above the content that keep the pull label in view
 constexpr int kBlockerOwner = 0;
+constexpr const char* kCacheClearKey = "lastCacheClearTime";
+constexpr double kCacheLifetime = 86400;  // seconds the social-network pictures are kept
 
 bool tutorialDue() {
     GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
@@ -144,4 +150,25 @@ bool MainMenuLayer::checkForceUpgrade() {
 void MainMenuLayer::forgetPopup() {
     if (Ref<eng::Node> popup = m_activePopup.lock()) login_alerts::closePopup(popup);
     m_activePopup.reset();
+}
+
+void MainMenuLayer::updateCache() {
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (!state) return;
+    auto& defaults = eng::UserDefault::shared();
+    const double last = defaults.getDoubleForKey(kCacheClearKey);
+    const double now = state->getCurrentTime();
+    if (last != 0 && now - last < kCacheLifetime) return;
+    Utility::deleteFBPicCacheFiles();
+    defaults.setDoubleForKey(kCacheClearKey, now);
+    defaults.flush();
+}
+
+void MainMenuLayer::checkServerAwardedCoins() {
+    Ref<eng::Dictionary> awarded = GameManager::sharedManager()->getPushNotificationData(2);
+    if (!awarded) return;
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    Ref<AlertMessagePopup> alert =
+        AlertMessagePopup::create(localized("coins_awarded"), awarded->text("server-coins"), "zx-popup.png", true);
+    if (scene && alert) scene->addChild(alert, 100);
 }

@@ -1,4 +1,5 @@
 #include "MainMenuFixture.h"
+#include "engine/storage/UserDefault.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "model/GameState.h"
@@ -104,6 +105,16 @@ TEST_F(MainMenuRefreshTest, ReleasingAListPulledPastEightyUnitsStartsARefresh) {
     menu->touchEnded(touch);
     EXPECT_FALSE(menu->isRefreshArmed());
     EXPECT_TRUE(BlockingLayer::current()) << "the refresh is waiting";
+}
+
+TEST_F(MainMenuRefreshTest, ThePictureCacheIsWipedOnceADay) {
+    sync(0, 0);
+    const double now = manager().getGameState()->getCurrentTime();
+    for (auto [age, wiped] : {std::pair{86399.0, false}, std::pair{86400.0, true}}) {
+        eng::UserDefault::shared().setDoubleForKey("lastCacheClearTime", now - age);
+        ASSERT_TRUE(MainMenuLayer::getMainMenuLayar());
+        EXPECT_EQ(eng::UserDefault::shared().getDoubleForKey("lastCacheClearTime"), wiped ? now : now - age) << age;
+    }
 }
 
 }  // namespace
