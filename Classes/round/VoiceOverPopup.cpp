@@ -1,6 +1,7 @@
 #include "round/VoiceOverPopup.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
@@ -20,12 +21,15 @@ bool VoiceOverPopup::init(int word, int bonus, Category* category) {
     m_category = category;
     const eng::Size w = eng::Director::shared().getWinSize();
     // pending: the streak popup's scene file; its two pictures stand here.
-    auto wordSprite = eng::Sprite::create("zx-vo-word-" + std::to_string(word) + ".png");
-    wordSprite->setPosition({w.width / 2, w.height * 0.6f});
-    addChild(wordSprite.get());
-    auto scoreSprite = eng::Sprite::create("zx-streak-score-" + std::to_string(bonus) + ".png");
-    scoreSprite->setPosition({w.width / 2, w.height * 0.5f});
-    addChild(scoreSprite.get());
+    // The bonus comes from the puzzle's table: one without a picture still pays, it only shows no number.
+    const std::pair<std::string, float> pictures[] = {{"zx-vo-word-" + std::to_string(word) + ".png", 0.6f},
+                                                      {"zx-streak-score-" + std::to_string(bonus) + ".png", 0.5f}};
+    for (const auto& [name, height] : pictures) {
+        auto sprite = eng::Sprite::create(name);
+        if (!sprite) continue;
+        sprite->setPosition({w.width / 2, w.height * height});
+        addChild(sprite.get());
+    }
     scheduleOnce(&VoiceOverPopup::addBonusScore, kBonusDelay);
     runAction(eng::Sequence::create(eng::DelayTime::create(kTimeline),
                                     eng::CallFunc::create(eng::Handler<void()>(this, &VoiceOverPopup::timelineEnded)))

@@ -68,10 +68,13 @@ bool Scheduler::isTargetPaused(const Object* target) const { return findPaused(t
 
 bool Scheduler::fire(Timer& timer, float dt) {
     timer.elapsed += dt;
-    const float threshold = timer.useDelay ? timer.delay : timer.interval;
+    const double threshold = timer.useDelay ? timer.delay : timer.interval;
     if (timer.elapsed < threshold) return true;
-    const float reported = timer.elapsed;
-    timer.elapsed = timer.useDelay ? timer.elapsed - timer.delay : 0;
+    const auto reported = static_cast<float>(timer.elapsed);
+    // What lies past the threshold counts towards the next call, so a 1 s timer keeps time over a minute; after a
+    // long frame it catches up by one call, not by several.
+    const double rest = timer.elapsed - threshold;
+    timer.elapsed = timer.interval > 0 ? std::min(rest, static_cast<double>(timer.interval) * 0.5) : 0;
     timer.useDelay = false;
     ++timer.timesExecuted;
     const bool last = timer.repeat != kRepeatForever && timer.timesExecuted > timer.repeat;

@@ -48,7 +48,8 @@ private:
         Weak<Object> watch;
         SelectorKey key;
         Tick tick;
-        float interval, delay, elapsed = 0;
+        float interval, delay;
+        double elapsed = 0;  // in double, so that sixty 1/60 s frames make a whole second
         unsigned repeat, timesExecuted = 0;
         bool useDelay;
         bool removed = false;

@@ -300,3 +300,14 @@ add("zx-category-play.png", "button", (260, 96), colour="green", symbol="play", 
 add("zx-category-resign.png", "button", (220, 84), colour="red", label="RESIGN", label_size=28, variants=NORMAL_PRESSED)
 add("zx-category-chat.png", "button", (96, 84), colour="blue", symbol="plus", variants=NORMAL_PRESSED)
 add("zx-category-vs.png", "button", (96, 96), colour="yellow", shape="round", label="VS", label_size=34)
+
+# Match chat. The bubbles are nine-patches of 86 x 64 whose stretchable middles keep their rounded corners (the own
+# message's middle starts 23 points in, the other player's 37), drawn light under black text.
+add("bubbleMine@2x.png", "tile", (86, 64), colour="mint", radius=20)
+add("bubbleSomeone@2x.png", "tile", (86, 64), colour="ice", radius=20)
+add("zx-popup-slot.png", "tile", (90, 90), colour="ice", radius=22)  # the text field's 30-point-border nine-patch
+add("zx-chat-container.png", "bar", (W, 86))  # under the text field and Send, along the bottom edge
+add("zx-chat-send.png", "button", (104, 66), colour="green", variants=NORMAL_PRESSED)  # the code writes "SEND"
+for suffix, state in (("", "normal"), ("-p", "pressed")):
+    add("zx-facebook-back%s@2x.png" % suffix, "button", (96, 84), colour="green", symbol="back", state=state)
+add("zx-mainmenu-cell-arrow.png", "tile", (400, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7)

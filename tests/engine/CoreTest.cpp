@@ -126,3 +126,12 @@ TEST(Notifications, FreedObserverIsNotTold) {
     EXPECT_EQ(center.observerCount("updateCoinUI"), 1u);
     center.removeAllObservers(kept.get());
 }
+
+TEST(Scheduler, OneSecondTimerKeepsTimeOverAMinuteOfFrames) {
+    Scheduler s;
+    Ref<Probe> p = make<Probe>();
+    s.schedule(p.get(), &Probe::hit, Handler<void(float)>(p.get(), &Probe::hit), 1.0f);
+    for (int frame = 0; frame < 60 * 60; ++frame)
+        s.update(1.0f / 60);
+    EXPECT_EQ(p->hits, 60);
+}

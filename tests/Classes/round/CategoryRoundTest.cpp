@@ -1,0 +1,140 @@
+// The round controller on a stepped clock: the clock, scoring and streaks, power-ups, pauses and the tutorial flags.
+
+#include "Classes/round/CategoryFixture.h"
+#include "round/GamePauseMenuPopup.h"
+#include "round/VoiceOverPopup.h"
+
+namespace {
+
+class CategoryRoundTest : public CategoryTest {
+protected:
+    void SetUp() override {
+        CategoryTest::SetUp();
+        startMatch();
+    }
+    HUDLayer& hud() { return *puzzle->getHUDLayer(); }
+    eng::MenuItem* button(int tag) { return puzzle->powerUpMenu()->getChildByTag<eng::MenuItem>(tag); }
+    void tapPowerUp(int tag) { puzzle->powerUpSelected(button(tag)); }
+    GamePauseMenuPopup* pauseMenu() { return puzzle->getChildByTag<GamePauseMenuPopup>(Category::kPausePopupTag); }
+    void choose(int tag) {
+        auto* menu = pauseMenu();
+        ASSERT_NE(menu, nullptr);
+        eng::Ref<eng::MenuItem> item = eng::MenuItem::create();
+        item->setTag(tag);
+        puzzle->pauseMenuCallBack(item.get());
+        frames(1);
+    }
+};
+
+TEST_F(CategoryRoundTest, WrongAnswersLowerTheLevelEveryThirdAndNeverBelowZero) {
+    startRound();
+    puzzle->correctAnswer();
+    EXPECT_EQ(puzzle->score(), 10) << "level 0 pays 10 a question";
+    puzzle->setLevel(2);
+    struct {
+        unsigned short level;
+        bool dropsAtThird;
+    } cases[] = {{2, true}, {1, true}, {0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_FALSE(puzzle->wrongAnswer());
+        EXPECT_FALSE(puzzle->wrongAnswer());
+        EXPECT_EQ(puzzle->wrongAnswer(), c.dropsAtThird);
+        EXPECT_EQ(puzzle->streak(), 0);
+    }
+    EXPECT_EQ(puzzle->scoreLevel(), 0);
+}
+
+TEST_F(CategoryRoundTest, StreakBonusesArriveLaterAndTheThreeWordAlternates) {
+    startRound();
+    for (int i = 0; i < 3; ++i)
+        puzzle->correctAnswer();
+    EXPECT_EQ(puzzle->streak(), 3);
+    EXPECT_EQ(puzzle->score(), 30);
+    frames(VoiceOverPopup::kBonusDelay + 0.05f);
+    EXPECT_EQ(puzzle->score(), 35) << "the first milestone's bonus";
+    for (int i = 0; i < 3; ++i)
+        puzzle->correctAnswer();
+    frames(VoiceOverPopup::kBonusDelay + 0.05f);
+    EXPECT_EQ(puzzle->score(), 35 + 30 + 10);
+    frames(3);
+    int popups = 0;
+    for (auto& child : puzzle->getChildren())
+        popups += dynamic_cast<VoiceOverPopup*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 0) << "each popup leaves when its timeline ends";
+}
+
+TEST_F(CategoryRoundTest, APuzzleWithoutABonusTableCountsNoStreak) {
+    startRound(false);
+    puzzle->correctAnswer();
+    EXPECT_EQ(puzzle->streak(), 0);
+    EXPECT_EQ(puzzle->score(), 0);
+}
+
+TEST_F(CategoryRoundTest, HintDuringAVerdictIsRefusedBeforeAnythingIsSpent) {
+    economy(100, true);
+    startRound();
+    puzzle->startVerdict();
+    tapPowerUp(Category::kHintButtonTag);
+    EXPECT_EQ(puzzle->hintsShown, 0);
+    EXPECT_EQ(puzzle->usedPowerUps()[2], 0);
+    EXPECT_TRUE(button(Category::kHintButtonTag)->isEnabled());
+    frames(0.6f);
+    tapPowerUp(Category::kHintButtonTag);
+    EXPECT_EQ(puzzle->hintsShown, 1);
+    EXPECT_EQ(puzzle->roundCoinUsed(), 0) << "the first hint is free";
+    button(Category::kHintButtonTag)->setEnabled(true);
+    tapPowerUp(Category::kHintButtonTag);
+    EXPECT_EQ(puzzle->roundCoinUsed(), 4);
+    EXPECT_EQ(puzzle->usedPowerUps()[2], 2);
+}
+
+TEST_F(CategoryRoundTest, CoinsMustCoverThePriceAndWhatTheRoundCommitted) {
+    economy(3 + 4);
+    startRound();
+    tapPowerUp(Category::kFreezeButtonTag);  // 3 committed
+    tapPowerUp(Category::kHintButtonTag);    // 4 more: exactly enough
+    EXPECT_EQ(puzzle->hintsShown, 1);
+    button(Category::kHintButtonTag)->setEnabled(true);
+    tapPowerUp(Category::kHintButtonTag);  // one coin short: the store, which counts as a pause
+    EXPECT_EQ(puzzle->hintsShown, 1);
+    EXPECT_EQ(puzzle->pauseCount(), 1);
+    EXPECT_TRUE(hud().isPaused());
+}
+
+TEST_F(CategoryRoundTest, AClosingPauseMenuNoLongerHoldsTheRound) {
+    startRound();
+    puzzle->pauseBtnPressed();
+    choose(GamePauseMenuPopup::kResume);
+    ASSERT_FALSE(hud().isPaused());
+    // The menu may still be on its way out: a second pause opens a fresh one.
+    puzzle->pauseBtnPressed();
+    EXPECT_EQ(puzzle->pauseCount(), 2);
+    ASSERT_NE(pauseMenu(), nullptr);
+    EXPECT_FALSE(pauseMenu()->isClosing());
+}
+
+TEST_F(CategoryRoundTest, AStaleTutorialFlagDoesNotStopTheNextRoundsClock) {
+    auto& defaults = eng::UserDefault::shared();
+    defaults.setBoolForKey(HUDLayer::kHintTutorialKey, true);
+    defaults.flush();
+    startRound();
+    frames(3);
+    EXPECT_EQ(hud().timeText(), "56");
+    EXPECT_FALSE(defaults.getBoolForKey(HUDLayer::kHintTutorialKey));
+}
+
+TEST_F(CategoryRoundTest, BackIntoTheRoundShowsAPendingPromptAgain) {
+    startRound();
+    puzzle->tutorialUseHint();
+    EXPECT_TRUE(hud().isPaused());
+    eng::UserDefault::shared().setBoolForKey(Category::kResumedFromMenuKey, true);
+    puzzle->pauseBtnPressed();
+    ASSERT_NE(pauseMenu(), nullptr);
+    puzzle->keyBackClicked();
+    frames(2);
+    EXPECT_TRUE(hud().isPaused()) << "the prompt still holds the clock";
+    EXPECT_TRUE(eng::UserDefault::shared().getBoolForKey(HUDLayer::kHintTutorialKey));
+}
+
+}  // namespace

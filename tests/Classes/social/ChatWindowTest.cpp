@@ -1,0 +1,273 @@
+#include "social/ChatWindow.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "Classes/kit/KitFixture.h"
+#include "Classes/model/ModelFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/HttpClient.h"
+#include "kit/AlertMessagePopup.h"
+#include "model/GameManager.h"
+#include "net/GameParser.h"
+#include "net/Server.h"
+#include "support/Settings.h"
+
+using namespace eng;
+
+namespace {
+// A message record as the server stores it: a JSON text inside the game.
+std::string record(const std::string& fields) {
+    Json::Value text(fields);
+    return Json::FastWriter().write(text).substr(0, Json::FastWriter().write(text).size() - 1);
+}
+
+std::string gameReply(const std::vector<std::string>& messages) {
+    std::string list;
+    for (const std::string& m : messages)
+        list += (list.empty() ? "" : ",") + record(m);
+    return R"({"gameData": {"id": "g-7", "gameusers": ["u-1", "u-2"], "userMessages": [)" + list +
+           R"(]}, "gameusersInfo": [{"id": "u-1", "nick": "Ann"}, {"id": "u-2", "nick": "Bea"}]})";
+}
+
+class FakeChatServer {
+public:
+    FakeChatServer() {
+        m_server.Post("/gamedata", [this](const httplib::Request&, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            ++polls;
+            response.set_content(gameBody, "application/json");
+        });
+        m_server.Post("/message", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            Json::Value body;
+            Json::Reader().parse(request.body, body);
+            sent.push_back(body);
+            response.set_content(messageReply, "application/json");
+        });
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FakeChatServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+    std::string gameBody = gameReply({});
+    std::string messageReply = R"({"status": "ok"})";
+    int polls = 0;
+    std::vector<Json::Value> sent;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    std::mutex m_mutex;
+};
+}  // namespace
+
+class ChatWindowTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        setLogQuiet(true);
+        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
+        HttpClient::shared().setSynchronous(true);
+        Server::sharedServer()->setServerBaseURL(server.address());
+        Server::Hooks hooks;
+        hooks.playerId = [] { return std::string("u-1"); };
+        Server::sharedServer()->setHooks(std::move(hooks));
+        model_test::SyncBuilder builder;
+        GameManager::sharedManager()->setData(builder.user("u-1").build().get());
+    }
+    void TearDown() override {
+        settle();
+        scene->removeAllChildren();
+        settle();
+        HttpClient::shared().clearFaults();
+        HttpClient::shared().setSynchronous(false);
+        Server::sharedServer()->setHooks({});
+        Server::sharedServer()->setServerBaseURL({});
+        GameManager::purgeSharedManager();
+        setLogQuiet(false);
+        KitTest::TearDown();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            HttpClient::shared().waitForIdle();
+            drainMainThreadQueue();
+            frames(0.4f);
+        }
+    }
+    /// The window over a match fetched with these messages, its first poll answered.
+    Ref<ChatWindow> open(const std::vector<std::string>& messages) {
+        server.gameBody = gameReply(messages);
+        auto game = Game::createFromGameData(GameParser::parseGameData(server.gameBody));
+        auto window = ChatWindow::create(game, nullptr);
+        EXPECT_TRUE(window);
+        if (window) scene->addChild(window, 10);
+        settle();
+        return window;
+    }
+    void type(ChatWindow* window, const std::string& text) {
+        window->getTextField()->setText(text);
+        window->sendMessage(window->getTextField());
+    }
+    std::vector<std::string> alertTexts() const {
+        std::vector<std::string> out;
+        for (const Ref<Node>& child : scene->getChildren())
+            if (auto* alert = dynamic_cast<AlertMessagePopup*>(child.get()); alert && !alert->isClosing())
+                out.push_back(alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "");
+        return out;
+    }
+    static std::vector<std::string> texts(ChatWindow* window) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < window->getSourceArray()->count(); ++i) {
+            auto* bubble = window->getSourceArray()->at<BubbleData>(i);
+            auto* label = dynamic_cast<LabelTTF*>(bubble->getView());
+            out.push_back(bubble->isDummy() ? "-"
+                                            : (bubble->getType() == BubbleTypeMine ? "me:" : "them:") +
+                                                  (label ? label->getString() : "?"));
+        }
+        return out;
+    }
+
+    FakeChatServer server;
+};
+
+TEST_F(ChatWindowTest, ShortConversationsArePaddedAndHiddenOrEmptyRecordsHandled) {
+    auto window = open({R"({"t": "0", "m": "hi", "s": "u-1", "ts": "1700000000.7"})",
+                        R"({"t": "1", "m": "system", "s": "u-2", "ts": "1700000001"})",
+                        R"({"t": "0", "s": "u-2", "ts": "1700000002"})"});
+    ASSERT_TRUE(window);
+    // Three records: two empty rows, the hidden one left out, the one without text shown empty.
+    EXPECT_EQ(texts(window), (std::vector<std::string>{"-", "-", "me:hi", "them:"}));
+    EXPECT_EQ(window->getSourceArray()->at<BubbleData>(2)->getDate(), 1700000000);
+    EXPECT_EQ(window->getBubbleTable()->numberOfCellsInTableView(window->getBubbleTable()), 4);
+    EXPECT_TRUE(alertTexts().empty());
+
+    std::vector<std::string> six;
+    for (int i = 0; i < 6; ++i)
+        six.push_back(R"({"t": "0", "m": "m)" + std::to_string(i) + R"(", "s": "u-2"})");
+    server.gameBody = gameReply(six);
+    window->updateChat(0);
+    settle();
+    EXPECT_EQ(texts(window).size(), 6u);
+    EXPECT_EQ(texts(window).front(), "them:m0");
+}
+
+TEST_F(ChatWindowTest, OnlyTheFirstMessageNotifiesAndASentOneShowsWithTheNextPoll) {
+    auto window = open({});
+    ASSERT_TRUE(window);
+    const int pollsBefore = server.polls;
+    type(window, "");  // the return key on an empty field
+    settle();
+    EXPECT_TRUE(server.sent.empty());
+
+    server.gameBody = gameReply({R"({"t": "0", "m": "مرحبا \u263A", "s": "u-1", "ts": "5"})"});
+    type(window, "مرحبا \u263A");
+    EXPECT_EQ(window->getTextField()->getText(), "");
+    EXPECT_EQ(window->getBubbleTable()->numberOfCellsInTableView(window->getBubbleTable()), 0);
+    settle();
+    type(window, "second");
+    settle();
+    ASSERT_EQ(server.sent.size(), 2u);
+    EXPECT_EQ(server.sent[0]["doNotify"].asInt(), 1);
+    EXPECT_EQ(server.sent[0]["message"].asString(), "مرحبا \u263A");
+    EXPECT_EQ(server.sent[0]["gameId"].asString(), "g-7");
+    EXPECT_EQ(server.sent[0]["doSave"].asInt(), 1);
+    EXPECT_EQ(server.sent[1]["doNotify"].asInt(), 0);
+    // Each stored message is followed by a poll at once, which brings the message back as a bubble.
+    EXPECT_EQ(server.polls, pollsBefore + 2);
+    EXPECT_EQ(texts(window).back(), "me:مرحبا \u263A");
+}
+
+TEST_F(ChatWindowTest, ASendRefusedWithErrorsIsAFailure) {
+    auto window = open({});
+    ASSERT_TRUE(window);
+    const int pollsBefore = server.polls;
+    server.messageReply = R"({"errors": [{"code": 5, "message": "no such game"}]})";
+    type(window, "hello");
+    settle();
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"something_went_wrong_message_not_pushed"});
+    EXPECT_EQ(server.polls, pollsBefore);
+
+    HttpClient::shared().injectFault(HttpClient::Fault::Refused, 1, "/message");
+    type(window, "again");
+    settle();
+    EXPECT_EQ(alertTexts().size(), 2u);
+}
+
+TEST_F(ChatWindowTest, APollThatBringsNoGameAlertsOnceUntilClosed) {
+    auto window = open({});
+    ASSERT_TRUE(window);
+    server.gameBody = R"({"errors": [{"code": 1}]})";
+    window->updateChat(0);
+    settle();
+    window->updateChat(0);
+    settle();
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"something_went_wrong_chat_not_retrieved"});
+    ASSERT_TRUE(window->getOpenAlert());
+    window->getOpenAlert()->close(nullptr);
+    settle();
+    EXPECT_FALSE(window->getOpenAlert());
+    // A failed transfer is silent; the next poll tries again.
+    HttpClient::shared().injectFault(HttpClient::Fault::ServerError, 1, "/gamedata");
+    window->updateChat(0);
+    settle();
+    EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST_F(ChatWindowTest, TheWindowPollsEveryFifteenSecondsUntilItIsClosed) {
+    auto window = open({});
+    ASSERT_TRUE(window);
+    const int pollsBefore = server.polls;
+    frames(ChatWindow::kPollInterval + 0.1f);
+    settle();
+    EXPECT_EQ(server.polls, pollsBefore + 1);
+    window->backButtonPressed(nullptr);
+    frames(2 * ChatWindow::kPollInterval);
+    settle();
+    EXPECT_EQ(server.polls, pollsBefore + 1);
+}
+
+TEST_F(ChatWindowTest, AWindowClosedBeforeItsRepliesComeShowsNothing) {
+    server.messageReply = R"({"errors": [{"code": 5}]})";
+    Weak<ChatWindow> watched;
+    {
+        auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})"});
+        ASSERT_TRUE(window);
+        watched = window.get();
+        server.gameBody = "not a game";
+        window->updateChat(0);  // a poll in flight that would alert
+        type(window, "bye");    // and a send that would alert
+        window->backButtonPressed(nullptr);
+    }
+    settle();
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(ChatWindowTest, PullingTheNewestRowsUpAndLettingGoRefreshesOnce) {
+    auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})"});
+    ASSERT_TRUE(window);
+    const int pollsBefore = server.polls;
+    Ref<Touch> touch = down({320, 400});
+    drag(touch, {320, 560});  // beyond the pull distance
+    EXPECT_TRUE(window->getBubbleTable()->isRefreshArmed());
+    drag(touch, {320, 420});  // and back before letting go
+    up(touch);
+    settle();
+    EXPECT_EQ(server.polls, pollsBefore + 1);
+    EXPECT_FALSE(window->getBubbleTable()->isRefreshArmed());
+}
