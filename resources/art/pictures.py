@@ -96,7 +96,7 @@ add("zx-mainmenu-list-cell-single.png", "panel", (600, 146), radius=22, lip=6)
 add("zx-mainmenu-dp-frame.png", "tile", (110, 110), colour="sky", radius=20)
 add("zx-mainmenu-flag-frame.png", "tile", (48, 36), colour="ice", radius=6)
 add("zx-mainmenu-poke-icon.png", "emoji", (44, 44), emoji="\U0001f3ad")
-add("zx-mainmenu-cell-arrow.png", "arrow", (30, 48), fill="#ffb81f", outline="#c98200")
+# The rows' arrow shares its name with the chat's default avatar, drawn further down.
 add("zx-mainmenu-nudge.png", "button", (150, 64), colour="orange", variants=NORMAL_PRESSED)
 
 # The round: backgrounds, HUD, power-ups, pause menu, overlays.
