@@ -3,6 +3,8 @@
 #include "account/InAppWindowPopup.h"
 #include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
+
+#include "hub/MainMenuLayer.h"
 #include "net/Server.h"
 #include "support/Utility.h"
 
@@ -35,3 +37,5 @@ void AppLinks::saveBoostEndTimestamp(unsigned long long endTime) {
     // Seconds since 1970 fit the bridge's unsigned field until 2106.
     FreeVideoManager::sharedManager()->saveBoostEndTimestamp(static_cast<unsigned>(endTime));
 }
+
+void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }

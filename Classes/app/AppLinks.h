@@ -23,4 +23,6 @@ public:
     void removeAds() override;
     void postTapjoyCompletionPlacement(const std::string& placementId) override;
     void saveBoostEndTimestamp(unsigned long long endTime) override;
+
+    void setMainMenuServerFetch() override;
 };

@@ -12,7 +12,7 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
-#include "hub/MainMenuStandIn.h"
+#include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "login/LoginLayer.h"
 #include "round/CategorySelectionLayer.h"
@@ -71,8 +71,7 @@ void WindowManager::showWindow(eng::Node* layer, kTransitionType transition) {
 }
 
 void WindowManager::showMainMenu(kTransitionType transition, bool withAlert, const std::string& message) {
-    // pending: MainMenuLayer::getMainMenuLayar; the stand-in shows the player until the main menu lands.
-    eng::Ref<eng::Node> menu = MainMenuStandIn::create();
+    eng::Ref<eng::Node> menu = MainMenuLayer::getMainMenuLayar();
     if (!menu) return;
     if (withAlert) {
         if (auto alert = AlertMessagePopup::create(LocalizationManager::getInstance()->getLocalizedString("oops"),

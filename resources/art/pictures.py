@@ -47,6 +47,58 @@ add("zx-mainmenu-coinbar-coins-b.png", "coin", (44, 46))  # the price badge on a
 add("zx-mainmenu-coin-shine.png", "shine", (56, 56))
 add("zx-notification-bubble.png", "bubble", (32, 32))  # shown at scale 1.5 with a count label inside
 
+# The main menu: background, coin bar, start panel, shortcut panel, section frames and headers, and the game rows.
+add("zx-mainmenu-bg.png", "background", (W, H), colour="menu", dot_opacity=0.22)
+add("zx-mainmenu-coinbar-bg.png", "bar", (W, 120), well=True)  # the coins sit in its trough, 40 to 470 across
+add("zx-mainmenu-coinbar-bg-shadow.png", "line", (W, 12), fill="#06243c")  # under the bar while the list is scrolled
+add("zx-mainmenu-coinbar-plus.png", "button", (64, 68), colour="green", shape="round", symbol="plus",
+    variants=NORMAL_PRESSED)
+add("zx-mainmenu-news.png", "button", (44, 48), colour="orange", shape="round", symbol="i", variants=NORMAL_PRESSED)
+add("zx-mainmenu-more-games.png", "button", (44, 48), colour="purple", shape="round", symbol="plus",
+    variants=NORMAL_PRESSED)
+add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", emoji="\U0001f3ac", label="Free coins",
+    variants=NORMAL_PRESSED)
+add("zx-main-menu-spinner.png", "spinner", (48, 48), ink="#ba7e08", outline="#fff8e7")
+# The start panel (630 x 210): the round play button, the four choices and their cost badge.
+add("zx-startgame-popup.png", "panel", (90, 90), colour="bar", edge="#06243c", radius=24, lip=8)
+add("zx-startgame-button.png", "button", (150, 156), colour="green", shape="round", symbol="play",
+    variants={"": "normal", "-p": "pressed", "-disable": "disabled"})
+for name, colour, glyph in (
+    ("fbook", "blue", "\U0001f465"),
+    ("random", "purple", "\U0001f3b2"),
+    ("username", "violet", "\U0001f50d"),
+    ("practice", "green", "\U0001f916"),
+):
+    add("zx-mainmenu-%s-b.png" % name, "button", (92, 96), colour=colour, emoji=glyph, variants=NORMAL_PRESSED)
+# Section frames (nine-patches), headers and the shortcut panel.
+add("zx-startgame-players-popup.png", "panel", (90, 90), colour="menu", edge="#c98200", radius=26, lip=6)
+add("zx-startgame-yourturn-bg.png", "button", (220, 56), colour="coin", radius=14)
+add("zx-mainmenu-cell-bottom-shadow.png", "line", (600, 8), fill="#c98200")
+add("zx-devider-vertical.png", "line", (4, 110), fill="#e6d3a8")
+add("zx-devider-horizental.png", "line", (540, 4), fill="#e6d3a8")
+for name, glyph in (
+    ("like", "\U0001f44d"),
+    ("more-gifts", "\U0001f381"),
+    ("mail", "\U0001f4ec"),
+    ("more-settings", "\u2699\ufe0f"),
+    ("my-profile", "\U0001f464"),
+    ("pokeshop", "\U0001f3ad"),
+    ("more-leaderboard", "\U0001f3c6"),
+):
+    add("zx-mainmenu-%s.png" % name, "tile", (80, 80), colour="panel", emoji=glyph, emoji_scale=0.8,
+        variants=NORMAL_PRESSED)
+add("zx-mainmenu-notification.png", "bubble", (36, 36))  # the count is a label the code adds
+# The game rows (600 x 154 within the 640 of the list): backgrounds by place, picture frame, flag, arrow, nudge.
+for place in ("top", "middle", "bottom"):
+    add("zx-mainmenu-cell-%s.png" % place, "panel", (600, 146), radius=22, lip=6)
+# A single row's background, also the shortcut panel's frame stretched to 300 high.
+add("zx-mainmenu-list-cell-single.png", "panel", (600, 146), radius=22, lip=6)
+add("zx-mainmenu-dp-frame.png", "tile", (110, 110), colour="sky", radius=20)
+add("zx-mainmenu-flag-frame.png", "tile", (48, 36), colour="ice", radius=6)
+add("zx-mainmenu-poke-icon.png", "emoji", (44, 44), emoji="\U0001f3ad")
+# The rows' arrow shares its name with the chat's default avatar, drawn further down.
+add("zx-mainmenu-nudge.png", "button", (150, 64), colour="orange", variants=NORMAL_PRESSED)
+
 # The round: backgrounds, HUD, power-ups, pause menu, overlays.
 add("zx-ingame-bg-ip5.jpg", "background", (W, H), colour="round")
 add("zx-ingame-bg.jpg", "background", (W, 960), colour="round")

@@ -12,7 +12,7 @@ using journey::Journey;
 
 namespace {
 
-constexpr const char* kMainMenu = "MainMenuStandIn";
+constexpr const char* kMainMenu = "MainMenuLayer";
 
 /// Waits until the login screen's entry animation is over, so the guest option takes taps.
 void waitForLoginScreen(Journey& game) {
@@ -54,7 +54,8 @@ TEST(LoginJourneyTest, AFirstLaunchShowsTheSplashThenTheLoginScreenAndAGuestReac
         ASSERT_TRUE(game.tapText("play_now_sign_later"));
         game.wait(2);
         EXPECT_TRUE(game.showsClass(kMainMenu));
-        EXPECT_TRUE(game.find([](const Json::Value& n) { return n.get("text", "").asString() == "Guest"; }).size() > 0);
+        EXPECT_FALSE(
+            game.find([](const Json::Value& n) { return n.get("text", "").asString() == "Start Game"; }).empty());
     }
     // A relaunch with the same data folder skips the login screen.
     Journey again(data);

@@ -3,7 +3,7 @@
 
 #include "../login/LoginFixture.h"
 #include "engine/scene/Layer.h"
-#include "hub/MainMenuStandIn.h"
+#include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
@@ -53,7 +53,7 @@ TEST_F(WindowManagerTest, TheMainMenuSwipesInWithItsSoundOnlyForHorizontalSlides
         windows().showMainMenu(kind, false, "");
         deliver(30);
         EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_screen_swipe.ogg"), sounds) << kind;
-        EXPECT_TRUE(shows<MainMenuStandIn>()) << kind;
+        EXPECT_TRUE(shows<MainMenuLayer>()) << kind;
     }
 }
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "LoginFixture.h"
-#include "hub/MainMenuStandIn.h"
+#include "hub/MainMenuLayer.h"
 
 using login_test::LoginFixture;
 
@@ -30,7 +30,7 @@ TEST_F(LoginFixture, TheOptionalUpgradeGoesOnToTheStoresOnceHoweverItIsClosed) {
         choose(handler());
         choose(handler());
         deliver(40);
-        EXPECT_TRUE(shows<MainMenuStandIn>());
+        EXPECT_TRUE(shows<MainMenuLayer>());
         EXPECT_FALSE(showsText("new_version_available"));
         EXPECT_LE(std::count_if(m_javaCalls.begin(), m_javaCalls.end(),
                                 [](const std::string& call) { return call.starts_with("openURL:"); }),
@@ -48,7 +48,7 @@ TEST_F(LoginFixture, TheForcedUpgradeCannotBeLeft) {
     pressBack();
     deliver(40);
     EXPECT_TRUE(showsText("important_update_now"));
-    EXPECT_FALSE(shows<MainMenuStandIn>());
+    EXPECT_FALSE(shows<MainMenuLayer>());
 }
 
 TEST_F(LoginFixture, AFailedSyncOnTheLaunchRoadOffersRetry) {
@@ -61,7 +61,7 @@ TEST_F(LoginFixture, AFailedSyncOnTheLaunchRoadOffersRetry) {
     m_server.reply("/serversync", syncWith("{}"));
     pressBack();  // the alert's remove target: the retry
     deliver(40);
-    EXPECT_TRUE(shows<MainMenuStandIn>());
+    EXPECT_TRUE(shows<MainMenuLayer>());
 }
 
 TEST_F(LoginFixture, ANewPlayerStartsTheTutorialAndLogsTheNewUserEventOnce) {
@@ -70,7 +70,7 @@ TEST_F(LoginFixture, ANewPlayerStartsTheTutorialAndLogsTheNewUserEventOnce) {
         m_server.reply("/serversync", syncWith("{}"));
         handler().login(nullptr);
         deliver(40);
-        EXPECT_TRUE(shows<MainMenuStandIn>());
+        EXPECT_TRUE(shows<MainMenuLayer>());
     }
     const auto count = [&](const std::string& call) {
         return std::count(m_javaCalls.begin(), m_javaCalls.end(), call);

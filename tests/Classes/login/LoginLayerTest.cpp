@@ -6,7 +6,7 @@
 #include "engine/input/Touch.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/MenuItemLabel.h"
-#include "hub/MainMenuStandIn.h"
+#include "hub/MainMenuLayer.h"
 #include "kit/WindowManager.h"
 #include "login/EmailLoginPopup.h"
 #include "login/InCorrectPasswordPopup.h"
@@ -138,7 +138,7 @@ TEST_F(LoginLayerTest, AnUnknownSocialAccountIsRegisteredWithoutAnAlert) {
     const auto paths = m_server.paths();
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "/registerwithfacebook"), 1);
     EXPECT_FALSE(showsText("log_in_failed"));
-    EXPECT_TRUE(shows<MainMenuStandIn>());
+    EXPECT_TRUE(shows<MainMenuLayer>());
 }
 
 TEST_F(LoginLayerTest, TheGuestOptionTakesTapsOnlyAfterTheEntryAnimation) {

@@ -1,0 +1,170 @@
+#include "hub/MainMenuLayer.h"
+
+#include "bridges/AdsHandler.h"
+#include "engine/core/Notifications.h"
+#include "engine/scenefile/LayerLoader.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "model/GameTutorialManager.h"
+#include "support/LocalizationManager.h"
+#include "support/Utility.h"
+
+using eng::Ref;
+
+bool MainMenuLayer::s_serverFetch = false;
+int MainMenuLayer::s_videoButtonFlag = -1;
+
+namespace {
+class MainMenuLayerLoader : public eng::ClassLoader<MainMenuLayer, eng::LayerLoader> {};
+
+constexpr const char* kCoinUpdate = "updateCoinUI";
+constexpr const char* kGiftCountUpdate = "updateGiftCount";
+constexpr const char* kTrialpayClosed = "trailpay-closed";
+}  // namespace
+
+Ref<MainMenuLayer> MainMenuLayer::create() {
+    Ref<MainMenuLayer> layer{new MainMenuLayer};
+    return layer->init() ? layer : nullptr;
+}
+
+Ref<MainMenuLayer> MainMenuLayer::getMainMenuLayar() {
+    Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("MainMenuLayer", eng::make<MainMenuLayerLoader>());
+    Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
+    Ref<MainMenuLayer> menu =
+        eng::cast<MainMenuLayer>(reader->readNodeGraphFromFile(Utility::getUIFileName(kSceneFile)));
+    if (menu) return menu;
+    // Without its file the menu still lists the matches, so the player is never left without a screen.
+    menu = create();
+    if (menu) menu->onNodeLoaded(menu.get(), nullptr);
+    return menu;
+}
+
+bool MainMenuLayer::init() {
+    if (!UILayer::init()) return false;
+    setTag(kTag);
+    return true;
+}
+
+bool MainMenuLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    auto bind = [&](auto& member) {
+        member = eng::cast<typename std::remove_reference_t<decltype(member)>::element_type>(node);
+        return member != nullptr;
+    };
+    if (name == "m_coinLabel") return bind(m_coinLabel);
+    if (name == "m_timeLabel") return bind(m_timeLabel);
+    if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
+    if (name == "m_firstCoin") return bind(m_firstCoin);
+    if (name == "m_watchVideoNode") return bind(m_watchVideoNode);
+    return false;
+}
+
+eng::Handler<void(eng::Object*)> MainMenuLayer::resolveMenuSelector(eng::Object* target, std::string_view name) {
+    if (target != this) return {};
+    if (name == "menuCallback") return {this, &MainMenuLayer::menuCallback};
+    if (name == "getTokenCallback") return {this, &MainMenuLayer::getTokenCallback};
+    return {};
+}
+
+void MainMenuLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
+    if (node != this) return;
+    if (m_coinLabel && m_coinLabel->getParent()) m_coinLabel->getParent()->reorderChild(m_coinLabel, 10);
+    setUpCoinBar();
+    setTouchEnabled(true);
+    if (auto* top = getChildByTag<eng::Menu>(kTagTopMenu)) {
+        GameState* state = GameManager::sharedManager()->getGameState();
+        if (auto* news = top->getChildByTag<eng::MenuItem>(kTagNewsButton))
+            news->setEnabled(state && state->getNewsEnabled());
+        if (auto* more = top->getChildByTag<eng::MenuItem>(kTagMoreGamesButton))
+            more->setEnabled(state && state->getMoreGamesEnabled());
+    }
+    updateCache();
+    loadWindowData();
+    if (m_watchVideoNode) m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
+    if (m_nextCoinLabel)
+        m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
+}
+
+void MainMenuLayer::onEnter() {
+    UILayer::onEnter();
+    setTouchEnabled(true);
+    scheduleUpdate();
+    auto& centre = eng::NotificationCenter::shared();
+    centre.addObserver(this, kCoinUpdate, [this](eng::Object*) { updateCoinUI(); });
+    centre.addObserver(this, kGiftCountUpdate, [this](eng::Object*) { updateGiftNotificationLabel(); });
+    centre.addObserver(this, kTrialpayClosed, [this](eng::Object*) {
+        updateCoinUI();
+        refreshAndReloadWindow();
+    });
+}
+
+void MainMenuLayer::onExit() {
+    GameManager::sharedManager()->showAds(9);
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    auto& centre = eng::NotificationCenter::shared();
+    centre.removeObserver(this, kCoinUpdate);
+    centre.removeObserver(this, kGiftCountUpdate);
+    centre.removeObserver(this, kTrialpayClosed);
+    m_startLabel = nullptr;
+    m_startButton = m_friendButton = m_randomButton = m_nameButton = m_computerButton = nullptr;
+    m_touchInProgress = false;
+    UILayer::onExit();
+}
+
+void MainMenuLayer::update(float) {
+    if (!m_watchVideoNode) return;
+    m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
+    const bool shown = m_watchVideoNode->isVisible();
+    // A new view height keeps the top of the content in view, as the content was laid out for.
+    if (const eng::Size view{640, 1136 / (shown ? 1.5f : 1.36f)};
+        m_scrollView && m_scrollView->getViewSize().height != view.height) {
+        m_scrollView->setViewSize(view);
+        scrollToTop();
+    }
+    if (s_videoButtonFlag < 0) s_videoButtonFlag = shown ? 1 : 0;
+    // The list jumps to its top on the first frame after the button settles and whenever it changes.
+    if (s_videoButtonFlag == (shown ? 1 : 0)) {
+        s_videoButtonFlag = shown ? 0 : 1;
+        scrollToTop();
+    }
+}
+
+void MainMenuLayer::loadWindowData() {
+    setScroller(0, 0);
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (!s_serverFetch && state && !state->isReSyncRequired() && !state->isUpdateRequired()) checkServerAwardedCoins();
+    // The warm-up copy built at start-up never takes a pushed match: it waits for the menu on screen.
+    if (isRunning()) openPushedGame();
+}
+
+void MainMenuLayer::onEnterTransitionDidFinish() {
+    UILayer::onEnterTransitionDidFinish();
+    GameManager::sharedManager()->showAds(9);
+    if (GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
+        tutorial && tutorial->isTutorialValidForStep(4))
+        return;
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (s_serverFetch || (state && (state->isReSyncRequired() || state->isUpdateRequired())))
+        refreshAndReloadWindow();
+    else
+        openPushedGame();
+}
+
+void MainMenuLayer::openPushedGame() {
+    Ref<eng::Dictionary> pushed = GameManager::sharedManager()->getPushNotificationData(1);
+    if (!pushed) return;
+    const std::string gameId = pushed->text("gameID");
+    bool opened = false;
+    for (GameListTable* list :
+         {static_cast<GameListTable*>(m_yourTurn.get()), static_cast<GameListTable*>(m_theirTurn.get()),
+          static_cast<GameListTable*>(m_finished.get())})
+        if (!opened && list) opened = list->loadGameFromPushNotification(gameId);
+}
+
+void MainMenuLayer::menuCallback(eng::Object*) {}
+void MainMenuLayer::newGameCallback(eng::Object*) {}
+void MainMenuLayer::getTokenCallback(eng::Object*) {}

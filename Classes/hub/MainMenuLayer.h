@@ -1,0 +1,212 @@
+#pragma once
+// The hub: the coin bar at the top and one scrolling list beneath it holding the start panel, the matches waiting for
+// the player, the shortcut buttons, the matches waiting for the opponent and the finished matches. The layer spreads
+// over files by topic: building (MainMenuLayer), the scroll content (MainMenuLayerContent), the coin bar and gift
+// badges (MainMenuLayerCoins) and touch routing (MainMenuLayerTouches).
+#include <string_view>
+
+#include "engine/render/LabelBMFont.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/SceneBindings.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/MenuItemLabel.h"
+#include "engine/ui/ScrollView.h"
+#include "hub/GameOverTableView.h"
+#include "hub/TableViewParentDelegate.h"
+#include "hub/TheirTurnTableView.h"
+#include "hub/YourTurnTableView.h"
+#include "kit/UILayer.h"
+#include "login/LoginHandlerDelegate.h"
+#include "model/MainMenuRefresh.h"
+
+class MainMenuLayer : public UILayer,
+                      public TableViewParentDelegate,
+                      public eng::ScrollViewDelegate,
+                      public eng::MemberAssigner,
+                      public eng::SelectorResolver,
+                      public eng::NodeLoadedListener,
+                      public LoginHandlerDelegate,
+                      public MainMenuRefresh {
+public:
+    static constexpr const char* kSceneFile = "main-menu";
+    static constexpr int kMaxCoinSprites = 15;
+    static constexpr float kRowHeight = 154;
+    static constexpr float kDragDistance = 10;  // design units a finger moves before a tap becomes a drag
+
+    /// Node tags of the scroll content and the file.
+    enum Tag {
+        kTagShortcutFrame = 17,
+        kTagStartItem = 16,
+        kTagFriendButton = 8,
+        kTagRandomButton = 9,
+        kTagNameButton = 10,
+        kTagComputerButton = 19,
+        kTagLikeButton = 20,
+        kTagGiftsButton = 66,
+        kTagMailButton = 601,
+        kTagSettingsButton = 2,
+        kTagProfileButton = 1,
+        kTagPokeShopButton = 11,
+        kTagLeaderboardButton = 5,
+        kTagMailCaption = 14,
+        kTagGiftsCaption = 15,
+        kTagTopMenu = 18,
+        kTagNewsButton = 4,
+        kTagMoreGamesButton = 3,
+        kTagBadge = 61,
+        kTagBadgeCount = 62,
+        kTagRandomCostCoin = 51,
+        kTagRandomCostLabel = 52,
+        kTagNameCostCoin = 151,
+        kTagNameCostLabel = 152,
+        kTagSpinner = 32,
+    };
+
+    /// Which part of the screen the tracked touch belongs to.
+    enum class TouchOwner { Outside, ListArea, StartMenu, YourTurn, TheirTurn, Finished };
+
+    static eng::Ref<MainMenuLayer> create();
+    /// The menu read from its scene file; null when the file does not load.
+    static eng::Ref<MainMenuLayer> getMainMenuLayar();
+    static void setServerFetch(bool fetch) { s_serverFetch = fetch; }
+    static bool getServerFetch() { return s_serverFetch; }
+
+    bool init() override;
+    void onEnter() override;
+    void onEnterTransitionDidFinish() override;
+    void onExit() override;
+    void update(float dt) override;
+
+    /// Builds the scroll content anew; 0 rows means all matches of that section.
+    void setScroller(int theirTurnCount, int finishedCount);
+    /// Builds the scroll content and looks at a pushed match.
+    void loadWindowData();
+
+    // The coin bar and the gift badges.
+    void updateCoinUI();
+    void updateGiftNotificationLabel();
+    void tick(float dt);
+
+    // Touches, routed by hand to the scroll view, the start menu and the lists.
+    bool touchBegan(eng::Touch* touch) override;
+    void touchMoved(eng::Touch* touch) override;
+    void touchEnded(eng::Touch* touch) override;
+    void touchCancelled(eng::Touch* touch) override;
+
+    void cellTouchHandled() override {}
+    void showMoreGames(kShowMoreCell cell) override {}
+    void scrollViewDidScroll(eng::ScrollView* view) override;
+
+    /// Pulls the lists down, waits under a blocker and asks the server for a sync or an update.
+    void refreshAndReloadWindow() override;
+    void loginSuccessfull() override;
+    void loginFailed(kServerError error) override;
+    void updateSuccessfull() override;
+    void updateFailed(kServerError error) override;
+    /// Wipes the social-network picture cache once a day.
+    void updateCache();
+    /// The alert of coins that a push message awarded.
+    void checkServerAwardedCoins();
+    /// Shows the forced or optional upgrade popup after a sync; true when one was shown.
+    bool checkForceUpgrade();
+    bool isPageLikePending() const override { return false; }
+    void checkFacebookLike() override {}
+
+    bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
+    eng::Handler<void(eng::Object*)> resolveMenuSelector(eng::Object* target, std::string_view name) override;
+    void onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) override;
+
+    /// The buttons of the scroll content and of the file; what they open comes with the menu's buttons.
+    virtual void menuCallback(eng::Object* sender);
+    void newGameCallback(eng::Object* sender);
+    void getTokenCallback(eng::Object* sender);
+
+    // What tests and the tutorial look at.
+    eng::ScrollView* getScrollView() const { return m_scrollView.get(); }
+    YourTurnTableView* getYourTurnList() const { return m_yourTurn.get(); }
+    TheirTurnTableView* getTheirTurnList() const { return m_theirTurn.get(); }
+    GameOverTableView* getFinishedList() const { return m_finished.get(); }
+    eng::Menu* getStartMenu() const { return m_startMenu.get(); }
+    eng::MenuItem* getGiftsButton() const { return m_giftsButton.get(); }
+    eng::MenuItem* getMailButton() const { return m_mailButton.get(); }
+    eng::LabelTTF* getPullLabel() const { return m_pullLabel.get(); }
+    eng::Sprite* getCoinBarShadow() const { return m_coinBarShadow.get(); }
+    size_t getCoinSpriteCount() const { return m_coinSprites.size(); }
+    eng::LabelBMFont* getCoinLabel() const { return m_coinLabel.get(); }
+    eng::LabelTTF* getTimeLabel() const { return m_timeLabel.get(); }
+    eng::LabelTTF* getNextCoinLabel() const { return m_nextCoinLabel.get(); }
+    TouchOwner getTouchOwner() const { return m_touchOwner; }
+    bool isRefreshArmed() const { return m_refreshArmed; }
+
+protected:
+    MainMenuLayer() = default;
+
+private:
+    // Scroll content, from the bottom up; each moves y upwards.
+    void addListSection(eng::Node* container, float& y, eng::Array* games, bool theirTurn);
+    void addShortcutPanel(eng::Node* container, float& y);
+    void addYourTurnSection(eng::Node* container, float& y, eng::Array* games);
+    void addStartPanel(eng::Node* container, float& y);
+    void addSectionHeader(eng::Node* container, float x, float& y, std::string_view key, float fontSize);
+    void addShadows(eng::Node* container, float y, int rows);
+    eng::Ref<eng::MenuItemImage> addImageButton(std::string_view picture, int tag, eng::Vec2 position);
+    void addCostBadge(eng::MenuItem* button, int coinTag, int labelTag);
+    /// The top of the content in view, without animation.
+    void scrollToTop();
+
+    void setUpCoinBar();
+    void addCoinSprites(int n);
+    void removeCoinSprites(int n);
+    void updateCoinBar();
+    void setBadge(eng::MenuItem* button, int count);
+
+    void sendRefreshRequest(float);
+    /// Rebuilds the content from the refreshed model; true when the start choices were showing.
+    bool rebuildAfterRefresh();
+    void refreshFailed(kServerError error, bool update);
+    /// Closes the menu's own popup and forgets it.
+    void forgetPopup();
+    /// Content offsets: the pull label in view above the content, and the top of the content in view.
+    float pulledOffsetY() const;
+    float topOffsetY() const;
+
+    /// Offers a match named by a push message to the lists in turn; the one holding it opens it.
+    void openPushedGame();
+    /// Pull-to-refresh while a touch moves in the list area.
+    void updatePullState();
+    GameListTable* ownerList() const;
+
+    static bool s_serverFetch;
+    static int s_videoButtonFlag;  // -1 until the first frame takes the file's visibility
+
+    // Bound from the scene file.
+    eng::Ref<eng::LabelBMFont> m_coinLabel;
+    eng::Ref<eng::LabelTTF> m_timeLabel;
+    eng::Ref<eng::LabelTTF> m_nextCoinLabel;
+    eng::Ref<eng::Sprite> m_firstCoin;
+    eng::Ref<eng::Node> m_watchVideoNode;
+
+    eng::Ref<eng::ScrollView> m_scrollView;
+    eng::Ref<YourTurnTableView> m_yourTurn;
+    eng::Ref<TheirTurnTableView> m_theirTurn;
+    eng::Ref<GameOverTableView> m_finished;
+    eng::Ref<eng::Menu> m_startMenu;
+    eng::Ref<eng::MenuItemLabel> m_startLabel;
+    eng::Ref<eng::MenuItemImage> m_startButton, m_friendButton, m_randomButton, m_nameButton, m_computerButton;
+    eng::Ref<eng::MenuItemImage> m_giftsButton, m_mailButton;
+    std::vector<eng::Ref<eng::MenuItem>> m_startMenuItems;  // in the start menu's order
+    eng::Ref<eng::LabelTTF> m_pullLabel;
+    eng::Ref<eng::Sprite> m_coinBarShadow;
+    std::vector<eng::Ref<eng::Sprite>> m_coinSprites;
+    float m_nextCoinSeconds = -1;
+    eng::Weak<eng::Node> m_activePopup;  // the one popup the menu opened and may close
+
+    bool m_touchInProgress = false;
+    int m_touchId = -1;
+    TouchOwner m_touchOwner = TouchOwner::Outside;
+    eng::Vec2 m_touchStart;
+    bool m_touchMoved = false;
+    bool m_refreshArmed = false;
+};

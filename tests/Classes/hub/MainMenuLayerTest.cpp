@@ -1,0 +1,148 @@
+#include "MainMenuFixture.h"
+#include "engine/core/Notifications.h"
+#include "model/GameState.h"
+#include "model/User.h"
+
+using namespace model_test;
+
+namespace {
+
+using MainMenuLayerTest = MainMenuFixture;
+
+TEST_F(MainMenuLayerTest, WithNoMatchesTheContentHoldsOnlyThePanels) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu) << "the menu's scene file reads";
+    EXPECT_EQ(menu->getTag(), MainMenuLayer::kTag);
+    EXPECT_FALSE(menu->getYourTurnList());
+    EXPECT_FALSE(menu->getTheirTurnList());
+    EXPECT_FALSE(menu->getFinishedList());
+    eng::Node* container = menu->getScrollView()->getContainer();
+    ASSERT_TRUE(container->getChildByTag(MainMenuLayer::kTagShortcutFrame));
+    EXPECT_EQ(container->getChildByTag(MainMenuLayer::kTagShortcutFrame)->getContentSize().height, 324);
+    // 10 at the bottom, the shortcut panel, the 25 of an empty your-turn section and the start panel.
+    EXPECT_EQ(menu->getScrollView()->getContentSize().height, 10 + 300 + 25 + 210);
+    EXPECT_EQ(menu->getStartMenu()->getChildren().size(), 13u);
+}
+
+TEST_F(MainMenuLayerTest, SectionsAreStackedWithTheirListsAndTheSharedFrameGrows) {
+    sync(2, 1, 3);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->getYourTurnList() && menu->getTheirTurnList() && menu->getFinishedList());
+    EXPECT_EQ(menu->getYourTurnList()->getGames()->count(), 2u);
+    EXPECT_EQ(menu->getFinishedList()->getGames()->count(), 3u);
+    EXPECT_EQ(menu->getFinishedList()->getPosition().y, 10);
+    EXPECT_GT(menu->getTheirTurnList()->getPosition().y, 10 + 3 * 154);
+    eng::Node* frame = menu->getScrollView()->getContainer()->getChildByTag(MainMenuLayer::kTagShortcutFrame);
+    EXPECT_EQ(frame->getContentSize().height, 324 + 2 * 154 + 12);
+    // The top of the content is in view.
+    const auto* view = menu->getScrollView();
+    EXPECT_EQ(view->getContentOffset().y, -(view->getContentSize().height - view->getViewSize().height));
+}
+
+TEST_F(MainMenuLayerTest, TheCoinBarShowsAtMostFifteenCoinsAndFollowsTheBalance) {
+    sync(0, 0, 0, "20");
+    manager().getGameState()->setCoinAndCoinGenTime(20, 1'000'000);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getCoinLabel());
+    EXPECT_EQ(menu->getCoinSpriteCount(), 15u);
+    EXPECT_EQ(menu->getCoinLabel()->getString(), "20");
+    EXPECT_FALSE(menu->getNextCoinLabel()->isVisible()) << "a full balance has no countdown";
+
+    manager().getGameState()->setCoinAndCoinGenTime(3, 1'000'000);
+    eng::NotificationCenter::shared().postNotification("updateCoinUI");
+    EXPECT_EQ(menu->getCoinSpriteCount(), 3u);
+    EXPECT_EQ(menu->getCoinLabel()->getString(), "3");
+    EXPECT_TRUE(menu->getNextCoinLabel()->isVisible());
+    EXPECT_FALSE(menu->getTimeLabel()->getString().empty());
+}
+
+TEST_F(MainMenuLayerTest, GiftBadgesAreReplacedAndRemoved) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getGiftsButton());
+    auto* gifts = menu->getGiftsButton();
+    auto badges = [&] {
+        int n = 0;
+        for (auto& child : gifts->getChildren())
+            n += child->getTag() == MainMenuLayer::kTagBadge;
+        return n;
+    };
+    EXPECT_EQ(badges(), 0);
+    // Pending gifts come from the user's received gift list.
+    auto received = eng::Array::create();
+    for (int i = 0; i < 100; ++i)
+        received->addObject(dict({{"senderId", "s" + std::to_string(i)},
+                                  {"giftStatus", "00-PENDING"},
+                                  {"giftId", "g" + std::to_string(i)},
+                                  {"receivedTime", "999990"}}));
+    manager().getUser()->overrideReceivedHintGiftWithNewList(received);
+    ASSERT_EQ(manager().getUser()->getPendingGiftsCount(), 100);
+    eng::NotificationCenter::shared().postNotification("updateGiftCount");
+    eng::NotificationCenter::shared().postNotification("updateGiftCount");
+    EXPECT_EQ(badges(), 1) << "one badge, however often the count arrives";
+    EXPECT_EQ(gifts->getChildByTag(MainMenuLayer::kTagBadge)->getScale(), 1.3f);
+
+    manager().getUser()->overrideReceivedHintGiftWithNewList(eng::Array::create());
+    eng::NotificationCenter::shared().postNotification("updateGiftCount");
+    EXPECT_EQ(badges(), 0);
+    EXPECT_FALSE(gifts->getChildByTag(MainMenuLayer::kTagBadgeCount));
+}
+
+TEST_F(MainMenuLayerTest, TouchesGoToTheRowUnderTheFingerAndADragIsNoTap) {
+    sync(1, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getYourTurnList());
+    auto* table = menu->getYourTurnList()->getTableView();
+    const eng::Vec2 row = onScreen(menu, table);
+    ASSERT_LT(row.y, menu->getScrollView()->getViewSize().height) << "the row is in the list area";
+
+    struct Case {
+        float dy;
+        bool dragged;
+    };
+    for (Case c : {Case{10, false}, Case{11, true}}) {
+        auto touch = eng::make<eng::Touch>(1, row);
+        ASSERT_TRUE(menu->touchBegan(touch));
+        EXPECT_EQ(menu->getTouchOwner(), MainMenuLayer::TouchOwner::YourTurn);
+        EXPECT_FALSE(menu->getYourTurnList()->wasTouchDragged());
+        auto second = eng::make<eng::Touch>(2, row);
+        EXPECT_FALSE(menu->touchBegan(second)) << "a second finger is ignored";
+        touch->moveTo(row + eng::Vec2{0, c.dy});
+        menu->touchMoved(touch);
+        EXPECT_EQ(menu->getYourTurnList()->wasTouchDragged(), c.dragged) << c.dy;
+        menu->touchCancelled(touch);
+    }
+}
+
+TEST_F(MainMenuLayerTest, ATouchAboveTheListAreaIsTakenAndGoesNowhere) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    auto touch = eng::make<eng::Touch>(1, eng::Vec2{320, 1100});
+    EXPECT_TRUE(menu->touchBegan(touch));
+    EXPECT_EQ(menu->getTouchOwner(), MainMenuLayer::TouchOwner::Outside);
+    menu->touchEnded(touch);
+    EXPECT_TRUE(menu->touchBegan(eng::make<eng::Touch>(3, eng::Vec2{320, 1100}))) << "the touch has ended";
+}
+
+TEST_F(MainMenuLayerTest, PullingPastEightyUnitsArmsTheRefresh) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    auto* view = menu->getScrollView();
+    const float top = view->getViewSize().height - view->getContentSize().height;
+    for (auto [pull, armed] : {std::pair{80.f, false}, std::pair{81.f, true}}) {
+        auto touch = eng::make<eng::Touch>(1, eng::Vec2{320, 300});
+        ASSERT_TRUE(menu->touchBegan(touch));
+        view->setContentOffset({0, top - pull});
+        touch->moveTo({320, 300.5f});
+        menu->touchMoved(touch);
+        EXPECT_EQ(menu->isRefreshArmed(), armed) << pull;
+        menu->touchCancelled(touch);
+        view->setContentOffset({0, top});
+    }
+}
+
+}  // namespace
