@@ -310,4 +310,6 @@ add("zx-chat-container.png", "bar", (W, 86))  # under the text field and Send, a
 add("zx-chat-send.png", "button", (104, 66), colour="green", variants=NORMAL_PRESSED)  # the code writes "SEND"
 for suffix, state in (("", "normal"), ("-p", "pressed")):
     add("zx-facebook-back%s@2x.png" % suffix, "button", (96, 84), colour="green", symbol="back", state=state)
-add("zx-mainmenu-cell-arrow.png", "tile", (400, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7)
+# The chat's own default avatar (shown at scale 0.1); the list rows' arrow keeps its name.
+add("zx-chat-default-avatar.png", "tile", (400, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7)
+add("zx-mainmenu-cell-arrow.png", "arrow", (30, 44), fill="#ffb81f", outline="#c98200")
