@@ -1,37 +1,14 @@
 #include "engine/scenefile/Timeline.h"
 
+#include "engine/actions/Easing.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 namespace eng {
 
 namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
-
-float bounceOut(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
-
-float elasticOut(float t, float period) {
-    return std::pow(2.0f, -10 * t) * std::sin((t - period / 4) * kPi * 2 / period) + 1;
-}
-
-float backIn(float t) {
-    constexpr float overshoot = 1.70158f;
-    return t * t * ((overshoot + 1) * t - overshoot);
-}
 
 uint8_t toByte(float v) { return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -69,43 +46,44 @@ bool KeyEase::fromName(std::string_view name, KeyEasing& out) {
 float KeyEase::apply(float t) const {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    const float rate = parameter > 0 ? parameter : 2;
-    const float period = parameter > 0 ? parameter : 0.3f;
     switch (kind) {
         case KeyEasing::Linear:
             return t;
         case KeyEasing::Instant:
             return 0;
         case KeyEasing::In:
-            return std::pow(t, rate);
+            return ease(Easing::In, t, parameter > 0 ? parameter : 2);
         case KeyEasing::Out:
-            return 1 - std::pow(1 - t, rate);
+            // The rate's mirror image: out is in played backwards.
+            return 1 - ease(Easing::In, 1 - t, parameter > 0 ? parameter : 2);
         case KeyEasing::InOut:
-            return t < 0.5f ? std::pow(2 * t, rate) / 2 : 1 - std::pow(2 * (1 - t), rate) / 2;
+            return ease(Easing::InOut, t, parameter > 0 ? parameter : 2);
         case KeyEasing::SineIn:
-            return 1 - std::cos(t * kPi / 2);
+            return ease(Easing::SineIn, t, 0);
         case KeyEasing::SineOut:
-            return std::sin(t * kPi / 2);
+            return ease(Easing::SineOut, t, 0);
         case KeyEasing::SineInOut:
-            return -(std::cos(kPi * t) - 1) / 2;
+            return ease(Easing::SineInOut, t, 0);
         case KeyEasing::BackIn:
-            return backIn(t);
+            return ease(Easing::BackIn, t, 0);
         case KeyEasing::BackOut:
-            return 1 - backIn(1 - t);
+            return ease(Easing::BackOut, t, 0);
         case KeyEasing::BackInOut:
-            return t < 0.5f ? backIn(2 * t) / 2 : 1 - backIn(2 * (1 - t)) / 2;
+            // Each half is a whole back curve, squeezed.
+            return t < 0.5f ? ease(Easing::BackIn, 2 * t, 0) / 2 : 1 - ease(Easing::BackIn, 2 * (1 - t), 0) / 2;
         case KeyEasing::BounceIn:
-            return 1 - bounceOut(1 - t);
+            return ease(Easing::BounceIn, t, 0);
         case KeyEasing::BounceOut:
-            return bounceOut(t);
+            return ease(Easing::BounceOut, t, 0);
         case KeyEasing::BounceInOut:
-            return t < 0.5f ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
+            return ease(Easing::BounceInOut, t, 0);
         case KeyEasing::ElasticIn:
-            return 1 - elasticOut(1 - t, period);
+            return 1 - ease(Easing::ElasticOut, 1 - t, parameter);
         case KeyEasing::ElasticOut:
-            return elasticOut(t, period);
+            return ease(Easing::ElasticOut, t, parameter);
         case KeyEasing::ElasticInOut:
-            return t < 0.5f ? (1 - elasticOut(1 - 2 * t, period)) / 2 : (1 + elasticOut(2 * t - 1, period)) / 2;
+            return t < 0.5f ? (1 - ease(Easing::ElasticOut, 1 - 2 * t, parameter)) / 2
+                            : (1 + ease(Easing::ElasticOut, 2 * t - 1, parameter)) / 2;
     }
     return t;
 }
