@@ -1,7 +1,8 @@
 # The picture table: file name -> template + parameters + size (see tools/assets/templates.py).
 # Sizes are design points of the 640 x 1136 screen; many layouts are computed from them, so each is sized for the
 # screen that uses it. "variants" makes one picture per state from one entry: {"-p": "pressed"} adds the pressed
-# form under the name with "-p" before the extension, {"-d": "disabled"} the disabled one.
+# form under the name with "-p" before the extension, {"-d": "disabled"} the disabled one. The folder's other modules
+# (one a screen area) run after this one in the same scope: they call the same add() and use the same constants.
 
 import pathlib
 

@@ -1,5 +1,6 @@
 # The sound table: file name -> recipe (see tools/assets/sound.py for the recipes and their parameters).
-# Every name here is one that SoundManager builds. Numbered runs rise in pitch in the order they are heard.
+# Every name here is one that SoundManager builds. Numbered runs rise in pitch in the order they are heard. The
+# folder's other modules (one a screen area) run after this one in the same scope and call the same add().
 
 CATEGORIES = {"memory": 0, "logic": 3, "math": 5, "puzzle": 8}  # a key per category, in semitones
 SOUNDS = []

@@ -186,6 +186,19 @@ class Incremental(unittest.TestCase):
         changed = {k for k, v in self.stamps().items() if first.get(k) != v}
         self.assertEqual(changed, {"images/a.png", "sounds/s.ogg"})
 
+    def test_area_tables_and_language_files_join_the_base(self):
+        (self.src / "art" / "round.py").write_text(
+            'PICTURES.append({"name": "c.png", "template": "coin", "size": [30, 32]})\n'
+        )
+        (self.src / "languages" / "round").mkdir()
+        (self.src / "languages" / "round" / "en.json").write_text('{"pause": "Pause"}')
+        self.assertEqual(run_build(self.src, self.out).returncode, 0)
+        self.assertTrue((self.out / "images" / "c.png").is_file())
+        merged = json.loads((self.out / "languages" / "en.json").read_text())
+        self.assertEqual(merged, {"ok": "OK", "pause": "Pause"})
+        (self.src / "languages" / "round" / "en.json").write_text('{"ok": "Fine"}')  # a key given twice
+        self.assertNotEqual(run_build(self.src, self.out).returncode, 0)
+
     def test_outputs_no_table_names_are_removed(self):
         run_build(self.src, self.out)
         del self.pictures[1]

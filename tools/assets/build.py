@@ -3,10 +3,10 @@
 
     build.py [--src DIR] [--out DIR] [-j N] [--list] [--force] [--quiet]
 
-Pictures come from the picture table (resources/art/pictures.py) through the look kit and rsvg-convert, sounds from
-the sound table (resources/sounds/sounds.py) through sox and espeak-ng, the game server's content from the content
+Pictures come from the picture table (resources/art/pictures.py, then the folder's other modules) through the look kit and rsvg-convert, sounds from
+the sound table (resources/sounds/*.py, likewise) through sox and espeak-ng, the game server's content from the content
 tables (resources/content/content.py, see catalogue.py) with poke videos encoded by ffmpeg; scene and language files
-are copied. The build is incremental: each output is recorded in a manifest with a hash of everything it was made
+are copied, each language's area files (resources/languages/*/CODE.json) merged into its base file. The build is incremental: each output is recorded in a manifest with a hash of everything it was made
 from, and only outputs whose hash changed, or whose file is missing, are made again. Outputs that no table names any
 more are removed.
 """
@@ -44,6 +44,23 @@ def load_table(path: Path, name: str) -> list[dict]:
     table = load_scope(path).get(name)
     if not isinstance(table, list):
         raise SystemExit("%s: no list named %s" % (path, name))
+    return table
+
+
+def load_tables(folder: Path, base: str, name: str) -> list[dict]:
+    """A table spread over several modules: the base module, then the folder's other modules in name order, all run
+    in one scope, so that each area's module uses the base's helpers and adds to the same list."""
+    first = folder / base
+    if not first.exists():
+        return []
+    scope = load_scope(first)
+    for path in sorted(folder.glob("*.py")):
+        if path.name != base:
+            scope["__file__"] = str(path)
+            exec(compile(path.read_text(encoding="utf-8"), str(path), "exec"), scope)
+    table = scope.get(name)
+    if not isinstance(table, list):
+        raise SystemExit("%s: no list named %s" % (first, name))
     return table
 
 
@@ -92,29 +109,30 @@ def plan(src: Path) -> list[dict]:
         seen.add(job["dest"])
         work.append(job)
 
-    art = src / "art" / "pictures.py"
-    if art.exists():
-        for entry in expand_pictures(load_table(art, "PICTURES")):
-            name = safe_name(entry.get("name"), (".png", ".jpg"))
-            key = hashlib.sha256((pictures_code + json.dumps(entry, sort_keys=True)).encode()).hexdigest()
-            add({"kind": "picture", "dest": "images/" + name, "key": key, "entry": entry})
-    table = src / "sounds" / "sounds.py"
-    if table.exists():
-        for entry in load_table(table, "SOUNDS"):
-            name = safe_name(entry.get("name"), (".ogg",))
-            key = hashlib.sha256((sounds_code + json.dumps(entry, sort_keys=True)).encode()).hexdigest()
-            add({"kind": "sound", "dest": "sounds/" + name, "key": key, "entry": entry})
+    for entry in expand_pictures(load_tables(src / "art", "pictures.py", "PICTURES")):
+        name = safe_name(entry.get("name"), (".png", ".jpg"))
+        key = hashlib.sha256((pictures_code + json.dumps(entry, sort_keys=True)).encode()).hexdigest()
+        add({"kind": "picture", "dest": "images/" + name, "key": key, "entry": entry})
+    for entry in load_tables(src / "sounds", "sounds.py", "SOUNDS"):
+        name = safe_name(entry.get("name"), (".ogg",))
+        key = hashlib.sha256((sounds_code + json.dumps(entry, sort_keys=True)).encode()).hexdigest()
+        add({"kind": "sound", "dest": "sounds/" + name, "key": key, "entry": entry})
     table = src / "content" / "content.py"
     if table.exists():
         import catalogue
 
         for job in catalogue.plan(load_scope(table), pictures_code, videos_code):
             add(job)
-    for folder, pattern in (("scenes", "*.json"), ("languages", "*.json")):
-        for path in sorted((src / folder).glob(pattern)):
-            name = safe_name(path.name, (".json",))
-            key = hashlib.sha256(path.read_bytes()).hexdigest()
-            add({"kind": "copy", "dest": folder + "/" + name, "key": key, "source": str(path)})
+    for path in sorted((src / "scenes").glob("*.json")):
+        name = safe_name(path.name, (".json",))
+        key = hashlib.sha256(path.read_bytes()).hexdigest()
+        add({"kind": "copy", "dest": "scenes/" + name, "key": key, "source": str(path)})
+    for path in sorted((src / "languages").glob("*.json")):
+        # A language is its base file and the files of the same name in the folder's area folders, merged.
+        name = safe_name(path.name, (".json",))
+        sources = [path] + sorted(path.parent.glob("*/" + name))
+        key = hashlib.sha256(b"".join(hashlib.sha256(p.read_bytes()).digest() for p in sources)).hexdigest()
+        add({"kind": "language", "dest": "languages/" + name, "key": key, "sources": [str(p) for p in sources]})
     return work
 
 

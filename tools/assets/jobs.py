@@ -6,6 +6,7 @@ so an interrupted build never leaves a half-written picture or sound under a rea
 
 from __future__ import annotations
 
+import json
 import os
 import subprocess
 import sys
@@ -96,6 +97,23 @@ def make_picture(entry: dict, dest: Path, cache: Path) -> None:
     write_whole(dest, png)
 
 
+def merge_language(sources: list[Path]) -> bytes:
+    """A language file from its base and area files; a fault in any of them (the checker names it) fails the job."""
+    sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "lang"))
+    import check
+
+    faults: list[str] = []
+    merged: dict[str, str] = {}
+    for path in sources:
+        for key, text in check.load(path, faults).items():
+            if key in merged:
+                faults.append("%s: key %r is given twice" % (path.name, key))
+            merged[key] = text
+    if faults:
+        raise ValueError("; ".join(faults))
+    return (json.dumps(merged, ensure_ascii=False, indent=1) + "\n").encode("utf-8")
+
+
 def run(job: dict, out: str, cache: str) -> str:
     dest = Path(out) / job["dest"]
     if job["kind"] == "picture":
@@ -110,6 +128,8 @@ def run(job: dict, out: str, cache: str) -> str:
         write_whole(dest, video.make(job["entry"], Path(cache)))
     elif job["kind"] == "text":
         write_whole(dest, job["text"].encode("utf-8"))
+    elif job["kind"] == "language":
+        write_whole(dest, merge_language([Path(p) for p in job["sources"]]))
     elif job["kind"] == "copy":
         with open(job["source"], "rb") as f:
             write_whole(dest, f.read())

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Checks the five language files against each other.
 
+A language is its base file CODE.json and the files AREA/CODE.json beside it, merged; no key is given twice.
 Each file must be one JSON object of key -> non-empty text, without repeated keys. Every file has the keys of
 en.json, no others, and each text uses the same placeholders (%1 to %9, and any printf conversion) as its English
 text. A translated text that equals the English one is refused unless the key is listed below, and every Arabic
@@ -52,13 +53,28 @@ def load(path, faults):
     return {key: text for key, text in data.items() if isinstance(text, str)}
 
 
+def load_language(folder, code, faults):
+    """One language whole: its base file, then the file of the same name in each area folder, in name order. A key
+    that two files both give is a fault."""
+    merged = {}
+    origin = {}
+    for path in [folder / f"{code}.json"] + sorted(folder.glob(f"*/{code}.json")):
+        for key, text in load(path, faults).items():
+            if key in merged:
+                faults.append(f"{path.relative_to(folder)}: key {key!r} is given by {origin[key]} too")
+                continue
+            merged[key] = text
+            origin[key] = str(path.relative_to(folder))
+    return merged
+
+
 def placeholders(text):
     return sorted(PLACEHOLDER.findall(text))
 
 
 def check(folder):
     faults = []
-    files = {code: load(folder / f"{code}.json", faults) for code in LANGUAGES}
+    files = {code: load_language(folder, code, faults) for code in LANGUAGES}
     english = files["en"]
     for code in LANGUAGES[1:]:
         texts = files[code]
@@ -83,7 +99,7 @@ def main(argv):
     faults = check(folder)
     for fault in faults:
         print(fault)
-    keys = len(load(folder / "en.json", []))
+    keys = len(load_language(folder, "en", []))
     print(f"{len(LANGUAGES)} language files, {keys} keys: {'ok' if not faults else f'{len(faults)} faults'}")
     return 1 if faults else 0
 

@@ -49,6 +49,17 @@ class CheckTest(unittest.TestCase):
         self.assertIn("fr.json: key 'oops' appears 2 times", faults)
         self.assertTrue(any(f.startswith("de.json: cannot be read as JSON") for f in faults), faults)
 
+    def test_area_files_join_their_language(self):
+        with tempfile.TemporaryDirectory() as name:
+            folder = pathlib.Path(name)
+            (folder / "round").mkdir()
+            for code, texts in GOOD.items():
+                (folder / f"{code}.json").write_text(json.dumps({"oops": texts["oops"]}), encoding="utf-8")
+                (folder / "round" / f"{code}.json").write_text(json.dumps({"score": texts["score"]}), encoding="utf-8")
+            self.assertEqual(check.check(folder), [])
+            (folder / "round" / "de.json").write_text('{"oops": "Hoppla!", "score": "%1 hat %2 Punkte"}')
+            self.assertEqual(check.check(folder), ["round/de.json: key 'oops' is given by de.json too"])
+
 
 if __name__ == "__main__":
     unittest.main()
