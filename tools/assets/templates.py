@@ -6,6 +6,7 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 
 from __future__ import annotations
 
+import balance
 import playfield
 import showcase
 import widgets
@@ -14,6 +15,7 @@ TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
         (showcase, ("poke", "banner")),
+        (balance, ("balance_part", "pointer_up")),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
         (
             playfield,
