@@ -46,7 +46,7 @@ void MissingOp::showQuestion() {
         const std::string& token = q->equation[i];
         if (token == MathEquation::kMissing) {
             auto slot = picture("zx_ingame_math_operatoranswerbg.png");
-            m_gameLayer->addChild(slot.get(), 0, kOperatorBoxTag);
+            m_gameLayer->addChild(slot.get(), 1, kOperatorBoxTag);
             auto arrow = picture("zx_ingame_math_arrow.png");
             arrow->setPosition({0, 0.525f * w.height});
             m_gameLayer->addChild(arrow.get(), 0, kArrowTag);

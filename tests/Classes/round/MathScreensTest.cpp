@@ -1,7 +1,11 @@
 // The three maths puzzles played by taps: the keypad, the operator tray and the answer options, their hints, the
 // opponent's questions replayed, a resume rebuilding the level, and the equation's spacing.
 
+#include <algorithm>
+#include <utility>
+
 #include "Classes/round/PuzzleScreensFixture.h"
+#include "engine/render/Label.h"
 #include "round/MissingAns.h"
 #include "round/MissingAnswerOption.h"
 #include "round/MissingOp.h"
@@ -36,6 +40,26 @@ std::string equationOf(const RuledCategory& round) {
     for (const auto& token : *round.questionData()->arrayForKey("equation"))
         text += static_cast<const eng::String*>(token.get())->value() + " ";
     return text;
+}
+
+/// The equation as the screen shows it, left to right: token labels by their text, the operator slot as "_", and
+/// whether any two overlap.
+std::pair<std::string, bool> shownEquation(const RuledCategory& round) {
+    std::vector<std::pair<float, const eng::Node*>> shown;
+    for (const auto& child : round.gameLayer()->getChildren())
+        if (child->getTag() == MathCategory::kTokenTag || child->getTag() == MissingOp::kOperatorBoxTag)
+            shown.emplace_back(child->getPosition().x, child.get());
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string text;
+    bool overlap = false;
+    float end = -1e9f;
+    for (const auto& [x, node] : shown) {
+        const auto* label = dynamic_cast<const eng::Label*>(node);
+        text += (label ? label->getString() : std::string("_")) + " ";
+        overlap = overlap || x < end - 0.01f;
+        end = x + node->getContentSize().width * node->getScaleX();
+    }
+    return {text, overlap};
 }
 
 TEST(MathSpacingTest, TokensSpreadEvenlyOrShrinkToTheBoxWithNoGap) {
@@ -104,6 +128,7 @@ TEST_F(MathScreensTest, TheOperatorTrayPlaysTheOpponentsQuestionAndReplacesOneWi
     MissingOp* round = opened<MissingOp>();
     ASSERT_NE(round, nullptr);
     EXPECT_EQ(equationOf(*round), "( 12 _ 5 ) x 4 68 ");
+    EXPECT_EQ(shownEquation(*round), std::make_pair(std::string("( 12 _ 5 ) x 4 "), false));
     shot("maths-operator");
     useHint(*round);
     EXPECT_EQ(enabledItems(round->trayMenu()), 2);
