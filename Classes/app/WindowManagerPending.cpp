@@ -180,7 +180,6 @@ void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTrans
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
-
 // pending: FreePokeVideos
 void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
 
