@@ -16,6 +16,15 @@ protected:
     void SetUp() override {
         CategoryTest::SetUp();
         startMatch();
+        // Texts are not loaded here; the journeys check them.
+        eng::FileUtils::shared().setMissingListener([this](std::string_view kind, std::string_view name) {
+            if (kind != "text key") m_missing += std::string(kind) + " " + std::string(name) + "\n";
+        });
+    }
+    void TearDown() override {
+        eng::FileUtils::shared().setMissingListener(nullptr);
+        EXPECT_EQ(m_missing, "") << "every picture and sound the round asks for is there";
+        CategoryTest::TearDown();
     }
 
     /// The round on the running scene, once its start overlay has gone.
@@ -78,4 +87,6 @@ protected:
     static void useHint(Category& round) {
         round.powerUpSelected(round.powerUpMenu()->getChildByTag<eng::MenuItem>(Category::kHintButtonTag));
     }
+
+    std::string m_missing;
 };
