@@ -17,10 +17,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "model/GameManager.h"
-#include "round/MissingAns.h"
-#include "round/MissingAnswerOption.h"
-#include "round/MissingOp.h"
-#include "round/WeightQuestionLayer.h"
+#include "round/puzzles/maths/MissingAns.h"
+#include "round/puzzles/maths/MissingAnswerOption.h"
+#include "round/puzzles/maths/MissingOp.h"
+#include "round/puzzles/weights/WeightQuestionLayer.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The rounds of the weights puzzle and the three maths puzzles.
 #include "kit/WindowManager.h"
-#include "round/MissingAns.h"
-#include "round/MissingAnswerOption.h"
-#include "round/MissingOp.h"
-#include "round/WeightQuestionLayer.h"
+#include "round/puzzles/maths/MissingAns.h"
+#include "round/puzzles/maths/MissingAnswerOption.h"
+#include "round/puzzles/maths/MissingOp.h"
+#include "round/puzzles/weights/WeightQuestionLayer.h"
 
 namespace {
 template <class Round>

@@ -1,4 +1,4 @@
-#include "round/WeightQuestionLayer.h"
+#include "round/puzzles/weights/WeightQuestionLayer.h"
 
 #include <array>
 

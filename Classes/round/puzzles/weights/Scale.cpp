@@ -1,4 +1,4 @@
-#include "round/Scale.h"
+#include "round/puzzles/weights/Scale.h"
 
 #include <algorithm>
 #include <cmath>

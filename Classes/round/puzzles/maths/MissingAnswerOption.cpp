@@ -1,4 +1,4 @@
-#include "round/MissingAnswerOption.h"
+#include "round/puzzles/maths/MissingAnswerOption.h"
 
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Director.h"

@@ -6,10 +6,10 @@
 
 #include "Classes/round/PuzzleScreensFixture.h"
 #include "engine/render/Label.h"
-#include "round/MissingAns.h"
-#include "round/MissingAnswerOption.h"
-#include "round/MissingOp.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/maths/MissingAns.h"
+#include "round/puzzles/maths/MissingAnswerOption.h"
+#include "round/puzzles/maths/MissingOp.h"
 
 namespace {
 

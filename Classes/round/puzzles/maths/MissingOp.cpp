@@ -1,4 +1,4 @@
-#include "round/MissingOp.h"
+#include "round/puzzles/maths/MissingOp.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "round/ScaleBar.h"
+#include "round/puzzles/weights/ScaleBar.h"
 
 #include "engine/render/TextureCache.h"
 

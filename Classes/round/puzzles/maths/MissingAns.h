@@ -6,7 +6,7 @@
 
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
-#include "round/MathCategory.h"
+#include "round/puzzles/maths/MathCategory.h"
 
 class MissingAns : public MathCategory {
 public:

@@ -1,4 +1,4 @@
-#include "round/MathCategory.h"
+#include "round/puzzles/maths/MathCategory.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"

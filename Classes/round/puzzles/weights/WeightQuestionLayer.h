@@ -6,7 +6,7 @@
 
 #include "engine/ui/Menu.h"
 #include "round/RuledCategory.h"
-#include "round/Scale.h"
+#include "round/puzzles/weights/Scale.h"
 
 class WeightQuestionLayer : public RuledCategory {
 public:

@@ -2,9 +2,9 @@
 // and resuming a saved round.
 
 #include "Classes/round/PuzzleScreensFixture.h"
-#include "round/WeightQuestionLayer.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/weights/WeightQuestion.h"
+#include "round/puzzles/weights/WeightQuestionLayer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
-#include "round/ScaleBar.h"
+#include "round/puzzles/weights/ScaleBar.h"
 #include "round/puzzles/weights/ScaleFactory.h"
 
 class Scale : public eng::Node {

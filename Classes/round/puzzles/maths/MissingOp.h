@@ -3,7 +3,7 @@
 // tray of the four operators; one press answers the question.
 
 #include "engine/ui/Menu.h"
-#include "round/MathCategory.h"
+#include "round/puzzles/maths/MathCategory.h"
 
 class MissingOp : public MathCategory {
 public:

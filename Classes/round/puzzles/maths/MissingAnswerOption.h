@@ -3,7 +3,7 @@
 // one press answers the question.
 
 #include "engine/ui/Menu.h"
-#include "round/MathCategory.h"
+#include "round/puzzles/maths/MathCategory.h"
 
 class MissingAnswerOption : public MathCategory {
 public:

@@ -1,4 +1,4 @@
-#include "round/MissingAns.h"
+#include "round/puzzles/maths/MissingAns.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/FadeTo.h"
