@@ -26,7 +26,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
-eng::Ref<RuledCategory> roundOf(int subCategory) {
+eng::Ref<ChoiceScreen> roundOf(int subCategory) {
     switch (subCategory) {
         case 4:
             return WeightQuestionLayer::create();
@@ -50,7 +50,7 @@ void BM_LayOutHardestQuestion(benchmark::State& state) {
     auto scene = eng::Scene::create();
     eng::Director::shared().runWithScene(scene);
     eng::Director::shared().mainLoop(1 / 60.0f);
-    eng::Ref<RuledCategory> round = roundOf(static_cast<int>(state.range(0)));
+    eng::Ref<ChoiceScreen> round = roundOf(static_cast<int>(state.range(0)));
     scene->addChild(round.get());
     auto saved = eng::Dictionary::create();
     saved->setText("1", "roundNumber");

@@ -9,7 +9,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Menu.h"
 #include "kit/WindowManager.h"
-#include "round/RuledCategory.h"
+#include "round/puzzles/ChoiceScreen.h"
 
 class PuzzleScreensTest : public CategoryTest {
 protected:
@@ -43,12 +43,12 @@ protected:
         tap(menu->convertToWorldSpace(item->getPosition()));
         frame();
     }
-    static std::string answerText(const RuledCategory& round, const char* key) {
+    static std::string answerText(const ChoiceScreen& round, const char* key) {
         const eng::Dictionary* answer = round.answerData();
         const eng::String* text = answer ? answer->stringForKey(key) : nullptr;
         return text ? text->value() : std::string();
     }
-    static std::string questionText(const RuledCategory& round, const char* key) {
+    static std::string questionText(const ChoiceScreen& round, const char* key) {
         const eng::String* text = round.questionData()->stringForKey(key);
         return text ? text->value() : std::string();
     }

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/render/LabelTTF.h"
-#include "round/RuledCategory.h"
+#include "round/puzzles/ChoiceScreen.h"
 #include "round/puzzles/maths/MathEquation.h"
 
-class MathCategory : public RuledCategory {
+class MathCategory : public ChoiceScreen {
 public:
     // Tags on the game layer.
     static constexpr int kTokenTag = 1;
@@ -33,7 +33,7 @@ public:
     MathDifficulty difficulty() const { return m_difficulty; }
 
 protected:
-    explicit MathCategory(int subCategory) : RuledCategory(subCategory) {}
+    explicit MathCategory(int subCategory) : ChoiceScreen(subCategory) {}
 
     void generateDifficulty();
     /// The question record of the next question, with the difficulty it was made at.

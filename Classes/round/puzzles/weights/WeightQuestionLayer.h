@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/ui/Menu.h"
-#include "round/RuledCategory.h"
+#include "round/puzzles/ChoiceScreen.h"
 #include "round/puzzles/weights/Scale.h"
 
-class WeightQuestionLayer : public RuledCategory {
+class WeightQuestionLayer : public ChoiceScreen {
 public:
     static constexpr float kChoicesY = 232;
     static constexpr float kChoicePadding = 16;
@@ -23,7 +23,7 @@ public:
     int correctObject() const { return m_correctObject; }
 
 protected:
-    WeightQuestionLayer() : RuledCategory(4) {}
+    WeightQuestionLayer() : ChoiceScreen(4) {}
 
     void generateQuestionData() override { takeNextQuestion(); }
     void showQuestion() override;

@@ -35,7 +35,7 @@ Json::Value equationRecord(const char* subtype, std::vector<std::string> tokens,
     return record;
 }
 
-std::string equationOf(const RuledCategory& round) {
+std::string equationOf(const ChoiceScreen& round) {
     std::string text;
     for (const auto& token : *round.questionData()->arrayForKey("equation"))
         text += static_cast<const eng::String*>(token.get())->value() + " ";
@@ -44,7 +44,7 @@ std::string equationOf(const RuledCategory& round) {
 
 /// The equation as the screen shows it, left to right: token labels by their text, the operator slot as "_", and
 /// whether any two overlap.
-std::pair<std::string, bool> shownEquation(const RuledCategory& round) {
+std::pair<std::string, bool> shownEquation(const ChoiceScreen& round) {
     std::vector<std::pair<float, const eng::Node*>> shown;
     for (const auto& child : round.gameLayer()->getChildren())
         if (child->getTag() == MathCategory::kTokenTag || child->getTag() == MissingOp::kOperatorBoxTag)
