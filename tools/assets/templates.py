@@ -6,16 +6,15 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 
 from __future__ import annotations
 
-import balance
 import playfield
 import showcase
 import widgets
+import balance  # the weights puzzle's balance, the maths puzzles' pointer
 
 TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
         (showcase, ("poke", "banner")),
-        (balance, ("balance_part", "pointer_up")),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
         (
             playfield,
@@ -35,6 +34,7 @@ TEMPLATES = {
                 "scene",
             ),
         ),
+        (balance, ("balance_part", "pointer_up")),
     )
     for name in names
 }
