@@ -21,6 +21,8 @@ public:
     const std::vector<eng::Ref<eng::Sprite>>& rightSprites() const { return m_rightSprites; }
     ScaleBar* rod() const { return m_rod.get(); }
     eng::Sprite* needle() const { return m_needle.get(); }
+    eng::Sprite* leftPlate() const { return m_leftPlate.get(); }
+    eng::Sprite* rightPlate() const { return m_rightPlate.get(); }
 
 protected:
     Scale() = default;
