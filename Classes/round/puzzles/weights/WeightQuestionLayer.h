@@ -7,6 +7,7 @@
 #include "engine/ui/Menu.h"
 #include "round/puzzles/ChoiceScreen.h"
 #include "round/puzzles/weights/Scale.h"
+#include "round/puzzles/weights/WeightQuestion.h"
 
 class WeightQuestionLayer : public ChoiceScreen {
 public:
@@ -18,6 +19,9 @@ public:
     void optionSelected(eng::Object* sender);
     void backBtnPressed(eng::Object*) { goBack(); }
     int getCurrentScale() const { return m_scoreLevel; }
+    /// 0-3: how many objects beside the choices the pans carry, from the counter alone.
+    int getCurrentComplexity() const { return WeightQuestion::complexityForCounter(m_complexityCounter); }
+    static std::vector<int> getAllWeightObjects() { return ScaleFactory::getAllWeightObjects(); }
     eng::Menu* choicesMenu() const { return m_choicesMenu.get(); }
     const std::vector<eng::Ref<Scale>>& scales() const { return m_scales; }
     int correctObject() const { return m_correctObject; }
