@@ -39,7 +39,7 @@ eng::Ref<ChoiceScreen> roundOf(int subCategory) {
     }
 }
 
-void BM_LayOutHardestQuestion(benchmark::State& state) {
+void BM_LayOutWeightsOrMathsQuestion(benchmark::State& state) {
     eng::setLogQuiet(true);
     if (const char* res = std::getenv("DEXAMORA_RES")) eng::FileUtils::shared().setResourceRoot(std::string(res) + "/");
     eng::AudioEngine::setDeviceAllowed(false);
@@ -79,6 +79,6 @@ void BM_LayOutHardestQuestion(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     if (slowest > kFrameSeconds) state.SkipWithError("a question took longer than a frame to lay out");
 }
-BENCHMARK(BM_LayOutHardestQuestion)->Arg(4)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayOutWeightsOrMathsQuestion)->Arg(4)->Arg(7)->Arg(8)->Arg(9)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
