@@ -16,6 +16,7 @@ public:
 
 private:
     VoiceOverPopup() = default;
+    using eng::Layer::init;
     bool init(int word, int bonus, Category* category);
 
     int m_bonus = 0;
