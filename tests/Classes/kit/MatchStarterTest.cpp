@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/kit/KitFixture.h"
+#include "engine/net/HttpResponse.h"
+#include "kit/AlertMessagePopup.h"
+
 namespace {
 
 using Verdict = MatchStarter::Verdict;
@@ -49,6 +53,55 @@ TEST(MatchStarterTest, TheOpponentTakesOnlyTheTextsThePlayerRecordHolds) {
     EXPECT_FALSE(opponent->contains("invitedAvatarID"));
     EXPECT_EQ(opponent->count(), 4u);
     EXPECT_EQ(MatchStarter::opponentFromPlayer(nullptr)->count(), 0u);
+}
+
+eng::Ref<eng::HttpResponse> reply(std::string body, bool succeeded = true, long code = 200,
+                                  eng::HttpRequest::Type type = eng::HttpRequest::Type::Post) {
+    auto request = eng::HttpRequest::create();
+    request->setRequestType(type);
+    return eng::HttpResponse::create(request, succeeded, code, std::move(body));
+}
+
+class RandomOpponentReplyTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        owner = eng::Node::create();
+        scene->addChild(owner);
+    }
+    int alerts() const {
+        int count = 0;
+        for (const auto& child : scene->getChildren())
+            if (dynamic_cast<AlertMessagePopup*>(child.get())) ++count;
+        return count;
+    }
+    eng::Ref<eng::Node> owner;
+};
+
+TEST_F(RandomOpponentReplyTest, AFailureOrAnEmptyAnswerIsAnAlertAndNeverAMatch) {
+    const struct {
+        const char* name;
+        eng::Ref<eng::HttpResponse> response;
+    } cases[] = {
+        {"unreachable", reply("", false, -1)},
+        {"server error", reply("", false, 500)},
+        {"errors", reply(R"({"errors":[{"code":12}]})")},
+        {"empty", reply("{}")},
+        {"not an object", reply("[1,2]")},
+    };
+    for (const auto& c : cases) {
+        const int before = alerts();
+        MatchStarter::onRandomUser(owner, c.response);
+        EXPECT_EQ(alerts(), before + 1) << c.name;
+    }
+}
+
+TEST_F(RandomOpponentReplyTest, ALateReplyOrOneToAnotherKindOfRequestShowsNothing) {
+    MatchStarter::onRandomUser(owner, reply("", true, 200, eng::HttpRequest::Type::Get));
+    MatchStarter::onRandomUser(nullptr, reply("", false, -1));
+    owner->removeFromParent();
+    MatchStarter::onRandomUser(owner, reply("", false, -1));
+    EXPECT_EQ(alerts(), 0);
 }
 
 }  // namespace
