@@ -46,15 +46,6 @@ eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
     return nullptr;
 }
 
-// pending: CardPair
-void WindowManager::showCardPairWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("CardPair"); }
-
-// pending: CardPair
-void WindowManager::resumeCardPairWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                         kTransitionType) {
-    notBuilt("CardPair");
-}
-
 // pending: CardPairReviewWindow
 void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("CardPairReviewWindow");
@@ -179,7 +170,6 @@ void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTrans
 
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
-
 
 // pending: FreePokeVideos
 void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }

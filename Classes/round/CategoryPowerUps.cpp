@@ -13,6 +13,8 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "round/Category.h"
+#include "round/FreezeTimeBackLayer.h"
+#include "round/FreezeTimeFrontLayer.h"
 #include "round/HUDLayer.h"
 #include "support/SoundManager.h"
 
@@ -194,12 +196,15 @@ void Category::freezeTime(eng::Object* sender) {
         m_hud->setFreezeTime();
     }
     if (!m_freezeBackLayer) {
-        // pending: the two freeze scene files; a frost picture stands for them, under the puzzle's answers.
-        const eng::Size w = eng::Director::shared().getWinSize();
-        auto back = eng::Sprite::create("zx-frozen-background-ip5.png");
-        back->setPosition({w.width / 2, w.height / 2});
-        m_hud->addChild(back.get(), 1);
-        m_freezeBackLayer = back;
+        // The back overlay lies on the HUD, under the puzzle; the front one keeps to the edges above it.
+        if (auto back = FreezeTimeBackLayer::fromFile()) {
+            m_hud->addChild(back.get(), 1);
+            m_freezeBackLayer = back;
+        }
+        if (auto front = FreezeTimeFrontLayer::fromFile()) {
+            addChild(front.get(), 10);
+            m_freezeFrontLayer = front;
+        }
     }
     m_isFreezeRunning = true;
 }
