@@ -21,6 +21,7 @@
 namespace {
 constexpr int kBubbleTag = 25;
 constexpr int kCostTag = 26;
+constexpr float kButtonGap = 40;  // points between the power-up buttons, room for a count and a price
 GameState& state() { return *GameManager::sharedManager()->getGameState(); }
 }  // namespace
 
@@ -55,7 +56,7 @@ void Category::showPowerUps() {
         auto bubble = eng::Sprite::create("zx-notification-bubble.png");
         bubble->setPosition({s.width, s.height});
         bubble->setScale(1.5f);
-        bubble->setAnchorPoint({0, 0});
+        bubble->setAnchorPoint({0.5f, 0.5f});  // centred on the corner, clear of the next button's price
         auto label = eng::LabelTTF::create(std::to_string(getPowerUpTotalCount(b.kind)), "HelveticaNeue-Bold.ttf", 28);
         const eng::Size bs = bubble->getContentSize();
         label->setPosition({bs.width / 2, bs.height / 2 + 1});
@@ -63,11 +64,11 @@ void Category::showPowerUps() {
         item->addChild(bubble.get(), 10, kBubbleTag);
         addCostOnPowerUp(item.get(), b.cost);
         item->setPosition({x, 0});
-        x += s.width * 0.65f + 16;
+        x += s.width * 0.65f + kButtonGap;
         m_powerUpMenu->addChild(item.get());
     }
     const eng::Size w = eng::Director::shared().getWinSize();
-    m_powerUpMenu->setPosition({w.width / 2 - (x - 16) / 2 + 40, 10});
+    m_powerUpMenu->setPosition({w.width / 2 - (x - kButtonGap) / 2 + 40, 10});
     addChild(m_powerUpMenu.get(), 100);
 }
 

@@ -16,6 +16,7 @@ bool RoundLoadingLayer::init() {
 }
 
 void RoundLoadingLayer::setRoundData(int round, int category) {
+    m_round = round;
     if (m_roundSp) m_roundSp->setImage("zx-round-" + std::to_string(round) + ".png");
     const std::string banner = getTextureNameForCategory(category);
     if (m_categorySp && !banner.empty()) m_categorySp->setImage(banner);

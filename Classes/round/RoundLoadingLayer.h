@@ -21,6 +21,7 @@ public:
     void setRoundData(int round, int category);
     /// The picture of a category's banner; empty for an unknown one.
     static std::string getTextureNameForCategory(int category);
+    int round() const { return m_round; }
 
     bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
     void registerWithTouchDispatcher() override;
@@ -33,4 +34,5 @@ private:
     RoundLoadingLayer() = default;
 
     eng::Ref<eng::Sprite> m_roundSp, m_categorySp;
+    int m_round = 0;
 };
