@@ -23,11 +23,6 @@ void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow
 // pending: HelpWindow
 void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
 
-// pending: TutorialWindow
-void WindowManager::showTutorial(int, const eng::Array*, const eng::Array*, int, kTransitionType, bool) {
-    notBuilt("TutorialWindow");
-}
-
 // pending: PracticeWindow
 void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
 

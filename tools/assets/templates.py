@@ -16,7 +16,7 @@ TEMPLATES = {
     for module, names in (
         (showcase, ("poke", "banner")),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
-        (roundart, ("frost_edges",)),
+        (roundart, ("frost_edges", "howto")),
         (
             playfield,
             (
