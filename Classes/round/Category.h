@@ -9,6 +9,7 @@
 #include "engine/core/Values.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scenefile/AnimationManager.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -155,6 +156,10 @@ protected:
     void handleUploadReply(eng::HttpResponse* response, bool practice);
     void uploadNow();
     void showTutorialPrompt(kPowerUp kind);
+    eng::Ref<eng::MenuItemImage> createMenuItem(const std::string& base, int tag, int cost,
+                                                eng::MenuItem::Callback callback);
+    eng::Ref<eng::Sprite> createTutorialArrow();
+    void tutorialPowerUpSelected(eng::Object* sender);
 
     bool m_isRoundOver = false;
     bool m_timeIsUp = false;

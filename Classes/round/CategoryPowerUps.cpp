@@ -33,6 +33,27 @@ eng::MenuItem* Category::powerUpButton(int tag) const {
     return m_powerUpMenu ? m_powerUpMenu->getChildByTag<eng::MenuItem>(tag) : nullptr;
 }
 
+eng::Ref<eng::MenuItemImage> Category::createMenuItem(const std::string& base, int tag, int cost,
+                                                      eng::MenuItem::Callback callback) {
+    auto item = eng::MenuItemImage::create(base + ".png", base + ".png", base + "-d.png", std::move(callback));
+    item->setTag(tag);
+    item->setScale(0.65f);
+    item->setAnchorPoint({0.5f, 0});
+    const eng::Size s = item->getContentSize();
+    auto bubble = eng::Sprite::create("zx-notification-bubble.png");
+    bubble->setPosition({s.width, s.height});
+    bubble->setScale(1.5f);
+    bubble->setAnchorPoint({0.5f, 0.5f});  // centred on the corner, clear of the next button's price
+    const kPowerUp kind = tag == kHintButtonTag ? kPowerUpHint : kPowerUpFreeze;
+    auto label = eng::LabelTTF::create(std::to_string(getPowerUpTotalCount(kind)), "HelveticaNeue-Bold.ttf", 28);
+    const eng::Size bs = bubble->getContentSize();
+    label->setPosition({bs.width / 2, bs.height / 2 + 1});
+    bubble->addChild(label.get(), 0, kBubbleTag);
+    item->addChild(bubble.get(), 10, kBubbleTag);
+    addCostOnPowerUp(item.get(), cost);
+    return item;
+}
+
 void Category::showPowerUps() {
     m_powerUpMenu = eng::Menu::create();
     const bool noGifts = m_giftHints->count() == 0;
@@ -46,25 +67,9 @@ void Category::showPowerUps() {
                     noGifts && !state().getFirstHintFree() ? state().getHintCost() : 0}};
     float x = 0;
     for (const auto& b : buttons) {
-        const std::string base = b.base;
-        auto item = eng::MenuItemImage::create(base + ".png", base + ".png", base + "-d.png",
-                                               eng::MenuItem::Callback(this, &Category::powerUpSelected));
-        item->setTag(b.slot);
-        item->setScale(0.65f);
-        item->setAnchorPoint({0.5f, 0});
-        const eng::Size s = item->getContentSize();
-        auto bubble = eng::Sprite::create("zx-notification-bubble.png");
-        bubble->setPosition({s.width, s.height});
-        bubble->setScale(1.5f);
-        bubble->setAnchorPoint({0.5f, 0.5f});  // centred on the corner, clear of the next button's price
-        auto label = eng::LabelTTF::create(std::to_string(getPowerUpTotalCount(b.kind)), "HelveticaNeue-Bold.ttf", 28);
-        const eng::Size bs = bubble->getContentSize();
-        label->setPosition({bs.width / 2, bs.height / 2 + 1});
-        bubble->addChild(label.get(), 0, kBubbleTag);
-        item->addChild(bubble.get(), 10, kBubbleTag);
-        addCostOnPowerUp(item.get(), b.cost);
+        auto item = createMenuItem(b.base, b.slot, b.cost, eng::MenuItem::Callback(this, &Category::powerUpSelected));
         item->setPosition({x, 0});
-        x += s.width * 0.65f + kButtonGap;
+        x += item->getContentSize().width * 0.65f + kButtonGap;
         m_powerUpMenu->addChild(item.get());
     }
     const eng::Size w = eng::Director::shared().getWinSize();

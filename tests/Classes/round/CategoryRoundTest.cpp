@@ -1,6 +1,7 @@
 // The round controller on a stepped clock: the clock, scoring and streaks, power-ups, pauses and the tutorial flags.
 
 #include "Classes/round/CategoryFixture.h"
+#include "kit/BlockingLayer.h"
 #include "round/GamePauseMenuPopup.h"
 #include "round/VoiceOverPopup.h"
 
@@ -135,6 +136,27 @@ TEST_F(CategoryRoundTest, BackIntoTheRoundShowsAPendingPromptAgain) {
     frames(2);
     EXPECT_TRUE(hud().isPaused()) << "the prompt still holds the clock";
     EXPECT_TRUE(eng::UserDefault::shared().getBoolForKey(HUDLayer::kHintTutorialKey));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CategoryRoundTest, ThePromptTakesOnlyItsButtonWhichUsesThePowerUpAndFreesTheClock) {
+    startRound();
+    puzzle->tutorialUseHint();
+    ASSERT_NE(BlockingLayer::current(), nullptr);
+    eng::MenuItem* hint = button(Category::kHintButtonTag);
+    const eng::Vec2 at = hint->getParent()->convertToWorldSpace(hint->getPosition()) + eng::Vec2{0, 30};
+    tap({320, 600});  // the puzzle lies under the dim layer
+    frames(2);
+    EXPECT_EQ(hud().timeText(), "59") << "the prompt holds the clock";
+    tap(at);
+    frames(1.05f);
+    EXPECT_EQ(puzzle->hintsShown, 1);
+    EXPECT_EQ(BlockingLayer::current(), nullptr);
+    EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey(HUDLayer::kHintTutorialKey));
+    EXPECT_EQ(hud().timeText(), "58");
 }
 
 }  // namespace
