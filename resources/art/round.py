@@ -7,3 +7,7 @@ for n in range(1, 10):
     add("zx-howto-%d.png" % n, "howto", (440, 280), puzzle=n)
 add("zx-tutorial-checkbox.png", "tile", (48, 48), colour="sky", radius=10)
 add("zx-tutorial-tick.png", "mark", (44, 44), kind="right")
+
+# The first-game tutorial's opening popup: a match is three rounds of puzzles from the four categories.
+add("zx-tutorial-rounds.png", "words", (440, 70), label="3 ROUNDS", label_size=52, ink="#12527f", outline=None)
+add("zx-tutorial-rounds-summary.png", "scene", (440, 200), items=["\U0001f0cf", "next", "\u2696\ufe0f", "next", "\u2795"])

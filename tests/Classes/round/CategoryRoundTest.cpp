@@ -160,3 +160,31 @@ TEST_F(CategoryRoundTest, ThePromptTakesOnlyItsButtonWhichUsesThePowerUpAndFrees
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CategoryRoundTest, AFreezeRunningInASaveGoesOnAfterTheResumeAndTheSecondExtendsIt) {
+    startMatch();
+    startRound();
+    puzzle->powerUpSelected(button(Category::kFreezeButtonTag));
+    frames(3);
+    const std::string frozenAt = hud().timeText();
+    puzzle->saveGameLocally();
+    eng::Ref<eng::Dictionary> saved{
+        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
+    scene->removeChild(puzzle.get(), true);
+
+    puzzle = TestPuzzle::create();
+    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(puzzle.get());
+    puzzle->keyBackClicked();  // out of the pause menu the resume opens
+    eng::MenuItem* freeze = button(Category::kFreezeButtonTag);
+    ASSERT_TRUE(freeze->isEnabled()) << "the second freeze is still to be had";
+    puzzle->powerUpSelected(freeze);
+    frames(16.5f);  // 7 seconds left of the first freeze and 10 of the second
+    EXPECT_EQ(hud().timeText(), frozenAt);
+    frames(1.5f);
+    EXPECT_NE(hud().timeText(), frozenAt);
+}
+
+}  // namespace
