@@ -76,17 +76,6 @@ void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTrans
     notBuilt("CardSequenceReviewWindow");
 }
 
-// pending: CircleSequence
-void WindowManager::showCircleSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("CircleSequence");
-}
-
-// pending: CircleSequence
-void WindowManager::resumeCircleSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                               kTransitionType) {
-    notBuilt("CircleSequence");
-}
-
 // pending: CircleSequenceReviewWindow
 void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("CircleSequenceReviewWindow");
