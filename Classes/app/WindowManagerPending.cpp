@@ -60,17 +60,6 @@ void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitio
     notBuilt("CardPairReviewWindow");
 }
 
-// pending: CardSequence
-void WindowManager::showCardSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("CardSequence");
-}
-
-// pending: CardSequence
-void WindowManager::resumeCardSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("CardSequence");
-}
-
 // pending: CardSequenceReviewWindow
 void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("CardSequenceReviewWindow");

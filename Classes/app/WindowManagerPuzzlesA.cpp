@@ -1,6 +1,7 @@
 // The rounds of the path, card sequence, bubbles and picture puzzles: a new round starts under its start overlay; a
 // resumed one rebuilds its question from the save.
 #include "kit/WindowManager.h"
+#include "round/puzzles/cardsequence/CardSequence.h"
 #include "round/puzzles/path/CircleSequence.h"
 
 namespace {
@@ -30,4 +31,14 @@ void WindowManager::showCircleSequenceWindow(const eng::Array* extra, const eng:
 void WindowManager::resumeCircleSequenceWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
                                                const eng::Array* questions, kTransitionType transition) {
     resumeRound(*this, CircleSequence::create(), usedPowerUps, savedRound, questions, transition);
+}
+
+void WindowManager::showCardSequenceWindow(const eng::Array* extra, const eng::Array* questions,
+                                           kTransitionType transition) {
+    showRound(*this, CardSequence::create(), extra, questions, transition);
+}
+
+void WindowManager::resumeCardSequenceWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                             const eng::Array* questions, kTransitionType transition) {
+    resumeRound(*this, CardSequence::create(), usedPowerUps, savedRound, questions, transition);
 }

@@ -7,6 +7,7 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 from __future__ import annotations
 
 import playfield
+import puzzlesa
 import showcase
 import widgets
 
@@ -14,6 +15,11 @@ TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
         (showcase, ("poke", "banner")),
+        (
+            puzzlesa,
+            ("soft_shadow", "float_bubble", "droplets", "frame", "strip", "hole_shadow", "piece_shape", "piece_bevel",
+             "jigsaw_picture"),
+        ),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
         (
             playfield,

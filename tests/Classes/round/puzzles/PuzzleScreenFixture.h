@@ -20,6 +20,11 @@ protected:
     Screen* running() {
         return scene->getChildByTag<Screen>(Category::kTag);
     }
+    /// A resumed round opens under the pause menu; the back key closes it.
+    void closePauseMenu(Category* screen) {
+        screen->keyBackClicked();
+        frames(0.5f);
+    }
     /// Takes the round off the scene, as leaving it for the main menu does.
     void leave() {
         if (auto* round = scene->getChildByTag(Category::kTag)) round->removeFromParent();
