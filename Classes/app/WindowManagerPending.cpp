@@ -83,17 +83,6 @@ void WindowManager::resumeWeightWindow(const eng::Array*, const eng::Dictionary*
 // pending: WeightReviewWindow
 void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
 
-// pending: NumberOrder
-void WindowManager::showMissingNumberOrder(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("NumberOrder");
-}
-
-// pending: NumberOrder
-void WindowManager::resumeMissingNumberOrder(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("NumberOrder");
-}
-
 // pending: NumberOrderReviewWindow
 void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("NumberOrderReviewWindow");

@@ -1,6 +1,7 @@
 // The rounds of the path, card sequence, bubbles and picture puzzles: a new round starts under its start overlay; a
 // resumed one rebuilds its question from the save.
 #include "kit/WindowManager.h"
+#include "round/puzzles/bubbles/NumberOrder.h"
 #include "round/puzzles/cardsequence/CardSequence.h"
 #include "round/puzzles/path/CircleSequence.h"
 
@@ -41,4 +42,14 @@ void WindowManager::showCardSequenceWindow(const eng::Array* extra, const eng::A
 void WindowManager::resumeCardSequenceWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
                                              const eng::Array* questions, kTransitionType transition) {
     resumeRound(*this, CardSequence::create(), usedPowerUps, savedRound, questions, transition);
+}
+
+void WindowManager::showMissingNumberOrder(const eng::Array* extra, const eng::Array* questions,
+                                           kTransitionType transition) {
+    showRound(*this, NumberOrder::node(), extra, questions, transition);
+}
+
+void WindowManager::resumeMissingNumberOrder(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                             const eng::Array* questions, kTransitionType transition) {
+    resumeRound(*this, NumberOrder::node(), usedPowerUps, savedRound, questions, transition);
 }
