@@ -88,14 +88,6 @@ void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTran
     notBuilt("NumberOrderReviewWindow");
 }
 
-// pending: PuzzleLayer
-void WindowManager::showPuzzleWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
-
-// pending: PuzzleLayer
-void WindowManager::resumePuzzleWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
-    notBuilt("PuzzleLayer");
-}
-
 // pending: PuzzleReviewWindow
 void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
 

@@ -4,6 +4,7 @@
 #include "round/puzzles/bubbles/NumberOrder.h"
 #include "round/puzzles/cardsequence/CardSequence.h"
 #include "round/puzzles/path/CircleSequence.h"
+#include "round/puzzles/picture/PuzzleLayer.h"
 
 namespace {
 template <class Screen>
@@ -52,4 +53,13 @@ void WindowManager::showMissingNumberOrder(const eng::Array* extra, const eng::A
 void WindowManager::resumeMissingNumberOrder(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
                                              const eng::Array* questions, kTransitionType transition) {
     resumeRound(*this, NumberOrder::node(), usedPowerUps, savedRound, questions, transition);
+}
+
+void WindowManager::showPuzzleWindow(const eng::Array* extra, const eng::Array* questions, kTransitionType transition) {
+    showRound(*this, PuzzleLayer::create(), extra, questions, transition);
+}
+
+void WindowManager::resumePuzzleWindow(const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                       const eng::Array* questions, kTransitionType transition) {
+    resumeRound(*this, PuzzleLayer::create(), usedPowerUps, savedRound, questions, transition);
 }
