@@ -12,7 +12,18 @@ protected:
     void SetUp() override {
         CategoryTest::SetUp();
         startMatch();
+        // The screens show no text keys of their own; the pause menu's are its own.
+        eng::FileUtils::shared().setMissingListener([this](std::string_view kind, std::string_view name) {
+            if (kind != "text key") missing.push_back(std::string(kind) + " " + std::string(name));
+        });
     }
+    void TearDown() override {
+        eng::FileUtils::shared().setMissingListener(nullptr);
+        EXPECT_TRUE(missing.empty()) << "missing: " << ::testing::PrintToString(missing);
+        CategoryTest::TearDown();
+    }
+    std::vector<std::string> missing;  // pictures and sounds asked for and not found
+
     static WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
 
     /// The round on the scene, past its start overlay.
