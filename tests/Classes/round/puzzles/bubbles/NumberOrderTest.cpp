@@ -63,6 +63,31 @@ TEST_F(NumberOrderTest, AReplayedQuestionBringsItsOrderAndWordsCountAsTheirValue
     EXPECT_EQ(texts(answer(screen), "sequence").size(), 2u) << "taps in the pause are ignored";
 }
 
+TEST_F(NumberOrderTest, EveryThirdWrongAnswerOfTheRoundLowersTheLevel) {
+    NumberOrder* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const auto answerRight = [&] {
+        for (const std::string& t : screen->tapOrder())
+            pop(screen, t);
+        frames(1.1f);
+    };
+    const auto answerWrong = [&] {
+        pop(screen, screen->tapOrder().back());
+        frames(1.1f);
+    };
+    for (int i = 0; i < 4; ++i)
+        answerRight();
+    EXPECT_EQ(screen->scoreLevel(), 1);
+    EXPECT_EQ(screen->bubbles().size(), 5u) << "counter 5 shows five bubbles";
+    answerWrong();
+    answerRight();
+    answerWrong();
+    answerRight();
+    EXPECT_EQ(screen->scoreLevel(), 1);
+    answerWrong();
+    EXPECT_EQ(screen->scoreLevel(), 0) << "the third miss of the round, with right answers between";
+}
+
 TEST_F(NumberOrderTest, TheHintIsRefusedInThePauseBeforeAnythingIsSpent) {
     NumberOrder* screen = open();
     ASSERT_NE(screen, nullptr);

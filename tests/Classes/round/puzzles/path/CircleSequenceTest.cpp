@@ -40,6 +40,18 @@ TEST_F(CircleSequenceTest, TracingThePathScoresAndTheNextPathFollows) {
     EXPECT_EQ(screen->path().cells.size(), 5u);
 }
 
+TEST_F(CircleSequenceTest, TheLevelRisesAfterThePointsAndThePathGrows) {
+    CircleSequence* screen = open();
+    ASSERT_NE(screen, nullptr);
+    const int expected[][2] = {{5, 30}, {5, 60}, {6, 120}};  // cells, score after the trace
+    for (const auto& [cells, score] : expected) {
+        ASSERT_EQ(screen->path().cells.size(), static_cast<size_t>(cells));
+        trace(screen, screen->path().cells);
+        EXPECT_EQ(screen->score(), score);
+        frames(0.6f);
+    }
+}
+
 TEST_F(CircleSequenceTest, WrongTracesEndTheQuestionAsWrongAndAreRecordedSo) {
     struct Case {
         const char* name;
