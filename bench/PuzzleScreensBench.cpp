@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
 #include "round/puzzles/bubbles/NumberOrder.h"
 #include "round/puzzles/cardsequence/CardSequence.h"
@@ -33,6 +34,7 @@ void layOutQuestion(benchmark::State& state, Make make) {
     const auto home = std::filesystem::temp_directory_path() / "dexamora-puzzle-bench";
     std::filesystem::create_directories(home);
     eng::FileUtils::shared().setWritablePath(home.string() + "/");
+    eng::UserDefault::purgeShared();
     // A player without a sync: default prices and no match.
     GameManager::sharedManager()->setData(eng::Dictionary::create().get());
     auto scene = eng::Scene::create();
@@ -47,6 +49,7 @@ void layOutQuestion(benchmark::State& state, Make make) {
     scene.reset();
     eng::Director::shutdown();
     GameManager::purgeSharedManager();
+    eng::UserDefault::purgeShared();
     std::filesystem::remove_all(home);
 }
 
