@@ -154,7 +154,7 @@ eng::Sprite* NumberOrder::bubbleFor(const std::string& text) const {
 }
 
 void NumberOrder::touchEnded(eng::Touch* touch) {
-    if (m_gameLayer->getActionByTag(kPauseTag)) return;
+    if (m_gameLayer->getActionByTag(kPauseTag) || isRoundOver()) return;
     for (size_t i = 0; i < m_bubbles.size(); ++i) {
         const eng::Vec2 local = m_bubbles[i].node->convertToNodeSpace(touch->getLocation());
         const eng::Size size = m_bubbles[i].node->getContentSize();

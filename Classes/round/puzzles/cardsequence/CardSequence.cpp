@@ -121,7 +121,7 @@ eng::MenuItem* CardSequence::option(int picture) const {
 
 void CardSequence::optionSelected(eng::Object* sender) {
     auto* item = dynamic_cast<eng::MenuItem*>(sender);
-    if (!item || inVerdict() || static_cast<size_t>(m_position) >= m_cards.size()) return;
+    if (!item || inVerdict() || isRoundOver() || static_cast<size_t>(m_position) >= m_cards.size()) return;
     restartHintBounce();
     m_picks.push_back(item->getTag());
     eng::Sprite* card = m_cards[static_cast<size_t>(m_position++)].get();

@@ -21,6 +21,7 @@ eng::Sprite* CircleSequence::getCircleAtPoint(eng::Vec2 point) const {
 }
 
 bool CircleSequence::touchBegan(eng::Touch* touch) {
+    if (isRoundOver()) return false;
     m_touchStartedOnCircle = false;
     unschedule(&Category::hightlightHint);
     // The flags come first: the first circle may already end the question.

@@ -184,7 +184,7 @@ bool PuzzleLayer::isCorrectPiece(int cell) const {
 
 void PuzzleLayer::optionSelected(eng::Object* sender) {
     auto* item = dynamic_cast<eng::MenuItem*>(sender);
-    if (!item || inVerdict()) return;
+    if (!item || inVerdict() || isRoundOver()) return;
     restartHintBounce();
     const int cell = item->getTag();
     m_piecesTried.push_back(cell);

@@ -71,6 +71,17 @@ TEST_F(CardSequenceTest, AWrongFirstPickEndsTheQuestion) {
     EXPECT_EQ(screen->score(), 0);
 }
 
+TEST_F(CardSequenceTest, PicksAfterTheTimeIsUpCountForNothing) {
+    CardSequence* screen = open();
+    ASSERT_NE(screen, nullptr);
+    memorise(screen);
+    screen->timeUp();
+    for (int picture : screen->question().row)
+        pick(screen, picture);
+    EXPECT_EQ(screen->score(), 0);
+    EXPECT_EQ(text(answer(screen), "correct"), "(none)");
+}
+
 TEST_F(CardSequenceTest, ARowWithAPictureTwiceOffersItOnceAndATapSkipsMemorising) {
     CardSequence* screen = open(opponent({row({7, 3, 12, 20}, {7, 12, 7})}).get());
     ASSERT_NE(screen, nullptr);
