@@ -7,8 +7,8 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 from __future__ import annotations
 
 import playfield
-import puzzlesa
 import showcase
+import puzzlesa
 import widgets
 
 TEMPLATES = {
