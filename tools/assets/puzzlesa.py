@@ -206,6 +206,9 @@ THEMES = [
 ]
 
 
+ACCENTS = ("#ffffff", "#ffb14d", "#b28cff", "#6fd454", "#ff7a6b", "#5cc0ff")
+
+
 def _glyphs(text):
     """The emoji of a theme's string, a variation selector or a joined sequence kept with its glyph."""
     glyphs, current = [], ""
@@ -229,14 +232,18 @@ def jigsaw_picture(entry, ctx):
     sky_top, sky_bottom, (hill_light, hill_dark), sun, pool = THEMES[(n - 1) % len(THEMES)]
     svg = Svg(w, h)
     svg.add(rect(0, 0, w, h, 0, svg.gradient(sky_top, sky_bottom)))
+    # Pictures of one theme differ in the light over their sky as well as in their objects.
+    accent = ACCENTS[(n - 1) // len(THEMES) % len(ACCENTS)]
+    svg.add(rect(0, 0, w, h * 0.6, 0, svg.gradient(accent, sky_bottom), 'opacity="0.28"'))
     sx, sy = rng.uniform(60, w - 60), rng.uniform(40, 120)
     svg.add(circle(sx, sy, 90, svg.radial(sun, sun, 0.45, 0)))
     svg.add(circle(sx, sy, 42, sun))
     for layer, colour in enumerate((hill_light, hill_dark)):
         base = h * (0.52 + 0.16 * layer)
         pts = ["M0 %g" % h]
-        for i in range(9):
-            x = i * w / 8
+        steps = rng.randint(5, 10)
+        for i in range(steps + 1):
+            x = i * w / steps
             pts.append("L%g %g" % (x, base + rng.uniform(-40, 40)))
         pts.append("L%g %g Z" % (w, h))
         svg.add('<path d="%s" fill="%s" opacity="%g"/>' % (" ".join(pts), colour, 0.9 if layer else 0.75))
