@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -43,8 +45,14 @@ void layOutQuestion(benchmark::State& state, Make make) {
     scene->addChild(screen.get());
     screen->setQuestions(nullptr, nullptr);
     eng::Director::shared().mainLoop(1 / 60.0f);
-    for (auto _ : state)
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         screen->nextQuestion(nullptr);
+        slowest = std::max(slowest,
+                           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["slowest_ms"] = slowest;
     screen.reset();
     scene.reset();
     eng::Director::shutdown();
