@@ -46,31 +46,9 @@ void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitio
     notBuilt("CardPairReviewWindow");
 }
 
-// pending: CardSequence
-void WindowManager::showCardSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("CardSequence");
-}
-
-// pending: CardSequence
-void WindowManager::resumeCardSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("CardSequence");
-}
-
 // pending: CardSequenceReviewWindow
 void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("CardSequenceReviewWindow");
-}
-
-// pending: CircleSequence
-void WindowManager::showCircleSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("CircleSequence");
-}
-
-// pending: CircleSequence
-void WindowManager::resumeCircleSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                               kTransitionType) {
-    notBuilt("CircleSequence");
 }
 
 // pending: CircleSequenceReviewWindow
@@ -91,28 +69,9 @@ void WindowManager::resumeWeightWindow(const eng::Array*, const eng::Dictionary*
 // pending: WeightReviewWindow
 void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
 
-// pending: NumberOrder
-void WindowManager::showMissingNumberOrder(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("NumberOrder");
-}
-
-// pending: NumberOrder
-void WindowManager::resumeMissingNumberOrder(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("NumberOrder");
-}
-
 // pending: NumberOrderReviewWindow
 void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("NumberOrderReviewWindow");
-}
-
-// pending: PuzzleLayer
-void WindowManager::showPuzzleWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
-
-// pending: PuzzleLayer
-void WindowManager::resumePuzzleWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
-    notBuilt("PuzzleLayer");
 }
 
 // pending: PuzzleReviewWindow

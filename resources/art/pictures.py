@@ -276,7 +276,7 @@ FACES = (
     "\U0001f95d",
 )
 for n, glyph in enumerate(FACES, start=1):
-    add("weight-%d.png" % n, "emoji", (104, 104), emoji=glyph)
+    add("weight-%d.png" % n, "emoji", (84, 84), emoji=glyph)  # on cards of 110 and options of 148
 
 # Country flags, by lower-case code, from the installed flag set (none when it is missing).
 FLAG_DIR = pathlib.Path("/usr/share/iso-flags-png-320x240")

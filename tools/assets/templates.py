@@ -9,12 +9,18 @@ from __future__ import annotations
 import playfield
 import roundart
 import showcase
+import puzzlesa
 import widgets
 
 TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
         (showcase, ("poke", "banner")),
+        (
+            puzzlesa,
+            ("soft_shadow", "float_bubble", "droplets", "frame", "strip", "hole_shadow", "piece_shape", "piece_bevel",
+             "jigsaw_picture"),
+        ),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
         (roundart, ("frost_edges", "howto")),
         (

@@ -78,4 +78,6 @@ void shootLoginRoad(Album& album);
 void shootUnopened(Album& album);
 void shootMatch(Album& album);
 
+void shootPuzzlesA(Album& album);
+
 }  // namespace gallery

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     gallery::shootLoginRoad(album);
     gallery::shootUnopened(album);
     gallery::shootMatch(album);
+
+    gallery::shootPuzzlesA(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");
