@@ -56,16 +56,6 @@ void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTra
     notBuilt("CircleSequenceReviewWindow");
 }
 
-// pending: WeightQuestionLayer
-void WindowManager::showWeightWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("WeightQuestionLayer");
-}
-
-// pending: WeightQuestionLayer
-void WindowManager::resumeWeightWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
-    notBuilt("WeightQuestionLayer");
-}
-
 // pending: WeightReviewWindow
 void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
 
@@ -77,44 +67,14 @@ void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTran
 // pending: PuzzleReviewWindow
 void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
 
-// pending: MissingAns
-void WindowManager::showMathWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("MissingAns"); }
-
-// pending: MissingAns
-void WindowManager::resumeMathWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
-    notBuilt("MissingAns");
-}
-
 // pending: MissingAnsReviewWindow
 void WindowManager::showMathReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("MissingAnsReviewWindow");
 }
 
-// pending: MissingOp
-void WindowManager::showMissingOpWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("MissingOp");
-}
-
-// pending: MissingOp
-void WindowManager::resumeMissingOpWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                          kTransitionType) {
-    notBuilt("MissingOp");
-}
-
 // pending: MissingOpReviewWindow
 void WindowManager::showMissingOpReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("MissingOpReviewWindow");
-}
-
-// pending: MissingAnswerOption
-void WindowManager::showMissingAnsOpWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("MissingAnswerOption");
-}
-
-// pending: MissingAnswerOption
-void WindowManager::resumeMissingAnsOpWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("MissingAnswerOption");
 }
 
 // pending: MissingAnswerOptionReviewWindow

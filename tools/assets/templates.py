@@ -11,6 +11,7 @@ import roundart
 import showcase
 import puzzlesa
 import widgets
+import balance  # the weights puzzle's balance, the maths puzzles' pointer
 
 TEMPLATES = {
     name: getattr(module, name)
@@ -41,6 +42,7 @@ TEMPLATES = {
                 "scene",
             ),
         ),
+        (balance, ("balance_part", "pointer_up")),
     )
     for name in names
 }

@@ -80,4 +80,6 @@ void shootMatch(Album& album);
 
 void shootPuzzlesA(Album& album);
 
+void shootPuzzlesB(Album& album);
+
 }  // namespace gallery

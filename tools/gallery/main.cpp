@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
     gallery::shootMatch(album);
 
     gallery::shootPuzzlesA(album);
+
+    gallery::shootPuzzlesB(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");
