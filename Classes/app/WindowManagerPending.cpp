@@ -23,11 +23,6 @@ void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow
 // pending: HelpWindow
 void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
 
-// pending: TutorialWindow
-void WindowManager::showTutorial(int, const eng::Array*, const eng::Array*, int, kTransitionType, bool) {
-    notBuilt("TutorialWindow");
-}
-
 // pending: PracticeWindow
 void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
 
@@ -46,45 +41,14 @@ eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
     return nullptr;
 }
 
-// pending: CardPair
-void WindowManager::showCardPairWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("CardPair"); }
-
-// pending: CardPair
-void WindowManager::resumeCardPairWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                         kTransitionType) {
-    notBuilt("CardPair");
-}
-
 // pending: CardPairReviewWindow
 void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("CardPairReviewWindow");
 }
 
-// pending: CardSequence
-void WindowManager::showCardSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("CardSequence");
-}
-
-// pending: CardSequence
-void WindowManager::resumeCardSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("CardSequence");
-}
-
 // pending: CardSequenceReviewWindow
 void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("CardSequenceReviewWindow");
-}
-
-// pending: CircleSequence
-void WindowManager::showCircleSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("CircleSequence");
-}
-
-// pending: CircleSequence
-void WindowManager::resumeCircleSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                               kTransitionType) {
-    notBuilt("CircleSequence");
 }
 
 // pending: CircleSequenceReviewWindow
@@ -95,28 +59,9 @@ void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTra
 // pending: WeightReviewWindow
 void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
 
-// pending: NumberOrder
-void WindowManager::showMissingNumberOrder(const eng::Array*, const eng::Array*, kTransitionType) {
-    notBuilt("NumberOrder");
-}
-
-// pending: NumberOrder
-void WindowManager::resumeMissingNumberOrder(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                             kTransitionType) {
-    notBuilt("NumberOrder");
-}
-
 // pending: NumberOrderReviewWindow
 void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
     notBuilt("NumberOrderReviewWindow");
-}
-
-// pending: PuzzleLayer
-void WindowManager::showPuzzleWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
-
-// pending: PuzzleLayer
-void WindowManager::resumePuzzleWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
-    notBuilt("PuzzleLayer");
 }
 
 // pending: PuzzleReviewWindow

@@ -7,7 +7,9 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 from __future__ import annotations
 
 import playfield
+import roundart
 import showcase
+import puzzlesa
 import widgets
 import balance  # the weights puzzle's balance, the maths puzzles' pointer
 
@@ -15,7 +17,13 @@ TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
         (showcase, ("poke", "banner")),
+        (
+            puzzlesa,
+            ("soft_shadow", "float_bubble", "droplets", "frame", "strip", "hole_shadow", "piece_shape", "piece_bevel",
+             "jigsaw_picture"),
+        ),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
+        (roundart, ("frost_edges", "howto")),
         (
             playfield,
             (

@@ -1,7 +1,7 @@
 #pragma once
 // What the puzzle screens share on top of the round controller: their puzzle's rules, which make and check the
 // questions and move the level; the verdict that ends a question; and a resume that never asks a scored question
-// again.
+// again. Once the time is up a screen takes no more answers: the score sent is the score shown.
 
 #include <memory>
 #include <vector>
