@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Classes/round/PuzzleScreensFixture.h"
+#include "engine/scene/Director.h"
 #include "round/HUDLayer.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/weights/WeightQuestion.h"
@@ -165,7 +166,8 @@ TEST_F(WeightQuestionLayerTest, AWholeRoundWithAHintAndAResumeEndsOnTheExactScor
     EXPECT_EQ(round->score(), tally.score) << answered << " questions";
 
     // The second player's round, on a screen of its own, asks the same questions in the same order.
-    scene->removeAllChildren();
+    scene = eng::Scene::create();
+    eng::Director::shared().replaceScene(scene);
     frame();
     WindowManager::sharedWindowManager()->showWeightWindow(nullptr, asked.get(), kTransitionOverlay);
     WeightQuestionLayer* second = opened<WeightQuestionLayer>();
