@@ -3,8 +3,10 @@
 // to the exact score on the clock's bar.
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,79 @@ TEST(PuzzlesBJourneyTest, AnAnswerOptionsRoundByTapsOnTheNumbers) {
     EXPECT_TRUE(shows(game, "zx-review-cross.png"));
     game.wait(1.4);
     EXPECT_EQ(shownScore(game), "10") << "a wrong number pays nothing";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+}
+
+/// What the scales show: the objects to choose from, left to right, and the pictures of those that some scale shows
+/// to be lighter than another (on its raised pan, or on a level one beside fewer objects).
+struct Weighing {
+    std::vector<Json::Value> choices;
+    std::set<std::string> lighter;
+
+    std::optional<Json::Value> pick(bool heaviest) const {
+        for (const auto& choice : choices)
+            if ((lighter.count(choice["image"].asString()) == 0) == heaviest) return choice;
+        return std::nullopt;
+    }
+};
+
+Weighing weigh(const Journey& game) {
+    Weighing w;
+    const auto isObject = [](const Json::Value& n) { return n["image"].asString().rfind("weight-", 0) == 0; };
+    w.choices = leftToRight(inRound(game, [&](const Json::Value& n) { return isObject(n) && centreY(n) < 320; }));
+    const auto bases =
+        inRound(game, [](const Json::Value& n) { return n["image"].asString() == "zx_ingame_weight_balancebase.png"; });
+    struct Pan {
+        std::vector<std::string> objects;
+        float y = 0;
+    };
+    std::vector<std::pair<Pan, Pan>> pans(bases.size());
+    for (const auto& object : inRound(game, [&](const Json::Value& n) { return isObject(n) && centreY(n) > 320; })) {
+        // Each object stands above its scale's pivot, on the side of its pan.
+        size_t nearest = 0;
+        float best = 1e9f;
+        for (size_t i = 0; i < bases.size(); ++i) {
+            const float dy = centreY(object) - centreY(bases[i]);
+            const float d = std::abs(centreX(object) - centreX(bases[i])) + (dy < -40 ? 1000 : std::abs(dy));
+            if (d < best) best = d, nearest = i;
+        }
+        Pan& pan = centreX(object) < centreX(bases[nearest]) ? pans[nearest].first : pans[nearest].second;
+        pan.objects.push_back(object["image"].asString());
+        pan.y = centreY(object);
+    }
+    for (const auto& [left, right] : pans) {
+        const Pan* light = nullptr;
+        if (std::abs(left.y - right.y) > 15)
+            light = left.y > right.y ? &left : &right;
+        else if (left.objects.size() != right.objects.size())
+            light = left.objects.size() > right.objects.size() ? &left : &right;
+        if (light) w.lighter.insert(light->objects.begin(), light->objects.end());
+    }
+    return w;
+}
+
+TEST(PuzzlesBJourneyTest, AWeightsRoundByTapsReadingTheScales) {
+    Journey game(journey::freshFolder("weights"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showWeightWindow(nullptr, nullptr, kTransitionOverlay);
+    game.wait(3.5);  // the round-start overlay, then the scales settle
+    auto answer = [&](bool right) {
+        const std::optional<Json::Value> choice = weigh(game).pick(right);
+        ASSERT_TRUE(choice) << (right ? "no heaviest object" : "no lighter object");
+        game.tapNode(*choice);
+        game.wait(1.6);
+    };
+    answer(true);
+    EXPECT_EQ(shownScore(game), "10");
+    answer(false);
+    EXPECT_EQ(shownScore(game), "10") << "a lighter object pays nothing";
+    ASSERT_TRUE(tapPicture(game, "zx-powerup-hint.png"));
+    game.wait(0.6);
+    answer(true);
+    answer(true);
+    // 10 and 10 at the first level, then 20 once the counter reaches 3; a streak of three would have paid more.
+    EXPECT_EQ(shownScore(game), "40");
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
