@@ -1,6 +1,6 @@
-// The weights round and the three maths rounds as a player meets them: opened over a new guest's main menu, played
-// by taps on what the screen shows (the tilt of the scales, the equation), with right and wrong answers and a hint,
-// to the exact score on the clock's bar.
+// The weights round and the three maths rounds as a player meets them: reached from a new match by taps, or opened
+// over a new guest's main menu, and played by taps on what the screen shows (the tilt of the scales, the equation),
+// with right and wrong answers and a hint, to the exact score on the clock's bar.
 
 #include <algorithm>
 #include <cmath>
@@ -203,32 +203,31 @@ TEST(PuzzlesBJourneyTest, AMissingOperatorRoundByTapsOnTheTray) {
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
+/// Presses the answer option that makes the equation hold, or one that does not.
+void pickOption(Journey& game, bool right) {
+    const std::optional<int> result = valueOf(shownTokens(game));
+    ASSERT_TRUE(result);
+    auto shown = leftToRight(inRound(
+        game, [](const Json::Value& n) { return n["class"].asString() == "LabelBMFont" && between(n, 230, 380); }));
+    // The hint takes the leftmost wrong numbers away, so a wrong one is looked for from the right.
+    if (!right) std::reverse(shown.begin(), shown.end());
+    for (const auto& option : shown)
+        if ((option["text"].asString() == std::to_string(*result)) == right) return void(game.tapNode(option));
+    FAIL() << "no such option";
+}
+
 TEST(PuzzlesBJourneyTest, AnAnswerOptionsRoundByTapsOnTheNumbers) {
     Journey game(journey::freshFolder("answer-options"));
     reachMenuAsGuest(game);
     game.driver().events();
     WindowManager::sharedWindowManager()->showMissingAnsOpWindow(nullptr, nullptr, kTransitionOverlay);
     game.wait(2.5);
-    auto options = [&] {
-        return leftToRight(inRound(
-            game, [](const Json::Value& n) { return n["class"].asString() == "LabelBMFont" && between(n, 230, 380); }));
-    };
-    auto tapOption = [&](bool right) {
-        const std::optional<int> result = valueOf(shownTokens(game));
-        ASSERT_TRUE(result);
-        // The hint takes the leftmost wrong numbers away, so a wrong one is looked for from the right.
-        auto shown = options();
-        if (!right) std::reverse(shown.begin(), shown.end());
-        for (const auto& option : shown)
-            if ((option["text"].asString() == std::to_string(*result)) == right) return void(game.tapNode(option));
-        FAIL() << "no such option";
-    };
-    tapOption(true);
+    pickOption(game, true);
     game.wait(1.6);
     EXPECT_EQ(shownScore(game), "10");
     ASSERT_TRUE(tapPicture(game, "zx-powerup-hint.png"));
     game.wait(0.6);
-    tapOption(false);
+    pickOption(game, false);
     game.wait(0.2);
     EXPECT_TRUE(shows(game, "zx-review-cross.png"));
     game.wait(1.4);
@@ -306,6 +305,31 @@ TEST(PuzzlesBJourneyTest, AWeightsRoundByTapsReadingTheScales) {
     answer(true);
     // 10 and 10 at the first level, then 20 once the counter reaches 3; a streak of three would have paid more.
     EXPECT_EQ(shownScore(game), "40");
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+}
+
+TEST(PuzzlesBJourneyTest, ANewMatchsMathsCategoryLeadsByTapsToARoundThatTakesARightAnswer) {
+    Journey game(journey::freshFolder("maths-road"));
+    reachMenuAsGuest(game);
+    auto tapPicture = [&](Journey& on, const std::string& image) {
+        auto found = on.find([&](const Json::Value& n) { return n["image"].asString() == image; });
+        return !found.empty() && on.tapNode(found.front());
+    };
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    ASSERT_TRUE(tapPicture(game, "zx-mainmenu-random-b.png"));
+    game.wait(2);
+    ASSERT_TRUE(tapPicture(game, "zx-button-play.png"));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
+    game.driver().events();
+    ASSERT_TRUE(tapPicture(game, "zx-category-maths.png"));
+    game.wait(6);
+    // With the journeys' seed the category draws the answer options puzzle.
+    ASSERT_TRUE(game.showsClass("MissingAnswerOption"));
+    pickOption(game, true);
+    game.wait(1.6);
+    EXPECT_EQ(shownScore(game), "10");
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
