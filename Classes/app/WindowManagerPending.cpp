@@ -55,11 +55,6 @@ void WindowManager::resumeCardPairWindow(const eng::Array*, const eng::Dictionar
     notBuilt("CardPair");
 }
 
-// pending: CardPairReviewWindow
-void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CardPairReviewWindow");
-}
-
 // pending: CardSequence
 void WindowManager::showCardSequenceWindow(const eng::Array*, const eng::Array*, kTransitionType) {
     notBuilt("CardSequence");
@@ -69,11 +64,6 @@ void WindowManager::showCardSequenceWindow(const eng::Array*, const eng::Array*,
 void WindowManager::resumeCardSequenceWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
                                              kTransitionType) {
     notBuilt("CardSequence");
-}
-
-// pending: CardSequenceReviewWindow
-void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CardSequenceReviewWindow");
 }
 
 // pending: CircleSequence
@@ -87,11 +77,6 @@ void WindowManager::resumeCircleSequenceWindow(const eng::Array*, const eng::Dic
     notBuilt("CircleSequence");
 }
 
-// pending: CircleSequenceReviewWindow
-void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CircleSequenceReviewWindow");
-}
-
 // pending: WeightQuestionLayer
 void WindowManager::showWeightWindow(const eng::Array*, const eng::Array*, kTransitionType) {
     notBuilt("WeightQuestionLayer");
@@ -101,9 +86,6 @@ void WindowManager::showWeightWindow(const eng::Array*, const eng::Array*, kTran
 void WindowManager::resumeWeightWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
     notBuilt("WeightQuestionLayer");
 }
-
-// pending: WeightReviewWindow
-void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
 
 // pending: NumberOrder
 void WindowManager::showMissingNumberOrder(const eng::Array*, const eng::Array*, kTransitionType) {
@@ -116,11 +98,6 @@ void WindowManager::resumeMissingNumberOrder(const eng::Array*, const eng::Dicti
     notBuilt("NumberOrder");
 }
 
-// pending: NumberOrderReviewWindow
-void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("NumberOrderReviewWindow");
-}
-
 // pending: PuzzleLayer
 void WindowManager::showPuzzleWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("PuzzleLayer"); }
 
@@ -129,20 +106,12 @@ void WindowManager::resumePuzzleWindow(const eng::Array*, const eng::Dictionary*
     notBuilt("PuzzleLayer");
 }
 
-// pending: PuzzleReviewWindow
-void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
-
 // pending: MissingAns
 void WindowManager::showMathWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("MissingAns"); }
 
 // pending: MissingAns
 void WindowManager::resumeMathWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*, kTransitionType) {
     notBuilt("MissingAns");
-}
-
-// pending: MissingAnsReviewWindow
-void WindowManager::showMathReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingAnsReviewWindow");
 }
 
 // pending: MissingOp
@@ -156,11 +125,6 @@ void WindowManager::resumeMissingOpWindow(const eng::Array*, const eng::Dictiona
     notBuilt("MissingOp");
 }
 
-// pending: MissingOpReviewWindow
-void WindowManager::showMissingOpReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingOpReviewWindow");
-}
-
 // pending: MissingAnswerOption
 void WindowManager::showMissingAnsOpWindow(const eng::Array*, const eng::Array*, kTransitionType) {
     notBuilt("MissingAnswerOption");
@@ -170,11 +134,6 @@ void WindowManager::showMissingAnsOpWindow(const eng::Array*, const eng::Array*,
 void WindowManager::resumeMissingAnsOpWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
                                              kTransitionType) {
     notBuilt("MissingAnswerOption");
-}
-
-// pending: MissingAnswerOptionReviewWindow
-void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingAnswerOptionReviewWindow");
 }
 
 // pending: GameEndLayer

@@ -6,6 +6,7 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/render/TextureCache.h"
+#include "kit/PlayerPicture.h"
 #include "model/GameManager.h"
 #include "net/Server.h"
 #include "store/ResourceUtil.h"
@@ -18,19 +19,9 @@
 using eng::Ref;
 
 namespace {
-// The social network's picture of a player, 200 x 200; the id is placed as one address segment.
-constexpr const char* kSocialPictureSetting = "socialPictureURL";
-
 std::string shownName(const eng::String* nick) {
     if (!nick || nick->value().empty()) return " ";
     return Utility::limitText(Utility::getFormattedName(nick->value()), MatchWindow::kNameLimit);
-}
-
-std::string socialPictureAddress(const std::string& id) {
-    std::string address = Settings::shared().text(kSocialPictureSetting);
-    const size_t slot = address.find("%s");
-    if (slot == std::string::npos) return {};
-    return address.replace(slot, 2, SafePath::encodeSegment(id));
 }
 }  // namespace
 
@@ -92,29 +83,12 @@ void MatchWindow::setPlayersData() {
 
 void MatchWindow::showPicture(IconLoader* loader, eng::String* socialId, bool useSocialPicture, eng::String* avatarId,
                               bool opponent) {
-    if (!loader) return;
-    if (useSocialPicture && socialId && !socialId->value().empty()) {
-        const std::string address = socialPictureAddress(socialId->value());
-        const auto cachePath = Utility::getCacheFBPicFilePath(socialId->value());
-        if (address.empty() || !cachePath) return loader->loadDefaultImage();
-        if (opponent) {
-            Utility::GLog("MatchWindow::setPlayersData, tring to get actual image of invied person");
-            Utility::GLog("MatchWindow::setPlayersData, pic_url: %s", address.c_str());
-        }
-        return loader->startFbPicDownload(address, *cachePath, false, false, nullptr);
+    if (loader && opponent && useSocialPicture && socialId && !socialId->value().empty()) {
+        Utility::GLog("MatchWindow::setPlayersData, tring to get actual image of invied person");
+        Utility::GLog("MatchWindow::setPlayersData, pic_url: %s",
+                      PlayerPicture::socialPictureAddress(socialId->value()).c_str());
     }
-    if (!avatarId || avatarId->value().empty()) return loader->loadDefaultImage();
-    StoreBaseItem* item = StoreManager::sharedManager()->getItem(avatarId->value());
-    if (!item) return loader->loadDefaultImage();
-    const std::string path = item->getThumbPath(false);
-    eng::String* key = item->getThumbKey(false);
-    Ref<eng::String> address = Server::sharedServer()->getResourcePathForKey(key);
-    const std::string addressText = address ? address->value() : std::string{};
-    if (!ResourceUtil::getResourceThumbPath(item, false).empty())
-        return loader->startDownload(addressText, path, false, false, item);
-    if (!path.empty()) Utility::deleteFileAtPath(path);
-    if (!key || key->value().empty()) return loader->loadDefaultImage();
-    loader->startDownload(addressText, path, false, false, item);
+    PlayerPicture::show(loader, socialId, useSocialPicture, avatarId);
 }
 
 void MatchWindow::showFlag(eng::Sprite* flag, eng::Sprite* frame, bool show, eng::String* country) {
