@@ -94,8 +94,9 @@ int DesktopWindow::run() {
         // Sleep until the next frame is due or an event comes, whichever is first.
         SDL_Event event;
         const double now = eng::clock().monotonic();
-        // In the background, or with the animation stopped (the app does so on its way there), no frames run.
-        bool halted = m_background || !d.isAnimating();
+        // In the background, or with the animation stopped (the app does so on its way there), no frames run;
+        // except that a phone sheet in front of the paused game (a video, the social page) goes on running.
+        bool halted = m_background || (!d.isAnimating() && d.overlay()->getChildren().empty());
         const int waitMs = halted ? kBackgroundWaitMs : static_cast<int>(std::ceil((next - now) * 1000));
         bool woken = false;
         if (waitMs > 0 ? SDL_WaitEventTimeout(&event, waitMs) : SDL_PollEvent(&event)) {
@@ -105,7 +106,7 @@ int DesktopWindow::run() {
         }
         if (m_quit) break;
         const double t = eng::clock().monotonic();
-        halted = m_background || !d.isAnimating();
+        halted = m_background || (!d.isAnimating() && d.overlay()->getChildren().empty());
         if (halted) {
             last = next = t;
             resuming = true;

@@ -1,5 +1,6 @@
 #include "app/NativeEntries.h"
 
+#include "account/InAppWindowPopup.h"
 #include "bridges/AdsHandler.h"
 #include "bridges/FBNativeBridgeManager.h"
 #include "bridges/FacebookManager.h"
@@ -9,15 +10,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/UserDefault.h"
 #include "kit/WindowManager.h"
 #include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
 #include "net/Server.h"
+#include "store/ResourceUtil.h"
+#include "store/StoreManager.h"
+#include "store/VItem.h"
 #include "support/SafePath.h"
 #include "support/Settings.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {
@@ -31,8 +38,6 @@ eng::Ref<eng::Dictionary> dictionaryOf(std::initializer_list<std::pair<const cha
 
 GameState* gameState() { return GameManager::sharedManager()->getGameState(); }
 User* user() { return GameManager::sharedManager()->getUser(); }
-
-void pending(const char* what) { eng::log("pending: {}", what); }
 
 }  // namespace
 
@@ -143,33 +148,29 @@ std::string userId() {
     return player && player->getUserID() ? player->getUserID()->value() : std::string();
 }
 
-bool isGameSoundEnabled() {
-    // pending: SoundManager::isMute
-    pending("SoundManager::isMute");
-    return true;
-}
+bool isGameSoundEnabled() { return !SoundManager::sharedSoundManager()->isMute(); }
 
 void showInAppUI() {
-    // pending: InAppWindowPopup::create
-    pending("InAppWindowPopup::create");
+    // Java asks for the coin store over whatever is on screen, as when coins run short.
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!scene) return;
+    if (eng::Ref<InAppWindowPopup> store = InAppWindowPopup::create(true)) scene->addChild(store.get(), 10);
 }
 
 std::string avatarFilePath(const std::string& itemId, bool big) {
-    // pending: ResourceUtil::getResourceThumbPath
-    pending("ResourceUtil::getResourceThumbPath");
-    return {};
+    const StoreBaseItem* item = StoreManager::sharedManager()->getItem(itemId);
+    return item ? ResourceUtil::getResourceThumbPath(item, big) : std::string();
 }
 
 std::string avatarSavePath(const std::string& itemId, bool big) {
-    // pending: StoreBaseItem::getThumbPath
-    pending("StoreBaseItem::getThumbPath");
-    return {};
+    const StoreBaseItem* item = StoreManager::sharedManager()->getItem(itemId);
+    return item ? item->getThumbPath(big) : std::string();
 }
 
 std::string avatarThumbKey(const std::string& itemId, bool big) {
-    // pending: StoreBaseItem::getThumbKey
-    pending("StoreBaseItem::getThumbKey");
-    return {};
+    const StoreBaseItem* item = StoreManager::sharedManager()->getItem(itemId);
+    const eng::String* key = item ? item->getThumbKey(big) : nullptr;
+    return key ? key->value() : std::string();
 }
 
 std::string avatarPicUrl(const std::string& resourceKey) {
@@ -179,8 +180,10 @@ std::string avatarPicUrl(const std::string& resourceKey) {
 }
 
 void setAvatarResKey(const std::string& itemId, bool big) {
-    // pending: StoreBaseItem::getSavedThumbKey
-    pending("StoreBaseItem::getSavedThumbKey");
+    // Java saved a downloaded thumbnail: the file is current from now on (left to the next flush).
+    const StoreBaseItem* item = StoreManager::sharedManager()->getItem(itemId);
+    const eng::String* key = item ? item->getThumbKey(big) : nullptr;
+    if (key) eng::UserDefault::shared().setStringForKey(item->getSavedThumbKey(big), key->value());
 }
 
 std::string sha512Salt() { return Settings::shared().tokenSalt(); }

@@ -139,9 +139,6 @@ void WindowManager::resumeMissingAnsOpWindow(const eng::Array*, const eng::Dicti
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
-// pending: ShopWindow
-void WindowManager::showShopWindow(kTransitionType) { notBuilt("ShopWindow"); }
-
 // pending: FreePokeVideos
 void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
 

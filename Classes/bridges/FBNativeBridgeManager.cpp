@@ -13,6 +13,7 @@
 #include "model/GameState.h"
 #include "model/User.h"
 #include "net/Server.h"
+#include "support/LocalizationManager.h"
 
 namespace java = eng::java;
 
@@ -46,8 +47,7 @@ bool received(const eng::HttpResponse* response) {
            response->getHttpRequest()->getRequestType() == eng::HttpRequest::Type::Post;
 }
 
-// pending: LocalizationManager — the text of a key.
-std::string localised(const std::string& key) { return key; }
+std::string localised(const std::string& key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
 long long currentCoins() {
     GameState* state = GameManager::sharedManager()->getGameState();

@@ -179,15 +179,3 @@ void Utility::showFBFriendWindow(bool justShow, bool flag) {
     const std::string arrays = std::string("([") + kText + "[" + kText + "[" + kText + "Z)V";
     call(kSocial, "loadFbFriends", arrays, {ids, words, seconds, flag});
 }
-
-void Utility::startGameAndroid(std::string_view socialId, std::string_view name) {
-    eng::Director::shared().resume();
-    eng::Ref<eng::Dictionary> opponent = eng::Dictionary::create();
-    opponent->setText("", "invitedID");
-    if (!socialId.empty()) opponent->setText(text(socialId), "invitedFbid");
-    if (!name.empty()) opponent->setText(text(name), "invitedNick");
-    const eng::Ref<Game> game = GameManager::sharedManager()->startGame(opponent, false, nullptr, 0, false);
-    if (!game) return;
-    // pending: WindowManager::showScoreWindow(game, 27008, 1, false, false, false, false, false)
-    eng::log("pending: WindowManager::showScoreWindow");
-}

@@ -6,14 +6,8 @@
 
 #include "engine/core/Notifications.h"
 #include "engine/render/TextureCache.h"
-#include "kit/PlayerPicture.h"
 #include "model/GameManager.h"
-#include "net/Server.h"
-#include "store/ResourceUtil.h"
-#include "store/StoreManager.h"
-#include "store/VItem.h"
 #include "support/SafePath.h"
-#include "support/Settings.h"
 #include "support/Utility.h"
 
 using eng::Ref;
@@ -83,12 +77,13 @@ void MatchWindow::setPlayersData() {
 
 void MatchWindow::showPicture(IconLoader* loader, eng::String* socialId, bool useSocialPicture, eng::String* avatarId,
                               bool opponent) {
-    if (loader && opponent && useSocialPicture && socialId && !socialId->value().empty()) {
+    if (!loader) return;
+    const std::string id = socialId ? socialId->value() : std::string{};
+    if (opponent && useSocialPicture && !id.empty()) {
         Utility::GLog("MatchWindow::setPlayersData, tring to get actual image of invied person");
-        Utility::GLog("MatchWindow::setPlayersData, pic_url: %s",
-                      PlayerPicture::socialPictureAddress(socialId->value()).c_str());
+        Utility::GLog("MatchWindow::setPlayersData, pic_url: %s", IconLoader::socialPictureAddress(id).c_str());
     }
-    PlayerPicture::show(loader, socialId, useSocialPicture, avatarId);
+    loader->loadPlayerPicture(id, useSocialPicture, avatarId ? avatarId->value() : std::string{}, false);
 }
 
 void MatchWindow::showFlag(eng::Sprite* flag, eng::Sprite* frame, bool show, eng::String* country) {

@@ -5,7 +5,6 @@
 #include "bridges/FacebookManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItemImage.h"
-#include "kit/PlayerPicture.h"
 #include "kit/WindowManager.h"
 #include "round/puzzles/RecordFields.h"
 #include "support/LocalizationManager.h"
@@ -227,12 +226,13 @@ void ReviewWindow::addPlayer(bool initiater, eng::Node* layer, eng::Vec2 picture
     (initiater ? m_initiaterName : m_invitedName) = name;
     (initiater ? m_initiaterPicture : m_invitedPicture) = picture;
     if (!m_game) return picture->loadDefaultImage();
+    const auto text = [](const eng::String* value) { return value ? value->value() : std::string(); };
     if (initiater)
-        PlayerPicture::show(picture.get(), m_game->getInitiaterFBID(), m_game->getUserInitiaterFbPic(),
-                            m_game->getInitiaterAvatarId());
+        picture->loadPlayerPicture(text(m_game->getInitiaterFBID()), m_game->getUserInitiaterFbPic(),
+                                   text(m_game->getInitiaterAvatarId()), false);
     else
-        PlayerPicture::show(picture.get(), m_game->getInvitedFBID(), m_game->getUserInvitedFbPic(),
-                            m_game->getInvitedAvatarId());
+        picture->loadPlayerPicture(text(m_game->getInvitedFBID()), m_game->getUserInvitedFbPic(),
+                                   text(m_game->getInvitedAvatarId()), false);
 }
 
 void ReviewWindow::addTitle(eng::Node* layer, eng::Vec2 place) {

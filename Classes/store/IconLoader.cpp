@@ -1,6 +1,12 @@
 #include "store/IconLoader.h"
 
 #include "engine/storage/UserDefault.h"
+#include "net/Server.h"
+#include "store/ResourceUtil.h"
+#include "store/StoreManager.h"
+#include "store/VItem.h"
+#include "support/SafePath.h"
+#include "support/Settings.h"
 #include "support/Utility.h"
 
 eng::Ref<IconLoader> IconLoader::create() {
@@ -109,4 +115,32 @@ void IconLoader::stopSpinner() {
 void IconLoader::onExit() {
     stopSpinner();
     eng::LayerColor::onExit();
+}
+
+std::string IconLoader::socialPictureAddress(const std::string& socialId) {
+    std::string address = Settings::shared().text("socialPictureURL");
+    const size_t slot = address.find("%s");
+    if (slot == std::string::npos) return {};
+    return address.replace(slot, 2, SafePath::encodeSegment(socialId));
+}
+
+void IconLoader::loadPlayerPicture(const std::string& socialId, bool useSocialPicture, const std::string& avatarId,
+                                   bool showSpinner) {
+    if (useSocialPicture && !socialId.empty()) {
+        const std::string address = socialPictureAddress(socialId);
+        const auto cachePath = Utility::getCacheFBPicFilePath(socialId);
+        if (address.empty() || !cachePath) return loadDefaultImage();
+        return startFbPicDownload(address, *cachePath, true, false, nullptr);
+    }
+    StoreBaseItem* item = avatarId.empty() ? nullptr : StoreManager::sharedManager()->getItem(avatarId);
+    if (!item) return loadDefaultImage();
+    const std::string path = item->getThumbPath(false);
+    eng::String* key = item->getThumbKey(false);
+    const eng::Ref<eng::String> address = Server::sharedServer()->getResourcePathForKey(key);
+    const std::string addressText = address ? address->value() : std::string{};
+    if (!ResourceUtil::getResourceThumbPath(item, false).empty())
+        return startDownload(addressText, path, showSpinner, false, item);
+    if (!path.empty()) Utility::deleteFileAtPath(path);
+    if (!key || key->value().empty()) return loadDefaultImage();
+    startDownload(addressText, path, showSpinner, false, item);
 }

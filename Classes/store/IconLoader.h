@@ -30,6 +30,14 @@ public:
     /// is up already.
     void ImageDownloadCallback(bool success, const std::string& path) override;
     void loadDefaultImage();
+    /// A player's picture, as every screen shows it: the social network's 200 x 200 profile picture when the player
+    /// uses it and has a social id; else the store avatar's small thumbnail (a stale file is deleted first and fetched
+    /// again when the item has a key); else the default picture.
+    void loadPlayerPicture(const std::string& socialId, bool useSocialPicture, const std::string& avatarId,
+                           bool showSpinner);
+    /// The social network's picture address for an id (the setting "socialPictureURL", the id one address segment);
+    /// empty when the setting has no "%s".
+    static std::string socialPictureAddress(const std::string& socialId);
 
     void onExit() override;
     eng::Sprite* getPicture() const { return m_picture.get(); }

@@ -18,6 +18,7 @@ struct FakeImageLoader : eng::java::Bridge {
     };
     std::vector<Download> downloads;
     std::vector<std::string> cached;
+    std::vector<std::string> deleted;
 
     std::optional<eng::java::Value> callStatic(std::string_view, std::string_view method, std::string_view,
                                                const std::vector<eng::java::Value>& args) override {
@@ -29,6 +30,8 @@ struct FakeImageLoader : eng::java::Bridge {
             downloads.push_back({text(0), text(1), std::get<int>(args.at(2))});
             return eng::java::Value{};
         }
+        if (method == "deleteFile") deleted.push_back(text(0));
+        if (method == "getCacheFBPicFilePath") return eng::java::Value{std::string("/cache/fb-picture.png")};
         if (method == "cacheFileExists" || method == "cacheFbPicFileExists")
             return eng::java::Value{std::find(cached.begin(), cached.end(), text(0)) != cached.end()};
         return eng::java::Value{};
@@ -139,6 +142,61 @@ TEST_F(PictureLoaderTest, AReusedIconLoaderShowsOnlyItsLatestRequest) {
     loader->startDownload("http://127.0.0.1/a", first->getThumbPath(false), false, false, first);
     answer(m_java->downloads[2], false);
     EXPECT_EQ(pictures(loader), (std::vector<std::string>{"avatar.png"}));
+}
+
+TEST_F(PictureLoaderTest, APlayersPictureIsTheSocialOneTheCurrentAvatarOrTheDefault) {
+    ASSERT_TRUE(Settings::shared().loadFromText(
+        R"({"serverBaseURL": "", "signingConstant": "k", "tokenSalt": "s", "buildType": 1, "gameVersion": 1.01,
+            "pokeStoreId": "515005", "avatarStoreId": "avatars", "socialPictureURL": "https://pics.test/%s/200"})"));
+    const std::string catalogue =
+        CatalogueBuilder("avatars")
+            .group("g-male", 1, {"avatars"})
+            .item("a1", 1, {"g-male"}, [](Json::Value& r) { r["resources"] = resourcesWith("key-a1"); })
+            .item("bare", 2, {"g-male"})
+            .body();
+    m_stub.respond([&](const httplib::Request&) { return Answer{200, catalogue}; });
+    auto versions = eng::Dictionary::create();
+    versions->setText("1", "avatars");
+    manager().setStoreVersion(versions);
+    manager().downloadSingleStore("avatars", nullptr, false);
+    deliver();
+    VItem* avatar = manager().getItem("a1");
+    ASSERT_NE(avatar, nullptr);
+    const std::string thumb = avatar->getThumbPath(false);
+    eng::FileUtils::shared().writeFileAtomically(thumb, pngOfSize(3, 3));  // saved under no key: stale
+
+    struct Case {
+        std::string socialId;
+        bool useSocial;
+        std::string avatarId;
+        std::string download;  // the address asked of the image loader; empty when none
+        bool showsDefault;
+    };
+    const Case cases[] = {
+        {"fb1", true, "a1", "https://pics.test/fb1/200", false},
+        {"fb/1", true, "", "", true},                          // an id that names no safe cache file
+        {"", true, "a1", "resource/get/bykey/key-a1", false},  // no social id: the avatar
+        {"fb1", false, "unknown", "", true},
+        {"", false, "bare", "", true},  // an item without a thumbnail key
+        {"", false, "", "", true},
+    };
+    for (const Case& c : cases) {
+        m_java->downloads.clear();
+        auto loader = IconLoader::create(eng::Color4B{0, 0, 0, 0}, 40, 40);
+        loader->loadPlayerPicture(c.socialId, c.useSocial, c.avatarId, false);
+        SCOPED_TRACE(c.socialId + "/" + c.avatarId);
+        if (c.download.empty()) {
+            EXPECT_TRUE(m_java->downloads.empty());
+        } else {
+            ASSERT_EQ(m_java->downloads.size(), 1u);
+            EXPECT_NE(m_java->downloads[0].address.find(c.download), std::string::npos) << m_java->downloads[0].address;
+        }
+        if (c.showsDefault) {
+            EXPECT_EQ(pictures(loader), (std::vector<std::string>{"avatar.png"}));
+        }
+    }
+    // A stale thumbnail goes before its download, and also when the item has no key to fetch a new one by.
+    EXPECT_EQ(m_java->deleted, (std::vector<std::string>{thumb, manager().getItem("bare")->getThumbPath(false)}));
 }
 
 TEST_F(PictureLoaderTest, ACachedPictureShowsAtOnceWithoutADownload) {
