@@ -80,14 +80,14 @@ void ReviewWindow::showBackButton() {
     share->setTag(kShareTag);
     auto menu = eng::Menu::create({back.get(), share.get()});
     menu->setPosition(0, 0);
-    addChild(menu, 1);
+    addChild(menu, kButtonsZ);
 
     auto caption = eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("share"), kCaptionFont,
                                          kCaptionSize);
     caption->setColor(kCaptionColour);
     const float bottom = share->getPositionY() - share->getContentSize().height / 2;
     caption->setPosition(share->getPositionX(), bottom - caption->getContentSize().height / 2 - 2);
-    addChild(caption, 1);
+    addChild(caption, kButtonsZ);
 }
 
 void ReviewWindow::setQuestionData(Game* game, short round, bool practice, int fromTag) {

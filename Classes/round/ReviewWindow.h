@@ -23,6 +23,7 @@ public:
     static constexpr int kBackgroundTag = 602;
     static constexpr int kShareTag = 26;
     static constexpr int kPageZ = 2;
+    static constexpr int kButtonsZ = 3;  // over the strip's bars
     static constexpr int kNoQuestionZ = 10;
     static constexpr int kStripTag = 603, kStripBaseTag = 604, kStripTopTag = 605;
     static constexpr int kPracticeFromTag = 27010;

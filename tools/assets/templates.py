@@ -100,7 +100,7 @@ def review_ticker(entry, ctx):
         svg.add(rect(left - 24, line - well_h / 2, window[0] + 48, well_h, well_h / 2, trough))
         return svg.text()
     fade = entry.get("fade", 70)
-    for x0, x1 in ((left - 24, left + fade), (left + window[0] + 24, left + window[0] - fade)):
+    for x0, x1 in ((left, left + fade), (left + window[0], left + window[0] - fade)):
         gid = svg.uid("f")
         svg.defs.append(
             '<linearGradient id="%s" x1="%g" y1="0" x2="%g" y2="0" gradientUnits="userSpaceOnUse">'
