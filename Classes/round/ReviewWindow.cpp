@@ -97,6 +97,11 @@ void ReviewWindow::setQuestionData(Game* game, short round, bool practice, int f
     m_game = game;
     m_initiaterAnswers = nullptr;
     m_invitedAnswers = nullptr;
+    // What the previous data drew goes: the current question is drawn again from the new lists.
+    m_lastLoaded = -1;
+    m_page->removeAllChildrenWithCleanup(true);
+    if (m_noQuestionLabel) m_noQuestionLabel->removeFromParentAndCleanup(true);
+    m_noQuestionLabel = nullptr;
 
     const eng::Array* rounds = game ? game->getRoundData() : nullptr;
     const int played = lengthOf(rounds);

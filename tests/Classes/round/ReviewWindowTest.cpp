@@ -106,8 +106,6 @@ TEST_F(ReviewWindowTest, TheFramesAreTintedByTheVerdictAndLongNamesAreCut) {
 
     game->setInitiaterNick(eng::String::create("Maximiliana Montgomery"));
     review->setQuestionData(game.get(), 0, false, 27007);
-    review->loadQuestion(1);
-    review->loadQuestion(0);
     const auto shown = texts(*review->getPage());
     const auto name =
         std::find_if(shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("Max"); });
@@ -183,9 +181,13 @@ TEST_F(ReviewWindowTest, ARoundWithoutQuestionsSaysSoAndHasNoStrip) {
     EXPECT_EQ(review->getCurrentIndex(), 0);
     EXPECT_EQ(review->getPage()->getPosition(), (eng::Vec2{0, 0}));
 
-    review->setQuestionData(nullptr, 0, false, 27007);
+    review->setQuestionData(match(1, {{true, true}}).get(), 0, false, 27007);
+    EXPECT_EQ(review->questionCount(), 1);
+    EXPECT_FALSE(showsText("no_question_attemped")) << "new data replaces the notice";
+    EXPECT_TRUE(review->getStrip());
     review->setQuestionData(match(1, {{true, true}}).get(), 2, false, 27007);
     EXPECT_EQ(review->questionCount(), 0) << "a round that has not been played";
+    EXPECT_TRUE(review->getPage()->getChildren().empty());
 }
 
 TEST_F(ReviewWindowTest, NumbersAndSwipesMoveBetweenQuestionsAndBounceAtTheEnds) {
