@@ -86,7 +86,9 @@ void ReviewWindow::showBackButton() {
                                          kCaptionSize);
     caption->setColor(kCaptionColour);
     const float bottom = share->getPositionY() - share->getContentSize().height / 2;
-    caption->setPosition(share->getPositionX(), bottom - caption->getContentSize().height / 2 - 2);
+    const float half = caption->getContentSize().height / 2;
+    // A tall script would reach below the screen's edge: the caption then stands on it.
+    caption->setPosition(share->getPositionX(), std::max(bottom - half - 2, half));
     addChild(caption, kButtonsZ);
 }
 

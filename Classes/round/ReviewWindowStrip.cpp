@@ -79,7 +79,8 @@ void ReviewWindow::updateScaleEffect() {
         auto* item = dynamic_cast<eng::MenuItemLabel*>(child.get());
         if (!item) continue;
         const float distance = std::fabs(scrolled - static_cast<float>(item->getTag()) * m_itemStep);
-        item->setScale(1.1f - 0.5f * distance / reach);
+        // Numbers far outside the view would come out mirrored; they shrink to nothing instead.
+        item->setScale(std::max(0.0f, 1.1f - 0.5f * distance / reach));
         if (auto* label = dynamic_cast<eng::LabelBMFont*>(item->getLabel()))
             label->setFntFile(item->getTag() == centred ? kStripBoldFont : kStripFont);
     }
