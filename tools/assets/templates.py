@@ -115,6 +115,33 @@ def review_ticker(entry, ctx):
     return svg.text()
 
 
+def review_bubble(entry, ctx):
+    """A see-through soap bubble: clear in the middle, where the code's number shows through from under it, with a
+    tinted rim, a white edge and a shine at the top left."""
+    from look import Svg, circle
+
+    w, h = entry["size"]
+    svg = Svg(w, h)
+    r = min(w, h) / 2 - 3
+    cx, cy = w / 2, h / 2
+    tint = entry.get("tint", "#5cc0ff")
+    gid = svg.uid("b")
+    svg.defs.append(
+        '<radialGradient id="%s"><stop offset="0.55" stop-color="%s" stop-opacity="0"/>'
+        '<stop offset="0.9" stop-color="%s" stop-opacity="0.35"/><stop offset="1" stop-color="%s" stop-opacity="0.6"/>'
+        "</radialGradient>" % (gid, tint, tint, tint)
+    )
+    svg.add(circle(cx, cy, r, "url(#%s)" % gid))
+    svg.add(circle(cx, cy, r, "none", 'stroke="#ffffff" stroke-opacity="0.85" stroke-width="3"'))
+    svg.add(
+        '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#ffffff" opacity="0.55" transform="rotate(-35 %g %g)"/>'
+        % (cx - r * 0.42, cy - r * 0.5, r * 0.28, r * 0.13, cx - r * 0.42, cy - r * 0.5)
+    )
+    svg.add(circle(cx + r * 0.5, cy + r * 0.45, r * 0.06, "#ffffff", 'opacity="0.5"'))
+    return svg.text()
+
+
+TEMPLATES["review_bubble"] = review_bubble
 TEMPLATES["review_box"] = review_box
 TEMPLATES["review_frame"] = review_frame
 TEMPLATES["review_ticker"] = review_ticker

@@ -9,7 +9,6 @@ namespace {
 constexpr size_t kMostTaps = 7;
 constexpr int kMarkZ = 5;
 constexpr eng::Color3B kNumberBlue{62, 189, 255};
-constexpr uint8_t kBubbleOpacity = 150;  // the number shows through the bubble
 
 /// The player's taps; none for an answer without a row of texts the bubbles can show.
 std::optional<std::vector<std::string>> tapsOf(const eng::Dictionary* answer) {
@@ -46,7 +45,6 @@ eng::Ref<eng::Node> NumberOrderReviewWindow::bubbleFor(const std::string& text) 
     bubble->addChild(label);
     if (picture) {
         picture->setPosition(size.width / 2, size.height / 2);
-        picture->setOpacity(kBubbleOpacity);
         bubble->addChild(picture, 1);
     }
     return bubble;

@@ -36,7 +36,7 @@ void MissingAnsReviewWindow::setQuestionData(const eng::Dictionary* question, co
     container->setPosition(size.width / 2, 0);
     getPage()->addChild(container);
     // Black text needs the light panel under it to be read on the round's background.
-    if (auto panel = eng::Sprite::create("zx-review-question-longbox.png")) {
+    if (auto panel = eng::Sprite::create("zx-review-equation-panel.png")) {
         panel->setPosition(0.503f * size.width, kRowHeight * size.height);
         container->addChild(panel, -1);
     }
