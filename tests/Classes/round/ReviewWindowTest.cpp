@@ -281,3 +281,57 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     EXPECT_NE(std::find(methods.begin(), methods.end(), "logout"), methods.end());
     EXPECT_EQ(BlockingLayer::current(), nullptr);
 }
+
+namespace {
+/// Layout A's shared drawing, on an empty page.
+class LayoutProbe : public ReviewQuestionTypeA {
+public:
+    static eng::Ref<LayoutProbe> create() {
+        eng::Ref<LayoutProbe> probe{new LayoutProbe};
+        return probe->init() ? probe : nullptr;
+    }
+    void setQuestionData(const eng::Dictionary*, const eng::Dictionary*, const eng::Dictionary*) override {
+        setSkeleton(false, false);
+    }
+    void setAnswers(const eng::Dictionary*, const eng::Dictionary*, const eng::Dictionary*) override {}
+    using ReviewQuestionTypeA::alignEquation;
+};
+}  // namespace
+
+TEST_F(ReviewWindowTest, RowsAndEquationsWiderThanTheirRoomAreScaledToFitWithoutOverlapping) {
+    struct Case {
+        int items;
+        float width, usual, scale, start;
+    } cases[] = {
+        {8, 110, 1, 620.0f / 880, 10},             // eight cards: fitted from 10 in
+        {3, 110, 1, 1, (640 - 330) / 2.0f},        // three: centred at full size
+        {4, 150, 0.8f, 0.8f, (640 - 480) / 2.0f},  // the question's bubbles at 0.8
+        {5, 150, 0.8f, 620.0f / 750, 10},          // wider than the room at full size
+    };
+    for (const Case& c : cases) {
+        const auto row = ReviewQuestionTypeA::fitRow(c.items, c.width, c.usual, 640);
+        EXPECT_FLOAT_EQ(row.scale, c.scale) << c.items;
+        EXPECT_FLOAT_EQ(row.startX, c.start) << c.items;
+    }
+
+    auto probe = LayoutProbe::create();
+    probe->loadQuestion(0);
+    probe->setQuestionData(nullptr, nullptr, nullptr);
+    auto box = eng::Sprite::create();
+    box->setContentSize({100, 40});
+    box->setAnchorPoint({0, 0.5f});
+    box->setPosition(50, 500);
+    probe->getQuestionLayer()->addChild(box);
+    std::vector<eng::Ref<eng::LabelTTF>> tokens;
+    for (const char* text : {"(12", "+", "34)"}) {
+        tokens.push_back(eng::LabelTTF::create(text, "Grobold.ttf", 55));
+        probe->getQuestionLayer()->addChild(tokens.back(), 0, 1);
+    }
+    probe->alignEquation(box.get(), {1});
+    float right = 50;
+    for (const auto& token : tokens) {
+        EXPECT_GE(token->getPositionX() + 0.01f, right) << "no token starts inside the one before";
+        right = token->getPositionX() + token->getContentSize().width * token->getScale();
+    }
+    EXPECT_NEAR(right, 150, 0.5f) << "the row fills the box exactly";
+}
