@@ -151,7 +151,6 @@ void ReviewWindow::loadQuestion(int index) {
     if (count == 0) return showNoQuestions();
     const int clamped = std::clamp(index, 0, count - 1);
     const Entry entry = entryAt(clamped);
-    m_page->stopAllActions();
     m_page->removeAllChildrenWithCleanup(true);
     m_initiaterFrame = m_invitedFrame = nullptr;
     m_initiaterName = m_invitedName = nullptr;
