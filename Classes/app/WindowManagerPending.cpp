@@ -41,47 +41,6 @@ eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
     return nullptr;
 }
 
-// pending: CardPairReviewWindow
-void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CardPairReviewWindow");
-}
-
-// pending: CardSequenceReviewWindow
-void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CardSequenceReviewWindow");
-}
-
-// pending: CircleSequenceReviewWindow
-void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CircleSequenceReviewWindow");
-}
-
-// pending: WeightReviewWindow
-void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
-
-// pending: NumberOrderReviewWindow
-void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("NumberOrderReviewWindow");
-}
-
-// pending: PuzzleReviewWindow
-void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
-
-// pending: MissingAnsReviewWindow
-void WindowManager::showMathReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingAnsReviewWindow");
-}
-
-// pending: MissingOpReviewWindow
-void WindowManager::showMissingOpReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingOpReviewWindow");
-}
-
-// pending: MissingAnswerOptionReviewWindow
-void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingAnswerOptionReviewWindow");
-}
-
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 

@@ -82,4 +82,6 @@ void shootPuzzlesA(Album& album);
 
 void shootPuzzlesB(Album& album);
 
+void shootReview(Album& album);
+
 }  // namespace gallery

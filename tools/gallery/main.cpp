@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
     gallery::shootPuzzlesA(album);
 
     gallery::shootPuzzlesB(album);
+
+    gallery::shootReview(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");
