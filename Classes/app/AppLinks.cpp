@@ -5,6 +5,7 @@
 #include "bridges/FreeVideoManager.h"
 
 #include "hub/MainMenuLayer.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "support/Utility.h"
 
@@ -39,3 +40,5 @@ void AppLinks::saveBoostEndTimestamp(unsigned long long endTime) {
 }
 
 void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }
+
+eng::Ref<eng::Object> AppLinks::makeLeaderBoardManager() { return LeaderBoardManager::create(); }
