@@ -5,20 +5,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 
 namespace {
-// The file's labels hold language keys; these are shown in the player's language.
-void localiseLabels(eng::Node* node) {
-    for (const eng::Ref<eng::Node>& child : node->getChildren()) {
-        if (auto* label = dynamic_cast<eng::LabelTTF*>(child.get()))
-            label->setString(LocalizationManager::getInstance()->getLocalizedString(label->getString()));
-        localiseLabels(child.get());
-    }
-}
-
 void clearSocialDelegate() {
     FacebookManager* social = FacebookManager::sharedFacebookManager();
     social->setDelegate(nullptr);
@@ -52,7 +44,7 @@ eng::Handler<void(eng::Object*)> FacebookConnectPopup::resolveMenuSelector(eng::
 }
 
 void FacebookConnectPopup::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this) localiseLabels(this);
+    if (node == this) kit_text::localiseLabels(this);
 }
 
 void FacebookConnectPopup::registerWithTouchDispatcher() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
+#include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "social/LeaderBoardListLayer.h"
 #include "support/LocalizationManager.h"
@@ -53,16 +54,6 @@ kCategoryType categoryForTag(int tag) {
 int tagOf(eng::Object* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     return node ? node->getTag() : -1;
-}
-
-// Labels of the file named "localised" hold language keys.
-void localiseLabels(eng::Node* node) {
-    for (const eng::Ref<eng::Node>& child : node->getChildren()) {
-        auto* label = dynamic_cast<eng::LabelTTF*>(child.get());
-        if (label && child->getName() == "localised")
-            label->setString(LocalizationManager::getInstance()->getLocalizedString(label->getString()));
-        localiseLabels(child.get());
-    }
 }
 }  // namespace
 
@@ -137,7 +128,9 @@ void LeaderBoardWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (rankUIFile) rankUIFile->setString(loc("rank"));
     if (scoreUIFile) scoreUIFile->setString(loc("score"));
     if (m_notPlayedYetLabel) m_notPlayedYetLabel->setString(loc("category_not_played"));
-    localiseLabels(this);
+    kit_text::localiseLabels(this);
+    for (eng::LabelTTF* label : {nameUIFile.get(), rankUIFile.get(), scoreUIFile.get(), m_notPlayedYetLabel.get()})
+        kit_text::fitToBox(label);
 }
 
 void LeaderBoardWindow::showFbConnect(float) {

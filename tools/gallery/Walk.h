@@ -73,5 +73,6 @@ private:
 
 // The parts of the gallery, one per area of the game, in the order they appear.
 void shootLoginRoad(Album& album);
+void shootBoards(Album& album);
 
 }  // namespace gallery
