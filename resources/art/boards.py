@@ -27,3 +27,8 @@ add("zx-connect-badge.png", "button", (120, 124), colour="logic", shape="round",
 
 # The finished match's chat: Play Again near the bottom.
 add("zx-button-play-big.png", "button", (360, 100), colour="green", variants=NORMAL_PRESSED)  # the code writes the text
+
+# Player search: the search button's disabled look, the result list's frame and its rows.
+add("zx-button-grey.png", "button", (300, 90), colour="grey")
+add("zx-search-play.png", "button", (120, 64), colour="green", symbol="play", variants=NORMAL_PRESSED)
+add("zx-search-cell-bg.png", "tile", (490, 108), colour="ice", radius=18)
