@@ -32,3 +32,6 @@ add("zx-button-play-big.png", "button", (360, 100), colour="green", variants=NOR
 add("zx-button-grey.png", "button", (300, 90), colour="grey")
 add("zx-search-play.png", "button", (120, 64), colour="green", symbol="play", variants=NORMAL_PRESSED)
 add("zx-search-cell-bg.png", "tile", (490, 108), colour="ice", radius=18)
+
+# The friends' strip: one card per friend, 129 x 178 apart.
+add("zx-lb-card-bg.png", "tile", (123, 172), colour="ice", radius=18)

@@ -15,14 +15,17 @@
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpClient.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/SocialAccountLink.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/LeaderBoardManager.h"
 #include "net/Server.h"
+#include "social/LeaderBoardHorizontalRankCell.h"
 #include "social/LeaderBoardListLayer.h"
 #include "social/LeaderBoardWindow.h"
+#include "support/LocalizationManager.h"
 #include "support/Settings.h"
 
 using namespace eng;
@@ -316,4 +319,41 @@ TEST_F(LeaderBoardTest, AScreenClosedBeforeItsReplyOpensNothingButThePlayerIsSti
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_FALSE(BlockingLayer::current());
     EXPECT_EQ(GameManager::sharedManager()->getUser()->getUserFBID()->value(), "fb-b");
+}
+
+TEST_F(LeaderBoardTest, TheFriendsStripMarksTheOwnCardAndChallengesOnlyFriends) {
+    linkedTo("fb-me");
+    Ref<Array> rows = Array::create();
+    for (const char* uid : {"fb-ann", "fb-me", ""}) {
+        Ref<Dictionary> row = Dictionary::create();
+        row->setText(uid, "uid");
+        row->setText(std::string("name-") + uid, "first_name");
+        row->setText("12", "fb-score");
+        rows->addObject(row);
+    }
+    Ref<FBLeaderboardHorizontalView> strip = FBLeaderboardHorizontalView::create({0, 0, 3 * 129, 178});
+    ASSERT_TRUE(strip);
+    scene->addChild(strip);
+    strip->setTableViewData(rows);
+    ASSERT_EQ(strip->getTable()->numberOfCells(), 3);
+    auto* own = dynamic_cast<LeaderBoardHorizontalRankCell*>(strip->getTable()->cellAtIndex(1));
+    auto* other = dynamic_cast<LeaderBoardHorizontalRankCell*>(strip->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(own && other);
+    EXPECT_TRUE(own->isOwnCard());
+    own->startGameWithFriend();
+    size_t popups = 0;
+    for (const Ref<Node>& child : scene->getChildren())
+        popups += dynamic_cast<BinaryOptionPopup*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 0u) << "the player's own card challenges nobody";
+    other->startGameWithFriend();
+    popups = 0;
+    for (const Ref<Node>& child : scene->getChildren())
+        popups += dynamic_cast<BinaryOptionPopup*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 1u);
+    // The fake server knows no friend limit: the request fails and says so.
+    other->checkFriendsGameLimit(nullptr);
+    settle();
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{
+                                LocalizationManager::getInstance()->getLocalizedString("sorry_unable_load_data")});
+    EXPECT_FALSE(BlockingLayer::current());
 }
