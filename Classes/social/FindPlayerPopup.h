@@ -17,6 +17,8 @@ public:
     void setPopupPosition(const eng::Vec2& position) override;
     void closePopup(eng::Object* sender) override;
     eng::EditBox* getEditBox() const { return m_editBox.get(); }
+    /// The search button: hands the field to the search target.
+    void searchPressed(eng::Object* sender);
 
     void editBoxReturn(eng::EditBox* editBox) override;
     void onExit() override;
@@ -24,7 +26,6 @@ public:
 private:
     FindPlayerPopup() = default;
     void addElements(SearchTarget search);
-    void searchPressed(eng::Object* sender);
 
     eng::Ref<eng::EditBox> m_editBox;
     eng::Ref<eng::LabelTTF> m_buttonLabel;
