@@ -29,9 +29,6 @@ void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWind
 // pending: PracticeScoreWindow
 void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) { notBuilt("PracticeScoreWindow"); }
 
-// pending: LeaderBoardWindow
-void WindowManager::showLeaderBoardWindow(kTransitionType) { notBuilt("LeaderBoardWindow"); }
-
 // pending: GiftPopupWithLeaderboard
 void WindowManager::showGiftPopup(const std::string&) { notBuilt("GiftPopupWithLeaderboard"); }
 

@@ -75,6 +75,8 @@ private:
 
 // The parts of the gallery, one per area of the game, in the order they appear.
 void shootLoginRoad(Album& album);
+void shootBoards(Album& album);
+void shootSearchAndChat(Album& album);
 void shootUnopened(Album& album);
 void shootMatch(Album& album);
 

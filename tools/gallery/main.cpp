@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
 
     gallery::Album album(language, out.string(), work.string());
     gallery::shootLoginRoad(album);
+    gallery::shootBoards(album);
+    gallery::shootSearchAndChat(album);
     gallery::shootUnopened(album);
     gallery::shootMatch(album);
 
