@@ -37,9 +37,6 @@ void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) 
 // pending: LeaderBoardWindow
 void WindowManager::showLeaderBoardWindow(kTransitionType) { notBuilt("LeaderBoardWindow"); }
 
-// pending: GiftPopupWithLeaderboard
-void WindowManager::showGiftPopup(const std::string&) { notBuilt("GiftPopupWithLeaderboard"); }
-
 // pending: GiftRequestPopup
 eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
     notBuilt("GiftRequestPopup");
