@@ -37,12 +37,6 @@ void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) 
 // pending: LeaderBoardWindow
 void WindowManager::showLeaderBoardWindow(kTransitionType) { notBuilt("LeaderBoardWindow"); }
 
-// pending: GiftRequestPopup
-eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
-    notBuilt("GiftRequestPopup");
-    return nullptr;
-}
-
 // pending: CardPair
 void WindowManager::showCardPairWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("CardPair"); }
 

@@ -22,6 +22,8 @@
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftReceivedCell.h"
 #include "social/GiftReceivedContainer.h"
+#include "social/GiftRequestPopup.h"
+#include "social/GiftRequestSentCell.h"
 #include "social/GiftSendCell.h"
 #include "social/GiftSendContainer.h"
 #include "support/LocalizationManager.h"
@@ -111,12 +113,13 @@ protected:
         }
     }
     /// A player with these received hints and coins, a gift window of one hour, and the sync's time as now.
-    void signIn(const std::string& hints, const std::string& coins) {
+    void signIn(const std::string& hints, const std::string& coins, const std::string& requests = "") {
         model_test::SyncBuilder builder;
         builder.user("u-1");
         builder.other->setText("60", "timeTillNextGift");
         auto profile = builder.other->dictForKey("userProfile");
-        profile->setText(R"({"00-HINT": {"received": [)" + hints + R"(]}, "01-COIN": {"received": [)" + coins + "]}}",
+        profile->setText(R"({"00-HINT": {"received": [)" + hints + R"(]}, "01-COIN": {"received": [)" + coins + "]" +
+                             requests + "}}",
                          "giftJson");
         GameManager::sharedManager()->setData(builder.build().get());
     }
@@ -249,4 +252,89 @@ TEST_F(GiftPopupTest, TheSendListMarksWaitingFriendsAndADialogClosedByTheBackKey
     popup->removeFromParentAndCleanup(true);
     EXPECT_FALSE(friends->at<Dictionary>(1)->contains("disableHint")) << "the marks go with the list";
     EXPECT_TRUE(friends->at<Dictionary>(1)->contains("timeToResendHintGift"));
+}
+
+class GiftRequestPopupTest : public GiftPopupTest {
+protected:
+    Ref<Array> keepFriends() {
+        auto friends = Array::create();
+        for (const char* id : {"f-1", "f-2", "f-3"})
+            friends->addObject(model_test::dict({{"uid", id}, {"first_name", id}}));
+        GameManager::sharedManager()->setFbFriends(friends);
+        return friends;
+    }
+    Ref<GiftRequestPopup> openRequests(const std::string& type) {
+        auto popup = GiftRequestPopup::getGiftRequestPopupFromUIFile(type);
+        EXPECT_TRUE(popup);
+        if (!popup) return nullptr;
+        popup->setCloseButton([this](Object*) { ++closes; });
+        scene->addChild(popup, 10);
+        settle();
+        return popup;
+    }
+    int closes = 0;
+};
+
+TEST_F(GiftRequestPopupTest, TheSendTypeShowsWhoWasAskedAndAskingOneDisablesTheirButton) {
+    signIn("", "", R"(, "sentCoinRequests": {"f-1": 999000})");
+    auto friends = keepFriends();
+    auto popup = openRequests("Send");
+    ASSERT_TRUE(popup && popup->getTable());
+    EXPECT_EQ(popup->getRows()->count(), 3u);
+    auto* first = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->getCoinButton()->isEnabled());
+    EXPECT_EQ(first->getCoinText()->getString(), "44m") << "2600 seconds left, a part minute counted whole";
+    EXPECT_TRUE(popup->getRequestAllButton()->isEnabled());
+
+    server.replies["/requestCoinGift"] = R"({"f-1": 999000, "f-2": 1000000})";
+    auto* second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
+    ASSERT_TRUE(second);
+    press(second->getCoinButton());
+    ASSERT_EQ(server.seen["/requestCoinGift"].size(), 1u);
+    EXPECT_EQ(server.seen["/requestCoinGift"][0]["fbIds"].asString(), R"(["f-2"])");
+    second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->getCoinButton()->isEnabled()) << "the popup refreshed from the new requests";
+
+    popup->keyBackClicked();
+    settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(friends->at<Dictionary>(1)->contains("alreadyRequested")) << "the marks go with the popup";
+}
+
+TEST_F(GiftRequestPopupTest, TheReceivedTypeListsWhoAskedAndSendingToAllClosesIt) {
+    signIn("", "", R"(, "rcvdCoinRequests": {"f-3": 999500, "f-2": 990000})");
+    keepFriends();
+    auto popup = openRequests("Received");
+    ASSERT_TRUE(popup && popup->getRows());
+    ASSERT_EQ(popup->getRows()->count(), 1u) << "f-2 asked before the window";
+    EXPECT_EQ(popup->getSendAllLabel()->getString(), LocalizationManager::getInstance()->getLocalizedString("send"));
+    EXPECT_TRUE(popup->getSendAllButton()->isEnabled());
+
+    server.replies["/sendGift"] = R"({"updatedRcvdReqs": {}})";
+    press(popup->getSendAllButton());
+    auto* dialog = findNode<BinaryOptionPopup>(scene.get());
+    ASSERT_TRUE(dialog);
+    press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
+    ASSERT_EQ(server.seen["/sendGift"].size(), 1u);
+    EXPECT_EQ(server.seen["/sendGift"][0]["receiverIdsJson"].asString(), R"(["f-3"])");
+    EXPECT_EQ(server.seen["/sendGift"][0]["giftId"].asString(), "01-COIN");
+    EXPECT_FALSE(popup->getParent());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(GameManager::sharedManager()->getUser()->getRequestedGiftsCount(), 0);
+}
+
+TEST_F(GiftRequestPopupTest, NobodyAskingLeavesNoRowsAndBothButtonsDisabled) {
+    signIn("", "");
+    keepFriends();
+    auto popup = openRequests("Received");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->getRows());
+    EXPECT_FALSE(popup->getTable());
+    EXPECT_FALSE(popup->getSendAllButton()->isEnabled());
+    EXPECT_FALSE(popup->getRequestAllButton()->isEnabled());
+    EXPECT_EQ(popup->getSendAllLabel()->getString(), "Send All");
+    tap({320, 500});  // a touch with no table beneath
+    settle();
 }
