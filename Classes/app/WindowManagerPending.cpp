@@ -171,9 +171,6 @@ void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTrans
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
-// pending: ShopWindow
-void WindowManager::showShopWindow(kTransitionType) { notBuilt("ShopWindow"); }
-
 // pending: FreePokeVideos
 void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
 

@@ -61,7 +61,8 @@ eng::Ref<eng::EditBox> LoginPopupBase::boxFromTemplate(eng::Node* node, bool ema
     auto background = eng::NinePatch::create("zx-transparent.png", eng::Rect{1, 1, 2, 2});
     auto box = eng::EditBox::create(label->getContentSize(), background);
     if (!box) return nullptr;
-    box->setPlaceHolder(label->getString());
+    // The file's text for the box is a key of the language file, so that the hint reads in the player's language.
+    box->setPlaceHolder(LocalizationManager::getInstance()->getLocalizedString(label->getString()));
     box->setFont(label->getFontName(), label->getFontSize() / 2);
     box->setFontColor(label->getColor());
     box->setReturnType(eng::KeyboardReturnType::Done);

@@ -39,8 +39,33 @@ void StoreDownloader::downloadSingleStore(const std::string& storeId, StoreDownl
     Server::sharedServer()->getVirtualGood(storeId, -1, Server::Reply(this, &StoreDownloader::onReply));
 }
 
+void StoreDownloader::downloadStores(const eng::Dictionary* versions, StoreDownloadDelegate* delegate) {
+    m_delegate = delegate;
+    m_batch = eng::Dictionary::create();
+    if (versions) {
+        for (const auto& [id, version] : *versions)
+            m_batch->setObject(version.get(), id);
+    }
+    downloadNextStore();
+}
+
+void StoreDownloader::downloadNextStore() {
+    eng::log("downloadNextStore");
+    if (!m_batch || m_batch->count() == 0) {
+        eng::log("else part");
+        m_batch = nullptr;
+        m_delegate.call(&StoreDownloadDelegate::allStoreDownloaded);
+        return;
+    }
+    eng::log("if part");
+    const std::string id = m_batch->begin()->key;
+    const int version = m_batch->intValue(id);
+    Server::sharedServer()->getVirtualGood(id, version, Server::Reply(this, &StoreDownloader::onReply));
+}
+
 void StoreDownloader::onReply(eng::HttpClient*, eng::HttpResponse* response) {
     if (!response || !response->isSucceed()) {
+        m_batch = nullptr;  // the first failure ends a batch
         m_delegate.call(&StoreDownloadDelegate::storeDownloadFailed, std::string("-1"));
         return;
     }
@@ -51,6 +76,7 @@ void StoreDownloader::onReply(eng::HttpClient*, eng::HttpResponse* response) {
     const Json::Value reply = eng::json::parseOrNull(body);
     const Json::Value* catalogue = eng::json::hasMember(reply, "errors") ? nullptr : catalogueOf(reply);
     if (!catalogue) {
+        m_batch = nullptr;
         m_delegate.call(&StoreDownloadDelegate::storeDownloadFailed, storeId);
         return;
     }
@@ -59,6 +85,11 @@ void StoreDownloader::onReply(eng::HttpClient*, eng::HttpResponse* response) {
     m_lastReplySaved = Utility::saveDataToPath(body.data(), body.size(), Utility::getFilePathForStore(storeId)) > 0;
     if (!m_lastReplySaved) eng::log("The catalogue of store {} is used but not kept", storeId);
     const eng::Ref<eng::Dictionary> records = eng::json::toDictionary(*catalogue);
+    eng::Ref<StoreDownloader> hold{this};
     m_delegate.call(&StoreDownloadDelegate::storeDownloadSuccess, storeId, records.get());
     m_lastReplySaved = false;
+    if (m_batch && m_batch->count() > 0) {
+        m_batch->removeObjectForKey(m_batch->begin()->key);  // the store in flight, whatever the reply names
+        downloadNextStore();
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/core/Values.h"
 #include "engine/ui/WeakDelegate.h"
 #include "store/StoreDownloadDelegate.h"
 
@@ -23,6 +24,9 @@ public:
 
     /// The answer comes later through the delegate, on the main thread.
     void downloadSingleStore(const std::string& storeId, StoreDownloadDelegate* delegate);
+    /// Batch mode, which nothing in the game starts: fetches each store of `versions` (id -> version) in turn, each
+    /// reply saved and reported as a single one is, and ends with `allStoreDownloaded`; the first failure stops it.
+    void downloadStores(const eng::Dictionary* versions, StoreDownloadDelegate* delegate);
     /// While the delegate is told of a success: whether the reply now is the store file.
     bool lastReplySaved() const { return m_lastReplySaved; }
 
@@ -33,7 +37,9 @@ public:
 private:
     StoreDownloader() = default;
     void onReply(eng::HttpClient* client, eng::HttpResponse* response);
+    void downloadNextStore();
 
+    eng::Ref<eng::Dictionary> m_batch;  // the stores of the batch still to fetch; null outside batch mode
     eng::WeakDelegate<StoreDownloadDelegate> m_delegate;
     bool m_lastReplySaved = false;
 };

@@ -32,6 +32,8 @@ public:
     /// The pokes' store, then the avatars'; the delegate hears of each, then allStoreDownloaded.
     void downloadAllStores(StoreDownloadDelegate* delegate, bool force);
     void downloadSingleStore(const std::string& storeId, StoreDownloadDelegate* delegate, bool force);
+    /// Does nothing; nothing calls it.
+    void checkVersionsAndDownloadStore(StoreDownloadDelegate*) {}
 
     VStore* getStore(const std::string& id) const;
     VCategory* getCategory(const std::string& id) const;

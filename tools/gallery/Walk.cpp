@@ -37,6 +37,12 @@ Walk::~Walk() {
     eng::UserDefault::purgeShared();
 }
 
+void Walk::open(const std::function<void()>& show) {
+    if (!m_ok) return;
+    show();
+    m_driver->wait(1);
+}
+
 std::vector<Json::Value> Walk::find(const std::function<bool(const Json::Value&)>& match) const {
     std::vector<Json::Value> found;
     std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {

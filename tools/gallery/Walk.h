@@ -33,6 +33,8 @@ public:
     bool tap(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tap(findText(key)); }
     void type(const std::string& text);
+    /// Runs game code on the main thread between frames, for the screens that nothing in the game opens.
+    void open(const std::function<void()>& show);
     /// Writes the screen as PNG; false when it cannot.
     bool shot(const std::string& path);
     /// What the game asked for and did not find since the last call: {"kind", "name"} objects.
@@ -73,5 +75,6 @@ private:
 
 // The parts of the gallery, one per area of the game, in the order they appear.
 void shootLoginRoad(Album& album);
+void shootUnopened(Album& album);
 
 }  // namespace gallery

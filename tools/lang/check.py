@@ -23,7 +23,7 @@ ARABIC_LETTER = re.compile(r"[\u0600-\u06FF]")
 # Texts that read the same as in English, by language.
 SAME_AS_ENGLISH = {
     "fr": {"ok", "invitation", "score"},
-    "it": {"ok", "no", "round_1", "round_2", "round_3"},
+    "it": {"ok", "no", "round_1", "round_2", "round_3", "password_placeholder"},
     "de": {"ok", "name"},
     "ar": set(),
 }

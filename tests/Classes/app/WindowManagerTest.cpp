@@ -3,6 +3,9 @@
 
 #include "../login/LoginFixture.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "extras/ShopWindow.h"
 #include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/WindowManager.h"
@@ -126,4 +129,33 @@ TEST_F(WindowManagerTest, CategorySelectionOpensForTheMatchAndLeavesTheCallersQu
     deliver(30);
     EXPECT_TRUE(shows<CategorySelectionLayer>());
     EXPECT_EQ(questions->count(), 1u);
+}
+
+TEST_F(WindowManagerTest, TheShopSketchShowsThreeScrollingBandsAndGoesBackToTheMainMenu) {
+    windows().showShopWindow(kTransitionReplace);
+    deliver();
+    ShopWindow* shop = nullptr;
+    for (const auto& child : running()->getChildren())
+        if (auto* found = dynamic_cast<ShopWindow*>(child.get())) shop = found;
+    ASSERT_TRUE(shop);
+    int bands = 0;
+    eng::Menu* menu = nullptr;
+    for (const auto& child : shop->getChildren()) {
+        if (auto* row = dynamic_cast<eng::ScrollView*>(child.get())) {
+            ++bands;
+            EXPECT_EQ(row->getContainer()->getChildren().size(), size_t{ShopWindow::kButtonsPerBand});
+            EXPECT_GT(row->getContentSize().width, 640) << "wider than the screen, so that it scrolls";
+        }
+        if (auto* found = dynamic_cast<eng::Menu*>(child.get())) menu = found;
+    }
+    EXPECT_EQ(bands, 3);
+    ASSERT_TRUE(menu && !menu->getChildren().empty());
+    auto* back = dynamic_cast<eng::MenuItem*>(menu->getChildren().front().get());
+    ASSERT_TRUE(back);
+    back->activate();
+    deliver(30);
+    bool menuShown = false;
+    for (const auto& child : running()->getChildren())
+        menuShown |= dynamic_cast<MainMenuLayer*>(child.get()) != nullptr;
+    EXPECT_TRUE(menuShown);
 }

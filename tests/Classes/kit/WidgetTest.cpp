@@ -10,6 +10,7 @@
 #include "kit/LabelCountTo.h"
 #include "kit/MaskNode.h"
 #include "kit/NinePatchSprite.h"
+#include "kit/PasswordTextField.h"
 
 using namespace eng;
 
@@ -135,4 +136,50 @@ TEST_F(WidgetTest, MaskKeepsThePictureWhereTheMaskIsOpaque) {
     EXPECT_EQ(px[3], 255);
     EXPECT_NEAR(px[7], 128, 1);
     EXPECT_EQ(MaskNode::maskedSpriteWithSprite(picture, nullptr), nullptr);
+}
+
+TEST_F(WidgetTest, AMaskNodeShowsItsObjectThroughOrAroundTheMaskAndLayersWithoutClearing) {
+    // A blue 2 x 1 object under a 2 x 1 mask whose left pixel is opaque and right pixel transparent.
+    auto object = Sprite::createWithTexture(Texture::create(2, 1, {0, 0, 255, 255, 0, 0, 255, 255}));
+    object->setAnchorPoint({0, 0});
+    auto mask = Sprite::createWithTexture(Texture::create(2, 1, {0, 0, 0, 255, 0, 0, 0, 0}));
+    auto node = MaskNode::create(object, mask);
+    ASSERT_TRUE(node);
+    const auto alphas = [&] {
+        const auto& px = node->getPicture()->pixels();
+        return std::vector<int>{px[3], px[7]};
+    };
+    node->mask();
+    EXPECT_EQ(alphas(), (std::vector<int>{255, 0}));
+    node->negativeMask();
+    EXPECT_EQ(alphas(), (std::vector<int>{0, 255}));
+    node->transparentMask();  // over the negative: both halves now
+    EXPECT_EQ(alphas(), (std::vector<int>{255, 255}));
+    node->clear();
+    EXPECT_EQ(node->getPicture(), nullptr);
+    node->darkMask();
+    EXPECT_EQ(alphas(), (std::vector<int>{0, 255}));
+    EXPECT_EQ(MaskNode::create(nullptr, mask), nullptr);
+
+    // The negative sprite: white, transparent where the shape is opaque (the shape centred), flipped sideways.
+    auto negative = MaskNode::createNegativeMaskSprite(mask, Size{4, 1});
+    ASSERT_TRUE(negative);
+    EXPECT_TRUE(negative->isFlipX());
+    const auto& px = negative->getTexture()->pixels();
+    ASSERT_EQ(px.size(), 16u);
+    EXPECT_EQ((std::vector<int>{px[3], px[7], px[11], px[15]}), (std::vector<int>{255, 0, 255, 255}));
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(MaskNode::createNegativeMaskSprite(mask, Size{0, 3}), nullptr);
+}
+
+TEST_F(WidgetTest, APasswordFieldShowsAnAsteriskPerByteAndKeepsTheText) {
+    auto field = PasswordTextField::textFieldWithPlaceHolder("Password", "Calibri.ttf", 24);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->getLabel()->getString(), "Password");
+    field->setString("p\xc3\xa4ss");  // four characters, five bytes
+    EXPECT_EQ(field->getString(), "p\xc3\xa4ss");
+    EXPECT_EQ(field->getLabel()->getString(), "*****");
+    EXPECT_EQ(field->getCharCount(), 5u);
+    field->setString("");
+    EXPECT_EQ(field->getLabel()->getString(), "Password");
 }

@@ -11,6 +11,7 @@
 #include "login/EmailLoginPopup.h"
 #include "login/InCorrectPasswordPopup.h"
 #include "login/LoginLayer.h"
+#include "login/LoginUserNotFoundPopup.h"
 
 using login_test::LoginFixture;
 
@@ -165,4 +166,18 @@ TEST_F(LoginLayerTest, AnOpenPopupTakesEveryTouchAndTheBackKeyClosesOnlyIt) {
     EXPECT_FALSE(eng::Director::shared().isEnding());
     eng::Director::shared().keypadDispatcher().dispatchBack();
     EXPECT_TRUE(eng::Director::shared().isEnding()) << "the back key on the login screen closes the app";
+}
+
+TEST_F(LoginLayerTest, TheUnknownPlayerPopupShowsItsTextsAndHidesItsNoticeOnRequest) {
+    auto popup = LoginUserNotFoundPopup::getLoginUserNotFoundPopupFromCCB(m_layer, true);
+    ASSERT_TRUE(popup);
+    m_layer->addChild(popup, 10);
+    deliver();
+    for (const char* key : {"login_with_email", "user_not_exist", "please_reg", "or", "Register", "Login"})
+        EXPECT_TRUE(showsText(key)) << key;
+    ASSERT_TRUE(popup->getEmailBox() && popup->getPasswordBox());
+    EXPECT_EQ(popup->getEmailBox()->getPlaceHolder(),
+              LocalizationManager::getInstance()->getLocalizedString("email_placeholder"));
+    popup->setWindowData(false);
+    EXPECT_FALSE(showsText("user_not_exist"));
 }

@@ -190,3 +190,29 @@ TEST_F(StoreManagerTest, StoreIdsThatAreNoFileNamesHaveNoStoreFile) {
 }
 
 }  // namespace
+
+TEST_F(StoreManagerTest, TheBatchModeFetchesEachStoreInTurnAndStopsAtTheFirstFailure) {
+    auto versions = eng::Dictionary::create();
+    versions->setText("3", "515005");
+    versions->setText("5", "avatars");
+    auto downloader = StoreDownloader::create();
+    auto recorder = eng::make<StoreRecorder>();
+    downloader->downloadStores(versions, recorder);
+    deliver();
+    EXPECT_EQ(recorder->heard,
+              (std::vector<std::string>{"success:515005+catalogue", "success:avatars+catalogue", "all"}));
+    EXPECT_EQ(fetched(), (std::vector<std::string>{"515005", "avatars"}));
+    EXPECT_EQ(readFile("file-avatars"), m_replies["avatars"]);
+
+    m_replies.erase("515005");  // the first store fails: the second is never asked for
+    auto second = eng::make<StoreRecorder>();
+    const size_t before = m_stub.targets().size();
+    downloader->downloadStores(versions, second);
+    deliver();
+    EXPECT_EQ(second->heard, (std::vector<std::string>{"failed:-1"}));
+    EXPECT_EQ(m_stub.targets().size(), before + 1);
+
+    auto empty = eng::make<StoreRecorder>();
+    downloader->downloadStores(nullptr, empty);
+    EXPECT_EQ(empty->heard, (std::vector<std::string>{"all"}));
+}

@@ -1,0 +1,39 @@
+#include "login/LoginUserNotFoundPopup.h"
+
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+#include "support/Utility.h"
+
+LoginUserNotFoundPopup::LoginUserNotFoundPopup()
+    : LoginPopupBase({{"loginWithEmailCCB", false, "login_with_email", true},
+                      {"m_msg", false, "user_not_exist", true},
+                      {"pleaseRegsiterCCB", false, "please_reg", true},
+                      {"orCCB", false, "or", true},
+                      {"registerCCB", false, "Register", false},
+                      {"loginCCB", true, "Login", false}}) {}
+
+eng::Ref<LoginUserNotFoundPopup> LoginUserNotFoundPopup::create() {
+    eng::Ref<LoginUserNotFoundPopup> popup{new LoginUserNotFoundPopup};
+    return popup->init() ? popup : nullptr;
+}
+
+eng::Ref<LoginUserNotFoundPopup> LoginUserNotFoundPopup::getLoginUserNotFoundPopupFromCCB(LoginPopupDelegate* delegate,
+                                                                                          bool showMessage) {
+    auto library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("LoginUserNotFoundPopup", eng::make<LoginUserNotFoundPopupLoader>());
+    auto popup = eng::cast<LoginUserNotFoundPopup>(
+        eng::SceneReader::create(library)->readNodeGraphFromFile(Utility::getCCBFileName("login-no-user")));
+    if (!popup) return nullptr;
+    popup->setDelegate(delegate);
+    popup->setWindowData(showMessage);
+    return popup;
+}
+
+bool LoginUserNotFoundPopup::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target == this && name == "m_msg") m_msg = node;
+    return LoginPopupBase::assignMember(target, name, node);
+}
+
+void LoginUserNotFoundPopup::setWindowData(bool showMessage) {
+    if (m_msg) m_msg->setVisible(showMessage);
+}
