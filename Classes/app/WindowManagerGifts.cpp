@@ -2,6 +2,8 @@
 #include "kit/WindowManager.h"
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
+#include "social/PokeShop.h"
+#include "support/SoundManager.h"
 
 void WindowManager::showGiftPopup(const std::string& tab) {
     if (auto popup = GiftPopupWithLeaderboard::getGiftPopupWithLeaderboard(tab)) showWindow(popup, kTransitionOverlay);
@@ -11,4 +13,13 @@ eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string& type)
     eng::Ref<GiftRequestPopup> popup = GiftRequestPopup::getGiftRequestPopupFromUIFile(type);
     if (popup) showWindow(popup, kTransitionOverlay);
     return popup;
+}
+
+void WindowManager::showPokeShop(Game* game, int originTag, int scoreWindowParam, kTransitionType transition,
+                                 bool viewOnly) {
+    eng::Ref<PokeShop> shop = PokeShop::getPokeShopFromUIFile();
+    if (!shop) return;
+    shop->setWindowForData(game, originTag, scoreWindowParam, viewOnly);
+    showWindow(shop, transition);
+    SoundManager::sharedSoundManager()->playScreenSwipeSound();
 }

@@ -14,9 +14,6 @@ void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("Accou
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 
-// pending: PokeShop
-void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBuilt("PokeShop"); }
-
 // pending: CreditsWindow
 void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
 

@@ -15,3 +15,13 @@ add("zx-gifts-send-hint.png", "button", (96, 64), colour="green", emoji="\U0001f
 add("zx-gifts-send-coin.png", "button", (96, 64), colour="yellow", emoji="\U0001fa99", variants=ALL_STATES)
 add("zx-gifts-action.png", "button", (230, 76), colour="green", variants=ALL_STATES)
 add("zx-gifts-action-orange.png", "button", (230, 76), colour="orange", variants=ALL_STATES)
+
+# The poke shop: cells on cream with a blue lip, the send button, and the popups around sending.
+add("zx-poke-cell-big.png", "tile", (264, 250), colour="panel", border="bar", radius=20)
+add("zx-poke-cell-small.png", "tile", (160, 200), colour="panel", border="bar", radius=16)
+add("zx-poke-send.png", "button", (150, 54), colour="green", variants=NORMAL_PRESSED)
+add("zx-poke-send-small.png", "button", (120, 46), colour="green", variants=NORMAL_PRESSED)
+add("zx-poke-sent.png", "emoji", (150, 150), emoji="\U0001f525")
+add("zx-poke-sent-title.png", "emoji", (70, 70), emoji="\u2705")
+add("zx-chat-popup-animation.png", "emoji", (150, 150), emoji="\U0001f4ac")
+add("zx-chat-popup-sent.png", "emoji", (70, 70), emoji="\u2705")
