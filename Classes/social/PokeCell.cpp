@@ -31,7 +31,10 @@ void PokeCell::setCellContent(VItem* item, PokeRow* row) {
     m_item = item;
     m_row = row;
     if (!item) return;
-    if (m_iconLoader) m_iconLoader->loadResource(item, true, isBig());
+    if (m_iconLoader) {
+        m_iconLoader->setOrignalSize(false);  // thumbnails fill their box
+        m_iconLoader->loadResource(item, true, isBig());
+    }
     if (m_displayName) m_displayName->setString(item->getTitle() ? item->getTitle()->value() : std::string());
     if (m_displayPrice) m_displayPrice->setString(std::to_string(item->getPrice()));
     if (m_bottomButton && row && row->isViewOnlyMode()) m_bottomButton->setVisible(false);

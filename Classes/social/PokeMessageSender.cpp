@@ -36,8 +36,8 @@ eng::Ref<PokeMessageSender> PokeMessageSender::getPokeMessageSenderFromUIFile(Lo
 bool PokeMessageSender::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
     return bindMember(name, "m_msg", node, m_msg) || bindMember(name, "m_countLabel", node, m_countLabel) ||
-           bindMember(name, "titleUIFile", node, titleUIFile) || bindMember(name, "sendUIFile", node, sendUIFile) ||
-           bindMember(name, "m_menu", node, m_menu);
+           bindMember(name, "titleUIFile", node, titleUIFile) || bindMember(name, "cancelUIFile", node, cancelUIFile) ||
+           bindMember(name, "sendUIFile", node, sendUIFile) || bindMember(name, "m_menu", node, m_menu);
 }
 
 eng::Handler<void(eng::Object*)> PokeMessageSender::resolveMenuSelector(eng::Object* target, std::string_view name) {
@@ -71,6 +71,7 @@ void PokeMessageSender::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (m_messageBox) m_messageBox->openKeyboard();
     if (titleUIFile) titleUIFile->setString(gift_screens::localized("type_message"));
     if (sendUIFile) sendUIFile->setString("Send");
+    if (cancelUIFile) cancelUIFile->setString(gift_screens::localized("cancel"));
     setKeypadEnabled(true);
 }
 

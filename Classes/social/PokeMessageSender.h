@@ -54,7 +54,7 @@ private:
     eng::Ref<eng::EditBox> m_messageBox;
     eng::WeakDelegate<LoginPopupDelegate> m_delegate;
     bool m_menuTouched = false;
-    eng::Ref<eng::LabelTTF> m_msg, m_countLabel, titleUIFile;
+    eng::Ref<eng::LabelTTF> m_msg, m_countLabel, titleUIFile, cancelUIFile;
     eng::Ref<eng::Label> sendUIFile;
     eng::Ref<eng::Menu> m_menu;
 };

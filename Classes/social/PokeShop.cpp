@@ -106,6 +106,10 @@ void PokeShop::setPokeContent() {
         m_rows.push_back(row);
         holder->addChild(row);
     }
+    // The row placeholders are laid out on a content of at least the view's height.
+    const eng::Size view = m_scrollView->getViewSize(), content = m_scrollView->getContentSize();
+    if (content.height < view.height || content.width < view.width)
+        m_scrollView->setContentSize({std::max(content.width, view.width), std::max(content.height, view.height)});
     const float hidden = m_scrollView->getContainer() ? m_scrollView->getContainer()->getContentSize().height -
                                                             m_scrollView->getViewSize().height
                                                       : 0;
