@@ -2,6 +2,7 @@
 #include "kit/WindowManager.h"
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
+#include "social/PokeLayer.h"
 #include "social/PokeShop.h"
 #include "support/SoundManager.h"
 
@@ -22,4 +23,8 @@ void WindowManager::showPokeShop(Game* game, int originTag, int scoreWindowParam
     shop->setWindowForData(game, originTag, scoreWindowParam, viewOnly);
     showWindow(shop, transition);
     SoundManager::sharedSoundManager()->playScreenSwipeSound();
+}
+
+void WindowManager::showPokeLayer(const std::string& file, kTransitionType transition) {
+    if (eng::Ref<PokeLayer> layer = PokeLayer::getPokeLayerFromUIFile(file)) showWindow(layer, transition);
 }

@@ -174,8 +174,5 @@ void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
 // pending: FreeCoinBoostVideos
 void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
 
-// pending: PokeLayer
-void WindowManager::showPokeLayer(const std::string&, kTransitionType) { notBuilt("PokeLayer"); }
-
 // pending: PracticePowerUpSelectionWin
 void WindowManager::showPracticePowerUpWindow(int, Game*, kTransitionType) { notBuilt("PracticePowerUpSelectionWin"); }

@@ -13,6 +13,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Json.h"
+#include "kit/AlertMessagePopup.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
@@ -104,7 +105,8 @@ protected:
         store_test::CatalogueBuilder catalogue("515005");
         catalogue.group("featured", 1, {"515005"}).group("more", 2, {"515005"});
         for (const char* id : {"11", "12", "13"})
-            catalogue.item(id, 1, {"featured"});
+            catalogue.item(id, 1, {"featured"},
+                           [](Json::Value& r) { r["resources"] = store_test::resourcesWith("", "video-key"); });
         for (const char* id : {"21", "22", "23", "24"})
             catalogue.item(id, 1, {"more"});
         const Json::Value reply = json::parseOrNull(catalogue.body());
@@ -216,4 +218,26 @@ TEST_F(PokeShopTest, AReplyAfterTheShopHasGoneUpdatesTheMatchAndOpensNothing) {
     EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 5u);
     EXPECT_TRUE(game->getStashData());
     EXPECT_FALSE(findNode<PokeSentPopup>(scene.get()));
+}
+
+TEST_F(PokeShopTest, OnlyTheAwaitedDownloadEndsTheLoadingPopup) {
+    auto shop = open(game, false);
+    ASSERT_TRUE(shop);
+    auto* row = dynamic_cast<PokeRow*>(shop->getRows().at(0).get());
+    ASSERT_TRUE(row);
+    VItem* awaited = cell(*shop, 0, 0)->getItem();
+    VItem* other = cell(*shop, 0, 1)->getItem();
+    row->getPokeFromServer(awaited);
+    ASSERT_TRUE(row->getLoadingPopup());
+    row->zipDownloadSuccess(other, "/nowhere/vid.mp4");
+    EXPECT_TRUE(row->getLoadingPopup()) << "another poke's download plays nothing and leaves the popup";
+    row->zipDownloadFailed(awaited, kRDErrorNoResourceKey);
+    EXPECT_FALSE(row->getLoadingPopup()) << "a poke without a video closes the popup";
+    EXPECT_FALSE(findNode<AlertMessagePopup>(scene.get())) << "and says nothing";
+
+    row->getPokeFromServer(awaited);
+    row->pokeLoadingPopupClosed(row->getLoadingPopup());
+    EXPECT_FALSE(row->getLoadingPopup());
+    row->zipDownloadFailed(awaited, kRDErrorDownloadFailed);
+    EXPECT_FALSE(findNode<AlertMessagePopup>(scene.get())) << "the player stopped waiting";
 }
