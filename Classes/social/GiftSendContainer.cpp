@@ -158,6 +158,8 @@ void GiftSendContainer::giftStatusCompleted(eng::HttpClient*, eng::HttpResponse*
             }
             row->setText("1", markOf(kind));
             const auto* when = pair->at<eng::String>(0);
+            // A friend at the limit shows the limit, not the time of an earlier check.
+            if (status && status->value() == kMaxReached) row->removeObjectForKey(waitOf(kind));
             if ((!status || status->value() != kMaxReached) && when)
                 row->setText(std::to_string(window - (now - std::atoll(when->value().c_str()))), waitOf(kind));
         }

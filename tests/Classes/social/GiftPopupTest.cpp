@@ -214,6 +214,7 @@ TEST_F(GiftPopupTest, TheSendListMarksWaitingFriendsAndADialogClosedByTheBackKey
     auto friends = Array::create();
     for (const char* id : {"f-1", "f-2"})
         friends->addObject(model_test::dict({{"uid", id}, {"first_name", id}}));
+    friends->at<Dictionary>(0)->setText("120", "timeToResendCoinGift");  // from an earlier check
     GameManager::sharedManager()->setFbFriends(friends);
     server.replies["/checkGiftStatusOfFbFriends"] =
         R"({"00-HINT": {"f-1": [999939, "02-SENT"], "f-2": [0, "03-CAN-SEND"]},
