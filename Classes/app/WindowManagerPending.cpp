@@ -14,9 +14,6 @@ void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("Accou
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 
-// pending: PokeShop
-void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBuilt("PokeShop"); }
-
 // pending: CreditsWindow
 void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
 
@@ -29,15 +26,6 @@ void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWind
 // pending: PracticeScoreWindow
 void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) { notBuilt("PracticeScoreWindow"); }
 
-// pending: GiftPopupWithLeaderboard
-void WindowManager::showGiftPopup(const std::string&) { notBuilt("GiftPopupWithLeaderboard"); }
-
-// pending: GiftRequestPopup
-eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
-    notBuilt("GiftRequestPopup");
-    return nullptr;
-}
-
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
@@ -46,9 +34,6 @@ void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
 
 // pending: FreeCoinBoostVideos
 void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
-
-// pending: PokeLayer
-void WindowManager::showPokeLayer(const std::string&, kTransitionType) { notBuilt("PokeLayer"); }
 
 // pending: PracticePowerUpSelectionWin
 void WindowManager::showPracticePowerUpWindow(int, Game*, kTransitionType) { notBuilt("PracticePowerUpSelectionWin"); }
