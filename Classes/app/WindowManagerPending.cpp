@@ -8,9 +8,6 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: AccountSettings
-void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("AccountSettings"); }
-
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 
