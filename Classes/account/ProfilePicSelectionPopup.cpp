@@ -124,7 +124,9 @@ void ProfilePicSelectionPopup::stopSpinner() {
 }
 
 void ProfilePicSelectionPopup::storeDownloadSuccess(const std::string& storeId, eng::Dictionary*) {
-    if (storeId != kAvatarStore || !isRunning()) return;
+    // The answer may come at once, while the caller has still to add this popup; a late one finds the delegate
+    // cleared when the popup left.
+    if (storeId != kAvatarStore) return;
     // A retry that succeeded closes its question.
     if (Ref<eng::Node> question = m_activePopup.lock(); question && dynamic_cast<BinaryOptionPopup*>(question.get())) {
         question->removeFromParent();
@@ -135,7 +137,7 @@ void ProfilePicSelectionPopup::storeDownloadSuccess(const std::string& storeId, 
 }
 
 void ProfilePicSelectionPopup::storeDownloadFailed(const std::string& storeId) {
-    if (storeId != kAvatarStore || !isRunning()) return;
+    if (storeId != kAvatarStore) return;
     BlockingLayer::removeBlockingLayer(0);
     // The retry question stays open through its retries, and is never stacked.
     if (m_activePopup) return;

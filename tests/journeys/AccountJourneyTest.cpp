@@ -2,6 +2,7 @@
 // in with them on another device; an avatar bought there shows to the opponent.
 
 #include <algorithm>
+#include <cctype>
 
 #include "Journey.h"
 #include "engine/ui/TextInput.h"
@@ -146,4 +147,49 @@ TEST(AccountJourneyTest, LeavingAsksToSaveOnlyWhenSomethingChanged) {
     ASSERT_TRUE(game.tapText("cancel"));
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(AccountJourneyTest, AnAvatarBoughtBecomesTheCurrentOneAndIsShownOnTheProfile) {
+    Journey game(journey::freshFolder("account-avatar"));
+    game.driver().events();
+    reachMenuAsGuest(game);
+    openProfile(game);
+    auto maleGroup = game.find(
+        [](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 1; });
+    ASSERT_FALSE(maleGroup.empty());
+    ASSERT_TRUE(game.tapNode(maleGroup.front()));
+    game.wait(1);
+    ASSERT_TRUE(game.showsClass("ProfilePicSelectionPopup"));
+    game.shot("avatar-choice");
+    const auto cells = game.findClass("ProfilePicCell");
+    ASSERT_GE(cells.size(), 3u);
+    // The first avatar that the player's coins reach, or a free one.
+    std::optional<Json::Value> chosen;
+    for (const auto& cell : cells) {
+        auto labels = game.find([&](const Json::Value& n) {
+            return n["class"].asString() == "LabelBMFont" && n["box"][1].asFloat() >= cell["box"][1].asFloat() &&
+                   n["box"][1].asFloat() <= cell["box"][1].asFloat() + cell["box"][3].asFloat() &&
+                   n["box"][0].asFloat() >= cell["box"][0].asFloat() &&
+                   n["box"][0].asFloat() <= cell["box"][0].asFloat() + cell["box"][2].asFloat();
+        });
+        if (labels.empty()) continue;
+        const std::string price = labels.front().get("text", "").asString();
+        if (price == "FREE" ||
+            (!price.empty() && std::isdigit(static_cast<unsigned char>(price[0])) && std::stoi(price) <= 20)) {
+            chosen = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(chosen) << "no avatar within a new player's coins";
+    ASSERT_TRUE(game.tapNode(chosen));
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("ProfilePicSelectionPopup")) << "a bought avatar closes the choice";
+    EXPECT_FALSE(game.showsText("server_unreachable_try_again_later"));
+    // Opened again, the grid marks it as the current one.
+    ASSERT_TRUE(game.tapNode(maleGroup.front()));
+    game.wait(1);
+    EXPECT_FALSE(image(game, "zx-profile-green-check.png") == std::nullopt);
+    game.shot("avatar-choice-current");
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
