@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "account/Captions.h"
 #include "bridges/FacebookManager.h"
 #include "engine/core/MessageBox.h"
 #include "engine/render/LabelTTF.h"
@@ -33,15 +34,6 @@ constexpr float kFieldHeight = 188 / 3.3f;
 User* profile() { return GameManager::sharedManager()->getUser(); }
 
 std::string text(const eng::String* value) { return value ? value->value() : std::string{}; }
-
-/// Labels named "caption" hold a text key: they show its text in the player's language.
-void localiseCaptions(eng::Node* node) {
-    if (!node) return;
-    if (auto* label = dynamic_cast<eng::LabelTTF*>(node); label && node->getName() == "caption")
-        label->setString(LocalizationManager::getInstance()->getLocalizedString(label->getString()));
-    for (const auto& child : node->getChildren())
-        localiseCaptions(child.get());
-}
 
 Ref<eng::MenuItemSprite> switchState(eng::Node* picture) {
     auto* sprite = dynamic_cast<eng::Sprite*>(picture);
@@ -105,7 +97,7 @@ eng::Handler<void(eng::Object*)> AccountSettings::resolveMenuSelector(eng::Objec
 }
 
 void AccountSettings::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this) localiseCaptions(this);
+    if (node == this) captions::localise(this);
 }
 
 void AccountSettings::onEnter() {
@@ -117,7 +109,7 @@ void AccountSettings::onEnter() {
     auto reader = eng::SceneReader::create(library);
     Ref<eng::Node> body = reader->readNodeGraphFromFile("profile-container", this);
     if (body) {
-        localiseCaptions(body);
+        captions::localise(body);
         body->setPosition(0, 0);
         m_scrollView->setContainer(body);
         m_scrollView->setContentSize(body->getContentSize());

@@ -1,6 +1,7 @@
 // The window manager's operations for the account screens.
 #include "account/AccountSettings.h"
 #include "engine/core/Log.h"
+#include "extras/CreditsWindow.h"
 #include "kit/WindowManager.h"
 #include "support/SoundManager.h"
 
@@ -13,4 +14,8 @@ void WindowManager::showAccountSettingsWindow(kTransitionType transition) {
     showWindow(screen, transition);
     if (transition == kTransitionSlideFromRight || transition == kTransitionSlideFromLeft)
         SoundManager::sharedSoundManager()->playScreenSwipeSound();
+}
+
+void WindowManager::showCreditsWindow(kTransitionType transition) {
+    if (eng::Ref<CreditsWindow> credits = CreditsWindow::getCreditsWindowFromUIFile()) showWindow(credits, transition);
 }

@@ -14,9 +14,6 @@ void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 // pending: PokeShop
 void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBuilt("PokeShop"); }
 
-// pending: CreditsWindow
-void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
-
 // pending: HelpWindow
 void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
 

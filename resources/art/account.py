@@ -17,3 +17,8 @@ add("zx-profile-logout.png", "button", (280, 80), colour="red", variants=ALL_STA
 
 # The avatar choice: each cell's frame button (three to a 540-point row).
 add("zx-avatar-cell.png", "button", (150, 150), colour="sky", radius=24, variants=NORMAL_PRESSED)
+
+# Credits: the three buttons under the roll (the code writes their captions).
+add("zx-credits-website.png", "button", (380, 84), colour="blue")
+add("zx-credits-social.png", "button", (380, 84), colour="purple")
+add("zx-credits-support.png", "button", (380, 84), colour="green")
