@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Clock.h"
+#include "engine/scene/Director.h"
 
 namespace {
 /// Whole seconds toward zero, held to the int range.
@@ -17,6 +18,36 @@ int wholeSeconds(double seconds) {
 // The version of this build; the server's is newer when above it.
 constexpr float kOwnGameVersion = 1.01f;
 }  // namespace
+
+eng::Scheduler* GameState::getScheduler() {
+    return eng::Director::exists() ? &eng::Director::shared().scheduler() : nullptr;
+}
+
+GameState::~GameState() { unscheduleAllSelectors(); }
+
+void GameState::scheduleUpdateWithPriority(int priority) {
+    if (eng::Scheduler* scheduler = getScheduler())
+        scheduler->scheduleUpdate(this, priority, eng::Handler<void(float)>(this, &GameState::update),
+                                  m_schedulerPaused);
+}
+
+void GameState::unscheduleUpdate() {
+    if (eng::Scheduler* scheduler = getScheduler()) scheduler->unscheduleUpdate(this);
+}
+
+void GameState::unscheduleAllSelectors() {
+    if (eng::Scheduler* scheduler = getScheduler()) scheduler->unscheduleAllForTarget(this);
+}
+
+void GameState::pauseScheduler() {
+    m_schedulerPaused = true;
+    if (eng::Scheduler* scheduler = getScheduler()) scheduler->pauseTarget(this);
+}
+
+void GameState::resumeScheduler() {
+    m_schedulerPaused = false;
+    if (eng::Scheduler* scheduler = getScheduler()) scheduler->resumeTarget(this);
+}
 
 eng::Ref<GameState> GameState::create(const eng::Dictionary* otherData) {
     eng::Ref<GameState> state{new GameState};

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/core/Scheduler.h"
 #include "engine/core/Values.h"
 
 class GameState : public eng::Object {
@@ -98,10 +99,49 @@ public:
     void removeAllCurrentRandomGamesBeingPlayed();
     int getCurrentRandomGamesBeingPlayedCount() const;
 
+    // Timers in the manner of a node, with the record as their target; nothing in the game schedules on it. They
+    // run on the engine's scheduler, and end with the record.
+    /// The director's scheduler; null without a director.
+    static eng::Scheduler* getScheduler();
+    template <class T>
+    void schedule(void (T::*method)(float)) {
+        schedule(method, 0);
+    }
+    template <class T>
+    void schedule(void (T::*method)(float), float interval) {
+        schedule(method, interval, eng::Scheduler::kRepeatForever, 0);
+    }
+    template <class T>
+    void schedule(void (T::*method)(float), float interval, unsigned repeat, float delay) {
+        if (eng::Scheduler* scheduler = getScheduler())
+            scheduler->schedule(this, eng::SelectorKey(method),
+                                eng::Handler<void(float)>(static_cast<T*>(this), method), interval, repeat, delay,
+                                m_schedulerPaused);
+    }
+    template <class T>
+    void scheduleOnce(void (T::*method)(float), float delay) {
+        schedule(method, 0, 0, delay);
+    }
+    template <class T>
+    void unschedule(void (T::*method)(float)) {
+        if (eng::Scheduler* scheduler = getScheduler()) scheduler->unschedule(this, eng::SelectorKey(method));
+    }
+    /// `update` once a frame.
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    void unscheduleAllSelectors();
+    void pauseScheduler();
+    void resumeScheduler();
+    virtual void update(float) {}
+
+    ~GameState() override;
+
 private:
     GameState() = default;
     void read(const eng::Dictionary& other);
 
+    bool m_schedulerPaused = false;
     double m_serverTime = 0;
     double m_serverTimeOffset = 0;
     double m_lastCoinTime = 0;

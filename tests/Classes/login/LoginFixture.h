@@ -33,6 +33,7 @@
 #include "store/StoreManager.h"
 #include "support/LocalizationManager.h"
 #include "support/Settings.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace login_test {
 
@@ -47,50 +48,8 @@ constexpr const char* kCatalogue = R"({"digest": {"rootDict": {
     "avatars": {"id": "avatars", "title": "Avatars", "sortId": 2, "isEnabled": true, "gameVersionRange": [1.0, 2.0]}
 }}})";
 
-class ScriptedServer {
-public:
-    ScriptedServer() {
-        m_server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
-            m_paths.push_back(request.path);
-            m_bodies.push_back(request.body);
-            const auto found = m_replies.find(request.path);
-            if (found == m_replies.end()) return void(response.status = 404);
-            response.status = found->second.first;
-            response.set_content(found->second.second, "application/json");
-        });
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ScriptedServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-    void reply(const std::string& path, std::string body, int status = 200) {
-        std::lock_guard lock(m_mutex);
-        m_replies[path] = {status, std::move(body)};
-    }
-    std::vector<std::string> paths() {
-        std::lock_guard lock(m_mutex);
-        return m_paths;
-    }
-    std::vector<std::string> bodies() {
-        std::lock_guard lock(m_mutex);
-        return m_bodies;
-    }
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::mutex m_mutex;
-    std::map<std::string, std::pair<int, std::string>> m_replies;
-    std::vector<std::string> m_paths, m_bodies;
-};
+/// Replies by path, set with reply(); paths() and bodies() tell what came.
+using ScriptedServer = test_support::LoopbackServer;
 
 /// Records what the handler reports.
 class Listener : public eng::Object, public LoginHandlerDelegate {

@@ -1,4 +1,6 @@
 #include "ModelFixture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 
 using namespace model_test;
 
@@ -113,3 +115,20 @@ TEST_F(GameStateTest, RandomGamesAndFlags) {
     EXPECT_EQ(s->getFlags()->text("fb"), "1");
 }
 }  // namespace
+
+TEST_F(GameStateTest, TimersOnTheRecordEndWithIt) {
+    eng::Director::shared().runWithScene(eng::Scene::create());
+    eng::Scheduler& scheduler = eng::Director::shared().scheduler();
+    eng::Ref<GameState> record = state({});
+    GameState* raw = record.get();
+    record->schedule(&GameState::update, 0.5f);
+    record->scheduleUpdate();
+    EXPECT_TRUE(scheduler.isScheduled(raw, eng::SelectorKey(&GameState::update)));
+    record->pauseScheduler();
+    EXPECT_TRUE(scheduler.isTargetPaused(raw));
+    record->resumeScheduler();
+    record = nullptr;  // a freed record leaves nothing behind for the scheduler to call
+    EXPECT_FALSE(scheduler.isScheduled(raw, eng::SelectorKey(&GameState::update)));
+    eng::Director::shared().mainLoop(1.0f);
+    eng::Director::shutdown();
+}

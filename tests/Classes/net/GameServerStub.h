@@ -18,47 +18,16 @@
 #include "engine/net/HttpResponse.h"
 #include "net/Server.h"
 #include "support/Settings.h"
+#include "tests/support/LoopbackServer.h"
 
-struct SeenRequest {
-    std::string method;
-    std::string target;  // path and query as sent, before any decoding
-    std::string body;
-};
+using test_support::SeenRequest;
 
-class GameServerStub {
+/// Answers every request with {"status":"ok"}; take() tells what came.
+class GameServerStub : public test_support::LoopbackServer {
 public:
     GameServerStub() {
-        const auto record = [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
-            m_seen.push_back({request.method, request.target, request.body});
-            response.set_content(m_reply, "application/json");
-        };
-        m_server.Post(R"(/.*)", record);
-        m_server.Get(R"(/.*)", record);
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        respond([](const httplib::Request&) { return test_support::Answer{200, R"({"status":"ok"})"}; });
     }
-    ~GameServerStub() {
-        m_server.stop();
-        m_thread.join();
-    }
-
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-    std::vector<SeenRequest> take() {
-        std::lock_guard lock(m_mutex);
-        return std::exchange(m_seen, {});
-    }
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::mutex m_mutex;
-    std::vector<SeenRequest> m_seen;
-    std::string m_reply = R"({"status":"ok"})";
 };
 
 // Counts the replies it receives and remembers the last one's tag.

@@ -29,68 +29,13 @@
 #include "store/StoreDownloadDelegate.h"
 #include "store/StoreManager.h"
 #include "support/Settings.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace store_test {
 
-struct Answer {
-    int status = 200;
-    std::string body;
-};
-
-// Answers each request with what the responder says; records every request's target and body.
-class StoreServerStub {
-public:
-    using Responder = std::function<Answer(const httplib::Request&)>;
-
-    StoreServerStub() {
-        const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
-            Responder responder;
-            {
-                std::lock_guard lock(m_mutex);
-                m_targets.push_back(request.target);
-                m_bodies.push_back(request.body);
-                responder = m_responder;
-            }
-            const Answer answer = responder ? responder(request) : Answer{404, ""};
-            response.status = answer.status;
-            response.set_content(answer.body, "application/octet-stream");
-        };
-        m_server.set_keep_alive_max_count(1);
-        m_server.Post(R"(/.*)", handle);
-        m_server.Get(R"(/.*)", handle);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~StoreServerStub() {
-        m_server.stop();
-        m_thread.join();
-    }
-
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-    void respond(Responder responder) {
-        std::lock_guard lock(m_mutex);
-        m_responder = std::move(responder);
-    }
-    std::vector<std::string> targets() {
-        std::lock_guard lock(m_mutex);
-        return m_targets;
-    }
-    std::vector<std::string> bodies() {
-        std::lock_guard lock(m_mutex);
-        return m_bodies;
-    }
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::mutex m_mutex;
-    Responder m_responder;
-    std::vector<std::string> m_targets;
-    std::vector<std::string> m_bodies;
-};
+using test_support::Answer;
+/// Answers each request with what the responder says; targets() and bodies() tell what came.
+using StoreServerStub = test_support::LoopbackServer;
 
 // What a store delegate hears, as "success:ID", "failed:ID" and "all".
 class StoreRecorder : public eng::Object, public StoreDownloadDelegate {
