@@ -8,14 +8,8 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: AccountSettings
-void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("AccountSettings"); }
-
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
-
-// pending: CreditsWindow
-void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
 
 // pending: HelpWindow
 void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
