@@ -8,17 +8,8 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: AccountSettings
-void WindowManager::showAccountSettingsWindow(kTransitionType) { notBuilt("AccountSettings"); }
-
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
-
-// pending: PokeShop
-void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBuilt("PokeShop"); }
-
-// pending: CreditsWindow
-void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow"); }
 
 // pending: HelpWindow
 void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
@@ -29,59 +20,6 @@ void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWind
 // pending: PracticeScoreWindow
 void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) { notBuilt("PracticeScoreWindow"); }
 
-// pending: LeaderBoardWindow
-void WindowManager::showLeaderBoardWindow(kTransitionType) { notBuilt("LeaderBoardWindow"); }
-
-// pending: GiftPopupWithLeaderboard
-void WindowManager::showGiftPopup(const std::string&) { notBuilt("GiftPopupWithLeaderboard"); }
-
-// pending: GiftRequestPopup
-eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
-    notBuilt("GiftRequestPopup");
-    return nullptr;
-}
-
-// pending: CardPairReviewWindow
-void WindowManager::showCardPairReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CardPairReviewWindow");
-}
-
-// pending: CardSequenceReviewWindow
-void WindowManager::showCardSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CardSequenceReviewWindow");
-}
-
-// pending: CircleSequenceReviewWindow
-void WindowManager::showCircleSequenceReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("CircleSequenceReviewWindow");
-}
-
-// pending: WeightReviewWindow
-void WindowManager::showWeightReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("WeightReviewWindow"); }
-
-// pending: NumberOrderReviewWindow
-void WindowManager::showMissingNumberReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("NumberOrderReviewWindow");
-}
-
-// pending: PuzzleReviewWindow
-void WindowManager::showPuzzleReviewWindow(Game*, short, int, bool, kTransitionType) { notBuilt("PuzzleReviewWindow"); }
-
-// pending: MissingAnsReviewWindow
-void WindowManager::showMathReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingAnsReviewWindow");
-}
-
-// pending: MissingOpReviewWindow
-void WindowManager::showMissingOpReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingOpReviewWindow");
-}
-
-// pending: MissingAnswerOptionReviewWindow
-void WindowManager::showMissingAnsOpReviewWindow(Game*, short, int, bool, kTransitionType) {
-    notBuilt("MissingAnswerOptionReviewWindow");
-}
-
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
@@ -90,9 +28,6 @@ void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
 
 // pending: FreeCoinBoostVideos
 void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
-
-// pending: PokeLayer
-void WindowManager::showPokeLayer(const std::string&, kTransitionType) { notBuilt("PokeLayer"); }
 
 // pending: PracticePowerUpSelectionWin
 void WindowManager::showPracticePowerUpWindow(int, Game*, kTransitionType) { notBuilt("PracticePowerUpSelectionWin"); }
