@@ -1,8 +1,9 @@
 # The weights puzzle and the three maths puzzles. Boxes and buttons that the code tints are drawn light.
 
 # Weights: the balance's parts, stacked on its pivot; the rod is 263 long and a plate 150 wide, so that two or three
-# objects of 84 fill a pan from its outer edge. A choice stands on the card sequence's answer button (148): four fill
-# the row 16 apart.
+# objects of 84 fill a pan from its outer edge. The answer button (148; the card sequence's options stand on it too)
+# holds one object: four fill the row 16 apart.
+add("zx_ingame_weight-answer_bg.png", "tile", (148, 148), colour="sky", radius=30, gloss=True)
 add("zx_ingame_weight_balancebg.png", "balance_part", (140, 140), part="halo")
 add("zx_ingame_weight_balancebase.png", "balance_part", (110, 250), part="stand")
 add("zx_ingame_weight_balanceneedle.png", "balance_part", (22, 120), part="needle")
