@@ -7,6 +7,7 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 from __future__ import annotations
 
 import playfield
+import roundart
 import showcase
 import puzzlesa
 import widgets
@@ -21,6 +22,7 @@ TEMPLATES = {
              "jigsaw_picture"),
         ),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
+        (roundart, ("frost_edges", "howto")),
         (
             playfield,
             (
