@@ -251,34 +251,72 @@ std::vector<std::pair<int, Json::Value>> pieces(const Journey& game, const char*
     return found;
 }
 
-TEST(PuzzlesAJourneyTest, APictureRoundByFillingTheHoles) {
+/// Answers the picture question on screen: right by the pieces that fit the holes, wrong by one that does not.
+void answerPicture(Journey& game, bool right) {
+    const auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
+    ASSERT_FALSE(holes.empty());
+    for (const auto& [cell, piece] : pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450)) {
+        const bool fits = std::any_of(holes.begin(), holes.end(), [&](const auto& hole) { return hole.first == cell; });
+        if (fits != right) continue;
+        game.tapNode(piece);
+        game.wait(0.1);
+        if (!right) break;
+    }
+    game.wait(0.6);
+}
+
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
     Journey game(journey::freshFolder("picture"));
     reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showPuzzleWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
-    auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
-    ASSERT_EQ(holes.size(), 1u);
-    const auto offered = pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450);
-    ASSERT_EQ(offered.size(), 4u);
-    for (const auto& [cell, piece] : offered)
-        if (cell == holes.front().first) game.tapNode(piece);
+    ASSERT_TRUE(game.tapText("start_game"));
     game.wait(1);
-    EXPECT_EQ(shownScore(game), "30");
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    game.driver().events();
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-visual.png")));
+    game.wait(5);
+    ASSERT_TRUE(game.showsClass("PuzzleLayer"));
 
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "30");
     tapHint(game);
     game.wait(0.2);
-    holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
-    ASSERT_EQ(holes.size(), 1u);
-    const auto left = pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450);
-    EXPECT_EQ(left.size(), 2u) << "the hint takes away two wrong pieces";
-    for (const auto& [cell, piece] : left)
-        if (cell != holes.front().first) {
-            game.tapNode(piece);
-            break;
-        }
-    game.wait(1);
+    EXPECT_EQ(pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450).size(), 2u)
+        << "the hint takes away two of the three wrong pieces";
+    answerPicture(game, false);
     EXPECT_EQ(shownScore(game), "30") << "a wrong piece ends the question for nothing";
+    answerPicture(game, true);
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "90");
+    EXPECT_EQ(pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000).size(), 1u) << "counter 4: one hole yet";
+    answerPicture(game, true);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "130") << "three in a row pay their bonus of 10";
+    EXPECT_EQ(pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000).size(), 2u) << "counter 5: two holes";
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "190") << "level 1 pays 60";
+
+    // To the end of the clock, through the first match's power-up prompts: each waits for its button.
+    for (int second = 0; second < 120 && game.showsClass("PuzzleLayer"); ++second) {
+        game.wait(1);
+        if (!findPicture(game, "zx-tutorial-arrow.png")) continue;
+        auto buttons = game.find([](const Json::Value& node) {
+            const std::string image = node["image"].asString();
+            return image == "zx-powerup-time.png" || image == "zx-powerup-hint.png";
+        });
+        if (!buttons.empty()) game.tapNode(buttons.back());
+    }
+    EXPECT_FALSE(game.showsClass("PuzzleLayer")) << "the round hands over once it is uploaded";
+    game.shot("picture-end");
+    EXPECT_TRUE(game.findShown("190")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
