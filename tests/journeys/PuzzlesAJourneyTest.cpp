@@ -1,6 +1,6 @@
-// The path, card sequence, bubbles and picture rounds as a player meets them: opened over a new guest's main menu,
-// played by taps on what the screen shows, with right and wrong answers and a hint, to the exact score on the clock's
-// bar.
+// The path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached from the
+// main menu and played by taps on what the screen shows, with right and wrong answers and a hint, to the exact score
+// on the clock's bar; the picture round to its upload and the score the score screen books.
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <set>
 
 #include "Journey.h"
-#include "kit/WindowManager.h"
+#include "engine/core/Random.h"
 
 using journey::Journey;
 
@@ -19,6 +19,34 @@ void reachMenuAsGuest(Journey& game) {
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+/// A new guest's first round: a match against a random opponent, Play, and the category's tile. The seed stands for
+/// the game's draw of the category's puzzle.
+void openRoundByTaps(Journey& game, const std::string& categoryPicture, uint32_t seed, const std::string& screen) {
+    reachMenuAsGuest(game);
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    game.driver().events();
+    eng::random().seed(seed);
+    ASSERT_TRUE(game.tapNode(findPicture(game, categoryPicture)));
+    for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame)
+        game.wait(1 / 60.0);
+    ASSERT_TRUE(game.showsClass(screen));
+    // The round starts as its start overlay leaves.
+    for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
+         ++frame)
+        game.wait(1 / 60.0);
 }
 
 float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
@@ -66,10 +94,8 @@ void tapHint(Journey& game) {
 
 TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRow) {
     Journey game(journey::freshFolder("cardsequence"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showCardSequenceWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.1 + 0.22 * 3 + 0.3);
+    openRoundByTaps(game, "zx-category-memory.png", 5, "CardSequence");
+    game.wait(0.22 * 3 + 0.3);
     const auto row = objects(game, 700, 950);  // the row, face up
     ASSERT_EQ(row.size(), 3u);
     std::vector<std::string> pictures;
@@ -133,10 +159,8 @@ std::vector<Json::Value> bubblesInOrder(const Journey& game) {
 
 TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestion) {
     Journey game(journey::freshFolder("bubbles"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showMissingNumberOrder(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
+    openRoundByTaps(game, "zx-category-logic.png", 2, "NumberOrder");
+    game.wait(0.2);
     tapHint(game);
     game.wait(0.2);
     auto bubbles = bubblesInOrder(game);
@@ -213,10 +237,7 @@ void trace(Journey& game, const std::vector<std::pair<float, float>>& all, const
 
 TEST(PuzzlesAJourneyTest, APathRoundByTracingWhatLitUp) {
     Journey game(journey::freshFolder("path"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showCircleSequenceWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.05);
+    openRoundByTaps(game, "zx-category-memory.png", 1, "CircleSequence");
     const auto all = circles(game);
     ASSERT_EQ(all.size(), 16u);
     const std::vector<size_t> first = watchPath(game, all);
@@ -265,25 +286,9 @@ void answerPicture(Journey& game, bool right) {
     game.wait(0.6);
 }
 
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
 TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
     Journey game(journey::freshFolder("picture"));
-    reachMenuAsGuest(game);
-    ASSERT_TRUE(game.tapText("start_game"));
-    game.wait(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
-    game.wait(2);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
-    game.wait(2);
-    game.driver().events();
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-visual.png")));
-    game.wait(5);
-    ASSERT_TRUE(game.showsClass("PuzzleLayer"));
+    openRoundByTaps(game, "zx-category-visual.png", 1, "PuzzleLayer");
 
     answerPicture(game, true);
     EXPECT_EQ(shownScore(game), "30");
