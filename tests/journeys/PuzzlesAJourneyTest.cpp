@@ -1,6 +1,7 @@
 // The path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached from the
 // main menu and played by taps on what the screen shows, with right and wrong answers and a hint, to the exact score
-// on the clock's bar; the picture round to its upload and the score the score screen books.
+// on the clock's bar; the picture round to its upload and the score the score screen books, and left for the main
+// menu in its verdict and resumed from the match's row.
 
 #include <algorithm>
 #include <cmath>
@@ -322,6 +323,43 @@ TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
     EXPECT_FALSE(game.showsClass("PuzzleLayer")) << "the round hands over once it is uploaded";
     game.shot("picture-end");
     EXPECT_TRUE(game.findShown("190")) << "the score screen books the round's score";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+}
+
+TEST(PuzzlesAJourneyTest, APictureRoundLeftInItsVerdictResumesWithTheNextQuestion) {
+    Journey game(journey::freshFolder("picture-resume"));
+    openRoundByTaps(game, "zx-category-visual.png", 1, "PuzzleLayer");
+    const auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
+    ASSERT_EQ(holes.size(), 1u);
+    const int firstHole = holes.front().first;
+    const auto shownPicture = [&] {
+        auto found = inRound(
+            game, [](const Json::Value& n) { return n["image"].asString().rfind("zx-ingame-visual-puzzle-", 0) == 0; });
+        return found.empty() ? std::string() : found.front()["image"].asString();
+    };
+    const std::string firstPicture = shownPicture();
+    for (const auto& [cell, piece] : pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450))
+        if (cell == firstHole) game.tapNode(piece);
+    // Paused and left while the tick still shows: the verdict lasts 0.5 s.
+    game.wait(0.05);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-ingame-pause.png")));
+    game.wait(0.3);
+    ASSERT_TRUE(findPicture(game, "zx-review-tick.png"));
+    ASSERT_TRUE(game.tapNode(game.findShown("Main Menu")));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-cell-arrow.png"))) << "the match waits in its row";
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("PuzzleLayer"));
+    ASSERT_TRUE(game.tapNode(game.findShown("Resume")));
+    game.wait(1);
+    EXPECT_EQ(shownScore(game), "30");
+    const auto nextHoles = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
+    ASSERT_EQ(nextHoles.size(), 1u);
+    EXPECT_TRUE(shownPicture() != firstPicture || nextHoles.front().first != firstHole)
+        << "the answered question is not asked again";
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "60");
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
