@@ -164,6 +164,10 @@ TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestion) {
     game.wait(0.2);
     tapHint(game);
     game.wait(0.2);
+    EXPECT_FALSE(
+        inRound(game, [](const Json::Value& n) { return n["image"].asString() == "zx-round-background-shine.png"; })
+            .empty())
+        << "the hint makes the next bubble shine";
     auto bubbles = bubblesInOrder(game);
     ASSERT_EQ(bubbles.size(), 4u);
     for (size_t i = 0; i < bubbles.size(); ++i) {
