@@ -23,11 +23,6 @@ void WindowManager::showCreditsWindow(kTransitionType) { notBuilt("CreditsWindow
 // pending: HelpWindow
 void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
 
-// pending: TutorialWindow
-void WindowManager::showTutorial(int, const eng::Array*, const eng::Array*, int, kTransitionType, bool) {
-    notBuilt("TutorialWindow");
-}
-
 // pending: PracticeWindow
 void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
 
@@ -44,15 +39,6 @@ void WindowManager::showGiftPopup(const std::string&) { notBuilt("GiftPopupWithL
 eng::Ref<eng::Node> WindowManager::showGiftRequestPopup(const std::string&) {
     notBuilt("GiftRequestPopup");
     return nullptr;
-}
-
-// pending: CardPair
-void WindowManager::showCardPairWindow(const eng::Array*, const eng::Array*, kTransitionType) { notBuilt("CardPair"); }
-
-// pending: CardPair
-void WindowManager::resumeCardPairWindow(const eng::Array*, const eng::Dictionary*, const eng::Array*,
-                                         kTransitionType) {
-    notBuilt("CardPair");
 }
 
 // pending: CardSequence

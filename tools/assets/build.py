@@ -96,7 +96,7 @@ def expand_pictures(table: list[dict]) -> list[dict]:
 
 def plan(src: Path) -> list[dict]:
     """Every output as a job: {"kind", "dest" (relative to the output folder), "key", ...}."""
-    kit = ("look.py", "content.py", "widgets.py", "playfield.py", "showcase.py", "templates.py", "jobs.py")
+    kit = ("look.py", "content.py", "widgets.py", "playfield.py", "showcase.py", "roundart.py", "templates.py", "jobs.py")
     pictures_code = code_hash(*kit)
     sounds_code = code_hash("sound.py", "jobs.py")
     videos_code = code_hash("look.py", "content.py", "showcase.py", "video.py", "jobs.py")

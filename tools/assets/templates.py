@@ -7,6 +7,7 @@ An entry is a dict with at least "template" and "size" ([w, h] in design points)
 from __future__ import annotations
 
 import playfield
+import roundart
 import showcase
 import widgets
 
@@ -15,6 +16,7 @@ TEMPLATES = {
     for module, names in (
         (showcase, ("poke", "banner")),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
+        (roundart, ("frost_edges", "howto")),
         (
             playfield,
             (

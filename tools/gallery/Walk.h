@@ -76,6 +76,7 @@ private:
 // The parts of the gallery, one per area of the game, in the order they appear.
 void shootLoginRoad(Album& album);
 void shootUnopened(Album& album);
+void shootMatch(Album& album);
 void shootReview(Album& album);
 
 }  // namespace gallery

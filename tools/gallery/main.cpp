@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     gallery::Album album(language, out.string(), work.string());
     gallery::shootLoginRoad(album);
     gallery::shootUnopened(album);
+    gallery::shootMatch(album);
     gallery::shootReview(album);
     fs::remove_all(work);
 
