@@ -2,14 +2,10 @@
 // local server; from the main menu's finished matches to its score screen, a round's row opens the review of both
 // players' answers, whose strip and swipes turn the questions, and back leads to the score screen again.
 
-#include <random>
-
 #include "Journey.h"
 #include "model/GameManager.h"
 #include "model/User.h"
-#include "round/puzzles/PuzzleRules.h"
-#include "server/Db.h"
-#include "server/Games.h"
+#include "tools/driver/StoredMatch.h"
 
 using journey::Journey;
 
@@ -45,53 +41,6 @@ std::optional<Json::Value> findNamed(const Journey& game, const std::string& sta
     return found.front();
 }
 
-/// Both players' records of a round of five bubbles questions: I answer all, right but for the third; the computer
-/// player answers the first four, every other one right.
-Json::Value playedRound(const std::string& me, std::mt19937& random) {
-    auto rules = PuzzleRules::forRound(kBubbles, random);
-    RoundProgress progress;
-    Json::Value round{Json::objectValue};
-    for (int i = 0; i < 5; ++i) {
-        const Json::Value question = rules->generate(progress, random);
-        const auto record = [&](bool right) {
-            Json::Value entry{Json::objectValue};
-            entry["question"] = question;
-            entry["ans"] = rules->answer(question, right, random).value_or(Json::Value{Json::objectValue});
-            return entry;
-        };
-        round[me].append(record(i != 2));
-        if (i < 4) round[kOpponent].append(record(i % 2 == 0));
-    }
-    return round;
-}
-
-/// A match that I opened against a computer player and that both of us finished, written into the local server's
-/// store while the game is closed.
-void storeFinishedMatch(const std::string& folder, const std::string& me) {
-    gameserver::Db db;
-    db.open(folder + "/server/server.sqlite");
-    std::mt19937 random(11);
-    gameserver::Game game;
-    game.id = gameserver::newGameId(db);
-    game.initiator = me;
-    game.invited = kOpponent;
-    game.turnCount = 6;
-    game.status = gameserver::status::kCompleted;
-    game.requestStatus = gameserver::request::kAccepted;
-    game.createdTs = 1000;
-    game.modifiedTs = 2000;
-    Json::Value categories{Json::arrayValue};
-    for (int round = 0; round < 3; ++round) {
-        game.rounds.append(playedRound(me, random));
-        game.score1.append(100);
-        game.score2.append(60);
-        categories.append(std::to_string(kBubbles));
-    }
-    for (const std::string& player : {me, std::string(kOpponent)})
-        game.other[player]["catPlayed"] = categories;
-    gameserver::saveGame(db, game);
-}
-
 TEST(ReviewJourneyTest, AFinishedMatchsRoundIsReviewedWithBothPlayersAnswers) {
     const std::string folder = journey::freshFolder("review");
     std::string me;
@@ -105,7 +54,9 @@ TEST(ReviewJourneyTest, AFinishedMatchsRoundIsReviewedWithBothPlayersAnswers) {
         ASSERT_TRUE(user && user->getUserID());
         me = user->getUserID()->value();
     }
-    storeFinishedMatch(folder, me);
+    // Three rounds of bubbles: the player answers five questions, right but for the third; the computer player the
+    // first four, every other one right.
+    ASSERT_TRUE((drive::StoredMatch{me, kOpponent, {kBubbles, kBubbles, kBubbles}}.store(folder)));
 
     Journey game(folder);
     game.wait(3);
