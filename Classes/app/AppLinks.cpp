@@ -5,6 +5,7 @@
 #include "bridges/FreeVideoManager.h"
 
 #include "hub/MainMenuLayer.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "round/GameTutorialPopup.h"
 #include "support/Utility.h"
@@ -44,3 +45,5 @@ void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }
 eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) {
     return GameTutorialPopup::getGameTutorialPopupFromCCB(step, delegate, flag);
 }
+
+eng::Ref<eng::Object> AppLinks::makeLeaderBoardManager() { return LeaderBoardManager::create(); }

@@ -1,5 +1,5 @@
 # The round review window: the boxes of the two page layouts, the players' picture frame, the question strip, the
-# small tick under the right pieces, the card of the card pair page and the missing-answer box.
+# share button, the small tick under the right pieces, the card of the card pair page and the missing-answer box.
 # The puzzles' own pictures (cards, bubbles, pieces, operator buttons ...) are the puzzles'.
 
 # Layout A: a long question box (0.777 of the height) above two long answer boxes (0.515 and 0.231).
@@ -15,6 +15,7 @@ add("zx-review-display-picture-box.png", "review_frame", (64, 64), radius=12, th
 # The strip: its view is 0.632 x 0.658 of the bar, the numbers about 75 apart.
 add("zx-review-bottombar-ticker-base.png", "review_ticker", (W, 120), part="base", window=(404, 79))
 add("zx-review-bottombar-ticker-top.png", "review_ticker", (W, 120), part="top", window=(404, 79), marker=(84, 70))
+# The share button (the score screen's, in match.py) stands on the strip's left end, its caption below it.
 add("zx-review-tick-small.png", "mark", (40, 40), kind="right")
 # The card pair page shows the pairs face up at half size: the face (104) sits on this card.
 add("mp-card2.png", "tile", (140, 148), colour="panel", border="memory")

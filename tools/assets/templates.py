@@ -9,12 +9,19 @@ from __future__ import annotations
 import playfield
 import roundart
 import showcase
+import puzzlesa
 import widgets
+import balance  # the weights puzzle's balance, the maths puzzles' pointer
 
 TEMPLATES = {
     name: getattr(module, name)
     for module, names in (
         (showcase, ("poke", "banner")),
+        (
+            puzzlesa,
+            ("soft_shadow", "float_bubble", "droplets", "frame", "strip", "hole_shadow", "piece_shape", "piece_bevel",
+             "jigsaw_picture"),
+        ),
         (widgets, ("button", "panel", "bar", "tray", "bubble", "ribbon", "spinner", "words", "glow", "transparent")),
         (roundart, ("frost_edges", "howto")),
         (
@@ -35,6 +42,7 @@ TEMPLATES = {
                 "scene",
             ),
         ),
+        (balance, ("balance_part", "pointer_up")),
     )
     for name in names
 }

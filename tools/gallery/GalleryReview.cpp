@@ -23,8 +23,9 @@ struct Match {
     std::vector<Page> pages;
 };
 const std::vector<Match> kMatches = {
-    {"bot-ada", "Ada", {{1, "Card pair"}, {3, "Path"}, {5, "Bubbles"}}},
-    {"bot-max", "Max", {{7, "Missing answer"}}},
+    {"bot-ada", "Ada", {{1, "Card pair"}, {2, "Card sequence"}, {3, "Path"}}},
+    {"bot-max", "Max", {{4, "Weights"}, {5, "Bubbles"}, {6, "Picture"}}},
+    {"bot-lea", "Lea", {{7, "Missing answer"}, {8, "Missing operator"}, {9, "Answer options"}}},
 };
 
 std::optional<Json::Value> findNamed(const Walk& walk, const std::string& start) {
