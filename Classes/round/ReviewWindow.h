@@ -98,6 +98,8 @@ protected:
     bool unavailable(bool initiater, const eng::Dictionary* answer) const;
     /// Whether the answer record says right: its "correct" is a non-zero integer; whenAbsent without the key.
     static bool isCorrect(const eng::Dictionary* answer, bool whenAbsent);
+    /// Scales a label down to the room, in points, when it is wider: translations differ in length.
+    static void fitWidth(eng::Node* label, float room);
     /// The page's title, the sub-category's name, on the layer.
     void addTitle(eng::Node* layer, eng::Vec2 place);
     /// A player's picture with its frame, and the name cut to nameLimit characters, on the side's layer.

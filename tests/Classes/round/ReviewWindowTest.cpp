@@ -28,6 +28,8 @@ const std::vector<Played> kRound = {
 };
 
 /// Which layout draws each page (0 for the missing-answer page, which has neither).
+std::string text(const char* key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
 char layoutOf(int subCategory) {
     switch (subCategory) {
         case 2:
@@ -114,6 +116,10 @@ TEST_F(ReviewWindowTest, TheFramesAreTintedByTheVerdictAndLongNamesAreCut) {
 }
 
 TEST_F(ReviewWindowTest, AHiddenOpponentIsMarkedUnavailableAndNeverRead) {
+    // In the language whose words for it are the longest.
+    if (const char* res = std::getenv("DEXAMORA_RES"))
+        LocalizationManager::getInstance()->configure(std::string(res) + "/languages/it.json");
+    const std::string words[] = {text("opponent_review_unavailable"), text("opponent_review"), text("unavailable")};
     for (int sub = 1; sub <= 9; ++sub) {
         SCOPED_TRACE(sub);
         auto game = Game::create(model_test::dict({{"gameID", "g2"},
@@ -135,6 +141,16 @@ TEST_F(ReviewWindowTest, AHiddenOpponentIsMarkedUnavailableAndNeverRead) {
             holdsText(*review->getPage(), "opponent_review_unavailable") ||
             (holdsText(*review->getPage(), "opponent_review") && holdsText(*review->getPage(), "unavailable"));
         EXPECT_EQ(marked, sub != 7) << "the missing-answer page shows no players' sides";
+        std::function<void(const eng::Node&)> fits = [&](const eng::Node& n) {
+            if (const auto* label = dynamic_cast<const eng::LabelTTF*>(&n);
+                label && std::find(std::begin(words), std::end(words), label->getString()) != std::end(words)) {
+                EXPECT_LE(label->getContentSize().width * label->getScale(), layoutOf(sub) == 'A' ? 560.5f : 280.5f)
+                    << label->getString();
+            }
+            for (const auto& child : n.getChildren())
+                fits(*child);
+        };
+        fits(*review->getPage());
         if (sub == 4 || sub == 1) shot("review-" + std::to_string(sub) + "-hidden");
     }
 }
