@@ -6,6 +6,7 @@
 
 #include "ReviewFixture.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FacebookConnectPopup.h"
 #include "round/ReviewQuestionTypeA.h"
 #include "round/ReviewQuestionTypeB.h"
 #include "round/puzzles/maths/MissingAnsReviewWindow.h"
@@ -261,12 +262,19 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     deliver();
     EXPECT_TRUE(showsText("photo_uplaoded"));
 
-    // Not logged in: the login comes first; a login that names no account uploads nothing.
+    // Not logged in: the connect popup comes first, and its success shares.
     m_java->answers["isLoggedIn"] = false;
     share();
+    EXPECT_TRUE(shows<FacebookConnectPopup>());
+    EXPECT_EQ(uploads(), 1);
+    review->shareOnFacebook();
+    deliver();
+    EXPECT_EQ(uploads(), 2);
+
+    // A login while the review waits on the social network: one that names no account uploads nothing.
     review->fbLoginSuccessfull();
     deliver();
-    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(uploads(), 2);
     EXPECT_EQ(BlockingLayer::current(), nullptr);
 
     // A player without a social account links this one; a refusal without a code is a plain failure.
@@ -276,7 +284,7 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     review->fbLoginSuccessfull();
     deliver();
     EXPECT_TRUE(showsText("server_unreachable_try_again_later"));
-    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(uploads(), 2);
     m_server.reply("/updateprofile", R"({"errors": [[30, {"message": "taken"}]]})");
     review->fbLoginSuccessfull();
     deliver();
@@ -284,7 +292,7 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     m_server.reply("/updateprofile", R"({"id": "me", "nick": "Ann Social", "facebookId": "fb-1"})");
     review->fbLoginSuccessfull();
     deliver();
-    EXPECT_EQ(uploads(), 2);
+    EXPECT_EQ(uploads(), 3);
     EXPECT_EQ(GameManager::sharedManager()->getUser()->getUserFBID()->value(), "fb-1");
 
     // Another account than the player's own, already another player's: nothing is uploaded.
@@ -292,7 +300,7 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     m_server.reply("/checkifuserexists", R"({"id": "someone-else"})");
     review->fbLoginSuccessfull();
     deliver();
-    EXPECT_EQ(uploads(), 2);
+    EXPECT_EQ(uploads(), 3);
     const auto methods = m_java->methods();
     EXPECT_NE(std::find(methods.begin(), methods.end(), "logout"), methods.end());
     EXPECT_EQ(BlockingLayer::current(), nullptr);
