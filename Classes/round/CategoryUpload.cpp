@@ -185,10 +185,8 @@ void Category::resign(eng::Object*) {
     closeBinaryPopup(nullptr);
     m_hud->pauseClock();
     loading();
-    auto& defaults = eng::UserDefault::shared();
-    const int played = defaults.getIntegerForKey("NumberOfGamesPlayedByUser", 0);
-    defaults.setIntegerForKey("NumberOfGamesPlayedByUser", played + 1);
-    defaults.flush();
+    // A resigned match counts as a game ended, with the ad network's placements at the fifth and tenth.
+    GameManager::sharedManager()->postTapJoyGameEndPlacement();
     Game* game = GameManager::sharedManager()->getCurrentGame();
     const std::string id = game && game->getGameID() ? game->getGameID()->value() : "";
     if (isPracticeMode())
