@@ -30,7 +30,7 @@ constexpr float kNextQuestionDelay = 0.5f;
 // Heights of the rows as fractions of the screen; the odd columns sit a little higher.
 constexpr float kRowHeight[kRows][2] = {{0.27f, 0.3016f}, {0.49916f, 0.53083f}, {0.7283f, 0.76f}};
 const eng::Color3B kPressedTint{150, 150, 150};
-constexpr float kTrayTop = 130;  // points: the power-up tray below, which the skip hint must not cover
+constexpr float kTrayTop = 165;  // points: the power-up tray below, which the skip hint must not cover
 
 SoundManager* sounds() { return SoundManager::sharedSoundManager(); }
 int pictureOf(const eng::Node* card) { return CardPairQuestion::pictureOfCard(card->getTag()); }
