@@ -25,5 +25,6 @@ public:
     void saveBoostEndTimestamp(unsigned long long endTime) override;
 
     void setMainMenuServerFetch() override;
+    eng::Ref<eng::Node> makeCategorySelectionTutorial() override;
     eng::Ref<eng::Node> makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) override;
 };
