@@ -5,6 +5,7 @@
 #include "bridges/FreeVideoManager.h"
 
 #include "hub/MainMenuLayer.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "round/CategorySelectionTutorial.h"
 #include "round/GameTutorialPopup.h"
@@ -49,3 +50,5 @@ eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate*
 eng::Ref<eng::Node> AppLinks::makeCategorySelectionTutorial() {
     return CategorySelectionTutorial::getCategorySelectionTutorialFromCCB();
 }
+
+eng::Ref<eng::Object> AppLinks::makeLeaderBoardManager() { return LeaderBoardManager::create(); }

@@ -27,4 +27,6 @@ public:
     void setMainMenuServerFetch() override;
     eng::Ref<eng::Node> makeCategorySelectionTutorial() override;
     eng::Ref<eng::Node> makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) override;
+
+    eng::Ref<eng::Object> makeLeaderBoardManager() override;
 };
