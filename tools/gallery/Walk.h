@@ -78,5 +78,12 @@ void shootLoginRoad(Album& album);
 void shootBoards(Album& album);
 void shootSearchAndChat(Album& album);
 void shootUnopened(Album& album);
+void shootMatch(Album& album);
+
+void shootPuzzlesA(Album& album);
+
+void shootPuzzlesB(Album& album);
+
+void shootReview(Album& album);
 
 }  // namespace gallery

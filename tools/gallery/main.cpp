@@ -32,6 +32,13 @@ int main(int argc, char** argv) {
     gallery::shootBoards(album);
     gallery::shootSearchAndChat(album);
     gallery::shootUnopened(album);
+    gallery::shootMatch(album);
+
+    gallery::shootPuzzlesA(album);
+
+    gallery::shootPuzzlesB(album);
+
+    gallery::shootReview(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");
