@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/AppLinks.h"
-#include "app/AppScreens.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -51,7 +50,6 @@ bool GameApplication::configure(const Config& config) {
 
     GameManager* manager = GameManager::sharedManager();
     manager->setLinks(std::make_shared<AppLinks>());
-    AppScreens::install();
     const Json::Value& placements = Settings::shared().value("gameEndPlacementIds");
     const auto placement = [&](Json::ArrayIndex i) {
         return placements.isArray() && i < placements.size() && placements[i].isString() ? placements[i].asString()

@@ -3,12 +3,12 @@
 #include "engine/scene/Director.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
-#include "score/ScoreScreens.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 
@@ -36,7 +36,6 @@ void ScoreLayer::showAlert(std::string_view key, eng::Node* parent, bool reloadO
 void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (inputGated() || !node || !m_game) return;
-    ScoreScreens* screens = ScoreScreens::shared();
     switch (node->getTag()) {
         case kPlayTag:
             SoundManager::sharedSoundManager()->playPlayButtonSound();
@@ -48,8 +47,7 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             return moveToNextWindow();
         case kFinishTag:
             SoundManager::sharedSoundManager()->playPlayButtonSound();
-            if (screens) screens->showMainMenu(2);
-            return;
+            return WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
         case kResignTag:
             return confirmResign();
         default:
@@ -70,9 +68,8 @@ void ScoreLayer::moveToNextWindow() {
 void ScoreLayer::onGameStatus(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(0);
     if (!isRunning()) return;
-    ScoreScreens* screens = ScoreScreens::shared();
     if (!response) {
-        if (screens) screens->showMainMenu(2);
+        WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
         return;
     }
     const ServerReply reply{response};
@@ -101,16 +98,16 @@ void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
     }
     GameManager::sharedManager()->setGameData(fresh.get());
     if (!isRunning()) return;
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showScoreWindow(fresh.get(), kWindowOther, 1, false, false, false, false, false);
+    WindowManager::sharedWindowManager()->showScoreWindow(fresh.get(), kWindowOther, kTransitionSlideFromRight, false,
+                                                          false, false, false, false);
 }
 
 void ScoreLayer::playGame() {
     if (!m_game) return;
     if (m_game->getTurnCount() % 2 == 1) return showGamePlayedByOp();
     SoundManager::sharedSoundManager()->playScreenSwipeSound();
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0, nullptr, 1);
+    WindowManager::sharedWindowManager()->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0,
+                                                                      nullptr, kTransitionSlideFromRight);
 }
 
 void ScoreLayer::showGamePlayedByOp() {
@@ -127,14 +124,14 @@ void ScoreLayer::showGamePlayedByOp() {
     const int subCategory = intAt(theirs ? theirs->arrayForKey("catPlayed") : nullptr, turn / 2);
     eng::Ref<eng::Array> questions{round->arrayForKey(opponentId)};
     if (!questions) questions = eng::Array::create();
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, subCategory, questions.get(), 1);
+    WindowManager::sharedWindowManager()->showCategorySelectionWindow(
+        m_game.get(), kCategorySelectionFromTag, subCategory, questions.get(), kTransitionSlideFromRight);
 }
 
 void ScoreLayer::goBack() {
     if (inputGated()) return;
     SoundManager::sharedSoundManager()->playBackButtonSound();
-    if (ScoreScreens* screens = ScoreScreens::shared()) screens->showMainMenu(2);
+    WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }
 
 void ScoreLayer::cellTouched(eng::Object* sender) {
@@ -149,6 +146,6 @@ void ScoreLayer::cellTouched(eng::Object* sender) {
     const eng::Dictionary* mine = other && me ? other->dictForKey(me->value()) : nullptr;
     const int subCategory = intAt(mine ? mine->arrayForKey("catPlayed") : nullptr, round);
     if (subCategory < 1 || subCategory > 9) return;
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showReviewWindow(subCategory, m_game.get(), round, m_windowType, false, 1);
+    WindowManager::sharedWindowManager()->showReviewWindow(subCategory, m_game.get(), static_cast<short>(round),
+                                                           m_windowType, false, kTransitionSlideFromRight);
 }
