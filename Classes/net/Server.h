@@ -41,6 +41,8 @@ public:
                 std::string gameVersion);
     void setPushToken(std::string token) { m_pushToken = std::move(token); }
     const std::string& pushToken() const { return m_pushToken; }
+    /// The device type that the platform reported at launch.
+    const std::string& deviceType() const { return m_deviceType; }
 
     /// Adds "__ts", "gameVersion", "appId", "buildType" and the "auth" signature over every other field.
     void appendAuthAndTS(Json::Value& object) const;

@@ -2,10 +2,10 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
 #include "round/MatchWindow.h"
-#include "social/ChatWindow.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -50,10 +50,8 @@ void MatchWindow::menuCallback(eng::Object* sender) {
         notice->setText("1", "notif-type");
         eng::NotificationCenter::shared().postNotification(GameManager::kLocalDataModified, notice.get());
     }
-    if (Ref<ChatWindow> chat = ChatWindow::create(m_game.get(), this)) {
-        chat->scrollToBottom();
+    if (Ref<eng::Node> chat = WindowManager::sharedWindowManager()->createChatWindow(m_game.get(), this, over))
         addToRunningScene(chat.get(), kScreenZ);
-    }
 }
 
 void MatchWindow::getTokenCallback(eng::Object*) {

@@ -75,7 +75,15 @@ private:
 
 // The parts of the gallery, one per area of the game, in the order they appear.
 void shootLoginRoad(Album& album);
+void shootBoards(Album& album);
+void shootSearchAndChat(Album& album);
 void shootUnopened(Album& album);
 void shootMatch(Album& album);
+
+void shootPuzzlesA(Album& album);
+
+void shootPuzzlesB(Album& album);
+
+void shootReview(Album& album);
 
 }  // namespace gallery

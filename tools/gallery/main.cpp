@@ -29,8 +29,16 @@ int main(int argc, char** argv) {
 
     gallery::Album album(language, out.string(), work.string());
     gallery::shootLoginRoad(album);
+    gallery::shootBoards(album);
+    gallery::shootSearchAndChat(album);
     gallery::shootUnopened(album);
     gallery::shootMatch(album);
+
+    gallery::shootPuzzlesA(album);
+
+    gallery::shootPuzzlesB(album);
+
+    gallery::shootReview(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");

@@ -1,0 +1,195 @@
+// The profile screen as a player uses it: a guest gives themself a nick, an e-mail address and a password, and logs
+// in with them on another device; an avatar bought there shows to the opponent.
+
+#include <algorithm>
+#include <cctype>
+
+#include "Journey.h"
+#include "engine/ui/TextInput.h"
+#include "kit/WindowManager.h"
+#include "server/GameServer.h"
+#include "server/Settings.h"
+
+using journey::Journey;
+
+namespace {
+
+/// One game server shared by the devices of a test.
+std::unique_ptr<gameserver::GameServer> startServer(const std::string& folder) {
+    gameserver::GameServer::Options options;
+    options.dataDir = folder;
+    options.contentDir = desktop::programFolder() + "/../res/content";
+    std::string error;
+    const auto settings =
+        gameserver::readSettings(desktop::programFolder() + "/../../../resources/settings.json", &error);
+    if (!settings) return nullptr;
+    options.signingConstant = settings->signingConstant;
+    options.tokenSalt = settings->tokenSalt;
+    options.logRequests = false;
+    options.botTickSeconds = 0;
+    auto server = std::make_unique<gameserver::GameServer>(options);
+    return server->start() ? std::move(server) : nullptr;
+}
+
+void reachMenuAsGuest(Journey& game) {
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+void openProfile(Journey& game) {
+    WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight);
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("AccountSettings"));
+}
+
+/// The edit boxes in front, top to bottom.
+std::vector<Json::Value> boxes(const Journey& game) {
+    auto found = game.findClass("EditBox");
+    std::sort(found.begin(), found.end(),
+              [](const Json::Value& a, const Json::Value& b) { return a["box"][1].asFloat() > b["box"][1].asFloat(); });
+    return found;
+}
+
+std::optional<Json::Value> image(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& n) { return n.get("image", "").asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+/// Taps a box, empties it with the keyboard's delete key and types into it.
+void replaceText(Journey& game, const Json::Value& box, const std::string& text) {
+    game.tapNode(box);
+    for (int i = 0; i < 40; ++i)
+        eng::TextInput::shared().deleteBackward();
+    game.driver().run("type " + text);
+}
+
+bool shows(const Journey& game, const std::string& text) {
+    return !game.find([&](const Json::Value& n) { return n.get("text", "").asString() == text; }).empty();
+}
+
+}  // namespace
+
+TEST(AccountJourneyTest, AGuestSetsNickEmailAndPasswordAndLogsInWithThemElsewhere) {
+    const std::string folder = journey::freshFolder("account-server");
+    auto server = startServer(folder);
+    ASSERT_TRUE(server);
+    const std::string email = "nova@example.com", password = "stardust-42", nick = "NovaStar";
+    {
+        Journey game(journey::freshFolder("account-first"), server->baseUrl());
+        game.driver().events();
+        reachMenuAsGuest(game);
+        openProfile(game);
+        game.shot("profile");
+        auto fields = boxes(game);
+        ASSERT_EQ(fields.size(), 5u);
+        replaceText(game, fields[0], "  " + nick + "  ");
+        game.typeInto(fields[1], email);
+        // One filled password field is no match for an empty one.
+        game.typeInto(fields[2], password);
+        ASSERT_TRUE(game.tapNode(image(game, "zx-profile-save.png")));
+        game.wait(0.5);
+        EXPECT_TRUE(game.showsText("provided_password_not_match"));
+        ASSERT_TRUE(game.tapText("ok"));
+        game.wait(0.5);
+        game.typeInto(boxes(game)[3], password);
+        EXPECT_FALSE(shows(game, password)) << "a password is never shown as typed";
+        ASSERT_TRUE(game.tapNode(image(game, "zx-profile-save.png")));
+        game.wait(1);
+        EXPECT_TRUE(game.showsText("profile_updated_successfully"));
+        game.shot("profile-saved");
+        ASSERT_TRUE(game.tapText("ok"));
+        game.wait(1);
+        EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+        const Json::Value events = game.driver().events();
+        EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+        for (const auto& line : game.log())
+            EXPECT_EQ(line.find(password), std::string::npos) << line;
+    }
+    Journey other(journey::freshFolder("account-second"), server->baseUrl());
+    other.wait(1.0);
+    ASSERT_TRUE(other.tapText("login_email"));
+    other.wait(0.3);
+    auto fields = boxes(other);
+    ASSERT_EQ(fields.size(), 2u);
+    other.typeInto(fields[0], email);
+    other.typeInto(fields[1], password);
+    ASSERT_TRUE(other.tapNode(other.findShown("Sign In")));
+    other.wait(2);
+    ASSERT_TRUE(other.showsClass("MainMenuLayer"));
+    openProfile(other);
+    // The nick was saved without its blanks, and the e-mail of an e-mail account is no longer editable.
+    EXPECT_TRUE(shows(other, nick));
+    EXPECT_TRUE(shows(other, email));
+}
+
+TEST(AccountJourneyTest, LeavingAsksToSaveOnlyWhenSomethingChanged) {
+    Journey game(journey::freshFolder("account-leave"));
+    reachMenuAsGuest(game);
+    openProfile(game);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer")) << "nothing changed: straight back";
+    openProfile(game);
+    // A new player counts as male: the female box is the one that takes a tap.
+    auto box = game.find([](const Json::Value& n) {
+        return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 5 && n.get("enabled", false).asBool();
+    });
+    ASSERT_FALSE(box.empty());
+    ASSERT_TRUE(game.tapNode(box.front()));
+    game.wait(0.2);
+    game.driver().back();
+    game.wait(0.5);
+    EXPECT_TRUE(game.showsText("do_you_want_to_save_changes"));
+    game.shot("profile-save-question");
+    ASSERT_TRUE(game.tapText("cancel"));
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(AccountJourneyTest, AnAvatarBoughtBecomesTheCurrentOneAndIsShownOnTheProfile) {
+    Journey game(journey::freshFolder("account-avatar"));
+    game.driver().events();
+    reachMenuAsGuest(game);
+    openProfile(game);
+    auto maleGroup = game.find(
+        [](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 1; });
+    ASSERT_FALSE(maleGroup.empty());
+    ASSERT_TRUE(game.tapNode(maleGroup.front()));
+    game.wait(1);
+    ASSERT_TRUE(game.showsClass("ProfilePicSelectionPopup"));
+    game.shot("avatar-choice");
+    const auto cells = game.findClass("ProfilePicCell");
+    ASSERT_GE(cells.size(), 3u);
+    // The first avatar that the player's coins reach, or a free one.
+    std::optional<Json::Value> chosen;
+    for (const auto& cell : cells) {
+        auto labels = game.find([&](const Json::Value& n) {
+            return n["class"].asString() == "LabelBMFont" && n["box"][1].asFloat() >= cell["box"][1].asFloat() &&
+                   n["box"][1].asFloat() <= cell["box"][1].asFloat() + cell["box"][3].asFloat() &&
+                   n["box"][0].asFloat() >= cell["box"][0].asFloat() &&
+                   n["box"][0].asFloat() <= cell["box"][0].asFloat() + cell["box"][2].asFloat();
+        });
+        if (labels.empty()) continue;
+        const std::string price = labels.front().get("text", "").asString();
+        if (price == "FREE" ||
+            (!price.empty() && std::isdigit(static_cast<unsigned char>(price[0])) && std::stoi(price) <= 20)) {
+            chosen = cell;
+            break;
+        }
+    }
+    ASSERT_TRUE(chosen) << "no avatar within a new player's coins";
+    ASSERT_TRUE(game.tapNode(chosen));
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("ProfilePicSelectionPopup")) << "a bought avatar closes the choice";
+    EXPECT_FALSE(game.showsText("server_unreachable_try_again_later"));
+    // Opened again, the grid marks it as the current one.
+    ASSERT_TRUE(game.tapNode(maleGroup.front()));
+    game.wait(1);
+    EXPECT_FALSE(image(game, "zx-profile-green-check.png") == std::nullopt);
+    game.shot("avatar-choice-current");
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+}

@@ -1,0 +1,53 @@
+// The screens beside the game: credits, help and the intro, news and more games, reached from the main menu.
+
+#include "Journey.h"
+#include "kit/WindowManager.h"
+
+using journey::Journey;
+
+namespace {
+
+void reachMenuAsGuest(Journey& game) {
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+bool called(const Json::Value& events, const std::string& method) {
+    for (const auto& call : events["javaCalls"])
+        if (call.toStyledString().find(method) != std::string::npos) return true;
+    return false;
+}
+
+float topOf(const Journey& game, const std::string& text) {
+    auto found = game.find([&](const Json::Value& n) { return n.get("text", "").asString() == text; });
+    return found.empty() ? -1e9f : found.front()["box"][1].asFloat();
+}
+
+}  // namespace
+
+TEST(ExtrasJourneyTest, TheCreditsRollNameWhatTheGameIsMadeWithAndLeadBackToTheMenu) {
+    Journey game(journey::freshFolder("credits"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showCreditsWindow(kTransitionSlideFromRight);
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("CreditsWindow"));
+    // The roll starts below the view and rises by itself.
+    const float before = topOf(game, "SDL2, SDL2_image, SDL2_mixer");
+    game.wait(8);
+    const float after = topOf(game, "SDL2, SDL2_image, SDL2_mixer");
+    EXPECT_GT(after, before + 300);
+    EXPECT_TRUE(game.showsText("credits_made_with"));
+    game.shot("credits");
+    game.wait(20);
+    ASSERT_TRUE(game.tapText("credits_website"));
+    game.wait(0.2);
+    const Json::Value events = game.driver().events();
+    EXPECT_TRUE(called(events, "openURL"));
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
