@@ -2,8 +2,8 @@
 #include "engine/core/Log.h"
 #include "kit/WindowManager.h"
 
-void WindowManager::showRound(int subCategory, const eng::Array* extra, const eng::Array* questions,
-                              kTransitionType t) {
+void WindowManager::showRoundOfSubCategory(int subCategory, const eng::Array* extra, const eng::Array* questions,
+                                           kTransitionType t) {
     switch (subCategory) {
         case 1:
             return showCardPairWindow(extra, questions, t);
@@ -28,8 +28,9 @@ void WindowManager::showRound(int subCategory, const eng::Array* extra, const en
     }
 }
 
-void WindowManager::resumeRound(int subCategory, const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
-                                const eng::Array* questions, kTransitionType t) {
+void WindowManager::resumeRoundOfSubCategory(int subCategory, const eng::Array* usedPowerUps,
+                                             const eng::Dictionary* savedRound, const eng::Array* questions,
+                                             kTransitionType t) {
     switch (subCategory) {
         case 1:
             return resumeCardPairWindow(usedPowerUps, savedRound, questions, t);
@@ -54,8 +55,8 @@ void WindowManager::resumeRound(int subCategory, const eng::Array* usedPowerUps,
     }
 }
 
-void WindowManager::showReviewWindow(int subCategory, Game* game, short round, int backTag, bool practice,
-                                     kTransitionType t) {
+void WindowManager::showReviewOfSubCategory(int subCategory, Game* game, short round, int backTag, bool practice,
+                                            kTransitionType t) {
     switch (subCategory) {
         case 1:
             return showCardPairReviewWindow(game, round, backTag, practice, t);

@@ -115,8 +115,8 @@ void YourTurnTableView::resumeSavedGame(Game* game, const eng::Dictionary* saved
     state->decreaseCoins(state->getCoinRequiredToStartAGame());
     eng::UserDefault::shared().setBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", true);
     eng::UserDefault::shared().flush();
-    WindowManager::sharedWindowManager()->resumeRound(subCategory, powerUps, round, questions,
-                                                      kTransitionSlideFromRight);
+    WindowManager::sharedWindowManager()->resumeRoundOfSubCategory(subCategory, powerUps, round, questions,
+                                                                   kTransitionSlideFromRight);
 }
 
 void YourTurnTableView::gameFetched(eng::Ref<Game> game) {

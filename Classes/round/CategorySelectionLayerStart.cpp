@@ -150,8 +150,8 @@ void CategorySelectionLayer::resignRequestCompleted(eng::HttpClient*, eng::HttpR
 }
 
 void CategorySelectionLayer::showRound(eng::Array* questions) {
-    WindowManager::sharedWindowManager()->showRound(m_subCategory, questions, m_opponentQuestions.get(),
-                                                    kTransitionOverlay);
+    WindowManager::sharedWindowManager()->showRoundOfSubCategory(m_subCategory, questions, m_opponentQuestions.get(),
+                                                                 kTransitionOverlay);
 }
 
 Ref<eng::Node> CategorySelectionLayer::createHowToWindow(eng::Array*) {

@@ -146,6 +146,6 @@ void ScoreLayer::cellTouched(eng::Object* sender) {
     const eng::Dictionary* mine = other && me ? other->dictForKey(me->value()) : nullptr;
     const int subCategory = intAt(mine ? mine->arrayForKey("catPlayed") : nullptr, round);
     if (subCategory < 1 || subCategory > 9) return;
-    WindowManager::sharedWindowManager()->showReviewWindow(subCategory, m_game.get(), static_cast<short>(round),
-                                                           m_windowType, false, kTransitionSlideFromRight);
+    WindowManager::sharedWindowManager()->showReviewOfSubCategory(subCategory, m_game.get(), static_cast<short>(round),
+                                                                  m_windowType, false, kTransitionSlideFromRight);
 }

@@ -3,11 +3,8 @@
 
 # The bottom bar. Play and Finish carry a bitmap-font caption that the code centres on them, so they stay plain.
 add("zx-button-play.png", "button", (240, 92), colour="green", variants=NORMAL_PRESSED)
-add("zx-button-play-big.png", "button", (300, 96), colour="green", variants=NORMAL_PRESSED)
 add("zx-summary-resign.png", "button", (84, 84), colour="red", shape="round", symbol="times",
     variants=NORMAL_PRESSED)  # the word "resign" sits under it
-add("zx-mainmenu-more-fbook.png", "button", (84, 84), colour="blue", shape="round", emoji="\U0001f4e3",
-    variants=ALL_STATES)  # share; disabled until the totals have counted up
 
 # The score table: one cell a round, its number, a tick for the round's winner, a mark for the rounds played.
 add("zx-summary-round-cell.png", "tile", (560, 64), colour="lemon", radius=16)
@@ -23,7 +20,7 @@ add("zx-summary-youwon.png", "banner", (360, 92), colour="green", emoji="\U0001f
 add("zx-summary-youlost.png", "banner", (360, 92), colour="red", emoji="\U0001f327\U0001f4a7")
 add("zx-summary-tie.png", "banner", (360, 92), colour="blue", emoji="\U0001f91d")
 
-# The settings popup, where the sound picture sits just above the first button: the sound switch shows a speaker with waves or a struck-through one; a greyed button.
+# The settings popup, where the sound picture sits just above the first button: a speaker with waves or a
+# struck-through one.
 add("zx-popup-sound-on.png", "tile", (60, 60), colour="mint", emoji="\U0001f50a", emoji_scale=0.7)
 add("zx-popup-sound-off.png", "tile", (60, 60), colour="rose", emoji="\U0001f507", emoji_scale=0.7)
-add("zx-button-grey.png", "button", (300, 90), colour="grey")
