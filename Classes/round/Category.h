@@ -32,9 +32,9 @@ public:
     static constexpr int kNextQuestionActionTag = 4095;
     static constexpr int kFreezeButtonTag = 0;
     static constexpr int kHintButtonTag = 2;
-    // Seconds the overlays' timelines last at least. The streak bonus is paid 1.3 s into the time-up overlay's
-    // last streak popup, so that overlay must outlast it.
-    static constexpr float kRoundTimeline = 2.0f;
+    // Seconds the overlays' timelines last at least (the round-start one as long as its scene file's). The streak
+    // bonus is paid 1.3 s into the time-up overlay's last streak popup, so that overlay must outlast it.
+    static constexpr float kRoundTimeline = 2.2f;
     static constexpr float kTimeUpTimeline = 1.3f;
     static constexpr const char* kResumedFromMenuKey = "GAME_RESUMED_FROM_MAIN_MENU";
 

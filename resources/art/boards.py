@@ -25,8 +25,6 @@ add("zx-lb-dare.png", "button", (118, 62), colour="green", variants=NORMAL_PRESS
 add("zx-lb-signin.png", "button", (380, 92), colour="logic", variants=NORMAL_PRESSED)
 add("zx-connect-badge.png", "button", (120, 124), colour="logic", shape="round", emoji="\U0001f91d")
 
-# The finished match's chat: Play Again near the bottom.
-add("zx-button-play-big.png", "button", (360, 100), colour="green", variants=NORMAL_PRESSED)  # the code writes the text
 
 # Player search: the search button's disabled look, the result list's frame and its rows.
 add("zx-button-grey.png", "button", (300, 90), colour="grey")

@@ -3,8 +3,11 @@
 
 # The bottom bar. Play and Finish carry a bitmap-font caption that the code centres on them, so they stay plain.
 add("zx-button-play.png", "button", (240, 92), colour="green", variants=NORMAL_PRESSED)
+add("zx-button-play-big.png", "button", (300, 96), colour="green", variants=NORMAL_PRESSED)  # also the chat screen's Play Again
 add("zx-summary-resign.png", "button", (84, 84), colour="red", shape="round", symbol="times",
     variants=NORMAL_PRESSED)  # the word "resign" sits under it
+add("zx-mainmenu-more-fbook.png", "button", (64, 64), colour="blue", shape="round", emoji="\U0001f4e3",
+    variants=ALL_STATES)  # share, here and on the review's strip; disabled until the totals have counted up
 
 # The score table: one cell a round, its number, a tick for the round's winner, a mark for the rounds played.
 add("zx-summary-round-cell.png", "tile", (560, 64), colour="lemon", radius=16)

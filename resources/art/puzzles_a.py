@@ -9,7 +9,6 @@ add("zx-memorysequence-animalbg01.png", "tile", (96, 114), colour="panel", radiu
 add("zx-memorysequence-hiddenbtn.png", "tile", (110, 130), colour="memory", radius=20, pattern="stars", symbol="?",
     gloss=True)
 add("zx-memorysequence-buttonsshadow.png", "soft_shadow", (118, 140), radius=20)
-add("zx_ingame_weight-answer_bg.png", "tile", (148, 148), colour="sky", radius=30, gloss=True)
 
 # Bubbles: five colours about 150 across, the splash of a popped one, the hint's shine and the order's banner (the
 # code writes "Ascending" or "Descending" on it in white).

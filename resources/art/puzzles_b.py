@@ -8,6 +8,7 @@ add("zx_ingame_weight_balancebase.png", "balance_part", (110, 250), part="stand"
 add("zx_ingame_weight_balanceneedle.png", "balance_part", (22, 120), part="needle")
 add("zx_ingame_weight_balancerod.png", "balance_part", (263, 18), part="rod")
 add("zx_ingame_weight_balanceplate.png", "balance_part", (150, 34), part="plate")
+add("zx_ingame_weight-answer_bg.png", "tile", (148, 148), colour="sky", radius=30, gloss=True)
 
 # Maths: the question row (the question box fits left of the equals sign in all three layouts), the keypad, the
 # operator tray, the answer buttons and the removed look the hint gives a button.

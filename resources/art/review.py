@@ -15,9 +15,7 @@ add("zx-review-display-picture-box.png", "review_frame", (64, 64), radius=12, th
 # The strip: its view is 0.632 x 0.658 of the bar, the numbers about 75 apart.
 add("zx-review-bottombar-ticker-base.png", "review_ticker", (W, 120), part="base", window=(404, 79))
 add("zx-review-bottombar-ticker-top.png", "review_ticker", (W, 120), part="top", window=(404, 79), marker=(84, 70))
-# The share button stands on the strip's left end, its caption below it.
-add("zx-mainmenu-more-fbook.png", "button", (56, 60), colour="blue", shape="round", emoji="\U0001f4f7",
-    emoji_scale=0.55, variants=NORMAL_PRESSED)
+# The share button (the score screen's, in match.py) stands on the strip's left end, its caption below it.
 add("zx-review-tick-small.png", "mark", (40, 40), kind="right")
 # The card pair page shows the pairs face up at half size: the face (104) sits on this card.
 add("mp-card2.png", "tile", (140, 148), colour="panel", border="memory")
