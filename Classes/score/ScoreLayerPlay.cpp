@@ -1,8 +1,12 @@
 // Play, Finish, Back and the round cells: the road from this screen to the next round or the main menu.
+#include "account/InAppWindowPopup.h"
+#include "bridges/AdsHandler.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/MatchStarter.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "net/GameParser.h"
@@ -10,7 +14,9 @@
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
 #include "support/LocalizationManager.h"
+#include "support/Settings.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 
@@ -50,6 +56,13 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             return WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
         case kResignTag:
             return confirmResign();
+        case kReplayTag:
+            return replay();
+        case kPokeTag:
+            SoundManager::sharedSoundManager()->playNewGameButtonPressed("poke");
+            WindowManager::sharedWindowManager()->showPokeShop(m_game.get(), kCategorySelectionFromTag, m_windowType,
+                                                               kTransitionSlideFromRight, false);
+            return Utility::logFlurryEvent("FLURRY_EVENT_POKE_BUTTON_CLICKED");
         default:
             return;
     }
@@ -148,4 +161,39 @@ void ScoreLayer::cellTouched(eng::Object* sender) {
     if (subCategory < 1 || subCategory > 9) return;
     WindowManager::sharedWindowManager()->showReviewOfSubCategory(subCategory, m_game.get(), static_cast<short>(round),
                                                                   m_windowType, false, kTransitionSlideFromRight);
+}
+
+void ScoreLayer::replay() {
+    SoundManager::sharedSoundManager()->playPlayButtonSound();
+    if (GameManager::sharedManager()->isLocalSavedGameLimitExceed())
+        return showAlert("pause_games_complete_them", nullptr);
+    if (!enoughCoinsToStart()) {
+        showInAppWindow();
+        return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+    }
+    const auto present = [](const eng::String* id) { return id && !id->value().empty(); };
+    // pending: the friends-list check of a rematch between social-network friends; until it lands such a rematch
+    // starts as one with a friend missing from the list does, as no random and no computer match.
+    const bool friends = present(m_game->getInitiaterFBID()) && present(m_game->getInvitedFBID());
+    const eng::Ref<eng::Dictionary> opponent = m_game->getOpponentDataNewGame();
+    const std::string placement = Settings::shared().text("newGamePlacementId");
+    AdsHandler::postTapjoyCompletionPlacement(placement.empty() ? std::nullopt : std::optional(placement));
+    MatchStarter::startWithPlayer(opponent, !friends && m_game->getIsRandom(), 0,
+                                  !friends && m_game->getBotId() != nullptr);
+}
+
+void ScoreLayer::showInAppWindow() {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    eng::Ref<InAppWindowPopup> store = scene ? InAppWindowPopup::create(true) : nullptr;
+    if (!store) return;
+    scene->addChild(store, kStoreZ);
+    store->setCloseButton(this, &ScoreLayer::popupClosed);
+    m_activePopup = store.get();
+    auto where = eng::Dictionary::create();
+    where->setText("Match Window", "FLURRY_EVENT_IN_APP_CURRENT_WINDOW");
+    Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", where);
+}
+
+void ScoreLayer::popupClosed(eng::Object* popup) {
+    if (popup && m_activePopup.get() == popup) m_activePopup.reset();
 }

@@ -183,6 +183,25 @@ TEST_F(ScoreLayerTest, AnErrorReplyToTheReloadIsAFailureAndAGoodOneReplacesTheSt
     EXPECT_GE(manager().getGameIndex(eng::String::create("g1").get(), false), 0);
 }
 
+TEST_F(ScoreLayerTest, ReplayStartsANewMatchWithTheSameOpponentOnItsOwnScoreScreen) {
+    auto g = game(6, 2, {"5", "5", "5"}, {"9", "9", "9"});
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    auto replay = eng::Node::create();
+    replay->setTag(ScoreLayer::kReplayTag);
+    layer->bottomMenuSelected(replay.get());
+    const auto screens = shown<ScoreLayer>();
+    ASSERT_EQ(screens.size(), 1u);
+    Game* rematch = screens.front()->getGame();
+    ASSERT_TRUE(rematch);
+    EXPECT_NE(rematch, g.get());
+    EXPECT_EQ(rematch->getTurnCount(), 0);
+    EXPECT_EQ(screens.front()->getWindowState(), kScoreStateYourTurn);
+    const eng::Ref<eng::Dictionary> opponent = rematch->getOpponentData();
+    ASSERT_TRUE(opponent);
+    EXPECT_EQ(opponent->text("invitedID"), "them");
+}
+
 TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {
     auto g = Game::create(gameDict("g1", "them", "me", 1, 1));
     g->setGameRequestStatus(eng::String::create("00-PENDING"));
