@@ -12,6 +12,7 @@
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
+#include "round/TutorialWindow.h"
 #include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
@@ -154,7 +155,10 @@ void CategorySelectionLayer::showRound(eng::Array* questions) {
                                                                  kTransitionOverlay);
 }
 
-Ref<eng::Node> CategorySelectionLayer::createHowToWindow(eng::Array*) {
-    // pending: TutorialWindow; until it lands the round opens without its how-to-play window.
-    return nullptr;
+Ref<eng::Node> CategorySelectionLayer::createHowToWindow(eng::Array* questions) {
+    Ref<TutorialWindow> window = TutorialWindow::getTutorialWindowFromCCB(m_subCategory);
+    if (window)
+        window->setWindowData(m_subCategory, questions, m_opponentQuestions.get(),
+                              TutorialWindow::kFromCategorySelection, false);
+    return window;
 }
