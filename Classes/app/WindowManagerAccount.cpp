@@ -2,6 +2,8 @@
 #include "account/AccountSettings.h"
 #include "engine/core/Log.h"
 #include "extras/CreditsWindow.h"
+#include "extras/HelpWindow.h"
+#include "extras/IntroWindow.h"
 #include "kit/WindowManager.h"
 #include "support/SoundManager.h"
 
@@ -18,4 +20,18 @@ void WindowManager::showAccountSettingsWindow(kTransitionType transition) {
 
 void WindowManager::showCreditsWindow(kTransitionType transition) {
     if (eng::Ref<CreditsWindow> credits = CreditsWindow::getCreditsWindowFromUIFile()) showWindow(credits, transition);
+}
+
+void WindowManager::showHelpWindow(kTransitionType transition, int originTag, const eng::Dictionary* data) {
+    eng::Ref<HelpWindow> help = HelpWindow::getHelpWindowFromUIFile();
+    if (!help) return;
+    help->setWindowData(originTag, data);
+    showWindow(help, transition);
+}
+
+void WindowManager::showIntroWindow(kTransitionType transition) {
+    eng::Ref<IntroWindow> intro = IntroWindow::getIntroWindowFromUIFile();
+    // A new player is not left on the login screen if the intro cannot be read.
+    if (!intro) return showMainMenu(transition, false, "");
+    showWindow(intro, transition);
 }

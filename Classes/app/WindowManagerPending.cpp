@@ -14,9 +14,6 @@ void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 // pending: PokeShop
 void WindowManager::showPokeShop(Game*, int, int, kTransitionType, bool) { notBuilt("PokeShop"); }
 
-// pending: HelpWindow
-void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
-
 // pending: TutorialWindow
 void WindowManager::showTutorial(int, const eng::Array*, const eng::Array*, int, kTransitionType, bool) {
     notBuilt("TutorialWindow");

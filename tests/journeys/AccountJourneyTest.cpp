@@ -35,6 +35,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
@@ -118,6 +119,7 @@ TEST(AccountJourneyTest, AGuestSetsNickEmailAndPasswordAndLogsInWithThemElsewher
     other.typeInto(fields[1], password);
     ASSERT_TRUE(other.tapNode(other.findShown("Sign In")));
     other.wait(2);
+    other.passIntro();
     ASSERT_TRUE(other.showsClass("MainMenuLayer"));
     openProfile(other);
     // The nick was saved without its blanks, and the e-mail of an e-mail account is no longer editable.

@@ -11,6 +11,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
@@ -47,6 +48,27 @@ TEST(ExtrasJourneyTest, TheCreditsRollNameWhatTheGameIsMadeWithAndLeadBackToTheM
     const Json::Value events = game.driver().events();
     EXPECT_TRUE(called(events, "openURL"));
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, HelpListsTheNineKindsAndReturnsToWhereItWasOpened) {
+    Journey game(journey::freshFolder("help"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr);
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("HelpWindow"));
+    EXPECT_TRUE(game.showsText("help_kind_1"));
+    EXPECT_EQ(game.findClass("ControlButton").size(), 9u);
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+    // From the category selection, without its hand-over data, back still leads to the main menu.
+    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27006, nullptr);
+    game.wait(0.5);
     game.driver().back();
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));

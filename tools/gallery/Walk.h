@@ -76,5 +76,6 @@ private:
 // The parts of the gallery, one per area of the game, in the order they appear.
 void shootLoginRoad(Album& album);
 void shootUnopened(Album& album);
+void shootAccount(Album& album);
 
 }  // namespace gallery

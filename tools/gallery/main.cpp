@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     gallery::Album album(language, out.string(), work.string());
     gallery::shootLoginRoad(album);
     gallery::shootUnopened(album);
+    gallery::shootAccount(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");

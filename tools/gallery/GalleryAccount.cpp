@@ -1,0 +1,41 @@
+// The account screens and the extras, reached from the main menu of a new guest: profile, avatar choice, credits,
+// help.
+#include "Walk.h"
+#include "kit/WindowManager.h"
+
+namespace gallery {
+
+void shootAccount(Album& album) {
+    Walk walk(album.dataFolder("account"), album.language());
+    if (!walk.ok()) return;
+    walk.wait(1);
+    walk.tapText("play_now_sign_later");
+    walk.wait(2);
+    walk.tapText("lets_start");
+    walk.wait(1);
+
+    walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
+    walk.wait(0.5);
+    album.take(walk, "account-profile", "Profile");
+    const auto groups = walk.find(
+        [](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 1; });
+    if (!groups.empty()) {
+        walk.tap(groups.front());
+        walk.wait(1);
+        album.take(walk, "account-avatars", "Avatar choice");
+        const auto close = walk.find([](const Json::Value& n) {
+            return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 2 && n["box"][1].asFloat() > 900;
+        });
+        if (!close.empty()) walk.tap(close.front());
+        walk.wait(0.5);
+    }
+
+    walk.open([] { WindowManager::sharedWindowManager()->showCreditsWindow(kTransitionSlideFromRight); });
+    walk.wait(6);
+    album.take(walk, "extras-credits", "Credits");
+    walk.open([] { WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr); });
+    walk.wait(0.5);
+    album.take(walk, "extras-help", "Help");
+}
+
+}  // namespace gallery
