@@ -1,6 +1,10 @@
 // The screens beside the game: credits, help and the intro, news and more games, reached from the main menu.
 
 #include "Journey.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "extras/MoreGamesWindow.h"
+#include "extras/NewsWindow.h"
 #include "kit/WindowManager.h"
 
 using journey::Journey;
@@ -72,4 +76,35 @@ TEST(ExtrasJourneyTest, HelpListsTheNineKindsAndReturnsToWhereItWasOpened) {
     game.driver().back();
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelow) {
+    Journey game(journey::freshFolder("news"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    const auto drop = [](eng::Ref<eng::Node> panel) {
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene && panel) scene->addChild(panel, 50);
+    };
+    drop(NewsWindow::getNewsWindowFromUIFile());
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("NewsWindow"));
+    // The lowest sort id comes first.
+    EXPECT_FALSE(
+        game.find([](const Json::Value& n) { return n.get("text", "").asString().rfind("Fresh burns", 0) == 0; })
+            .empty());
+    game.shot("news");
+    game.driver().tap(320, 100);
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("NewsWindow"));
+
+    drop(MoreGamesWindow::getMoreGamesWindowFromUIFile());
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("MoreGamesWindow"));
+    EXPECT_GE(game.findClass("MoreGameCell").size(), 3u);
+    game.shot("more-games");
+    game.driver().tap(320, 100);
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("MoreGamesWindow"));
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }

@@ -1,6 +1,10 @@
 // The account screens and the extras, reached from the main menu of a new guest: profile, avatar choice, credits,
-// help.
+// help, news and more games.
 #include "Walk.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "extras/MoreGamesWindow.h"
+#include "extras/NewsWindow.h"
 #include "kit/WindowManager.h"
 
 namespace gallery {
@@ -36,6 +40,24 @@ void shootAccount(Album& album) {
     walk.open([] { WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr); });
     walk.wait(0.5);
     album.take(walk, "extras-help", "Help");
+
+    // The drop-downs, over the main menu that opens them.
+    walk.open([] { WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, ""); });
+    walk.wait(1);
+    const auto drop = [&walk](auto make) {
+        walk.open([make] {
+            eng::Scene* scene = eng::Director::shared().getRunningScene();
+            if (eng::Ref<eng::Node> panel = make(); scene && panel) scene->addChild(panel, 50);
+        });
+        walk.wait(1.5);
+    };
+    drop([] { return eng::Ref<eng::Node>(NewsWindow::getNewsWindowFromUIFile()); });
+    album.take(walk, "extras-news", "News");
+    walk.open([] {
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->removeChildByTag(NewsWindow::kTag);
+    });
+    drop([] { return eng::Ref<eng::Node>(MoreGamesWindow::getMoreGamesWindowFromUIFile()); });
+    album.take(walk, "extras-more-games", "More games");
 }
 
 }  // namespace gallery
