@@ -195,3 +195,45 @@ TEST(AccountJourneyTest, AnAvatarBoughtBecomesTheCurrentOneAndIsShownOnTheProfil
     const Json::Value events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
+
+TEST(AccountJourneyTest, SaveRefusesWhatTheServerWouldNotTakeWithTheRightAlert) {
+    struct Case {
+        const char* nick;
+        const char* email;
+        const char* password;
+        const char* confirmation;
+        const char* age;
+        const char* alert;
+    };
+    // Empty texts leave a field as the screen filled it in.
+    const Case cases[] = {
+        {"  Ann  ", "", "", "", "", "username_min_characters"},
+        {"", "not-an-address", "", "", "", "provided_email_not_valid"},
+        {"", "ann@example.com", "", "", "", "provide_valid_password"},
+        {"", "", "seven77", "seven77", "", "password_length_8"},
+        {"", "", "eight888", "eight889", "", "provided_password_not_match"},
+    };
+    Journey game(journey::freshFolder("account-refusals"));
+    reachMenuAsGuest(game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alert);
+        openProfile(game);
+        auto fields = boxes(game);
+        ASSERT_EQ(fields.size(), 5u);
+        const char* values[] = {c.nick, c.email, c.password, c.confirmation, c.age};
+        for (size_t i = 0; i < 5; ++i)
+            if (*values[i]) replaceText(game, fields[i], values[i]);
+        ASSERT_TRUE(game.tapNode(image(game, "zx-profile-save.png")));
+        game.wait(0.5);
+        EXPECT_TRUE(game.showsText(c.alert));
+        ASSERT_TRUE(game.tapText("ok"));
+        game.wait(0.5);
+        // The entries survive the alert; leaving throws them away.
+        EXPECT_TRUE(game.showsClass("AccountSettings"));
+        game.driver().back();
+        game.wait(0.5);
+        ASSERT_TRUE(game.tapText("cancel"));
+        game.wait(0.6);
+        ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    }
+}
