@@ -89,7 +89,8 @@ Json::Value onServerSync(Context& ctx, const Json::Value& body) {
     reply["serverTs"] = ctx.nowSeconds();
     reply["coinSyncTs"] = ctx.nowSeconds();
     putCoins(reply, *user);
-    reply["resetFbFriendsLb"] = static_cast<Json::Int64>(periodEnd(ctx.now, Period::Weekly));
+    // Seconds from this sync until the friends' weekly board resets.
+    reply["resetFbFriendsLb"] = static_cast<Json::Int64>(periodEnd(ctx.now, Period::Weekly) - ctx.now);
     reply["random-games-count"] = static_cast<Json::Int64>(randomIds.size());
     reply["random-games-list"] = randomIds;
     reply["flags"] = user->profile["flags"].isObject() ? user->profile["flags"] : Json::Value{Json::objectValue};

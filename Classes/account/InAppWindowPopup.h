@@ -67,6 +67,7 @@ public:
 
 private:
     InAppWindowPopup() = default;
+    using ZXPopup::init;
     bool init(bool openedForLackOfCoins);
 
     // Pack list: from the cache or the server.

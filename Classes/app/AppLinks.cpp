@@ -5,7 +5,9 @@
 #include "bridges/FreeVideoManager.h"
 
 #include "hub/MainMenuLayer.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
+#include "round/GameTutorialPopup.h"
 #include "support/Utility.h"
 
 void AppLinks::startGame(bool isBot, eng::Dictionary* fields, const std::string& roundData,
@@ -39,3 +41,9 @@ void AppLinks::saveBoostEndTimestamp(unsigned long long endTime) {
 }
 
 void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }
+
+eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) {
+    return GameTutorialPopup::getGameTutorialPopupFromCCB(step, delegate, flag);
+}
+
+eng::Ref<eng::Object> AppLinks::makeLeaderBoardManager() { return LeaderBoardManager::create(); }

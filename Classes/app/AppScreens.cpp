@@ -2,16 +2,22 @@
 
 #include "engine/core/Log.h"
 #include "kit/WindowManager.h"
+#include "round/MatchWindow.h"
+#include "social/ChatWindow.h"
+#include "support/Utility.h"
 
 namespace {
 WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
 kTransitionType kind(int transition) { return static_cast<kTransitionType>(transition); }
+constexpr int kOtherWindowType = 27008;
+constexpr int kCategorySelectionTag = 27006;
 }  // namespace
 
 void AppScreens::install() {
     static AppScreens screens;
     HubScreens::setShared(&screens);
     ScoreScreens::setShared(&screens);
+    MatchWindowScreens::setShared(&screens);
 }
 
 void AppScreens::showMainMenu(int transition) { windows().showMainMenu(kind(transition), false, ""); }
@@ -85,4 +91,54 @@ void AppScreens::showReviewWindow(int subCategory, Game* game, int round, int ba
         default:
             return eng::log("No review of sub-category {}", subCategory);
     }
+}
+
+eng::Ref<eng::Node> AppScreens::createChatWindow(Game* game, MatchWindow* owner, bool) {
+    eng::Ref<ChatWindow> chat = ChatWindow::create(game, owner);
+    if (chat) chat->scrollToBottom();
+    return chat;
+}
+
+void AppScreens::showMainMenu() { windows().showMainMenu(kTransitionSlideFromLeft, false, ""); }
+
+void AppScreens::showScoreWindow(Game* game) {
+    windows().showScoreWindow(game, kOtherWindowType, kTransitionSlideFromLeft, false, false, false, false, false);
+}
+
+void AppScreens::showFriendList() { Utility::showFBFriendWindow(false, false); }
+
+void AppScreens::showHelpWindow() {
+    windows().showHelpWindow(kTransitionMoveInFromBottom, kCategorySelectionTag, nullptr);
+}
+
+void AppScreens::showRound(int subCategory, eng::Array* questions, eng::Array* opponentQuestions) {
+    WindowManager& w = windows();
+    constexpr kTransitionType t = kTransitionOverlay;
+    switch (subCategory) {
+        case 1:
+            return w.showCardPairWindow(questions, opponentQuestions, t);
+        case 2:
+            return w.showCardSequenceWindow(questions, opponentQuestions, t);
+        case 3:
+            return w.showCircleSequenceWindow(questions, opponentQuestions, t);
+        case 4:
+            return w.showWeightWindow(questions, opponentQuestions, t);
+        case 5:
+            return w.showMissingNumberOrder(questions, opponentQuestions, t);
+        case 6:
+            return w.showPuzzleWindow(questions, opponentQuestions, t);
+        case 7:
+            return w.showMathWindow(questions, opponentQuestions, t);
+        case 8:
+            return w.showMissingOpWindow(questions, opponentQuestions, t);
+        case 9:
+            return w.showMissingAnsOpWindow(questions, opponentQuestions, t);
+        default:
+            return eng::log("No round of sub-category {}", subCategory);
+    }
+}
+
+eng::Ref<eng::Node> AppScreens::createHowToWindow(int, eng::Array*, eng::Array*) {
+    // pending: TutorialWindow; without it the round opens at once.
+    return nullptr;
 }

@@ -11,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "kit/SocialAccountLink.h"
 #include "login/LoginHandler.h"
 #include "login/MainLoadingWindow.h"
 #include "model/GameManager.h"
@@ -52,6 +53,10 @@ bool GameApplication::configure(const Config& config) {
     GameManager* manager = GameManager::sharedManager();
     manager->setLinks(std::make_shared<AppLinks>());
     AppScreens::install();
+    SocialAccountLink::setOtherSocialIdSource([]() -> std::optional<std::string> {
+        const eng::String* id = LoginHandler::sharedHandler()->getOtherFbId();
+        return id ? std::optional<std::string>(id->value()) : std::nullopt;
+    });
     const Json::Value& placements = Settings::shared().value("gameEndPlacementIds");
     const auto placement = [&](Json::ArrayIndex i) {
         return placements.isArray() && i < placements.size() && placements[i].isString() ? placements[i].asString()

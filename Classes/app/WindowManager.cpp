@@ -107,7 +107,7 @@ void WindowManager::showLoginWindow(kTransitionType transition) {
 
 void WindowManager::showScoreWindow(Game* game, int originTag, kTransitionType transition, bool b1, bool b2, bool b3,
                                     bool b4, bool resigned) {
-    auto layer = ScoreLayer::create();
+    eng::Ref<ScoreLayer> layer = ScoreLayer::getScoreLayerFromCCB();
     if (!layer) return;
     if (resigned) {
         auto alert = AlertMessagePopup::create(

@@ -9,11 +9,11 @@ namespace {
 eng::Ref<AdsHandler> g_handler;
 
 void callVoid(const char* method, const char* signature, std::vector<java::Value> args = {},
-              std::source_location where = std::source_location::current()) {
+              eng::SourceLocation where = eng::SourceLocation::current()) {
     if (!java::callStatic(AdsHandler::kJavaClass, method, signature, args)) java::logMissingMethod(where);
 }
 
-bool callBool(const char* method, std::source_location where = std::source_location::current()) {
+bool callBool(const char* method, eng::SourceLocation where = eng::SourceLocation::current()) {
     const auto result = java::callStatic(AdsHandler::kJavaClass, method, "()Z");
     if (!result) java::logMissingMethod(where);
     return java::asBool(result);

@@ -23,7 +23,7 @@ eng::Ref<FBNativeBridgeManager> g_instance;
 constexpr const char* kUnreachable = "server_unreachable_try_again_later";
 
 void callJava(const char* method, const char* signature, std::vector<java::Value> args = {},
-              std::source_location where = std::source_location::current()) {
+              eng::SourceLocation where = eng::SourceLocation::current()) {
     if (!java::callStatic(FacebookManager::kJavaClass, method, signature, args)) java::logMissingMethod(where);
 }
 

@@ -13,13 +13,13 @@ constexpr const char* kText = "Ljava/lang/String;";
 eng::Ref<FacebookManager> g_manager;
 
 bool call(const char* method, const std::string& signature, std::vector<java::Value> args = {},
-          std::source_location where = std::source_location::current()) {
+          eng::SourceLocation where = eng::SourceLocation::current()) {
     if (java::callStatic(FacebookManager::kJavaClass, method, signature, args)) return true;
     java::logMissingMethod(where);
     return false;
 }
 
-std::optional<std::string> callText(const char* method, std::source_location where = std::source_location::current()) {
+std::optional<std::string> callText(const char* method, eng::SourceLocation where = eng::SourceLocation::current()) {
     const auto result = java::callStatic(FacebookManager::kJavaClass, method, "()Ljava/lang/String;");
     if (!result) java::logMissingMethod(where);
     return java::asText(result);

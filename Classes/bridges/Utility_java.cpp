@@ -21,7 +21,7 @@ constexpr const char* kText = "Ljava/lang/String;";
 
 std::optional<java::Value> call(const char* classPath, std::string_view method, std::string_view signature,
                                 std::vector<java::Value> args = {},
-                                std::source_location where = std::source_location::current()) {
+                                eng::SourceLocation where = eng::SourceLocation::current()) {
     auto result = java::callStatic(classPath, method, signature, args);
     if (!result) java::logMissingMethod(where);
     return result;

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "account/Captions.h"
 #include "engine/core/MessageBox.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
+#include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
@@ -81,7 +81,7 @@ eng::Handler<void(eng::Object*)> HelpWindow::resolveMenuSelector(eng::Object* ta
 
 void HelpWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
-    captions::localise(this);
+    kit_text::localiseLabels(this);
     if (m_scrollView && m_scrollView->getContainer()) {
         for (const auto& child : m_scrollView->getContainer()->getChildren())
             if (auto* button = dynamic_cast<eng::Control*>(child.get());

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "account/Captions.h"
 #include "engine/core/MessageBox.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
+#include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "support/LocalizationManager.h"
@@ -52,7 +52,7 @@ eng::Handler<void(eng::Object*)> IntroWindow::resolveMenuSelector(eng::Object* t
 
 void IntroWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
-    captions::localise(this);
+    kit_text::localiseLabels(this);
     if (letsStartUIFile)
         letsStartUIFile->setString(LocalizationManager::getInstance()->getLocalizedString("lets_start"));
 }

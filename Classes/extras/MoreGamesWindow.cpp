@@ -1,6 +1,5 @@
 #include "extras/MoreGamesWindow.h"
 
-#include "account/Captions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -8,6 +7,7 @@
 #include "extras/MoreGameCell.h"
 #include "extras/NewsWindow.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
@@ -58,7 +58,7 @@ eng::Handler<void(eng::Object*)> MoreGamesWindow::resolveMenuSelector(eng::Objec
 
 void MoreGamesWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this || !m_container) return;
-    captions::localise(this);
+    kit_text::localiseLabels(this);
     const eng::Size size = m_container->getContentSize();
     showSpinner(m_container, {size.width * 0.5f, size.height * 0.2f});
     checkCrossPromo();

@@ -1,11 +1,11 @@
 #include "extras/NewsWindow.h"
 
-#include "account/Captions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/FileUtils.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
@@ -55,7 +55,7 @@ eng::Handler<void(eng::Object*)> NewsWindow::resolveMenuSelector(eng::Object* ta
 
 void NewsWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this || !m_container) return;
-    captions::localise(this);
+    kit_text::localiseLabels(this);
     const eng::Size size = m_container->getContentSize();
     showSpinner(m_container, {size.width * 0.5f, size.height * 0.686f});
     checkNews();

@@ -166,5 +166,4 @@ void MainMenuLayer::openPushedGame() {
 }
 
 void MainMenuLayer::menuCallback(eng::Object*) {}
-void MainMenuLayer::newGameCallback(eng::Object*) {}
 void MainMenuLayer::getTokenCallback(eng::Object*) {}

@@ -121,6 +121,14 @@ public:
     /// The buttons of the scroll content and of the file; what they open comes with the menu's buttons.
     virtual void menuCallback(eng::Object* sender);
     void newGameCallback(eng::Object* sender);
+    bool isMaxActiveGamesExceed() const;
+    // The start panel's choices; each checks its limits and coins first.
+    void rejectMoreRandomGames(eng::Object* sender);
+    void acceptMoreRandomGames(eng::Object* sender);
+    void acceptMoreSeachPlayerGames(eng::Object* sender);
+    void showInAppWindow();
+    /// A closing popup makes the menu forget it, and only it.
+    void popupClosed(eng::Object* popup);
     void getTokenCallback(eng::Object* sender);
 
     // What tests and the tutorial look at.
@@ -144,6 +152,15 @@ protected:
     MainMenuLayer() = default;
 
 private:
+    void showStartAnimation();
+    void startWithFriend();
+    void startWithRandomPlayer();
+    void startWithName();
+    void startAgainstComputer(bool checkCoins);
+    void showRandomLimitPopup(bool forName);
+    void closeRandomLimitPopup(eng::Object* sender);
+    void showFindPlayerPopUp();
+
     // Scroll content, from the bottom up; each moves y upwards.
     void addListSection(eng::Node* container, float& y, eng::Array* games, bool theirTurn);
     void addShortcutPanel(eng::Node* container, float& y);

@@ -24,6 +24,7 @@ public:
     static eng::Ref<AlertMessagePopup> create(std::string_view title, std::string_view message,
                                               std::string_view framePicture, bool ninePatch);
 
+    using ZXPopup::init;
     virtual bool init(std::string_view title, std::string_view message, Callback callback,
                       std::string_view framePicture, bool ninePatch);
 

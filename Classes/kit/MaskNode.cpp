@@ -62,10 +62,10 @@ Ref<MaskNode> MaskNode::create(eng::Node* object, eng::Sprite* mask) {
     return node;
 }
 
-void MaskNode::mask() { draw(false, true); }
-void MaskNode::negativeMask() { draw(true, true); }
-void MaskNode::darkMask() { draw(true, false); }
-void MaskNode::transparentMask() { draw(false, false); }
+void MaskNode::mask() { drawMasked(false, true); }
+void MaskNode::negativeMask() { drawMasked(true, true); }
+void MaskNode::darkMask() { drawMasked(true, false); }
+void MaskNode::transparentMask() { drawMasked(false, false); }
 
 void MaskNode::clear() {
     m_picture = nullptr;
@@ -73,7 +73,7 @@ void MaskNode::clear() {
     m_shown = nullptr;
 }
 
-void MaskNode::draw(bool negative, bool clearFirst) {
+void MaskNode::drawMasked(bool negative, bool clearFirst) {
     Ref<eng::Texture> shape = pictureOf(m_mask.get());
     if (!shape || shape->pixelWidth() <= 0 || shape->pixelHeight() <= 0) return;
     Ref<eng::Texture> object = render(m_object.get(), shape->pixelWidth(), shape->pixelHeight());

@@ -37,7 +37,7 @@ protected:
     MaskNode() = default;
 
 private:
-    void draw(bool negative, bool clearFirst);
+    void drawMasked(bool negative, bool clearFirst);
     void show(eng::Ref<eng::Texture> picture);
 
     eng::Ref<eng::Node> m_object;

@@ -12,6 +12,7 @@ class Layer;
 class Node;
 }  // namespace eng
 class Game;
+class MatchWindow;
 
 /// What showWindow does with a layer; any other value shows nothing.
 enum kTransitionType : int {
@@ -48,6 +49,9 @@ public:
     void showPracticeWindow(kTransitionType transition);
     void showPracticeScoreWindow(Game* game, kTransitionType transition, bool submitToSocial, bool endedByPauses);
     void showLeaderBoardWindow(kTransitionType transition);
+    /// The chat of the match over its match window, or its read-only form for a finished match; the caller adds it
+    /// to the running scene. Null when it cannot be built.
+    eng::Ref<eng::Node> createChatWindow(Game* game, MatchWindow* owner, bool gameOver);
     void showGiftPopup(const std::string& tab);
     eng::Ref<eng::Node> showGiftRequestPopup(const std::string& type);
 

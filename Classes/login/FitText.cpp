@@ -1,27 +1,9 @@
 #include "login/FitText.h"
 
-#include "engine/render/LabelTTF.h"
+#include "kit/FitText.h"
 
 namespace login_text {
 
-namespace {
-constexpr float kSmallest = 14;
-constexpr float kStep = 2;
-}  // namespace
-
-void fitToBox(eng::LabelTTF* label) {
-    if (!label) return;
-    const eng::Size box = label->getDimensions();
-    if (box.width <= 0 || box.height <= 0) return;
-    float size = label->getFontSize();
-    while (size > kSmallest) {
-        // Open at the bottom, the probe's height is the wrapped text's own.
-        auto probe = eng::LabelTTF::create(label->getString(), label->getFontName(), size, {box.width, 0},
-                                           label->getHorizontalAlignment());
-        if (!probe || probe->getContentSize().height <= box.height) break;
-        size -= kStep;
-    }
-    label->setFontSize(size);
-}
+void fitToBox(eng::LabelTTF* label) { kit_text::fitToBox(label); }
 
 }  // namespace login_text

@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/WindowManager.h"
 #include "kit/ZXPopup.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
@@ -22,18 +23,16 @@
 #include "model/User.h"
 #include "round/GamePauseMenuPopup.h"
 #include "round/HUDLayer.h"
-#include "round/RoundNavigator.h"
+#include "round/RoundEndLayer.h"
+#include "round/RoundLoadingLayer.h"
+#include "round/RoundSceneFile.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 constexpr int kPracticeResultTag = 27012;
 constexpr int kCategorySelectionTag = 27006;
 }  // namespace
-
-RoundNavigator& RoundNavigator::shared() {
-    static RoundNavigator navigator;
-    return navigator;
-}
 
 Category::Category()
     : m_questionData(eng::Dictionary::create()),
@@ -99,26 +98,40 @@ void Category::runRoundStartAnimation() {
     runAction(eng::Ease::create(eng::Easing::BounceOut, eng::MoveTo::create(1, {0, 0})).get());
     Game* game = GameManager::sharedManager()->getCurrentGame();
     int turns = game ? game->getTurnCount() : 0;
-    turns = (isPracticeMode() && turns == 0) ? 1 : turns + 2;
+    // A match's turns 0-5 are rounds 1, 1, 2, 2, 3, 3; practice counts its turns 0, 1, 3, 5 for rounds 1, 2, 3.
+    if (isPracticeMode()) turns = turns == 0 ? 1 : turns + 2;
     const int round = std::min(turns / 2, 2) + 1;
     SoundManager::sharedSoundManager()->playRoundVO(round);
     SoundManager::sharedSoundManager()->playDelayedSound(this, "sfx_round_fades_out", 2);
-    // pending: the round-start scene file; its timeline's length stands here.
-    auto overlay = eng::Node::create();
+    auto overlay = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", this);
+    if (!overlay) {
+        // The player is never left before a round that cannot start: without its overlay it starts a little later.
+        eng::log("Category: the round-start overlay cannot be read");
+        scheduleOnce(&Category::startWithoutOverlay, kRoundTimeline);
+        return;
+    }
+    logTutorialMarker("160_TUT_1ST_ROUND_STARTS_UI_APPEARS");
     addChild(overlay.get(), 10, kRoundStartTag);
-    overlay->runAction(
-        eng::Sequence::create(eng::DelayTime::create(kRoundTimeline),
-                              eng::CallFunc::create(eng::Handler<void()>(this, &Category::roundTimelineEnded)))
-            .get());
+    overlay->setRoundData(round, m_categoryType);
 }
 
-void Category::completedAnimationSequenceNamed(const std::string& name) {
-    if (name == "round-timeline") {
+void Category::startWithoutOverlay(float) { completedAnimationSequenceNamed(RoundLoadingLayer::kTimeline); }
+
+void Category::logTutorialMarker(const char* name) {
+    auto& defaults = eng::UserDefault::shared();
+    if (defaults.getStringForKey(name) == "Yes" || GameManager::sharedManager()->isTutorialAlreadyPlayed()) return;
+    defaults.setStringForKey(name, "Yes");
+    defaults.flush();
+    Utility::logGameAnalyticsDesignEvent(name);
+}
+
+void Category::completedAnimationSequenceNamed(std::string_view name) {
+    if (name == RoundLoadingLayer::kTimeline) {
         removeChildByTag(kRoundStartTag);
         if (eng::Scene* scene = eng::Director::shared().getRunningScene())
             scene->removeChildByTag(isPracticeMode() ? kPracticeResultTag : kCategorySelectionTag);
         startGame();
-    } else if (name == "timeup-timeline") {
+    } else if (name == RoundEndLayer::kTimeline) {
         gameOver(true);
         removeChildByTag(kTimeUpTag);
     }
@@ -143,13 +156,10 @@ void Category::nextQuestion(eng::Object*) {
 void Category::timeUp() {
     if (m_timeIsUp) return;
     m_timeIsUp = true;
-    // pending: the time-up scene file; its timeline's length stands here.
-    auto overlay = eng::Node::create();
+    logTutorialMarker("170_TUT_1ST_ROUND_ENDS_APPEARS");
+    auto overlay = RoundEndLayer::getRoundEndLayerFromCCB(this);
+    if (!overlay) return completedAnimationSequenceNamed(RoundEndLayer::kTimeline);
     addChild(overlay.get(), 100, kTimeUpTag);
-    overlay->runAction(
-        eng::Sequence::create(eng::DelayTime::create(kTimeUpTimeline),
-                              eng::CallFunc::create(eng::Handler<void()>(this, &Category::timeUpTimelineEnded)))
-            .get());
 }
 
 void Category::clockReached(int seconds) {
@@ -208,6 +218,4 @@ void Category::keyBackClicked() {
     if (dynamic_cast<BinaryOptionPopup*>(m_activePopup.get())) closeBinaryPopup(nullptr);
 }
 
-void Category::goBack() {
-    if (RoundNavigator::shared().showMainMenu) RoundNavigator::shared().showMainMenu();
-}
+void Category::goBack() { WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, ""); }

@@ -9,6 +9,8 @@
 #include "engine/core/Values.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/AnimationManager.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/UILayer.h"
@@ -19,7 +21,7 @@ class ZXPopup;
 
 enum kPowerUp { kPowerUpNone = 0, kPowerUpFreeze = 1, kPowerUpHint = 2 };
 
-class Category : public UILayer, public RunningRound {
+class Category : public UILayer, public RunningRound, public eng::AnimationManagerDelegate {
 public:
     static constexpr int kRoundTime = 60;  // seconds
     static constexpr int kMaxPauses = 3;
@@ -30,8 +32,10 @@ public:
     static constexpr int kNextQuestionActionTag = 4095;
     static constexpr int kFreezeButtonTag = 0;
     static constexpr int kHintButtonTag = 2;
-    static constexpr float kRoundTimeline = 2.0f;   // seconds the round-start overlay shows
-    static constexpr float kTimeUpTimeline = 1.5f;  // seconds the time-up overlay shows
+    // Seconds the overlays' timelines last at least (the round-start one as long as its scene file's). The streak
+    // bonus is paid 1.3 s into the time-up overlay's last streak popup, so that overlay must outlast it.
+    static constexpr float kRoundTimeline = 2.2f;
+    static constexpr float kTimeUpTimeline = 1.3f;
     static constexpr const char* kResumedFromMenuKey = "GAME_RESUMED_FROM_MAIN_MENU";
 
     ~Category() override;
@@ -44,9 +48,8 @@ public:
     // Round start and flow.
     void setQuestions(const eng::Array* questions, const eng::Array* ignored);
     void runRoundStartAnimation();
-    void completedAnimationSequenceNamed(const std::string& name);
-    void roundTimelineEnded() { completedAnimationSequenceNamed("round-timeline"); }
-    void timeUpTimelineEnded() { completedAnimationSequenceNamed("timeup-timeline"); }
+    /// The end of the round-start or the time-up overlay's timeline.
+    void completedAnimationSequenceNamed(std::string_view name) override;
     void timeUp();
     /// The clock shows `seconds` left; drives the in-round power-up tutorial.
     void clockReached(int seconds);
@@ -133,6 +136,9 @@ protected:
     virtual void initQuestionScoreAndBonusPoints() = 0;
 
     void generateAndShowQuestion();
+    void startWithoutOverlay(float);
+    /// Logs a first-round marker once, for a player who has not played a match yet.
+    static void logTutorialMarker(const char* name);
     void startGame();
     void showPowerUps();
     void showInAppWindow(eng::Object* sender);
@@ -150,6 +156,10 @@ protected:
     void handleUploadReply(eng::HttpResponse* response, bool practice);
     void uploadNow();
     void showTutorialPrompt(kPowerUp kind);
+    eng::Ref<eng::MenuItemImage> createMenuItem(const std::string& base, int tag, int cost,
+                                                eng::MenuItem::Callback callback);
+    eng::Ref<eng::Sprite> createTutorialArrow();
+    void tutorialPowerUpSelected(eng::Object* sender);
 
     bool m_isRoundOver = false;
     bool m_timeIsUp = false;

@@ -2,10 +2,16 @@
 
 #include <string>
 
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/Ease.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/BlockingLayer.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -70,10 +76,61 @@ void Category::showTutorialPrompt(kPowerUp kind) {
         else
             return m_hud->resumeClock();
     }
-    // pending: the prompt's arrow and blocking layer; the clock waits for the power-up's button.
+    // The round waits under a dim layer for the power-up's button, copied over the real one with an arrow on it.
+    unschedule(&Category::hightlightHint);
+    m_hud->pauseClock();
     defaults.setBoolForKey(kind == kPowerUpHint ? HUDLayer::kHintTutorialKey : HUDLayer::kFreezeTutorialKey, true);
     defaults.flush();
-    m_hud->pauseClock();
+    BlockingLayer* blocker = BlockingLayer::addBlockingLayer(this, BlockingLayer::kZOrder);
+    eng::MenuItem* real = powerUpButton(kind == kPowerUpHint ? kHintButtonTag : kFreezeButtonTag);
+    if (!blocker || !real || !m_powerUpMenu) return;
+    GameState& s = *GameManager::sharedManager()->getGameState();
+    const bool hint = kind == kPowerUpHint;
+    const int cost =
+        hint ? (m_giftHints->count() == 0 && !s.getFirstHintFree() ? s.getHintCost() : 0) : s.getFreeze1Cost();
+    auto copy = createMenuItem(hint ? "zx-powerup-hint" : "zx-powerup-time", real->getTag(), cost,
+                               eng::MenuItem::Callback(this, &Category::tutorialPowerUpSelected));
+    copy->setPosition(real->getPosition());
+    auto items = eng::Array::create();
+    items->addObject(copy);
+    // Level with the blocker and newer than it, so the copy alone takes taps.
+    auto menu = eng::Menu::createWithArray(items.get(), ZXPopup::kTouchPriority);
+    menu->setPosition(m_powerUpMenu->getPosition());
+    blocker->addChild(menu.get(), 1);
+    if (auto arrow = createTutorialArrow()) {
+        const eng::Vec2 tip = m_powerUpMenu->getPosition() + real->getPosition() +
+                              eng::Vec2{0, real->getContentSize().height * real->getScale()};
+        arrow->setAnchorPoint({0.5f, 0});
+        arrow->setPosition(tip);
+        blocker->addChild(arrow.get(), 2);
+    }
+}
+
+eng::Ref<eng::Sprite> Category::createTutorialArrow() {
+    auto arrow = eng::Sprite::create("zx-tutorial-arrow.png");
+    if (!arrow) return nullptr;
+    arrow->runAction(
+        eng::RepeatForever::create(
+            eng::Sequence::create(eng::MoveBy::create(0.18f, {0, -30}),
+                                  eng::Ease::create(eng::Easing::ElasticOut, eng::MoveBy::create(0.36f, {0, 30}), 0.3f),
+                                  eng::DelayTime::create(1)))
+            .get());
+    return arrow;
+}
+
+void Category::tutorialPowerUpSelected(eng::Object* sender) {
+    auto* item = dynamic_cast<eng::MenuItem*>(sender);
+    if (!item) return;
+    const int tag = item->getTag();
+    BlockingLayer::removeBlockingLayer(0);
+    auto& defaults = eng::UserDefault::shared();
+    defaults.setBoolForKey(HUDLayer::kHintTutorialKey, false);
+    defaults.setBoolForKey(HUDLayer::kFreezeTutorialKey, false);
+    defaults.flush();
+    m_hud->resumeClock();
+    schedule(&Category::hightlightHint, 7);
+    if (eng::MenuItem* real = powerUpButton(tag)) powerUpSelected(real);
+    GameManager::sharedManager()->showAds(9);
 }
 
 void Category::pauseMenuCallBack(eng::Object* sender) {

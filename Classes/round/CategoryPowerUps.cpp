@@ -13,12 +13,15 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "round/Category.h"
+#include "round/FreezeTimeBackLayer.h"
+#include "round/FreezeTimeFrontLayer.h"
 #include "round/HUDLayer.h"
 #include "support/SoundManager.h"
 
 namespace {
 constexpr int kBubbleTag = 25;
 constexpr int kCostTag = 26;
+constexpr float kButtonGap = 40;  // points between the power-up buttons, room for a count and a price
 GameState& state() { return *GameManager::sharedManager()->getGameState(); }
 }  // namespace
 
@@ -28,6 +31,27 @@ int Category::getPowerUpTotalCount(kPowerUp kind) const {
 
 eng::MenuItem* Category::powerUpButton(int tag) const {
     return m_powerUpMenu ? m_powerUpMenu->getChildByTag<eng::MenuItem>(tag) : nullptr;
+}
+
+eng::Ref<eng::MenuItemImage> Category::createMenuItem(const std::string& base, int tag, int cost,
+                                                      eng::MenuItem::Callback callback) {
+    auto item = eng::MenuItemImage::create(base + ".png", base + ".png", base + "-d.png", std::move(callback));
+    item->setTag(tag);
+    item->setScale(0.65f);
+    item->setAnchorPoint({0.5f, 0});
+    const eng::Size s = item->getContentSize();
+    auto bubble = eng::Sprite::create("zx-notification-bubble.png");
+    bubble->setPosition({s.width, s.height});
+    bubble->setScale(1.5f);
+    bubble->setAnchorPoint({0.5f, 0.5f});  // centred on the corner, clear of the next button's price
+    const kPowerUp kind = tag == kHintButtonTag ? kPowerUpHint : kPowerUpFreeze;
+    auto label = eng::LabelTTF::create(std::to_string(getPowerUpTotalCount(kind)), "HelveticaNeue-Bold.ttf", 28);
+    const eng::Size bs = bubble->getContentSize();
+    label->setPosition({bs.width / 2, bs.height / 2 + 1});
+    bubble->addChild(label.get(), 0, kBubbleTag);
+    item->addChild(bubble.get(), 10, kBubbleTag);
+    addCostOnPowerUp(item.get(), cost);
+    return item;
 }
 
 void Category::showPowerUps() {
@@ -43,29 +67,13 @@ void Category::showPowerUps() {
                     noGifts && !state().getFirstHintFree() ? state().getHintCost() : 0}};
     float x = 0;
     for (const auto& b : buttons) {
-        const std::string base = b.base;
-        auto item = eng::MenuItemImage::create(base + ".png", base + ".png", base + "-d.png",
-                                               eng::MenuItem::Callback(this, &Category::powerUpSelected));
-        item->setTag(b.slot);
-        item->setScale(0.65f);
-        item->setAnchorPoint({0.5f, 0});
-        const eng::Size s = item->getContentSize();
-        auto bubble = eng::Sprite::create("zx-notification-bubble.png");
-        bubble->setPosition({s.width, s.height});
-        bubble->setScale(1.5f);
-        bubble->setAnchorPoint({0, 0});
-        auto label = eng::LabelTTF::create(std::to_string(getPowerUpTotalCount(b.kind)), "HelveticaNeue-Bold.ttf", 28);
-        const eng::Size bs = bubble->getContentSize();
-        label->setPosition({bs.width / 2, bs.height / 2 + 1});
-        bubble->addChild(label.get(), 0, kBubbleTag);
-        item->addChild(bubble.get(), 10, kBubbleTag);
-        addCostOnPowerUp(item.get(), b.cost);
+        auto item = createMenuItem(b.base, b.slot, b.cost, eng::MenuItem::Callback(this, &Category::powerUpSelected));
         item->setPosition({x, 0});
-        x += s.width * 0.65f + 16;
+        x += item->getContentSize().width * 0.65f + kButtonGap;
         m_powerUpMenu->addChild(item.get());
     }
     const eng::Size w = eng::Director::shared().getWinSize();
-    m_powerUpMenu->setPosition({w.width / 2 - (x - 16) / 2 + 40, 10});
+    m_powerUpMenu->setPosition({w.width / 2 - (x - kButtonGap) / 2 + 40, 10});
     addChild(m_powerUpMenu.get(), 100);
 }
 
@@ -194,12 +202,15 @@ void Category::freezeTime(eng::Object* sender) {
         m_hud->setFreezeTime();
     }
     if (!m_freezeBackLayer) {
-        // pending: the two freeze scene files; a frost picture stands for them, under the puzzle's answers.
-        const eng::Size w = eng::Director::shared().getWinSize();
-        auto back = eng::Sprite::create("zx-frozen-background-ip5.png");
-        back->setPosition({w.width / 2, w.height / 2});
-        m_hud->addChild(back.get(), 1);
-        m_freezeBackLayer = back;
+        // The back overlay lies on the HUD, under the puzzle; the front one keeps to the edges above it.
+        if (auto back = FreezeTimeBackLayer::fromFile()) {
+            m_hud->addChild(back.get(), 1);
+            m_freezeBackLayer = back;
+        }
+        if (auto front = FreezeTimeFrontLayer::fromFile()) {
+            addChild(front.get(), 10);
+            m_freezeFrontLayer = front;
+        }
     }
     m_isFreezeRunning = true;
 }

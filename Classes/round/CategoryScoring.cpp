@@ -59,6 +59,6 @@ void Category::increaseStreak() {
 }
 
 void Category::showVoiceOverForStreak(int word, int bonus) {
-    if (auto popup = VoiceOverPopup::create(word, bonus, this)) addChild(popup.get(), 100);
+    if (auto popup = VoiceOverPopup::getVoiceOverPopupFromCCB(word, bonus, this)) addChild(popup.get(), 100);
     if (m_hud) m_hud->highlightScore();
 }

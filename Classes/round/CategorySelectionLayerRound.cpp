@@ -29,9 +29,7 @@
 using eng::Ref;
 
 namespace {
-constexpr int kPopupZ = 100;
 constexpr int kScreenZ = 10;
-constexpr int kOnTopZ = 99;
 constexpr int kStatusCompleted = 2;
 constexpr int kStatusResigned = 3;
 constexpr float kBeat = 0.08f;  // seconds of one pulse of the automatic choice

@@ -8,6 +8,7 @@
 #include "engine/storage/UserDefault.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -16,7 +17,6 @@
 #include "net/ServerReply.h"
 #include "round/Category.h"
 #include "round/HUDLayer.h"
-#include "round/RoundNavigator.h"
 #include "support/LocalizationManager.h"
 
 namespace {
@@ -24,9 +24,8 @@ std::string text(std::string_view key) { return LocalizationManager::getInstance
 void loading() {
     BlockingLayer::addBlockingLayerWithText(text("loading"), eng::Director::shared().getRunningScene(), 0);
 }
-void mainMenu() {
-    if (RoundNavigator::shared().showMainMenu) RoundNavigator::shared().showMainMenu();
-}
+WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
+void mainMenu() { windows().showMainMenu(kTransitionSlideFromLeft, false, ""); }
 }  // namespace
 
 eng::Ref<eng::Array> Category::usedPowerUpList() const {
@@ -143,7 +142,7 @@ void Category::onUpdateGameRequestCompleted(eng::HttpClient*, eng::HttpResponse*
     eng::Ref<Game> game = reply.ok() ? Game::create(reply.dictionary().get()) : nullptr;
     if (game) {
         GameManager::sharedManager()->setGameData(game.get());
-        if (RoundNavigator::shared().showScoreWindow) RoundNavigator::shared().showScoreWindow(game.get(), false, true);
+        windows().showScoreWindow(game.get(), 27008, kTransitionSlideFromRight, false, false, false, false, true);
         return;
     }
     // The round is over either way: after the alert the player goes on from the main menu.
@@ -209,7 +208,7 @@ void Category::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* respo
     dropSave();
     game->setGameResigned();
     manager->setGameFinished(game);
-    if (RoundNavigator::shared().showScoreWindow) RoundNavigator::shared().showScoreWindow(game, false, false);
+    windows().showScoreWindow(game, kTag, kTransitionSlideFromLeft, false, false, false, true, false);
 }
 
 void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
@@ -249,10 +248,8 @@ void Category::leaderboardDownloaded(eng::Object* object) {
 
 void Category::leaderboardScorePopupResponse(eng::Object*) {
     Game* game = GameManager::sharedManager()->getCurrentGame();
-    auto& nav = RoundNavigator::shared();
-    if (isPracticeMode()) {
-        if (nav.showPracticeScoreWindow) nav.showPracticeScoreWindow(game, m_endedByPauses);
-    } else if (nav.showScoreWindow) {
-        nav.showScoreWindow(game, m_endedByPauses, false);
-    }
+    if (isPracticeMode())
+        windows().showPracticeScoreWindow(game, kTransitionSlideFromLeft, true, m_endedByPauses);
+    else
+        windows().showScoreWindow(game, kTag, kTransitionSlideFromLeft, true, m_endedByPauses, false, true, false);
 }

@@ -87,7 +87,8 @@ void MatchWindow::showPicture(IconLoader* loader, eng::String* socialId, bool us
 }
 
 void MatchWindow::showFlag(eng::Sprite* flag, eng::Sprite* frame, bool show, eng::String* country) {
-    const bool shown = show && country != nullptr;
+    // An empty country has no flag, so its frame stays hidden too.
+    const bool shown = show && country != nullptr && !country->value().empty();
     if (frame) frame->setVisible(shown);
     if (!shown) {
         if (flag) flag->setVisible(false);

@@ -13,9 +13,10 @@
 #include "kit/UILayer.h"
 #include "kit/ZXPopup.h"
 #include "model/Game.h"
+#include "social/ChatParent.h"
 #include "store/IconLoader.h"
 
-class MatchWindow : public UILayer {
+class MatchWindow : public UILayer, public ChatParent {
 public:
     static constexpr const char* kCoinNotification = "updateCoinUI";
     static constexpr const char* kCoinPicture = "zx-mainmenu-coinbar-coins-f.png";
@@ -35,7 +36,7 @@ public:
     virtual void goBack() = 0;
     /// The coin countdown step, run once a second while a countdown is due.
     virtual void tick(float seconds) = 0;
-    virtual void bottomMenuSelected(eng::Object* sender) {}
+    void bottomMenuSelected(eng::Object* sender) override {}
     virtual void updateCoinBar() {}
 
     bool init() override;
@@ -43,7 +44,7 @@ public:
     void keyBackClicked() override { goBack(); }
 
     Game* getGame() const { return m_game.get(); }
-    void setGame(Game* game) { m_game = game; }
+    void setGame(Game* game) override { m_game = game; }
     void setCoinMenu();
     void setVsBar() {}
     void setPlayersData();

@@ -2,10 +2,10 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
 #include "round/MatchWindow.h"
-#include "round/MatchWindowScreens.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -42,7 +42,6 @@ void MatchWindow::menuCallback(eng::Object* sender) {
         if (alert) addToRunningScene(alert.get(), kPopupZ);
         return;
     }
-    MatchWindowScreens* screens = MatchWindowScreens::shared();
     const int status = m_game->getGameStatus();
     const bool over = status == kStatusCompleted || status == kStatusResigned;
     if (!over) {
@@ -51,8 +50,7 @@ void MatchWindow::menuCallback(eng::Object* sender) {
         notice->setText("1", "notif-type");
         eng::NotificationCenter::shared().postNotification(GameManager::kLocalDataModified, notice.get());
     }
-    if (!screens) return;
-    if (Ref<eng::Node> chat = screens->createChatWindow(m_game.get(), this, over))
+    if (Ref<eng::Node> chat = WindowManager::sharedWindowManager()->createChatWindow(m_game.get(), this, over))
         addToRunningScene(chat.get(), kScreenZ);
 }
 

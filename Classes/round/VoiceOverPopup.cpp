@@ -1,46 +1,61 @@
 #include "round/VoiceOverPopup.h"
 
 #include <string>
-#include <utility>
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/Sequence.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Sprite.h"
 #include "round/Category.h"
+#include "round/RoundSceneFile.h"
 
-eng::Ref<VoiceOverPopup> VoiceOverPopup::create(int word, int bonus, Category* category) {
+eng::Ref<VoiceOverPopup> VoiceOverPopup::create() {
     eng::Ref<VoiceOverPopup> popup{new VoiceOverPopup};
-    return popup->init(word, bonus, category) ? popup : nullptr;
+    return popup->init() ? popup : nullptr;
 }
 
-bool VoiceOverPopup::init(int word, int bonus, Category* category) {
-    if (!eng::Layer::init()) return false;
+eng::Ref<VoiceOverPopup> VoiceOverPopup::getVoiceOverPopupFromCCB(int word, int bonus, Category* category) {
+    eng::Ref<VoiceOverPopup> popup =
+        RoundSceneFile::read<VoiceOverPopup>("voice-over-popup", "VoiceOverPopup", nullptr);
+    if (!popup) {
+        // The streak still pays without its picture.
+        if (category) category->addScore(static_cast<unsigned short>(bonus));
+        return nullptr;
+    }
+    if (eng::AnimationManager* timelines = RoundSceneFile::timelines(popup.get())) timelines->setDelegate(popup.get());
+    popup->setVoiceOver(word, bonus, category);
+    return popup;
+}
+
+void VoiceOverPopup::setVoiceOver(int word, int bonus, Category* category) {
     m_bonus = bonus;
     m_category = category;
-    const eng::Size w = eng::Director::shared().getWinSize();
-    // pending: the streak popup's scene file; its two pictures stand here.
-    // The bonus comes from the puzzle's table: one without a picture still pays, it only shows no number.
-    const std::pair<std::string, float> pictures[] = {{"zx-vo-word-" + std::to_string(word) + ".png", 0.6f},
-                                                      {"zx-streak-score-" + std::to_string(bonus) + ".png", 0.5f}};
-    for (const auto& [name, height] : pictures) {
-        auto sprite = eng::Sprite::create(name);
-        if (!sprite) continue;
-        sprite->setPosition({w.width / 2, w.height * height});
-        addChild(sprite.get());
-    }
+    // A bonus or word without a picture of its own still pays; it only shows nothing.
+    const std::pair<eng::Sprite*, std::string> pictures[] = {
+        {m_score.get(), "zx-streak-score-" + std::to_string(bonus) + ".png"},
+        {m_word.get(), "zx-vo-word-" + std::to_string(word) + ".png"}};
+    for (const auto& [sprite, name] : pictures)
+        if (sprite && !sprite->setImage(name)) sprite->setImage("zx-transparent.png");
+    if (eng::AnimationManager* timelines = RoundSceneFile::timelines(this)) timelines->runAnimations(kTimeline);
     scheduleOnce(&VoiceOverPopup::addBonusScore, kBonusDelay);
-    runAction(eng::Sequence::create(eng::DelayTime::create(kTimeline),
-                                    eng::CallFunc::create(eng::Handler<void()>(this, &VoiceOverPopup::timelineEnded)))
-                  .get());
-    return true;
 }
 
 void VoiceOverPopup::addBonusScore(float) {
     if (Category* category = m_category.get()) category->addScore(static_cast<unsigned short>(m_bonus));
 }
 
-void VoiceOverPopup::timelineEnded() {
-    if (getParent()) getParent()->removeChild(this, true);
+bool VoiceOverPopup::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    if (name == "m_word")
+        m_word = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
+    else if (name == "m_score")
+        m_score = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
+    else
+        return false;
+    return true;
+}
+
+void VoiceOverPopup::completedAnimationSequenceNamed(std::string_view name) {
+    if (name == kTimeline && getParent()) getParent()->removeChild(this, true);
+}
+
+void VoiceOverPopup::onExit() {
+    setUserObject(nullptr);
+    eng::Layer::onExit();
 }

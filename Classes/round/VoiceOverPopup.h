@@ -1,23 +1,38 @@
 #pragma once
-// The streak popup: the voice word and the bonus, which it adds to the round's score after 1.3 s.
+// The streak popup, read from the scene file "voice-over-popup": the voice word and the bonus, which it adds to the
+// round's score after 1.3 s. It removes itself when its timeline ends; the timeline outlasts the bonus's delay.
+
+#include <string_view>
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/AnimationManager.h"
+#include "engine/scenefile/LayerLoader.h"
+#include "engine/scenefile/SceneBindings.h"
 
 class Category;
 
-class VoiceOverPopup : public eng::Layer {
+class VoiceOverPopup : public eng::Layer, public eng::MemberAssigner, public eng::AnimationManagerDelegate {
 public:
     static constexpr float kBonusDelay = 1.3f;  // seconds
-    static constexpr float kTimeline = 2.0f;    // seconds the popup shows
+    static constexpr const char* kTimeline = "voice-timeline";
 
-    static eng::Ref<VoiceOverPopup> create(int word, int bonus, Category* category);
+    static eng::Ref<VoiceOverPopup> create();
+    /// None when the file cannot be read; the bonus is then paid at once.
+    static eng::Ref<VoiceOverPopup> getVoiceOverPopupFromCCB(int word, int bonus, Category* category);
+    void setVoiceOver(int word, int bonus, Category* category);
     void addBonusScore(float);
-    void timelineEnded();
+
+    bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
+    void completedAnimationSequenceNamed(std::string_view name) override;
+    void onExit() override;
+
+    class Loader : public eng::ClassLoader<VoiceOverPopup, eng::LayerLoader> {};
 
 private:
     VoiceOverPopup() = default;
-    bool init(int word, int bonus, Category* category);
 
+    eng::Ref<eng::Sprite> m_word, m_score;
     int m_bonus = 0;
     eng::Weak<Category> m_category;
 };

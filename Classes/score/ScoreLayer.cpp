@@ -1,24 +1,33 @@
 #include "score/ScoreLayer.h"
 
 #include "bridges/FacebookManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "kit/IntegerLabelTTFLoader.h"
+#include "kit/LabelCountTo.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/GameTutorialManager.h"
+#include "store/IconLoaderLoader.h"
+#include "support/SoundManager.h"
 
 namespace {
+constexpr int kResultZ = 2;
+constexpr float kCountRate = 500;  // points a second of the totals' count-up
+constexpr int kPressedTint = 200;
+constexpr int kHighestTintedCell = 4;
+constexpr int kTutorialPokeStep = 13;
 
-// Where the labels stand until the scene file places its own: rows of the three rounds and the totals.
-constexpr float kInitiaterColumnX = 170, kInvitedColumnX = 470, kFirstRowY = 720, kRowStep = 90;
-
-eng::Ref<eng::LabelTTF> makeLabel(eng::Node* parent, eng::Vec2 position, float size = 34) {
-    auto label = eng::LabelTTF::create("-", "Grobold.ttf", size);
-    label->setPosition(position);
-    parent->addChild(label, 2);
-    return label;
-}
-
+GameTutorialManager* tutorial() { return GameManager::sharedManager()->getTutorialMGR(); }
 }  // namespace
+
+void registerScoreLayerLoaders(eng::NodeLoaderLibrary& library) {
+    library.registerLoader("IconLoader", eng::make<IconLoaderLoader>());
+    library.registerLoader("IntegerLabelTTF", eng::make<IntegerLabelTTFLoader>());
+}
 
 eng::Ref<ScoreLayer> ScoreLayer::create() {
     eng::Ref<ScoreLayer> layer{new ScoreLayer};
@@ -26,52 +35,140 @@ eng::Ref<ScoreLayer> ScoreLayer::create() {
 }
 
 bool ScoreLayer::init() {
-    if (!UILayer::init()) return false;
-    for (int i = 0; i < 4; ++i) {
-        const float y = kFirstRowY - kRowStep * static_cast<float>(i);
-        m_initiaterScore[i] = makeLabel(this, {kInitiaterColumnX, y});
-        m_invitedScore[i] = makeLabel(this, {kInvitedColumnX, y});
-    }
-    for (int i = 0; i < score_rules::kRounds; ++i) {
-        const float y = kFirstRowY - kRowStep * static_cast<float>(i);
-        m_initiaterTick[i] = eng::Node::create();
-        m_invitedTick[i] = eng::Node::create();
-        m_arrow[i] = eng::Node::create();
-        for (auto* node : {m_initiaterTick[i].get(), m_invitedTick[i].get(), m_arrow[i].get()}) {
-            node->setVisible(false);
-            addChild(node, 2);
-        }
-        m_playedCat[i] = makeLabel(this, {320, y}, 24);
-        m_playedCat[i]->setString("");
-    }
-    m_bottomMenu = eng::Menu::create();
-    m_bottomMenu->setPosition({0, 0});
-    addChild(m_bottomMenu, 1);
+    if (!MatchWindow::init()) return false;
+    m_countSound = true;
     auto pokeLabels = eng::Layer::create();
     pokeLabels->setPosition({0, 0});
     addChild(pokeLabels, 11, kPokeLabelLayerTag);
     return true;
 }
 
+bool ScoreLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    auto bind = [node]<class T>(eng::Ref<T>& member) {
+        member = eng::cast<T>(node);
+        return member != nullptr;
+    };
+    // Indexed members: "m_initiaterScore[0]" and so on.
+    auto indexed = [&]<class T, size_t N>(std::string_view prefix, std::array<eng::Ref<T>, N>& members) -> int {
+        if (name.size() != prefix.size() + 3 || name.substr(0, prefix.size()) != prefix) return -1;
+        if (name[prefix.size()] != '[' || name.back() != ']') return -1;
+        const int index = name[prefix.size() + 1] - '0';
+        if (index < 0 || index >= static_cast<int>(N)) return -1;
+        return bind(members[index]) ? 1 : 0;
+    };
+    for (int result : {indexed("m_initiaterScore", m_initiaterScore), indexed("m_invitedScore", m_invitedScore),
+                       indexed("m_initiaterTick", m_initiaterTick), indexed("m_invitedTick", m_invitedTick),
+                       indexed("m_arrow", m_arrow), indexed("m_playedCat", m_playedCat)})
+        if (result >= 0) return result == 1;
+    if (name == "m_turnLabel") return bind(m_turnLabel);
+    return assignSharedMember(name, node);
+}
+
+eng::Handler<void(eng::Object*)> ScoreLayer::resolveMenuSelector(eng::Object* target, std::string_view name) {
+    if (target != this) return {};
+    if (name == "menuCallback") return {this, &ScoreLayer::menuCallback};
+    if (name == "getTokenCallback") return {this, &ScoreLayer::getTokenCallback};
+    if (name == "cellTouched") return {this, &ScoreLayer::cellTouched};
+    return {};
+}
+
+void ScoreLayer::onNodeLoaded(eng::Node*, eng::NodeLoader*) {
+    eng::Node* cells = getChildByTag(kCellContainerTag);
+    if (eng::Node* menu = cells ? cells->getChildByTag(kCellMenuTag) : nullptr) {
+        for (const eng::Ref<eng::Node>& child : menu->getChildren()) {
+            auto* cell = dynamic_cast<eng::MenuItemSprite*>(child.get());
+            if (!cell || cell->getTag() > kHighestTintedCell) continue;
+            if (auto* pressed = dynamic_cast<eng::Sprite*>(cell->getSelectedImage()))
+                pressed->setColor({kPressedTint, kPressedTint, kPressedTint});
+        }
+    }
+    if (m_notificationBubble) m_notificationBubble->setVisible(false);
+    if (eng::Node* pokeRow = getChildByTag(kPokeRowTag)) pokeRow->setVisible(false);
+    if (m_turnLabel) m_turnLabel->setVisible(false);
+    for (auto& ticks : {&m_initiaterTick, &m_invitedTick})
+        for (auto& tick : *ticks)
+            if (tick) tick->setVisible(false);
+    for (auto& arrow : m_arrow)
+        if (arrow) arrow->setVisible(false);
+}
+
+// The score screen keeps no coin countdown.
+void ScoreLayer::tick(float) { unschedule(&MatchWindow::tick); }
+
 void ScoreLayer::onExit() {
     m_moveOnAfterPoke = false;
     FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
-    UILayer::onExit();
+    if (auto* animations = dynamic_cast<eng::AnimationManager*>(getUserObject())) animations->setDelegate(nullptr);
+    MatchWindow::onExit();
+}
+
+void ScoreLayer::completedAnimationSequenceNamed(std::string_view name) {
+    if (name != kBattleTimeline || m_activePopup) return;
+    showReceivedPoke();
+    countUpTotals();
+}
+
+void ScoreLayer::countUpTotals() {
+    auto* initiater = m_initiaterScore[3].get();
+    auto* invited = m_invitedScore[3].get();
+    const bool invitedLeads = m_invitedTotal >= m_initiaterTotal;
+    auto countTo = [this](eng::Node* label, int total, bool last) {
+        if (!label) return;
+        eng::Ref<LabelCountTo> count = LabelCountTo::create(static_cast<float>(total) / kCountRate, total);
+        count->setSound(m_countSound && total != 0);
+        if (!last) return void(label->runAction(count));
+        label->runAction(eng::Sequence::create(count, eng::CallFunc::create(this, &ScoreLayer::showResult)));
+    };
+    countTo(initiater, m_initiaterTotal, !invitedLeads);
+    countTo(invited, m_invitedTotal, invitedLeads);
+    if (!(invitedLeads ? invited : initiater)) showResult();
+}
+
+void ScoreLayer::showResult() {
+    if (m_countFinished || !m_game) return;
+    m_countFinished = true;
+    if (eng::Node* share = m_bottomMenu ? m_bottomMenu->getChildByTag(kShareTag) : nullptr)
+        if (auto* item = dynamic_cast<eng::MenuItem*>(share)) item->setEnabled(true);
+    const int result = score_rules::result(*m_game, m_windowState);  // 1 won, 2 lost, 0 tie
+    if (result < 0) return;
+    static constexpr const char* kPictures[] = {"zx-summary-tie.png", "zx-summary-youwon.png",
+                                                "zx-summary-youlost.png"};
+    const eng::Size win = eng::Director::shared().getWinSize();
+    if (eng::Ref<eng::Sprite> picture = eng::Sprite::create(kPictures[std::min(result, 2)])) {
+        picture->setPosition({win.width * 0.5f, win.height * 0.331f + 75});
+        addChild(picture, kResultZ);
+    }
+    if (result == 1) SoundManager::sharedSoundManager()->playGameWinSound();
+    if (result == 2) SoundManager::sharedSoundManager()->playGameLoseSound();
 }
 
 void ScoreLayer::setWindowForData(Game* game, int windowType, bool postScore, bool pausesNotice, bool publishWin,
                                   bool adBreak) {
-    m_game = eng::Ref<Game>{game};
+    setGame(game);
     m_windowType = windowType;
     m_postScore = postScore;
     m_pausesNotice = pausesNotice;
     m_publishWin = publishWin;
     m_adBreak = adBreak;
     m_windowState = game ? score_rules::windowState(*game) : kScoreStateNone;
+    if (!game) return;
+    setPlayersData();
+    // After the player's own round the way leads on to the next one: back and chat wait.
+    const bool keepOnRoad =
+        tutorial()->isTutorialValidForStep(kTutorialPokeStep) ||
+        (windowType == kWindowAfterOwnRound && m_windowState == kScoreStateYourTurn && enoughCoinsToStart());
+    eng::Node* top = keepOnRoad ? getChildByTag(kTopMenuTag) : nullptr;
+    if (!top) return;
+    auto enable = [top](int tag, bool on) {
+        if (auto* item = dynamic_cast<eng::MenuItem*>(top->getChildByTag(tag))) item->setEnabled(on);
+    };
+    if (!GameManager::sharedManager()->isLocalSavedGameLimitExceed()) enable(kBackTag, false);
+    enable(kChatTag, false);
 }
 
 void ScoreLayer::onEnterTransitionDidFinish() {
-    UILayer::onEnterTransitionDidFinish();
+    MatchWindow::onEnterTransitionDidFinish();
     if (!m_game) return;
     setBottomBar();
     switch (m_windowState) {
@@ -129,14 +226,14 @@ void ScoreLayer::showTickWithScore() {
     const auto ticks = score_rules::roundTicks(m_game->getInitiaterScore(), m_game->getInvitedScore(),
                                                score_rules::finishedRounds(*m_game, m_windowState));
     for (int i = 0; i < score_rules::kRounds; ++i) {
-        if (ticks.initiater[i]) m_initiaterTick[i]->setVisible(true);
-        if (ticks.invited[i]) m_invitedTick[i]->setVisible(true);
+        if (ticks.initiater[i] && m_initiaterTick[i]) m_initiaterTick[i]->setVisible(true);
+        if (ticks.invited[i] && m_invitedTick[i]) m_invitedTick[i]->setVisible(true);
     }
 }
 
 bool ScoreLayer::tickShown(bool initiater, int round) const {
     const auto& ticks = initiater ? m_initiaterTick : m_invitedTick;
-    return round >= 0 && round < score_rules::kRounds && ticks[round]->isVisible();
+    return round >= 0 && round < score_rules::kRounds && ticks[round] && ticks[round]->isVisible();
 }
 
 void ScoreLayer::setPlayedCategoryText() {
@@ -144,12 +241,13 @@ void ScoreLayer::setPlayedCategoryText() {
     if (!played) return;
     for (int i = 0; i < std::min<int>(static_cast<int>(played->count()), score_rules::kRounds); ++i) {
         const auto* id = played->at<eng::String>(i);
-        m_playedCat[i]->setString(score_rules::categoryWord(id ? std::atoi(id->value().c_str()) : 0));
+        if (m_playedCat[i])
+            m_playedCat[i]->setString(score_rules::categoryWord(id ? std::atoi(id->value().c_str()) : 0));
     }
     const eng::Array* own = m_game->amIInitiater() ? m_game->getInitiaterScore() : m_game->getInvitedScore();
     const int k = std::min(own ? static_cast<int>(own->count()) : 0, score_rules::kRounds);
     for (int i = 0; i < k; ++i)
-        m_arrow[i]->setVisible(true);
+        if (m_arrow[i]) m_arrow[i]->setVisible(true);
 }
 
 bool ScoreLayer::enoughCoinsToStart() const {

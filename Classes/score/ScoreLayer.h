@@ -7,18 +7,35 @@
 
 #include "bridges/FacebookDelegate.h"
 #include "engine/render/LabelTTF.h"
+#include "engine/scenefile/AnimationManager.h"
+#include "engine/scenefile/LayerLoader.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneBindings.h"
+#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
-#include "kit/UILayer.h"
 #include "model/Game.h"
+#include "round/MatchWindow.h"
 #include "score/ScoreRules.h"
+#include "support/Utility.h"
 
 namespace eng {
 class HttpClient;
 class HttpResponse;
 }  // namespace eng
 
-class ScoreLayer : public UILayer, public FacebookDelegate {
+class ScoreLayer : public MatchWindow,
+                   public eng::MemberAssigner,
+                   public eng::SelectorResolver,
+                   public eng::NodeLoadedListener,
+                   public eng::AnimationManagerDelegate,
+                   public FacebookDelegate {
 public:
+    static constexpr const char* kSceneFile = "score-screen";
+    static constexpr const char* kBattleTimeline = "battle-timeline";
+    static constexpr int kTopMenuTag = 95;
+    static constexpr int kPokeRowTag = 96;
+    static constexpr int kCellContainerTag = 11;
+    static constexpr int kCellMenuTag = 200;
     static constexpr int kWindowAfterOwnRound = 27007;
     static constexpr int kWindowOther = 27008;
     static constexpr int kCategorySelectionFromTag = 27005;
@@ -30,8 +47,18 @@ public:
     static constexpr int kPopupZ = 100;
 
     static eng::Ref<ScoreLayer> create();
+    /// The screen read from its scene file, built by the loader of `T` (a test's subclass); null when it does not load.
+    template <class T = ScoreLayer>
+    static eng::Ref<T> getScoreLayerFromCCB();
     bool init() override;
     void onExit() override;
+
+    bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
+    eng::Handler<void(eng::Object*)> resolveMenuSelector(eng::Object* target, std::string_view name) override;
+    void onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) override;
+    /// The battle timeline's end starts the count-up of the totals.
+    void completedAnimationSequenceNamed(std::string_view name) override;
+    void tick(float seconds) override;
 
     // Opening and layout.
     void setWindowForData(Game* game, int windowType, bool postScore, bool pausesNotice, bool publishWin, bool adBreak);
@@ -43,9 +70,12 @@ public:
     void setPlayedCategoryText();
 
     // Actions.
-    void bottomMenuSelected(eng::Object* sender);
+    void bottomMenuSelected(eng::Object* sender) override;
     void cellTouched(eng::Object* sender);
-    void goBack();
+    void goBack() override;
+    /// Both totals count up from their shown value; the larger one's end shows the result.
+    void countUpTotals();
+    void showResult();
     void moveToNextWindow();
     void playGame();
     void showGamePlayedByOp();
@@ -71,7 +101,6 @@ public:
     virtual bool showReceivedPoke() { return false; }
     bool getMoveOnAfterPoke() const { return m_moveOnAfterPoke; }
 
-    Game* getGame() const { return m_game.get(); }
     kScoreWindowState getWindowState() const { return m_windowState; }
     int getInitiaterTotal() const { return m_initiaterTotal; }
     int getInvitedTotal() const { return m_invitedTotal; }
@@ -82,12 +111,14 @@ public:
     eng::Menu* getBottomMenu() const { return m_bottomMenu.get(); }
     eng::Node* getActivePopup() const { return m_activePopup.get(); }
     bool tickShown(bool initiater, int round) const;
+    bool isCountFinished() const { return m_countFinished; }
 
 protected:
     ScoreLayer() = default;
 
 private:
     void addBarItem(int tag, std::string_view normal, std::string_view pressed, eng::Vec2 position);
+    void addCaption(eng::Node* item, eng::Ref<eng::Node> caption, eng::Vec2 position);
     void removeTurnLabel();
     void showTurnLabel(const std::string& text, float fontSize, float y);
     void applyColumn(std::array<eng::Ref<eng::LabelTTF>, 4>& labels, const score_rules::Column& column);
@@ -98,7 +129,6 @@ private:
     bool enoughCoinsToStart() const;
     bool inputGated() const { return m_highlightMode; }
 
-    eng::Ref<Game> m_game;
     int m_windowType = 0;
     kScoreWindowState m_windowState = kScoreStateNone;
     bool m_postScore = false, m_pausesNotice = false, m_publishWin = false, m_adBreak = false;
@@ -114,6 +144,23 @@ private:
     std::array<eng::Ref<eng::Node>, 3> m_initiaterTick, m_invitedTick, m_arrow;
     std::array<eng::Ref<eng::LabelTTF>, 3> m_playedCat;
     eng::Ref<eng::LabelTTF> m_turnLabel;
-    eng::Ref<eng::Menu> m_bottomMenu;
     eng::Ref<eng::Node> m_activePopup;
 };
+
+class ScoreLayerLoader : public eng::ClassLoader<ScoreLayer, eng::LayerLoader> {};
+
+/// Registers the loaders the score screen's file names.
+void registerScoreLayerLoaders(eng::NodeLoaderLibrary& library);
+
+template <class T>
+eng::Ref<T> ScoreLayer::getScoreLayerFromCCB() {
+    eng::Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
+    registerScoreLayerLoaders(*library);
+    library->registerLoader("ScoreLayer", eng::make<eng::ClassLoader<T, eng::LayerLoader>>());
+    eng::Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
+    eng::Ref<T> layer = eng::cast<T>(reader->readNodeGraphFromFile(Utility::getCCBFileName(kSceneFile)));
+    if (!layer) return nullptr;
+    // The reader keeps the timelines as the layer's user object.
+    if (eng::AnimationManager* animations = reader->getAnimationManager()) animations->setDelegate(layer.get());
+    return layer;
+}

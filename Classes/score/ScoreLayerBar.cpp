@@ -1,3 +1,7 @@
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/render/LabelBMFont.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItemImage.h"
 #include "score/ScoreLayer.h"
@@ -8,6 +12,11 @@ namespace {
 
 std::string localized(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
+constexpr const char* kButtonFont = "zx-button-font.fnt";
+constexpr float kPulseSeconds = 0.7f;
+const eng::Color3B kCaptionBrown{186, 126, 8};
+const eng::Color3B kTurnColour{18, 82, 127};
+
 std::string opponentName(Game& game) {
     const auto opponent = game.getOpponentData();
     return Utility::limitText(Utility::getFormattedName(opponent ? opponent->text("invitedNick") : ""), 15);
@@ -17,10 +26,42 @@ std::string opponentName(Game& game) {
 
 void ScoreLayer::addBarItem(int tag, std::string_view normal, std::string_view pressed, eng::Vec2 position) {
     auto item = eng::MenuItemImage::create(normal, pressed, {}, {this, &ScoreLayer::bottomMenuSelected});
-    if (!item) return;
+    if (!item || !m_bottomMenu) return;
     item->setTag(tag);
     item->setPosition(position);
     m_bottomMenu->addChild(item);
+    const eng::Size size = item->getContentSize();
+    switch (tag) {
+        case kPlayTag: {
+            const int turns = m_game ? m_game->getTurnCount() : 0;
+            return addCaption(item, eng::LabelBMFont::create(turns == 2 || turns == 4 ? "Next" : "Play", kButtonFont),
+                              {size.width / 2, size.height / 2});
+        }
+        case kFinishTag:
+            return addCaption(item, eng::LabelBMFont::create("Finish", kButtonFont), {size.width / 2, size.height / 2});
+        case kReplayTag:
+            if (auto caption = eng::LabelBMFont::create("Replay", kButtonFont)) {
+                caption->setPosition(position);
+                addChild(caption, 2, kReplayCaptionTag);
+            }
+            return;
+        case kResignTag:
+        case kShareTag: {
+            auto caption = eng::LabelTTF::create(localized(tag == kResignTag ? "resign" : "share"), "Grobold.ttf", 20);
+            if (!caption) return;
+            caption->setColor(kCaptionBrown);
+            if (tag == kShareTag) item->setEnabled(m_countFinished);
+            return addCaption(item, caption, {size.width / 2, -caption->getContentSize().height / 2});
+        }
+        default:
+            return;
+    }
+}
+
+void ScoreLayer::addCaption(eng::Node* item, eng::Ref<eng::Node> caption, eng::Vec2 position) {
+    if (!caption) return;
+    caption->setPosition(position);
+    item->addChild(caption);
 }
 
 void ScoreLayer::setBottomBar() {
@@ -62,8 +103,12 @@ void ScoreLayer::setBottomBar() {
 void ScoreLayer::showTurnLabel(const std::string& text, float fontSize, float y) {
     removeTurnLabel();
     m_turnLabel = eng::LabelTTF::create(text, "Grobold.ttf", fontSize);
+    if (!m_turnLabel) return;
+    m_turnLabel->setColor(kTurnColour);
     m_turnLabel->setPosition({eng::Director::shared().getWinSize().width * 0.5f, y});
     addChild(m_turnLabel, 2);
+    m_turnLabel->runAction(eng::RepeatForever::create(eng::Sequence::create(
+        eng::ScaleTo::create(kPulseSeconds, 0.95f, 1.0f), eng::ScaleTo::create(kPulseSeconds, 1.0f, 1.0f))));
 }
 
 // Removes and forgets the label at once, so that a later removal finds nothing to release again.

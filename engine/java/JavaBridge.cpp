@@ -52,11 +52,11 @@ std::optional<Value> callStatic(std::string_view classPath, std::string_view met
     return target->callStatic(classPath, method, signature, args);
 }
 
-void logMissingMethod(std::source_location where) {
+void logMissingMethod(eng::SourceLocation where) {
     log("{} {}: error to get methodInfo", sourceName(where.file_name()), where.line());
 }
 
-void assertMissingMethod(std::string_view function, std::source_location where) {
+void assertMissingMethod(std::string_view function, eng::SourceLocation where) {
     MessageBox::show("Assert error",
                      fmt::format("{} function:{} line:{}", sourceName(where.file_name()), function, where.line()));
 }

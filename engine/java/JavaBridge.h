@@ -6,11 +6,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/SourceLocation.h"
 #include "engine/java/JavaValue.h"
 
 namespace eng::java {
@@ -39,10 +39,10 @@ void setCallListener(CallListener listener);
 
 /// The log line of a method that could not be found: "<source> <line>: error to get methodInfo", the source named
 /// from its room down ("Classes/bridges/AdsHandler.cpp").
-void logMissingMethod(std::source_location where = std::source_location::current());
+void logMissingMethod(eng::SourceLocation where = eng::SourceLocation::current());
 /// The engine's message box "Assert error" with "<source> function:<function> line:<line>", for calls whose absence
 /// the player should not miss.
-void assertMissingMethod(std::string_view function, std::source_location where = std::source_location::current());
+void assertMissingMethod(std::string_view function, eng::SourceLocation where = eng::SourceLocation::current());
 /// A source file named from its room down.
 std::string_view sourceName(std::string_view file);
 

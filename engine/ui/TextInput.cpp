@@ -132,10 +132,11 @@ void TextInput::tell(Change change) {
     const bool showing = change == Change::WillShow || change == Change::DidShow;
     const KeyboardInfo info{showing ? down : m_rect, showing ? m_rect : down, kKeyboardDuration};
     const auto listeners = m_listeners;
-    for (const auto& [listener, watched] : listeners) {
+    for (const auto& entry : listeners) {
+        const auto& [listener, watched] = entry;
         // Listeners may come and go meanwhile.
         const bool still =
-            std::any_of(m_listeners.begin(), m_listeners.end(), [&](const auto& e) { return e.first == listener; });
+            std::any_of(m_listeners.begin(), m_listeners.end(), [&](const auto& e) { return e.first == entry.first; });
         if (!still || (watched.object && !watched.watch.alive())) continue;
         Ref<Object> hold = watched.watch.lock();
         switch (change) {

@@ -129,7 +129,7 @@ add(
 )
 add("free-badge.png", "ribbon", (84, 34), colour="green", label="FREE", label_size=22)
 add("zx-tutorial-arrow.png", "arrow", (80, 100), direction="down", fill="#ffd966")
-add("zx_ingame_weight-answer_bg_off.png", "tile", (150, 150), colour="grey", radius=30)
+add("zx_ingame_weight-answer_bg_off.png", "tile", (148, 148), colour="grey", radius=30)  # over an answer button
 for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
     add("zx-frozen-background%s.png" % suffix, "overlay", size)
     add("zx-frost%s.png" % suffix, "overlay", size, kind="frost")
@@ -276,7 +276,7 @@ FACES = (
     "\U0001f95d",
 )
 for n, glyph in enumerate(FACES, start=1):
-    add("weight-%d.png" % n, "emoji", (104, 104), emoji=glyph)
+    add("weight-%d.png" % n, "emoji", (84, 84), emoji=glyph)  # on cards of 110 and options of 148
 
 # Country flags, by lower-case code, from the installed flag set (none when it is missing).
 FLAG_DIR = pathlib.Path("/usr/share/iso-flags-png-320x240")

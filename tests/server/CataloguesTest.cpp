@@ -64,6 +64,10 @@ TEST(Catalogues, LeaderboardsCarryThreePeriodsAndTheRankedProfiles) {
     EXPECT_EQ(boards["usersInfo"][ann]["nick"].asString(), "ann");
     EXPECT_FALSE(boards["usersInfo"][ann].isMember("email"));
     EXPECT_TRUE(parsed(h.http().Get("/lb/fetch?catId=logic")->body)["Weekly"]["ranksList"].empty());
+    // The friends' board resets with the week: the sync says in how many seconds.
+    const auto friendsReset = h.sync(ann)["resetFbFriendsLb"].asInt64();
+    EXPECT_GT(friendsReset, 0);
+    EXPECT_LE(friendsReset, 7 * 86400);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ from __future__ import annotations
 
 import argparse
 import concurrent.futures
+import functools
 import hashlib
 import json
 import os
@@ -80,6 +81,22 @@ def code_hash(*files: str) -> str:
     return h.hexdigest()
 
 
+@functools.lru_cache(maxsize=None)
+def module_code(module_name: str) -> str:
+    """The hash of a template module beside this file; empty for one that is not."""
+    module = sys.modules.get(module_name)
+    path = Path(getattr(module, "__file__", "") or "")
+    return code_hash(path.name) if path.parent == HERE else ""
+
+
+def template_code(entry: dict) -> str:
+    """The code of the module that draws an entry, so that a change to any template module remakes its pictures."""
+    import templates
+
+    draw = templates.TEMPLATES.get(entry.get("template"))
+    return module_code(draw.__module__) if draw else ""
+
+
 def expand_pictures(table: list[dict]) -> list[dict]:
     """An entry with "variants" ({suffix: state}) stands for one picture per state, the suffix before the extension."""
     out = []
@@ -96,7 +113,7 @@ def expand_pictures(table: list[dict]) -> list[dict]:
 
 def plan(src: Path) -> list[dict]:
     """Every output as a job: {"kind", "dest" (relative to the output folder), "key", ...}."""
-    kit = ("look.py", "content.py", "widgets.py", "playfield.py", "showcase.py", "templates.py", "jobs.py")
+    kit = ("look.py", "content.py", "widgets.py", "playfield.py", "showcase.py", "roundart.py", "templates.py", "jobs.py")
     pictures_code = code_hash(*kit)
     sounds_code = code_hash("sound.py", "jobs.py")
     videos_code = code_hash("look.py", "content.py", "showcase.py", "video.py", "jobs.py")
@@ -111,7 +128,9 @@ def plan(src: Path) -> list[dict]:
 
     for entry in expand_pictures(load_tables(src / "art", "pictures.py", "PICTURES")):
         name = safe_name(entry.get("name"), (".png", ".jpg"))
-        key = hashlib.sha256((pictures_code + json.dumps(entry, sort_keys=True)).encode()).hexdigest()
+        key = hashlib.sha256(
+            (pictures_code + template_code(entry) + json.dumps(entry, sort_keys=True)).encode()
+        ).hexdigest()
         add({"kind": "picture", "dest": "images/" + name, "key": key, "entry": entry})
     for entry in load_tables(src / "sounds", "sounds.py", "SOUNDS"):
         name = safe_name(entry.get("name"), (".ogg",))

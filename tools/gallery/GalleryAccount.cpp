@@ -15,8 +15,7 @@ void shootAccount(Album& album) {
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
-    walk.tapText("lets_start");
-    walk.wait(1);
+    walk.passIntro();
 
     walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
     walk.wait(0.5);

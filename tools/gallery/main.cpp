@@ -29,7 +29,17 @@ int main(int argc, char** argv) {
 
     gallery::Album album(language, out.string(), work.string());
     gallery::shootLoginRoad(album);
+    gallery::shootBoards(album);
+    gallery::shootSearchAndChat(album);
     gallery::shootUnopened(album);
+    gallery::shootMatch(album);
+
+    gallery::shootPuzzlesA(album);
+
+    gallery::shootPuzzlesB(album);
+
+    gallery::shootReview(album);
+
     gallery::shootAccount(album);
     fs::remove_all(work);
 

@@ -78,10 +78,10 @@ TEST_F(WindowManagerTest, OnlyTheFirstLoginScreenOfAnInstallationSendsTheFirstLa
 
 TEST_F(WindowManagerTest, AScreenThatDoesNotExistYetSaysSoAndShowsNothing) {
     eng::Scene* before = running();
-    windows().showCreditsWindow(kTransitionSlideFromRight);
+    windows().showGameEndWindow(0);
     deliver(30);
     EXPECT_EQ(running(), before);
-    EXPECT_EQ(logCount("WindowManager: CreditsWindow is not built yet"), 1);
+    EXPECT_EQ(logCount("WindowManager: GameEndLayer is not built yet"), 1);
 }
 
 TEST_F(WindowManagerTest, TheScoreScreenOpensWithTheResignationAlertAndItsSoundOnlyForSlides) {

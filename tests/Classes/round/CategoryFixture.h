@@ -29,7 +29,6 @@
 #include "net/Server.h"
 #include "round/Category.h"
 #include "round/HUDLayer.h"
-#include "round/RoundNavigator.h"
 #include "support/Settings.h"
 
 /// Answers each request with the next lined-up reply, then with the last one; a status other than 200 is a failure.
@@ -44,6 +43,7 @@ public:
         const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(m_mutex);
             m_seen.push_back(request.body);
+            m_paths.push_back(request.path);
             const Reply reply = m_replies.size() > 1 ? m_replies.front() : m_replies.back();
             if (m_replies.size() > 1) m_replies.pop_front();
             response.status = reply.status;
@@ -65,9 +65,13 @@ public:
         std::lock_guard lock(m_mutex);
         m_replies.assign(replies.begin(), replies.end());
     }
-    size_t requestCount() {
+    /// The bodies of the requests whose path ends with `path`, oldest first.
+    std::vector<std::string> bodiesTo(const std::string& path) {
         std::lock_guard lock(m_mutex);
-        return m_seen.size();
+        std::vector<std::string> found;
+        for (size_t i = 0; i < m_paths.size(); ++i)
+            if (m_paths[i].size() >= path.size() && m_paths[i].ends_with(path)) found.push_back(m_seen[i]);
+        return found;
     }
 
 private:
@@ -76,6 +80,7 @@ private:
     int m_port = 0;
     std::mutex m_mutex;
     std::vector<std::string> m_seen;
+    std::vector<std::string> m_paths;
     std::deque<Reply> m_replies{Reply{}};
 };
 
@@ -146,17 +151,11 @@ protected:
         hooks.appId = [] { return std::string("dexamora.test"); };
         server().setHooks(std::move(hooks));
         server().launch("dev-1", "phone", "android", "14", "9.9");
-        auto& nav = RoundNavigator::shared();
-        nav.showMainMenu = [this] { ++mainMenus; };
-        nav.showScoreWindow = [this](Game*, bool byPauses, bool resigned) {
-            scoreWindows.push_back({byPauses, resigned});
-        };
-        nav.showPracticeScoreWindow = [this](Game*, bool byPauses) { scoreWindows.push_back({byPauses, false}); };
         economy(100);
     }
 
     /// The player's coins and the power-up prices, as a sync gives them.
-    void economy(int coins, bool firstHintFree = false, int maxHints = 3) {
+    void economy(int coins, bool firstHintFree = false, int maxHints = 3, int coinPeriod = 300) {
         model_test::SyncBuilder sync;
         sync.user("u-1");
         sync.other->dictForKey("userProfile")->setText("1", "isTutorialDone");
@@ -165,7 +164,8 @@ protected:
                                                               {"freezeOneCoins", "3"},
                                                               {"freezeTwoCoins", "6"},
                                                               {"maxHintsInATurn", std::to_string(maxHints)},
-                                                              {"firstHintFree", firstHintFree ? "1" : "0"}};
+                                                              {"firstHintFree", firstHintFree ? "1" : "0"},
+                                                              {"coinGenTime", std::to_string(coinPeriod)}};
         for (const auto& [key, value] : prices)
             sync.other->setText(value, key);
         GameManager::sharedManager()->setData(sync.build());
@@ -173,7 +173,6 @@ protected:
     void TearDown() override {
         deliver();
         puzzle.reset();
-        RoundNavigator::shared() = {};
         eng::HttpClient::shared().setSynchronous(false);
         server().setHooks({});
         server().setServerBaseURL({});
@@ -203,9 +202,15 @@ protected:
         scene->addChild(puzzle.get());
         puzzle->setQuestions(nullptr, nullptr);
         puzzle->runRoundStartAnimation();
-        frames(Category::kRoundTimeline + 0.05f);
+        // The clock starts on the frame the overlay's timeline ends.
+        for (int i = 0; i < 600 && puzzle->getChildByTag(Category::kRoundStartTag); ++i)
+            frame();
     }
-    int uploads() { return static_cast<int>(m_server.requestCount()); }
+    /// Round uploads that reached the server: a match's turn or a practice round.
+    int uploads() {
+        return static_cast<int>(m_server.bodiesTo("/gameplay").size() +
+                                m_server.bodiesTo("/singlePlayerGameplay").size());
+    }
     /// The alerts on the running scene, newest last.
     std::vector<AlertMessagePopup*> alerts() {
         std::vector<AlertMessagePopup*> found;
@@ -224,6 +229,4 @@ protected:
     RoundServer m_server;
     std::string m_dir;
     eng::Ref<TestPuzzle> puzzle;
-    int mainMenus = 0;
-    std::vector<std::pair<bool, bool>> scoreWindows;
 };

@@ -1,6 +1,7 @@
 // The round controller on a stepped clock: the clock, scoring and streaks, power-ups, pauses and the tutorial flags.
 
 #include "Classes/round/CategoryFixture.h"
+#include "kit/BlockingLayer.h"
 #include "round/GamePauseMenuPopup.h"
 #include "round/VoiceOverPopup.h"
 
@@ -135,6 +136,55 @@ TEST_F(CategoryRoundTest, BackIntoTheRoundShowsAPendingPromptAgain) {
     frames(2);
     EXPECT_TRUE(hud().isPaused()) << "the prompt still holds the clock";
     EXPECT_TRUE(eng::UserDefault::shared().getBoolForKey(HUDLayer::kHintTutorialKey));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CategoryRoundTest, ThePromptTakesOnlyItsButtonWhichUsesThePowerUpAndFreesTheClock) {
+    startRound();
+    puzzle->tutorialUseHint();
+    ASSERT_NE(BlockingLayer::current(), nullptr);
+    eng::MenuItem* hint = button(Category::kHintButtonTag);
+    const eng::Vec2 at = hint->getParent()->convertToWorldSpace(hint->getPosition()) + eng::Vec2{0, 30};
+    tap({320, 600});  // the puzzle lies under the dim layer
+    frames(2);
+    EXPECT_EQ(hud().timeText(), "59") << "the prompt holds the clock";
+    tap(at);
+    frames(1.05f);
+    EXPECT_EQ(puzzle->hintsShown, 1);
+    EXPECT_EQ(BlockingLayer::current(), nullptr);
+    EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey(HUDLayer::kHintTutorialKey));
+    EXPECT_EQ(hud().timeText(), "58");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CategoryRoundTest, AFreezeRunningInASaveGoesOnAfterTheResumeAndTheSecondExtendsIt) {
+    startMatch();
+    startRound();
+    puzzle->powerUpSelected(button(Category::kFreezeButtonTag));
+    frames(3);
+    const std::string frozenAt = hud().timeText();
+    puzzle->saveGameLocally();
+    eng::Ref<eng::Dictionary> saved{
+        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
+    scene->removeChild(puzzle.get(), true);
+
+    puzzle = TestPuzzle::create();
+    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(puzzle.get());
+    puzzle->keyBackClicked();  // out of the pause menu the resume opens
+    eng::MenuItem* freeze = button(Category::kFreezeButtonTag);
+    ASSERT_TRUE(freeze->isEnabled()) << "the second freeze is still to be had";
+    puzzle->powerUpSelected(freeze);
+    frames(16.5f);  // 7 seconds left of the first freeze and 10 of the second
+    EXPECT_EQ(hud().timeText(), frozenAt);
+    frames(1.5f);
+    EXPECT_NE(hud().timeText(), frozenAt);
 }
 
 }  // namespace

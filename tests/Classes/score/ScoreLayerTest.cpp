@@ -71,7 +71,9 @@ protected:
     }
     template <class Layer = ScoreLayer>
     eng::Ref<Layer> open(Game* g) {
-        auto layer = Layer::create();
+        auto layer = ScoreLayer::getScoreLayerFromCCB<Layer>();
+        EXPECT_TRUE(layer);
+        if (!layer) return layer;
         layer->setWindowForData(g, ScoreLayer::kWindowOther, false, false, false, false);
         eng::Director::shared().getRunningScene()->addChild(layer);
         layer->onEnterTransitionDidFinish();
@@ -123,6 +125,24 @@ TEST_F(ScoreLayerTest, TotalsAreSummedFromZeroOverAtMostThreeScores) {
     EXPECT_EQ(layer->getTurnLabel(), nullptr);
     layer->onResign(nullptr, reply("{}"));  // a repeated reply finds no label to release again
     EXPECT_EQ(layer->getInvitedTotal(), 140);
+}
+
+TEST_F(ScoreLayerTest, AfterTheBattleTimelineTheTotalsCountUpAndTheResultFollowsOnce) {
+    auto g = game(6, 2, {"300", "200", "100"}, {"100", "100", "100"});
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->isCountFinished());
+    for (int frame = 0; frame < 150; ++frame)
+        eng::Director::shared().mainLoop(1 / 60.0f);  // the 0.8 s timeline, then 600 points at 500 a second
+    EXPECT_TRUE(layer->isCountFinished());
+    EXPECT_EQ(layer->scoreLabel(true, 3)->getString(), "600");
+    EXPECT_EQ(layer->scoreLabel(false, 3)->getString(), "300");
+    auto* share = dynamic_cast<eng::MenuItem*>(layer->getBottomMenu()->getChildByTag(ScoreLayer::kShareTag));
+    ASSERT_TRUE(share);
+    EXPECT_TRUE(share->isEnabled()) << "sharing waits for the count-up";
+    const size_t children = layer->getChildren().size();
+    layer->showResult();
+    EXPECT_EQ(layer->getChildren().size(), children) << "one result picture";
 }
 
 TEST_F(ScoreLayerTest, RoundTicksGoToTheWinnerAndBothOnATie) {

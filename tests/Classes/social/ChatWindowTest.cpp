@@ -15,8 +15,11 @@
 #include "engine/net/HttpClient.h"
 #include "kit/AlertMessagePopup.h"
 #include "model/GameManager.h"
+#include "model/GameTutorialManager.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
+#include "round/MatchWindow.h"
+#include "social/GameOverChatScreen.h"
 #include "support/Settings.h"
 
 using namespace eng;
@@ -270,4 +273,60 @@ TEST_F(ChatWindowTest, PullingTheNewestRowsUpAndLettingGoRefreshesOnce) {
     settle();
     EXPECT_EQ(server.polls, pollsBefore + 1);
     EXPECT_FALSE(window->getBubbleTable()->isRefreshArmed());
+}
+
+namespace {
+// A match window of a test's own: it records the bottom-menu presses that reach it.
+class TestMatchWindow : public MatchWindow {
+public:
+    static Ref<TestMatchWindow> create() {
+        Ref<TestMatchWindow> window{new TestMatchWindow};
+        return window->init() ? window : nullptr;
+    }
+    void goBack() override {}
+    void tick(float) override {}
+    void bottomMenuSelected(Object* sender) override {
+        if (auto* node = dynamic_cast<Node*>(sender)) pressed.push_back(node->getTag());
+    }
+    std::vector<int> pressed;
+};
+}  // namespace
+
+TEST_F(ChatWindowTest, TheMatchWindowsChatButtonOpensTheChatOrTheFinishedMatchsInvitation) {
+    GameManager::sharedManager()->getTutorialMGR()->setTutorialStepCompleted(MatchWindow::kMenuTutorialStep, false);
+    for (const bool finished : {false, true}) {
+        SCOPED_TRACE(finished ? "finished" : "running");
+        std::string body = gameReply({R"({"t": "0", "m": "hi", "s": "u-2", "ts": "1700000000"})"});
+        if (finished) body.replace(body.find("\"id\": \"g-7\""), 11, "\"id\": \"g-7\", \"status\": \"01-COMPLETED\"");
+        server.gameBody = body;
+        auto game = Game::createFromGameData(GameParser::parseGameData(body));
+        Ref<TestMatchWindow> window = TestMatchWindow::create();
+        ASSERT_TRUE(window);
+        window->setGame(game);
+        scene->addChild(window);
+        Ref<Node> chatButton = Node::create();
+        chatButton->setTag(MatchWindow::kChatTag);
+        window->menuCallback(chatButton);
+        settle();
+        Ref<Node> opened;
+        for (const Ref<Node>& child : scene->getChildren())
+            if (dynamic_cast<ChatWindow*>(child.get()) || dynamic_cast<GameOverChatScreen*>(child.get()))
+                opened = child;
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(dynamic_cast<GameOverChatScreen*>(opened.get()) != nullptr, finished);
+        if (!finished) {
+            EXPECT_NE(window->getGame(), game.get()) << "the match window works with the polled copy";
+        } else {
+            Ref<Node> playAgain = Node::create();
+            playAgain->setTag(GameOverChatScreen::kPlayAgainTag);
+            dynamic_cast<GameOverChatScreen*>(opened.get())->playAgainButtonPressed(playAgain);
+            EXPECT_EQ(window->pressed, std::vector<int>{GameOverChatScreen::kPlayAgainTag});
+        }
+        // The window below goes first: the chat outlives it without harm.
+        window->removeFromParentAndCleanup(true);
+        window.reset();
+        settle();
+        opened->removeFromParentAndCleanup(true);
+        settle();
+    }
 }

@@ -1,0 +1,41 @@
+#include "kit/FitText.h"
+
+#include "engine/render/LabelTTF.h"
+#include "support/LocalizationManager.h"
+
+namespace kit_text {
+
+namespace {
+constexpr float kSmallest = 14;
+constexpr float kStep = 2;
+constexpr const char* kLocalisedName = "localised";
+}  // namespace
+
+void fitToBox(eng::LabelTTF* label) {
+    if (!label) return;
+    const eng::Size box = label->getDimensions();
+    if (box.width <= 0 || box.height <= 0) return;
+    float size = label->getFontSize();
+    while (size > kSmallest) {
+        // Open at the bottom, the probe's height is the wrapped text's own.
+        auto probe = eng::LabelTTF::create(label->getString(), label->getFontName(), size, {box.width, 0},
+                                           label->getHorizontalAlignment());
+        if (!probe || probe->getContentSize().height <= box.height) break;
+        size -= kStep;
+    }
+    label->setFontSize(size);
+}
+
+void localiseLabels(eng::Node* node) {
+    if (!node) return;
+    for (const eng::Ref<eng::Node>& child : node->getChildren()) {
+        auto* label = dynamic_cast<eng::LabelTTF*>(child.get());
+        if (label && child->getName() == kLocalisedName) {
+            label->setString(LocalizationManager::getInstance()->getLocalizedString(label->getString()));
+            fitToBox(label);
+        }
+        localiseLabels(child.get());
+    }
+}
+
+}  // namespace kit_text

@@ -1,0 +1,18 @@
+#pragma once
+// Texts of every language in the boxes their scene files give them.
+
+namespace eng {
+class LabelTTF;
+class Node;
+}  // namespace eng
+
+namespace kit_text {
+
+/// Lowers the label's font size, two points at a time, until its wrapped text fits its box's height (14 at least).
+/// A label without a box stays as it is.
+void fitToBox(eng::LabelTTF* label);
+
+/// Every label below the node that is named "localised" shows its text as a language key, fitted to its box.
+void localiseLabels(eng::Node* node);
+
+}  // namespace kit_text

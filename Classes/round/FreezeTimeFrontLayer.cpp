@@ -1,0 +1,12 @@
+#include "round/FreezeTimeFrontLayer.h"
+
+#include "round/RoundSceneFile.h"
+
+eng::Ref<FreezeTimeFrontLayer> FreezeTimeFrontLayer::create() {
+    eng::Ref<FreezeTimeFrontLayer> layer{new FreezeTimeFrontLayer};
+    return layer->init() ? layer : nullptr;
+}
+
+eng::Ref<FreezeTimeFrontLayer> FreezeTimeFrontLayer::fromFile() {
+    return RoundSceneFile::read<FreezeTimeFrontLayer>("freeze-front", "FreezeTimeFrontLayer", nullptr);
+}

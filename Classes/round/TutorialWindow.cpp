@@ -1,0 +1,227 @@
+#include "round/TutorialWindow.h"
+
+#include <string>
+
+#include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "kit/WindowManager.h"
+#include "model/GameManager.h"
+#include "round/RoundSceneFile.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+#include "support/Utility.h"
+
+namespace {
+constexpr int kAdsOff = 9;
+constexpr int kDimZ = -5;
+const eng::Color3B kPressedTint{195, 195, 195};
+
+struct Lines {
+    const char* first;
+    const char* second;
+};
+// The explanation of each sub-category 1-9; the missing answer has none.
+constexpr Lines kLines[9] = {{"memorize_cards", "pair_quickly"},
+                             {"memorize_objects", "correct_sequence_quickly"},
+                             {"memorize_path", "as_quickly_as_possible"},
+                             {"figure_heaviest_object", "on_the_scales"},
+                             {"select_bubbles", "descending_order_quickly"},
+                             {"identify_missing_puzzle", "shown_quickly_possible"},
+                             {nullptr, nullptr},
+                             {"choose_missing_sign", "quickly_as_possible"},
+                             {"choose_answer", "quickly_as_possible"}};
+
+std::string text(const char* key) {
+    return key ? LocalizationManager::getInstance()->getLocalizedString(key) : std::string();
+}
+template <class T>
+void bind(eng::Ref<T>& member, eng::Node* node) {
+    member = eng::Ref<T>(eng::cast<T>(node));
+}
+void hide(eng::Node* node) {
+    if (node) node->setVisible(false);
+}
+}  // namespace
+
+eng::Ref<TutorialWindow> TutorialWindow::create() {
+    eng::Ref<TutorialWindow> window{new TutorialWindow};
+    return window->init() ? window : nullptr;
+}
+
+eng::Ref<TutorialWindow> TutorialWindow::getTutorialWindowFromCCB(int subCategory) {
+    const std::string base = "tutorial-" + std::to_string(subCategory);
+    return RoundSceneFile::read<TutorialWindow>(base.c_str(), "TutorialWindow", nullptr);
+}
+
+bool TutorialWindow::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+bool TutorialWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    if (name == "m_tick")
+        bind(m_tick, node);
+    else if (name == "m_crossBtnSp")
+        bind(m_crossBtnSp, node);
+    else if (name == "m_playBtn")
+        bind(m_playBtn, node);
+    else if (name == "m_checkBox")
+        bind(m_checkBox, node);
+    else if (name == "m_crossBtnMI")
+        bind(m_crossBtnMI, node);
+    else if (name == "m_playLabel")
+        bind(m_playLabel, node);
+    else if (name == "m_doNotShowText")
+        bind(m_doNotShowText, node);
+    else if (name == "textLine1")
+        bind(m_textLine1, node);
+    else if (name == "textLine2")
+        bind(m_textLine2, node);
+    else
+        return false;
+    return true;
+}
+
+eng::Handler<void(eng::Object*)> TutorialWindow::resolveMenuSelector(eng::Object* target, std::string_view name) {
+    if (target == this && name == "menuSelector") return {this, &TutorialWindow::menuSelector};
+    return {};
+}
+
+void TutorialWindow::onNodeLoaded(eng::Node*, eng::NodeLoader*) {
+    hide(m_tick.get());
+    // The box's pressed form is its own picture, a shade darker.
+    if (auto* box = dynamic_cast<eng::MenuItemSprite*>(m_checkBox.get()))
+        if (auto* normal = dynamic_cast<eng::Sprite*>(box->getNormalImage()); normal && normal->getTexture()) {
+            auto pressed = eng::Sprite::createWithTexture(normal->getTexture());
+            pressed->setColor(kPressedTint);
+            box->setSelectedImage(pressed.get());
+        }
+}
+
+void TutorialWindow::setWindowData(int subCategory, const eng::Array* questions, const eng::Array* opponentQuestions,
+                                   int parentTag, bool dim) {
+    m_subCategory = subCategory;
+    m_questions = eng::Ref<eng::Array>(const_cast<eng::Array*>(questions));
+    m_opponentQuestions = eng::Ref<eng::Array>(const_cast<eng::Array*>(opponentQuestions));
+    m_parentTag = parentTag;
+    const eng::Size w = eng::Director::shared().getWinSize();
+    if (dim) addChild(eng::LayerColor::create(eng::Color4B{0, 0, 0, 150}, w.width, w.height).get(), kDimZ);
+    if (parentTag == kFromHelp) {
+        for (eng::Node* node : {static_cast<eng::Node*>(m_playBtn.get()), static_cast<eng::Node*>(m_playLabel.get()),
+                                static_cast<eng::Node*>(m_doNotShowText.get()),
+                                static_cast<eng::Node*>(m_checkBox.get()), static_cast<eng::Node*>(m_tick.get())})
+            hide(node);
+        addRoundBackground(-10);
+    } else if (parentTag == kFromCategorySelection || parentTag == kFromPractice) {
+        if (m_crossBtnMI && m_crossBtnSp) {
+            hide(m_crossBtnMI.get());
+            hide(m_crossBtnSp.get());
+        }
+        if (parentTag == kFromPractice) addRoundBackground(-1);
+    }
+    const Lines lines = subCategory >= 1 && subCategory <= 9 ? kLines[subCategory - 1] : Lines{nullptr, nullptr};
+    if (m_textLine1) m_textLine1->setString(text(lines.first));
+    if (m_textLine2) m_textLine2->setString(text(lines.second));
+    if (m_playLabel) m_playLabel->setString("Play");
+    if (m_doNotShowText) m_doNotShowText->setString(text("dont_show_again"));
+}
+
+void TutorialWindow::addRoundBackground(int z) {
+    const eng::Size w = eng::Director::shared().getWinSize();
+    if (auto background = eng::Sprite::create("zx-ingame-bg-ip5.jpg")) {
+        background->setPosition({w.width / 2, w.height / 2});
+        addChild(background.get(), z);
+    }
+    if (auto bar = eng::Sprite::create("zx-facebook-topbar@2x.png")) {
+        bar->setPosition({w.width / 2, w.height - bar->getContentSize().height / 2});
+        addChild(bar.get(), z);
+    }
+}
+
+void TutorialWindow::menuSelector(eng::Object* sender) {
+    auto* item = dynamic_cast<eng::MenuItem*>(sender);
+    auto* sounds = SoundManager::sharedSoundManager();
+    if (m_parentTag == kFromHelp) {
+        sounds->playPlayButtonSound();
+        WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromLeft, -1, nullptr);
+        sounds->playScreenSwipeSound();
+    } else if (item) {
+        switch (item->getTag()) {
+            case kCheckBoxTag:
+                sounds->playPlayButtonSound();
+                m_dontShowAgain = !m_dontShowAgain;
+                if (m_tick) m_tick->setVisible(m_dontShowAgain);
+                break;
+            case kPlayTag:
+                if (m_dontShowAgain) {
+                    eng::UserDefault::shared().setBoolForKey("d-show-" + std::to_string(m_subCategory), true);
+                    eng::UserDefault::shared().flush();
+                }
+                [[fallthrough]];
+            case kCrossTag:
+                // One round per window, however fast the taps come.
+                item->setEnabled(false);
+                if (m_playBtn) m_playBtn->setEnabled(false);
+                if (m_crossBtnMI) m_crossBtnMI->setEnabled(false);
+                sounds->playPlayButtonSound();
+                showCategoryWindow();
+                scheduleOnce(&TutorialWindow::removeWithDelay, kRemoveDelay);
+                break;
+            default:
+                break;
+        }
+    }
+    auto parameters = eng::Dictionary::create();
+    parameters->setText(m_dontShowAgain ? "true" : "false", "FLURRY_EVENT_TUTORIAL_PARAMETER_DONT_SHOW");
+    Utility::logFlurryEvent("FLURRY_EVENT_TUTORIAL_CLOSED", parameters.get());
+}
+
+void TutorialWindow::showCategoryWindow() {
+    WindowManager& windows = *WindowManager::sharedWindowManager();
+    const eng::Array* q = m_questions.get();
+    const eng::Array* o = m_opponentQuestions.get();
+    switch (m_subCategory) {
+        case 1:
+            return windows.showCardPairWindow(q, o, kTransitionOverlay);
+        case 2:
+            return windows.showCardSequenceWindow(q, o, kTransitionOverlay);
+        case 3:
+            return windows.showCircleSequenceWindow(q, o, kTransitionOverlay);
+        case 4:
+            return windows.showWeightWindow(q, o, kTransitionOverlay);
+        case 5:
+            return windows.showMissingNumberOrder(q, o, kTransitionOverlay);
+        case 6:
+            return windows.showPuzzleWindow(q, o, kTransitionOverlay);
+        case 7:
+            return windows.showMathWindow(q, o, kTransitionOverlay);
+        case 8:
+            return windows.showMissingOpWindow(q, o, kTransitionOverlay);
+        case 9:
+            return windows.showMissingAnsOpWindow(q, o, kTransitionOverlay);
+        default:
+            return;
+    }
+}
+
+void TutorialWindow::removeWithDelay(float) {
+    if (getParent()) getParent()->removeChild(this, true);
+}
+
+void TutorialWindow::registerWithTouchDispatcher() {
+    eng::Director::shared().touchDispatcher().addTargetedDelegate(this, -128, true);
+}
+
+void TutorialWindow::onEnter() {
+    eng::Layer::onEnter();
+    GameManager::sharedManager()->showAds(kAdsOff);
+}
+
+void TutorialWindow::onExit() {
+    GameManager::sharedManager()->showAds(kAdsOff);
+    setUserObject(nullptr);
+    eng::Layer::onExit();
+}

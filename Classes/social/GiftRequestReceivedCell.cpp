@@ -1,0 +1,94 @@
+#include "social/GiftRequestReceivedCell.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Notifications.h"
+#include "engine/net/HttpResponse.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "net/Server.h"
+#include "social/GiftScreens.h"
+#include "store/IconLoaderLoader.h"
+#include "support/SoundManager.h"
+
+using namespace gift_screens;
+
+namespace {
+class GiftRequestReceivedCellLoader : public eng::ClassLoader<GiftRequestReceivedCell, eng::NodeLoader> {};
+}  // namespace
+
+eng::Ref<GiftRequestReceivedCell> GiftRequestReceivedCell::create() {
+    eng::Ref<GiftRequestReceivedCell> cell{new GiftRequestReceivedCell};
+    return cell->init() ? cell : nullptr;
+}
+
+eng::Ref<GiftRequestReceivedCell> GiftRequestReceivedCell::getGiftCellFromUIFile() {
+    return eng::cast<GiftRequestReceivedCell>(readFile(
+        "gifts-cell-request-received.ccbi", {{"GiftRequestReceivedCell", eng::make<GiftRequestReceivedCellLoader>()},
+                                             {"IconLoader", eng::make<IconLoaderLoader>()}}));
+}
+
+bool GiftRequestReceivedCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    return bindMember(name, "m_name", node, m_name) || bindMember(name, "m_dpFrame", node, m_dpFrame) ||
+           bindMember(name, "m_avatar", node, m_avatar) || bindMember(name, "m_coinMI", node, m_coinMI);
+}
+
+eng::Handler<void(eng::Object*)> GiftRequestReceivedCell::resolveMenuSelector(eng::Object* target,
+                                                                              std::string_view name) {
+    if (target != this || name != "menuAction") return {};
+    return {this, &GiftRequestReceivedCell::menuAction};
+}
+
+void GiftRequestReceivedCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
+    if (node == this) raiseMenus(this);
+}
+
+void GiftRequestReceivedCell::setDataForCell(eng::Dictionary* row) {
+    m_row = row;
+    if (!row) return;
+    if (m_name) m_name->setString(row->text("first_name"));
+    m_avatar = replacePlaceholder(m_avatar);
+    showFriendPicture(m_avatar, row->text("uid"));
+}
+
+void GiftRequestReceivedCell::menuAction(eng::Object* sender) {
+    const auto* item = dynamic_cast<eng::Node*>(sender);
+    if (!item || item->getTag() != kCoinTag) return;
+    SoundManager::sharedSoundManager()->playPlayButtonSound();
+    if (isOpen(m_dialog) || !m_row) return;
+    m_askedRow = m_row;
+    m_dialog = openDialog("send_gift", questionAbout("do_you_want_to_send_coin_to", m_row->text("first_name")),
+                          {this, &GiftRequestReceivedCell::send}, {this, &GiftRequestReceivedCell::closeDialog});
+}
+
+void GiftRequestReceivedCell::closeDialog(eng::Object*) { gift_screens::closeDialog(m_dialog); }
+
+void GiftRequestReceivedCell::send(eng::Object*) {
+    gift_screens::closeDialog(m_dialog);
+    if (!m_askedRow) return;
+    m_sentRow = std::move(m_askedRow);
+    showBlocker("sending_gift");
+    Server::sharedServer()->sendGifts(idsJson({m_sentRow->text("uid")}), kCoin,
+                                      {this, &GiftRequestReceivedCell::requestCompleted});
+}
+
+void GiftRequestReceivedCell::requestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    lowerBlocker();
+    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
+    const bool shown = isRunning();
+    eng::Ref<eng::Dictionary> body = successBody(response);
+    if (!body) {
+        if (shown) showAlert("oops", failureMessage(response));
+        return;
+    }
+    if (User* user = GameManager::sharedManager()->getUser()) {
+        if (eng::Ref<eng::Array> sent{body->arrayForKey("updatedSentList")})
+            user->overrideSentCoinGiftWithNewList(sent);
+        if (eng::Ref<eng::Dictionary> asked{body->dictForKey("updatedRcvdReqs")})
+            user->overrideRequestReceiveList(asked);
+    }
+    auto& centre = eng::NotificationCenter::shared();
+    centre.postNotification(kSendListUpdated);
+    centre.postNotification(kGiftCountUpdate);
+    if (shown) showAlert("success", "gift_one_sent_successfully");
+}

@@ -1,0 +1,176 @@
+#include "social/LeaderBoardHorizontalRankCell.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/MessageBox.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Director.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+#include "kit/BlockingLayer.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "net/GameParser.h"
+#include "net/Server.h"
+#include "social/LeaderBoardChallenge.h"
+#include "store/IconLoaderLoader.h"
+#include "support/LocalizationManager.h"
+#include "support/Utility.h"
+
+namespace {
+constexpr eng::Size kConfirmationSize{567, 393};
+constexpr int kPopupZ = 100;
+
+void assertError(const char* function, int line) {
+    eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, function, line));
+}
+
+template <class T>
+bool bind(eng::Ref<T>& slot, eng::Node* node, const char* function, int line) {
+    slot = dynamic_cast<T*>(node);
+    if (!slot) assertError(function, line);
+    return true;
+}
+
+std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
+class LeaderBoardHorizontalRankCellLoader : public eng::ClassLoader<LeaderBoardHorizontalRankCell, eng::NodeLoader> {};
+}  // namespace
+
+eng::Ref<LeaderBoardHorizontalRankCell> LeaderBoardHorizontalRankCell::create() {
+    eng::Ref<LeaderBoardHorizontalRankCell> cell{new LeaderBoardHorizontalRankCell};
+    return cell->init() ? cell : nullptr;
+}
+
+eng::Ref<LeaderBoardHorizontalRankCell> LeaderBoardHorizontalRankCell::getLeaderBoardRankCellFromUIFile() {
+    auto library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("LeaderBoardHorizontalRankCell", eng::make<LeaderBoardHorizontalRankCellLoader>());
+    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
+    return eng::cast<LeaderBoardHorizontalRankCell>(
+        eng::SceneReader::create(library)->readNodeGraphFromFile("friends-leaderboard-unit.ccbi"));
+}
+
+bool LeaderBoardHorizontalRankCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    if (name == "m_rank") return bind(m_rank, node, __func__, __LINE__);
+    if (name == "m_name") return bind(m_name, node, __func__, __LINE__);
+    if (name == "m_score") return bind(m_score, node, __func__, __LINE__);
+    if (name == "m_avatar") return bind(m_avatar, node, __func__, __LINE__);
+    return false;
+}
+
+void LeaderBoardHorizontalRankCell::setDataForFriend(eng::Dictionary* row) {
+    m_row = row;
+    if (!row) return;
+    if (m_rank) m_rank->setString(std::to_string(getIdx() + 1));
+    if (m_score) m_score->setString(row->text("fb-score"));
+    if (m_name) m_name->setString(row->text("first_name"));
+    m_friendId = row->text("uid");
+    setIconLoaderForFriend();
+    const User* user = GameManager::sharedManager()->getUser();
+    const eng::String* own = user ? user->getUserFBID() : nullptr;
+    if (!m_friendId.empty() && own && own->value() == m_friendId) {
+        m_ownCard = true;
+        if (m_name) m_name->setColor(kOwnCard);
+        if (m_score) m_score->setColor(kOwnCard);
+    }
+}
+
+void LeaderBoardHorizontalRankCell::setIconLoaderForFriend() {
+    if (!m_avatar) return;
+    if (m_friendId.empty()) return m_avatar->loadDefaultImage();
+    m_avatar->loadPlayerPicture(m_friendId, true, "", true);
+}
+
+void LeaderBoardHorizontalRankCell::startGameWithFriend() {
+    if (m_ownCard || m_friendId.empty()) return;
+    cancelNewGme(nullptr);
+    // The left button reads "no" and the right one "yes".
+    eng::Ref<BinaryOptionPopup> popup = BinaryOptionPopup::createWithHeading(
+        loc("start_new_game"), kConfirmationSize, this, &LeaderBoardHorizontalRankCell::cancelNewGme, this,
+        &LeaderBoardHorizontalRankCell::checkFriendsGameLimit);
+    if (!popup) return;
+    const char* mark = Utility::getCurrentLanguage() == 12 ? "\u061f" : "?";
+    popup->setDescriptionText(
+        fmt::format("{} {} {}", loc("sure_you_want_to_start_the_game_with"), m_name ? m_name->getString() : "", mark));
+    popup->setConfirmationText(loc("no"));
+    popup->setCancellationText(loc("yes"));
+    m_confirmation = popup.get();
+    if (eng::Node* scene = eng::Director::shared().getRunningScene()) scene->addChild(popup, kPopupZ);
+}
+
+void LeaderBoardHorizontalRankCell::cancelNewGme(eng::Object*) {
+    if (eng::Ref<BinaryOptionPopup> popup = m_confirmation.lock()) popup->removeFromParentAndCleanup(true);
+    m_confirmation.reset();
+}
+
+void LeaderBoardHorizontalRankCell::checkFriendsGameLimit(eng::Object*) {
+    eng::Ref<LeaderBoardHorizontalRankCell> hold{this};
+    cancelNewGme(nullptr);
+    BlockingLayer::addBlockingLayerWithText(loc("please_wait"), kBlockerOwner);
+    Server::sharedServer()->checkFBGamePlay(m_friendId,
+                                            {this, &LeaderBoardHorizontalRankCell::friendFbLimitRequestCompleted});
+}
+
+void LeaderBoardHorizontalRankCell::friendFbLimitRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    if (!isRunning()) return;
+    if (!response || !response->isSucceed())
+        return LeaderBoardChallenge::alert(response && response->getResponseCode() < 0
+                                               ? "server_unreachable_try_again_later"
+                                               : "sorry_unable_load_data");
+    eng::Ref<eng::Dictionary> reply = GameParser::getDictFromJSON(response->getResponseData());
+    friendLimitValid(reply && !reply->empty() && !reply->contains("errors") && reply->boolValue("success"));
+}
+
+void LeaderBoardHorizontalRankCell::friendLimitValid(bool allowed) {
+    if (!allowed) return LeaderBoardChallenge::friendLimitAlert("{} {}  {}");
+    startNewGame();
+}
+
+void LeaderBoardHorizontalRankCell::startNewGame() {
+    eng::log("FBID: {}", m_friendId);
+    LeaderBoardChallenge::startFriendMatch(m_friendId, m_name ? m_name->getString() : std::string{}, false);
+}
+
+// The strip.
+
+eng::Ref<FBLeaderboardHorizontalView> FBLeaderboardHorizontalView::create(const eng::Rect& rect) {
+    eng::Ref<FBLeaderboardHorizontalView> view{new FBLeaderboardHorizontalView};
+    return view->initWithRect(rect) ? view : nullptr;
+}
+
+bool FBLeaderboardHorizontalView::initWithRect(const eng::Rect& rect) {
+    if (!eng::Layer::init()) return false;
+    setContentSize(rect.size);
+    setPosition(rect.origin);
+    m_table = FriendListTableView::create(this, rect.size);
+    if (!m_table) return false;
+    m_table->setDirection(eng::ScrollDirection::Horizontal);
+    m_table->setDelegate(this);
+    m_table->setPosition({0, 0});
+    addChild(m_table);
+    return true;
+}
+
+void FBLeaderboardHorizontalView::setTableViewData(eng::Array* rows) {
+    m_rows = rows;
+    if (m_table) m_table->reloadData();
+}
+
+eng::Ref<eng::TableViewCell> FBLeaderboardHorizontalView::tableCellAtIndex(eng::TableView*, int index) {
+    eng::Ref<LeaderBoardHorizontalRankCell> card = LeaderBoardHorizontalRankCell::getLeaderBoardRankCellFromUIFile();
+    if (!card) card = LeaderBoardHorizontalRankCell::create();
+    card->setIdx(index);
+    card->setDataForFriend(m_rows ? m_rows->at<eng::Dictionary>(static_cast<size_t>(index)) : nullptr);
+    return card;
+}
+
+int FBLeaderboardHorizontalView::numberOfCellsInTableView(eng::TableView*) {
+    return m_rows ? static_cast<int>(m_rows->count()) : 0;
+}
+
+void FBLeaderboardHorizontalView::tableCellTouched(eng::TableView*, eng::TableViewCell* cell) {
+    if (auto* card = dynamic_cast<LeaderBoardHorizontalRankCell*>(cell)) card->startGameWithFriend();
+}

@@ -1,0 +1,24 @@
+# Pictures of the match screens: the score screen's table and bottom bar, and the result of a match.
+# Runs after pictures.py in the same scope (add, W, H, NORMAL_PRESSED and ALL_STATES come from there).
+
+# The bottom bar. Play and Finish carry a bitmap-font caption that the code centres on them, so they stay plain.
+add("zx-button-play.png", "button", (240, 92), colour="green", variants=NORMAL_PRESSED)
+add("zx-button-play-big.png", "button", (300, 96), colour="green", variants=NORMAL_PRESSED)  # also the chat screen's Play Again
+add("zx-summary-resign.png", "button", (84, 84), colour="red", shape="round", symbol="times",
+    variants=NORMAL_PRESSED)  # the word "resign" sits under it
+add("zx-mainmenu-more-fbook.png", "button", (64, 64), colour="blue", shape="round", emoji="\U0001f4e3",
+    variants=ALL_STATES)  # share, here and on the review's strip; disabled until the totals have counted up
+
+# The score table: one cell a round, its number, a tick for the round's winner, a mark for the rounds played.
+add("zx-summary-round-cell.png", "tile", (560, 64), colour="lemon", radius=16)
+for n in (1, 2, 3):
+    add("zx-summary-round-%d.png" % n, "button", (40, 40), colour="blue", shape="round", label=str(n), label_size=24)
+add("zx-summary-tick.png", "mark", (48, 48), kind="right")
+add("zx-summary-arrow.png", "arrow", (28, 28), fill="#ffb81f")
+add("zx-summary-total-bar.png", "bar", (560, 64), radius=18)
+add("zx-summary-total.png", "emoji", (52, 52), emoji="\U0001f3c6")
+
+# The result of a finished match: a trophy card, a rain cloud card and a handshake card.
+add("zx-summary-youwon.png", "banner", (360, 92), colour="green", emoji="\U0001f3c6\u2b50\U0001f389")
+add("zx-summary-youlost.png", "banner", (360, 92), colour="red", emoji="\U0001f327\U0001f4a7")
+add("zx-summary-tie.png", "banner", (360, 92), colour="blue", emoji="\U0001f91d")

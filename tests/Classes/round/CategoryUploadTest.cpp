@@ -1,0 +1,185 @@
+// A round's upload against the loopback server: the score and power-ups sent, retries and the local save, leaving
+// and returning in every phase, and the replies that end the round elsewhere. The model reaches the server only
+// through the app's links, so each test binds them as the game does at start-up.
+
+#include <json/json.h>
+
+#include "Classes/round/CategoryFixture.h"
+#include "app/AppLinks.h"
+#include "engine/scene/Director.h"
+#include "hub/MainMenuLayer.h"
+#include "model/GameState.h"
+#include "score/ScoreLayer.h"
+
+namespace {
+
+class CategoryUploadTest : public CategoryTest {
+protected:
+    void SetUp() override {
+        CategoryTest::SetUp();
+        GameManager::sharedManager()->setLinks(std::make_shared<AppLinks>());
+        economy(100, false, 3, 0);  // no coins regenerate: a balance read back is the one last set
+    }
+
+    /// The clock runs out (with room for a freeze), the time-up overlay ends and the reply arrives.
+    void playOut() {
+        frames(75);
+        deliver();
+        frames(1);
+    }
+    /// Lets a screen change and its transition finish.
+    void settle() {
+        frames(0.5f);
+        deliver();
+        frames(0.1f);
+    }
+    template <class T>
+    static T* find(eng::Node* node) {
+        if (!node) return nullptr;
+        if (auto* found = dynamic_cast<T*>(node)) return found;
+        for (auto& child : node->getChildren())
+            if (T* found = find<T>(child.get())) return found;
+        return nullptr;
+    }
+    template <class T>
+    static T* shown() {
+        return find<T>(eng::Director::shared().getRunningScene());
+    }
+    static Json::Value parse(const std::string& text) {
+        Json::Value value;
+        Json::Reader().parse(text, value);
+        return value;
+    }
+    Json::Value lastUpload() { return parse(m_server.bodiesTo("/gameplay").back()); }
+    eng::Dictionary* savedRound() {
+        eng::Dictionary* entry = GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get());
+        return entry ? entry->dictForKey("otherData") : nullptr;
+    }
+    static std::string errorReply(int code, const std::string& extra = "") {
+        return R"({"errors":[[)" + std::to_string(code) + R"(,{"message":"no"}]])" + extra + "}";
+    }
+};
+
+TEST_F(CategoryUploadTest, ATimedRoundGoesUpOnceWithItsScoreAndPowerUps) {
+    startMatch();
+    startRound();
+    m_server.lineUp({{200, R"({"coinCount":7,"coinGenTs":0})"}});
+    for (int i = 0; i < 3; ++i)
+        puzzle->correctAnswer();  // 3 x 10 points, and the streak of 3 pays 5 more a little later
+    puzzle->powerUpSelected(puzzle->powerUpMenu()->getChildByTag(Category::kFreezeButtonTag));
+    frames(1);
+    puzzle->powerUpSelected(puzzle->powerUpMenu()->getChildByTag(Category::kHintButtonTag));
+    playOut();
+
+    ASSERT_EQ(uploads(), 1);
+    const Json::Value body = lastUpload();
+    EXPECT_EQ(body["score"].asString(), R"({"0":35})");
+    const Json::Value game = parse(body["gameJsonData"].asString());
+    const Json::Value used = game["u-1"]["powerUpsUsed"][0];
+    ASSERT_EQ(used.size(), 3u);
+    EXPECT_EQ(used[0].asString(), "1");
+    EXPECT_EQ(used[1].asString(), "0");
+    EXPECT_EQ(used[2].asString(), "2");
+    EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 7u) << "the balance the reply gives";
+    settle();
+    EXPECT_NE(shown<ScoreLayer>(), nullptr);
+    EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, FourFailuresSaveTheRoundWhichThenGoesUpOnce) {
+    startMatch();
+    startRound();
+    puzzle->correctAnswer();
+    m_server.lineUp({{500, "{}"}, {500, "{}"}, {500, "{}"}, {500, "{}"}, {}});
+    playOut();
+    for (int failure = 1; failure <= 4; ++failure) {
+        ASSERT_EQ(uploads(), failure);
+        ASSERT_EQ(alerts().size(), 1u) << "failure " << failure;
+        pressOk(alerts().back());
+    }
+    EXPECT_EQ(uploads(), 4) << "the fourth alert's button saves instead of sending";
+    ASSERT_TRUE(hasSave());
+    settle();
+    EXPECT_NE(shown<MainMenuLayer>(), nullptr);
+
+    // Resumed from the game list, the spent save goes up at once, and only once.
+    eng::Ref<eng::Dictionary> saved{savedRound()};
+    ASSERT_TRUE(saved);
+    auto resumed = TestPuzzle::create();
+    resumed->resumeGameFromData(nullptr, nullptr, saved.get());
+    EXPECT_EQ(uploads(), 4) << "nothing goes up before the round's scene runs";
+    eng::Director::shared().getRunningScene()->addChild(resumed.get());
+    frames(0.2f);
+    deliver();
+    frames(1);
+    EXPECT_EQ(uploads(), 5);
+    EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":10})");
+    EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, LeavingAndReturningInEveryPhaseUploadsOnce) {
+    // Seconds into the round when the app leaves: the round-start overlay, the clock, the time-up overlay, after
+    // the upload.
+    for (float leaveAt : {-1.0f, 10.0f, 60.5f, 80.0f}) {
+        SCOPED_TRACE(leaveAt);
+        TearDown();
+        SetUp();
+        const int before = uploads();  // the server outlives the loop's rounds
+        startMatch();
+        puzzle = TestPuzzle::create();
+        scene->addChild(puzzle.get());
+        puzzle->setQuestions(nullptr, nullptr);
+        puzzle->runRoundStartAnimation();
+        frames(leaveAt < 0 ? 0.5f : 2.3f + leaveAt);
+        deliver();
+        GameManager::sharedManager()->pauseGameIfAvailable();
+        GameManager::sharedManager()->resumeGameIfAvailable();
+        puzzle->keyBackClicked();  // closes a pause menu if one opened
+        playOut();
+        EXPECT_EQ(uploads() - before, 1);
+        settle();
+        EXPECT_FALSE(hasSave()) << "a save after the upload would bring the round back";
+    }
+}
+
+TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheSave) {
+    startMatch();
+    startRound();
+    puzzle->saveGameLocally();
+    const std::string game =
+        R"({"gameID":"g-1","gameStatus":"1","turnCount":"1","initiaterID":"u-1","invitedID":"u-2",)"
+        R"("initiaterNick":"Ann","invitedNick":"Bob","modifiedTime":"0"})";
+    m_server.lineUp({{200, errorReply(201)}, {200, game}});
+    playOut();
+    EXPECT_EQ(m_server.bodiesTo("/gamedata").size(), 1u) << "the match is fetched again";
+    settle();
+    ScoreLayer* score = shown<ScoreLayer>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_NE(find<AlertMessagePopup>(score), nullptr) << "the notice that the other player resigned";
+    EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, AFailedRefetchAfterAResignationAlertsAndThenShowsTheMainMenu) {
+    startMatch();
+    startRound();
+    m_server.lineUp({{200, errorReply(201)}, {500, "{}"}});
+    playOut();
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(shown<MainMenuLayer>(), nullptr);
+    pressOk(alerts().back());
+    settle();
+    EXPECT_NE(shown<MainMenuLayer>(), nullptr);
+}
+
+TEST_F(CategoryUploadTest, ShortOfCoinsTheServerSetsTheBalanceAndTheMainMenuFollowsSilently) {
+    startMatch();
+    startRound();
+    m_server.lineUp({{200, errorReply(301, R"(,"coinCount":12,"coinGenTs":0)")}});
+    playOut();
+    EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 12u);
+    EXPECT_TRUE(alerts().empty());
+    settle();
+    EXPECT_NE(shown<MainMenuLayer>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The round's overlays as their scene files make them: the members they bind, and timelines long enough for what
+// waits on them (the streak bonus is paid 1.3 s into its popup, which the time-up overlay must outlast).
+
+#include <cstdlib>
+
+#include "Classes/round/CategoryFixture.h"
+#include "engine/render/Screenshot.h"
+#include "round/FreezeTimeBackLayer.h"
+#include "round/FreezeTimeFrontLayer.h"
+#include "round/RoundEndLayer.h"
+#include "round/RoundLoadingLayer.h"
+#include "round/RoundSceneFile.h"
+#include "round/VoiceOverPopup.h"
+#include "round/puzzles/cardpair/CardPair.h"
+
+namespace {
+
+class RoundOverlaysTest : public CategoryTest {
+protected:
+    static float length(const eng::Node* overlay, const char* timeline) {
+        const eng::AnimationManager* timelines = RoundSceneFile::timelines(overlay);
+        return timelines ? timelines->getSequenceDuration(timeline) : 0;
+    }
+    static void shot(const char* name) {
+        if (const char* dir = std::getenv("DEXAMORA_SHOTS")) eng::saveScreenshot(std::string(dir) + "/" + name);
+    }
+};
+
+TEST_F(RoundOverlaysTest, EachOverlayReadsAndItsTimelineOutlastsWhatWaitsOnIt) {
+    ASSERT_NE(std::getenv("DEXAMORA_RES"), nullptr) << "the overlays come from the built resources";
+    auto start = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", nullptr);
+    ASSERT_TRUE(start);
+    EXPECT_GE(length(start.get(), RoundLoadingLayer::kTimeline), 2.0f);
+    auto end = RoundEndLayer::getRoundEndLayerFromCCB(nullptr);
+    ASSERT_TRUE(end);
+    EXPECT_GT(length(end.get(), RoundEndLayer::kTimeline), VoiceOverPopup::kBonusDelay);
+    auto voice = VoiceOverPopup::getVoiceOverPopupFromCCB(3, 10, nullptr);
+    ASSERT_TRUE(voice);
+    EXPECT_GT(length(voice.get(), VoiceOverPopup::kTimeline), VoiceOverPopup::kBonusDelay);
+    EXPECT_TRUE(FreezeTimeBackLayer::fromFile());
+    EXPECT_TRUE(FreezeTimeFrontLayer::fromFile());
+}
+
+TEST_F(RoundOverlaysTest, TheRoundShownFollowsTheTurnCount) {
+    struct Case {
+        bool practice;
+        int turns;
+        int round;
+    };
+    for (const Case c : {Case{false, 0, 1}, Case{false, 1, 1}, Case{false, 2, 2}, Case{false, 3, 2}, Case{false, 4, 3},
+                         Case{false, 7, 3}, Case{true, 0, 1}, Case{true, 1, 2}, Case{true, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << (c.practice ? "practice " : "match ") << c.turns);
+        auto record = model_test::gameDict("g-1", "u-1", "u-2", c.turns);
+        if (c.practice) record->removeObjectForKey("invitedID");  // a match without an opponent is practice
+        GameManager::sharedManager()->setCurrentGame(Game::create(record.get()));
+        auto round = TestPuzzle::create();
+        scene->addChild(round.get());
+        round->setQuestions(nullptr, nullptr);
+        round->runRoundStartAnimation();
+        auto* overlay = round->getChildByTag<RoundLoadingLayer>(Category::kRoundStartTag);
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_EQ(overlay->round(), c.round);
+        scene->removeChild(round.get(), true);
+    }
+}
+
+TEST_F(RoundOverlaysTest, AStreakAtTimeUpIsStillPaidAndTheRoundGoesUpOnce) {
+    startMatch();
+    startRound();
+    frames(57.5f);
+    for (int i = 0; i < 3; ++i)
+        puzzle->correctAnswer();  // the third pays its bonus 1.3 s later, after the clock has run out
+    frames(3);
+    EXPECT_EQ(puzzle->score(), 35);
+}
+
+TEST_F(RoundOverlaysTest, TheCardPairRoundWithItsOverlays) {
+    startMatch();
+    auto round = CardPair::create();
+    scene->addChild(round.get());
+    round->setQuestions(nullptr, nullptr);
+    round->runRoundStartAnimation();
+    frames(1.2f);
+    ASSERT_TRUE(round->getChildByTag(Category::kRoundStartTag));
+    shot("round-start.png");
+    frames(1.5f);
+    EXPECT_FALSE(round->getChildByTag(Category::kRoundStartTag));
+    frames(4);
+    round->freezeTime(round->powerUpMenu()->getChildByTag(Category::kFreezeButtonTag));
+    frames(0.5f);
+    shot("freeze.png");
+    for (int i = 0; i < 3; ++i)
+        static_cast<Category&>(*round).correctAnswer();
+    frames(0.7f);
+    shot("streak.png");
+    for (int i = 0; i < 80 * 60 && !round->getChildByTag(Category::kTimeUpTag); ++i)
+        frame();
+    ASSERT_TRUE(round->getChildByTag(Category::kTimeUpTag));
+    frames(0.9f);
+    shot("timeup.png");
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The card pair round on screen, played through its cards: dealing and memorising, pairs and wrong pairs, swaps,
+// the hint, replayed and saved questions.
+
+#include "round/puzzles/cardpair/CardPair.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "Classes/round/CategoryFixture.h"
+#include "engine/render/Screenshot.h"
+#include "round/puzzles/PuzzleRecords.h"
+
+namespace {
+
+class CardPairTest : public CategoryTest {
+protected:
+    /// The round on screen, its first question dealt and memorised; `opponent` is a replay list.
+    void start(const eng::Array* opponent = nullptr) {
+        startMatch();
+        round = CardPair::create();
+        scene->addChild(round.get());
+        round->setQuestions(opponent, nullptr);
+        round->runRoundStartAnimation();
+        for (int i = 0; i < 600 && round->getChildByTag(Category::kRoundStartTag); ++i)
+            frame();
+    }
+    /// Waits out the memorising, as a player who does not tap.
+    void memorise() { frames(CardPair::kMemoriseTime + 0.5f); }
+    void pick(const eng::Ref<eng::MenuItemSprite>& card) {
+        // Through the dispatcher, like a finger: the card must be playable and on top.
+        tap(card->getParent()->convertToWorldSpace(card->getPosition()));
+        frames(0.02f);
+    }
+    static bool faceUp(const eng::MenuItemSprite* card) {
+        const eng::Node* face = card->getChildByTag(CardPair::kFaceTag);
+        return face && face->isVisible();
+    }
+    static int picture(const eng::MenuItemSprite* card) { return card->getTag() % CardPair::kTwinTag; }
+    static eng::Ref<eng::Array> replay(const std::vector<std::string>& questions) {
+        auto list = eng::Array::create();
+        for (const std::string& json : questions) {
+            auto entry = eng::Dictionary::create();
+            entry->setObject(PuzzleRecords::toDictionary(parse(json)), "question");
+            list->addObject(entry);
+        }
+        return list;
+    }
+    static Json::Value parse(const std::string& text) {
+        Json::Value value;
+        Json::Reader().parse(text, value);
+        return value;
+    }
+
+    eng::Ref<CardPair> round;
+};
+
+TEST_F(CardPairTest, TheFirstQuestionDealsTwoPairsOnDistinctCellsAndShowsThemUntilATap) {
+    start();
+    ASSERT_EQ(round->cards().size(), 4u);
+    std::set<std::pair<int, int>> cells;
+    for (const auto& card : round->cards())
+        cells.insert({static_cast<int>(card->getPosition().x), static_cast<int>(card->getPosition().y)});
+    EXPECT_EQ(cells.size(), 4u);
+    EXPECT_LE(round->cards()[0]->getContentSize().width, 160);
+    frames(0.5f);
+    for (const auto& card : round->cards())
+        EXPECT_TRUE(faceUp(card.get()));
+    EXPECT_FALSE(round->isPlayable());
+    if (const char* dir = std::getenv("DEXAMORA_SHOTS")) eng::saveScreenshot(std::string(dir) + "/cardpair-faces.png");
+
+    tap({320, 100});  // anywhere: the faces turn over at once
+    frames(0.1f);
+    tap({320, 100});  // a second tap before they are playable changes nothing
+    frames(0.4f);
+    EXPECT_TRUE(round->isPlayable());
+    for (const auto& card : round->cards())
+        EXPECT_FALSE(faceUp(card.get()));
+    if (const char* dir = std::getenv("DEXAMORA_SHOTS")) eng::saveScreenshot(std::string(dir) + "/cardpair-play.png");
+}
+
+TEST_F(CardPairTest, FindingOnePairOfTwoEndsTheQuestionAndTheNextHasThreePairsAtLevelOne) {
+    start();
+    memorise();
+    pick(round->cards()[2]);
+    pick(round->cards()[3]);
+    EXPECT_EQ(round->score(), 30);
+    EXPECT_EQ(round->scoreLevel(), 1) << "the level rises after the points";
+    frames(0.3f);
+    for (const auto& card : round->cards())
+        EXPECT_TRUE(faceUp(card.get())) << "the last pair turns over by itself";
+    frames(0.3f);
+    EXPECT_EQ(round->questionNo(), 2);
+    EXPECT_EQ(round->cards().size(), 6u);
+}
+
+TEST_F(CardPairTest, AWrongPairBreaksTheStreakTurnsBackAndTheQuestionGoesOn) {
+    start(replay({R"({"cards":["4","9","12"],"cardswapcount":"0"})"}));
+    memorise();
+    pick(round->cards()[0]);
+    pick(round->cards()[2]);  // picture 4 against picture 9
+    frames(1);
+    EXPECT_FALSE(faceUp(round->cards()[0].get()));
+    EXPECT_FALSE(faceUp(round->cards()[2].get()));
+    EXPECT_TRUE(round->cards()[0]->isEnabled());
+    EXPECT_EQ(round->questionNo(), 1);
+    EXPECT_EQ(round->remainingCards().size(), 6u);
+    // The first card can be opened again at once and still finds its twin.
+    pick(round->cards()[0]);
+    pick(round->cards()[1]);
+    EXPECT_EQ(round->remainingCards().size(), 4u);
+    EXPECT_EQ(round->streak(), 0);
+    pick(round->cards()[3]);
+    pick(round->cards()[2]);
+    EXPECT_EQ(round->remainingCards().size(), 0u) << "with one pair left it turns over by itself";
+    EXPECT_EQ(round->streak(), 1);
+}
+
+TEST_F(CardPairTest, ReplayedQuestionsArePlayedInOrderAndABadRecordGivesWayToAFreshOne) {
+    start(replay({R"({"cards":["3","7","11","15","19","23","25"],"cardswapcount":"0"})",
+                  R"({"cards":["5","6"],"cardswapcount":"0"})"}));
+    ASSERT_EQ(round->cards().size(), 4u) << "seven pairs could never be dealt on 12 cells";
+    memorise();
+    pick(round->cards()[0]);
+    pick(round->cards()[1]);
+    frames(0.6f);
+    ASSERT_EQ(round->questionNo(), 2);
+    std::set<int> pictures;
+    for (const auto& card : round->cards())
+        pictures.insert(picture(card.get()));
+    EXPECT_EQ(pictures, (std::set<int>{5, 6}));
+}
+
+TEST_F(CardPairTest, SwapsHappenAfterTapsUpToTheAllowedCountAndATwinMatchesWhileMoving) {
+    start(replay({R"({"cards":["1","2","3"],"cardswapcount":"2"})"}));
+    memorise();
+    pick(round->cards()[0]);  // one swap now, among the idle cards other than the open one
+    EXPECT_EQ(round->swapsDone(), 1);
+    pick(round->cards()[1]);  // its twin, perhaps on its way: still a pair
+    EXPECT_EQ(round->remainingCards().size(), 4u);
+    frames(0.6f);
+    pick(round->cards()[2]);
+    pick(round->cards()[4]);  // a wrong pair
+    frames(1);
+    EXPECT_EQ(round->swapsDone(), 2);
+    pick(round->cards()[4]);
+    frames(1);
+    EXPECT_EQ(round->swapsDone(), 2) << "no more than the question allows";
+}
+
+TEST_F(CardPairTest, AHintFindsAPairAsThePlayerWouldAndClosesAnOpenCard) {
+    start(replay({R"({"cards":["1","2","3"],"cardswapcount":"0"})"}));
+    memorise();
+    pick(round->cards()[4]);
+    puzzle = nullptr;
+    round->powerUpSelected(round->powerUpMenu()->getChildByTag(Category::kHintButtonTag));
+    frames(0.5f);
+    EXPECT_EQ(round->remainingCards().size(), 4u);
+    EXPECT_FALSE(faceUp(round->cards()[4].get())) << "the card that was open turned back";
+    EXPECT_TRUE(round->cards()[4]->isEnabled());
+}
+
+TEST_F(CardPairTest, ASaveDuringTheVerdictResumesOnTheNextQuestionWithoutScoringTwice) {
+    start();
+    memorise();
+    pick(round->cards()[0]);
+    pick(round->cards()[1]);
+    ASSERT_EQ(round->score(), 30);
+    round->saveGameLocally();  // the app leaves during the verdict's pause
+    eng::Ref<eng::Dictionary> saved{
+        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
+    scene->removeChild(round.get(), true);
+
+    auto resumed = CardPair::create();
+    resumed->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(resumed.get());
+    frames(0.2f);
+    EXPECT_EQ(resumed->score(), 30);
+    EXPECT_EQ(resumed->questionNo(), 2);
+    EXPECT_EQ(resumed->cards().size(), 6u) << "the next question, at the counter's difficulty";
+    EXPECT_EQ(resumed->scoreLevel(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// The gifts popup against a fake game server: accepting received gifts, the friends' send marks, dialogs closed by the
+// back key, and replies that come after the popup has gone.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <json/json.h>
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "Classes/kit/KitFixture.h"
+#include "Classes/model/ModelFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Notifications.h"
+#include "engine/net/HttpClient.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "net/Server.h"
+#include "social/GiftPopupWithLeaderboard.h"
+#include "social/GiftReceivedCell.h"
+#include "social/GiftReceivedContainer.h"
+#include "social/GiftRequestPopup.h"
+#include "social/GiftRequestSentCell.h"
+#include "social/GiftSendCell.h"
+#include "social/GiftSendContainer.h"
+#include "support/LocalizationManager.h"
+#include "support/Settings.h"
+
+using namespace eng;
+
+namespace {
+constexpr long long kNow = 1000000;  // the sync's server time, seconds
+
+class FakeGiftServer {
+public:
+    FakeGiftServer() {
+        m_server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            Json::Value body;
+            Json::Reader().parse(request.body, body);
+            seen[request.path].push_back(body);
+            response.set_content(replies.count(request.path) ? replies[request.path] : "{}", "application/json");
+        });
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FakeGiftServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+    std::map<std::string, std::string> replies;
+    std::map<std::string, std::vector<Json::Value>> seen;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    std::mutex m_mutex;
+};
+
+std::string received(const std::string& sender, const char* status, long long age) {
+    return R"({"senderId": ")" + sender + R"(", "giftStatus": ")" + status + R"(", "receivedTime": )" +
+           std::to_string(kNow - age) + R"(, "senderProfile": "{\"nick\": \")" + sender + R"(\"}"})";
+}
+
+template <class T>
+T* findNode(Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (const auto& child : node->getChildren())
+        if (T* found = findNode<T>(child.get())) return found;
+    return nullptr;
+}
+}  // namespace
+
+class GiftPopupTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        setLogQuiet(true);
+        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
+        HttpClient::shared().setSynchronous(true);
+        Server::sharedServer()->setServerBaseURL(server.address());
+        Server::Hooks hooks;
+        hooks.playerId = [] { return std::string("u-1"); };
+        Server::sharedServer()->setHooks(std::move(hooks));
+    }
+    void TearDown() override {
+        settle();
+        scene->removeAllChildren();
+        settle();
+        HttpClient::shared().clearFaults();
+        HttpClient::shared().setSynchronous(false);
+        Server::sharedServer()->setHooks({});
+        Server::sharedServer()->setServerBaseURL({});
+        GameManager::purgeSharedManager();
+        setLogQuiet(false);
+        KitTest::TearDown();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            HttpClient::shared().waitForIdle();
+            drainMainThreadQueue();
+            frames(0.4f);
+        }
+    }
+    /// A player with these received hints and coins, a gift window of one hour, and the sync's time as now.
+    void signIn(const std::string& hints, const std::string& coins, const std::string& requests = "") {
+        model_test::SyncBuilder builder;
+        builder.user("u-1");
+        builder.other->setText("60", "timeTillNextGift");
+        auto profile = builder.other->dictForKey("userProfile");
+        profile->setText(R"({"00-HINT": {"received": [)" + hints + R"(]}, "01-COIN": {"received": [)" + coins + "]" +
+                             requests + "}}",
+                         "giftJson");
+        GameManager::sharedManager()->setData(builder.build().get());
+    }
+    Ref<GiftPopupWithLeaderboard> open(const std::string& tab) {
+        auto popup = GiftPopupWithLeaderboard::getGiftPopupWithLeaderboard(tab);
+        EXPECT_TRUE(popup);
+        if (popup) scene->addChild(popup, 10);
+        settle();
+        return popup;
+    }
+    void press(MenuItem* item) {
+        ASSERT_TRUE(item);
+        tap(centreOf(item));
+        settle();
+    }
+    AlertMessagePopup* alert() { return findNode<AlertMessagePopup>(scene.get()); }
+
+    FakeGiftServer server;
+};
+
+TEST_F(GiftPopupTest, CheckAllAcceptsEveryPendingGiftAndTheReplyRebuildsTheList) {
+    signIn(received("s-1", "00-PENDING", 100) + "," + received("s-2", "01-ACCEPTED", 9000) + "," +
+               received("s-3", "00-PENDING", 4000),
+           received("s-4", "00-PENDING", 200));
+    server.replies["/updateGiftsStatus"] =
+        R"({"coinCount": 14, "coinGenTs": 1000000, "receiverUpdatedGiftJson": "{\"01-COIN\": {\"received\": []}}"})";
+    auto popup = open("Received");
+    auto* list = dynamic_cast<GiftReceivedContainer*>(popup->getList());
+    ASSERT_TRUE(list);
+    EXPECT_FALSE(popup->isBusy()) << "the list reported that it has loaded";
+    ASSERT_TRUE(list->getList());
+    EXPECT_EQ(list->getList()->count(), 3u) << "the hint older than the window has expired";
+    EXPECT_TRUE(list->getCheckAllBox()->isEnabled());
+    EXPECT_FALSE(list->getAcceptButton()->isEnabled());
+
+    press(list->getCheckAllBox());
+    EXPECT_TRUE(list->isAllTicked());
+    press(list->getAcceptButton());
+
+    ASSERT_EQ(server.seen["/updateGiftsStatus"].size(), 1u);
+    Json::Value senders;
+    Json::Reader().parse(server.seen["/updateGiftsStatus"][0]["sendersJson"].asString(), senders);
+    EXPECT_EQ(senders["00-HINT"].size(), 1u) << "the accepted hint is not sent again";
+    EXPECT_EQ(senders["00-HINT"][0]["s-1"].asString(), "01-ACCEPTED");
+    EXPECT_EQ(senders["01-COIN"][0]["s-4"].asString(), "01-ACCEPTED");
+    EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 14u);
+    EXPECT_EQ(list->getList()->count(), 2u) << "the coin list of the reply replaced the stored one";
+    EXPECT_FALSE(list->isAllTicked()) << "a successful accept clears check-all";
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->getMessageLabel()->getString(),
+              LocalizationManager::getInstance()->getLocalizedString("received_gifts_successfully"));
+}
+
+TEST_F(GiftPopupTest, AFailedAcceptKeepsTheTicksAndAReplyAfterClosingOpensNothing) {
+    signIn(received("s-1", "00-PENDING", 100), "");
+    server.replies["/updateGiftsStatus"] = R"({"errors": [[500, {"message": "no"}]]})";
+    auto popup = open("Received");
+    auto* list = dynamic_cast<GiftReceivedContainer*>(popup->getList());
+    ASSERT_TRUE(list && list->getTable());
+    auto* cell = dynamic_cast<GiftReceivedCell*>(list->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(cell);
+    press(cell->getCheckBox());
+    EXPECT_TRUE(list->isAllTicked()) << "ticking the only pending gift ticks check-all";
+    press(list->getAcceptButton());
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->getMessageLabel()->getString(),
+              LocalizationManager::getInstance()->getLocalizedString("server_unreachable_try_again_later"));
+    EXPECT_FALSE(list->getAcceptButton()->isEnabled());
+    EXPECT_TRUE(cell->getRecord()->contains("isSelected"));
+    alert()->forceClose(nullptr);
+    settle();
+
+    // The player closes the popup while the next accept is out.
+    server.replies["/updateGiftsStatus"] = R"({"coinCount": 3, "coinGenTs": 1000000})";
+    HttpClient::shared().setSynchronous(false);
+    list->menuAction(list->getAcceptButton());
+    int counts = 0;
+    Object watcher;
+    NotificationCenter::shared().addObserver(&watcher, "updateGiftCount", [&](Object*) { ++counts; });
+    popup->removeFromParentAndCleanup(true);
+    EXPECT_EQ(counts, 1) << "closing tells the main menu to refresh its badges";
+    EXPECT_FALSE(GiftPopupWithLeaderboard::isGiftPopupShowing());
+    popup.reset();
+    settle();
+    NotificationCenter::shared().removeObserver(&watcher, "updateGiftCount");
+    EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 3u) << "the late reply updates the model";
+    EXPECT_FALSE(alert()) << "and opens nothing";
+}
+
+TEST_F(GiftPopupTest, TheSendListMarksWaitingFriendsAndADialogClosedByTheBackKeyFreesTheButtons) {
+    signIn("", "");
+    auto friends = Array::create();
+    for (const char* id : {"f-1", "f-2"})
+        friends->addObject(model_test::dict({{"uid", id}, {"first_name", id}}));
+    friends->at<Dictionary>(0)->setText("120", "timeToResendCoinGift");  // from an earlier check
+    GameManager::sharedManager()->setFbFriends(friends);
+    server.replies["/checkGiftStatusOfFbFriends"] =
+        R"({"00-HINT": {"f-1": [999939, "02-SENT"], "f-2": [0, "03-CAN-SEND"]},
+            "01-COIN": {"f-1": [0, "01-HINTS-MAX-REACHED"], "f-2": [999000, "02-SENT"]}})";
+    auto popup = open("Sent");
+    auto* list = dynamic_cast<GiftSendContainer*>(popup->getList());
+    ASSERT_TRUE(list && list->getTable());
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_TRUE(list->getHintToAllButton()->isEnabled()) << "f-2 may still get a hint";
+    EXPECT_FALSE(list->getCoinToAllButton()->isEnabled()) << "no friend may get a coin now";
+
+    auto* first = dynamic_cast<GiftSendCell*>(list->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->getHintButton()->isEnabled());
+    // 3600 - 61 seconds left, plus a part minute counted whole: 59 minutes.
+    EXPECT_EQ(first->getHintText()->getString(), "59m");
+    EXPECT_EQ(first->getCoinText()->getString(), LocalizationManager::getInstance()->getLocalizedString("max_limit"));
+
+    auto* second = dynamic_cast<GiftSendCell*>(list->getTable()->cellAtIndex(1));
+    ASSERT_TRUE(second);
+    press(second->getHintButton());
+    ASSERT_TRUE(findNode<BinaryOptionPopup>(scene.get()));
+    back();
+    settle();
+    EXPECT_FALSE(findNode<BinaryOptionPopup>(scene.get()));
+    press(second->getHintButton());
+    auto* dialog = findNode<BinaryOptionPopup>(scene.get());
+    ASSERT_TRUE(dialog) << "the back key left the button working";
+
+    server.replies["/sendGift"] = R"({"updatedSentList": []})";
+    press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
+    ASSERT_EQ(server.seen["/sendGift"].size(), 1u);
+    EXPECT_EQ(server.seen["/sendGift"][0]["receiverIdsJson"].asString(), R"(["f-2"])");
+    EXPECT_EQ(server.seen["/sendGift"][0]["giftId"].asString(), "00-HINT");
+    EXPECT_FALSE(list->getHintToAllButton()->isEnabled()) << "every friend has had a hint now";
+    popup->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(friends->at<Dictionary>(1)->contains("disableHint")) << "the marks go with the list";
+    EXPECT_TRUE(friends->at<Dictionary>(1)->contains("timeToResendHintGift"));
+}
+
+class GiftRequestPopupTest : public GiftPopupTest {
+protected:
+    Ref<Array> keepFriends() {
+        auto friends = Array::create();
+        for (const char* id : {"f-1", "f-2", "f-3"})
+            friends->addObject(model_test::dict({{"uid", id}, {"first_name", id}}));
+        GameManager::sharedManager()->setFbFriends(friends);
+        return friends;
+    }
+    Ref<GiftRequestPopup> openRequests(const std::string& type) {
+        auto popup = GiftRequestPopup::getGiftRequestPopupFromUIFile(type);
+        EXPECT_TRUE(popup);
+        if (!popup) return nullptr;
+        popup->setCloseButton([this](Object*) { ++closes; });
+        scene->addChild(popup, 10);
+        settle();
+        return popup;
+    }
+    int closes = 0;
+};
+
+TEST_F(GiftRequestPopupTest, TheSendTypeShowsWhoWasAskedAndAskingOneDisablesTheirButton) {
+    signIn("", "", R"(, "sentCoinRequests": {"f-1": 999000})");
+    auto friends = keepFriends();
+    auto popup = openRequests("Send");
+    ASSERT_TRUE(popup && popup->getTable());
+    EXPECT_EQ(popup->getRows()->count(), 3u);
+    auto* first = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->getCoinButton()->isEnabled());
+    EXPECT_EQ(first->getCoinText()->getString(), "44m") << "2600 seconds left, a part minute counted whole";
+    EXPECT_TRUE(popup->getRequestAllButton()->isEnabled());
+
+    server.replies["/requestCoinGift"] = R"({"f-1": 999000, "f-2": 1000000})";
+    auto* second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
+    ASSERT_TRUE(second);
+    press(second->getCoinButton());
+    ASSERT_EQ(server.seen["/requestCoinGift"].size(), 1u);
+    EXPECT_EQ(server.seen["/requestCoinGift"][0]["fbIds"].asString(), R"(["f-2"])");
+    second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->getCoinButton()->isEnabled()) << "the popup refreshed from the new requests";
+
+    popup->keyBackClicked();
+    settle();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(friends->at<Dictionary>(1)->contains("alreadyRequested")) << "the marks go with the popup";
+}
+
+TEST_F(GiftRequestPopupTest, TheReceivedTypeListsWhoAskedAndSendingToAllClosesIt) {
+    signIn("", "", R"(, "rcvdCoinRequests": {"f-3": 999500, "f-2": 990000})");
+    keepFriends();
+    auto popup = openRequests("Received");
+    ASSERT_TRUE(popup && popup->getRows());
+    ASSERT_EQ(popup->getRows()->count(), 1u) << "f-2 asked before the window";
+    EXPECT_EQ(popup->getSendAllLabel()->getString(), LocalizationManager::getInstance()->getLocalizedString("send"));
+    EXPECT_TRUE(popup->getSendAllButton()->isEnabled());
+
+    server.replies["/sendGift"] = R"({"updatedRcvdReqs": {}})";
+    press(popup->getSendAllButton());
+    auto* dialog = findNode<BinaryOptionPopup>(scene.get());
+    ASSERT_TRUE(dialog);
+    press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
+    ASSERT_EQ(server.seen["/sendGift"].size(), 1u);
+    EXPECT_EQ(server.seen["/sendGift"][0]["receiverIdsJson"].asString(), R"(["f-3"])");
+    EXPECT_EQ(server.seen["/sendGift"][0]["giftId"].asString(), "01-COIN");
+    EXPECT_FALSE(popup->getParent());
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(GameManager::sharedManager()->getUser()->getRequestedGiftsCount(), 0);
+}
+
+TEST_F(GiftRequestPopupTest, NobodyAskingLeavesNoRowsAndBothButtonsDisabled) {
+    signIn("", "");
+    keepFriends();
+    auto popup = openRequests("Received");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->getRows());
+    EXPECT_FALSE(popup->getTable());
+    EXPECT_FALSE(popup->getSendAllButton()->isEnabled());
+    EXPECT_FALSE(popup->getRequestAllButton()->isEnabled());
+    EXPECT_EQ(popup->getSendAllLabel()->getString(), "Send All");
+    tap({320, 500});  // a touch with no table beneath
+    settle();
+}

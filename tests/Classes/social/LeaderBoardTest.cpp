@@ -1,0 +1,359 @@
+// The leaderboard cache, the list's rows, the social-account link and the leaderboard screen against a fake server.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <json/json.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+#include "Classes/bridges/BridgeFixture.h"
+#include "Classes/kit/KitFixture.h"
+#include "Classes/model/FakeLinks.h"
+#include "Classes/model/ModelFixture.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Notifications.h"
+#include "engine/net/HttpClient.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
+#include "kit/BlockingLayer.h"
+#include "kit/SocialAccountLink.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "net/LeaderBoardManager.h"
+#include "net/Server.h"
+#include "social/LeaderBoardHorizontalRankCell.h"
+#include "social/LeaderBoardListLayer.h"
+#include "social/LeaderBoardWindow.h"
+#include "support/LocalizationManager.h"
+#include "support/Settings.h"
+
+using namespace eng;
+
+namespace {
+std::string board(const std::string& ranks, long long current = 1000, long long reset = 4700) {
+    return R"({"currentMillis": )" + std::to_string(current) + R"(, "resetMillis": )" + std::to_string(reset) +
+           R"(, "ranksList": [)" + ranks + "]}";
+}
+
+std::string worldReply(const std::string& ranks, bool withWeekly = true) {
+    std::string body = R"({"Daily": )" + board(ranks) + R"(, "Overall": )" + board(ranks);
+    if (withWeekly) body += R"(, "Weekly": )" + board(ranks);
+    return body + R"(, "usersInfo": {"u-1": {"nick": "Me"}, "u-2": {"nick": "Bea", "facebookId": ""}}})";
+}
+
+class FakeBoardServer {
+public:
+    FakeBoardServer() {
+        m_server.Get("/lb/fetch", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            fetched.push_back(request.get_param_value("catId"));
+            response.set_content(boardBody, "application/json");
+        });
+        const auto post = [this](std::string& body) {
+            return [this, &body](const httplib::Request& request, httplib::Response& response) {
+                std::lock_guard lock(m_mutex);
+                Json::Value json;
+                Json::Reader().parse(request.body, json);
+                posted.push_back(request.path + " " + json.get("facebookId", "").asString() + " " +
+                                 json.get("nick", "-").asString());
+                response.set_content(body, "application/json");
+            };
+        };
+        m_server.Post("/checkifuserexists", post(existsBody));
+        m_server.Post("/updateprofile", post(profileBody));
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FakeBoardServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+    std::string boardBody = worldReply(R"({"id": "u-2", "score": "90"})");
+    std::string existsBody = R"({"errors": [[40, {"message": "none"}]]})";
+    std::string profileBody = R"({"id": "u-1", "nick": "Local Player", "facebookId": "fb-b"})";
+    std::vector<std::string> fetched, posted;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    std::mutex m_mutex;
+};
+
+struct BoardLinks : model_test::FakeLinks {
+    Ref<Object> makeLeaderBoardManager() override { return LeaderBoardManager::create(); }
+};
+}  // namespace
+
+class LeaderBoardTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        setLogQuiet(true);
+        java = std::make_shared<RecordingJava>();
+        java::setBridge(java);
+        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
+        HttpClient::shared().setSynchronous(true);
+        Server::sharedServer()->setServerBaseURL(server.address());
+        Server::Hooks hooks;
+        hooks.playerId = [] { return std::string("u-1"); };
+        Server::sharedServer()->setHooks(std::move(hooks));
+        GameManager::sharedManager()->setLinks(std::make_shared<BoardLinks>());
+        model_test::SyncBuilder builder;
+        GameManager::sharedManager()->setData(builder.user("u-1").build().get());
+    }
+    void TearDown() override {
+        settle();
+        scene->removeAllChildren();
+        settle();
+        BlockingLayer::removeBlockingLayer(0);
+        BlockingLayer::removeBlockingLayer(1);
+        HttpClient::shared().setSynchronous(false);
+        Server::sharedServer()->setHooks({});
+        Server::sharedServer()->setServerBaseURL({});
+        GameManager::purgeSharedManager();
+        java::setBridge(nullptr);
+        setLogQuiet(false);
+        KitTest::TearDown();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            HttpClient::shared().waitForIdle();
+            drainMainThreadQueue();
+            frames(0.4f);
+        }
+    }
+    std::vector<std::string> alertTexts() const {
+        std::vector<std::string> out;
+        for (const Ref<Node>& child : scene->getChildren())
+            if (auto* alert = dynamic_cast<AlertMessagePopup*>(child.get()); alert && !alert->isClosing())
+                out.push_back(alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "");
+        return out;
+    }
+    void linkedTo(const char* socialId) {
+        Ref<Dictionary> profile = Dictionary::create();
+        profile->setText("u-1", "id");
+        profile->setText("Me", "nick");
+        if (socialId) profile->setText(socialId, "facebookId");
+        profile->setText(socialId ? "1" : "0", "isFacebookLogin");
+        GameManager::sharedManager()->setUserData(profile.get());
+    }
+
+    FakeBoardServer server;
+    std::shared_ptr<RecordingJava> java;
+};
+
+TEST(LeaderBoardFreshness, AnEntryIsHandedOutUpTo29WholeSecondsOld) {
+    const struct {
+        double stored, now;
+        bool fresh;
+    } cases[] = {{1000.01, 1030.90, true}, {1000.00, 1030.90, false}, {1040.0, 1030.5, true}, {1000.0, 1031.0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LeaderBoardManager::isFresh(c.stored, c.now), c.fresh) << c.stored;
+}
+
+TEST_F(LeaderBoardTest, WorldRepliesAreFiledByCategoryAndAFailureKeepsTheOldBoard) {
+    LeaderBoardManager* boards = LeaderBoardManager::shared();
+    ASSERT_TRUE(boards);
+    std::vector<bool> posted;
+    Ref<Node> listener = Node::create();
+    NotificationCenter::shared().addObserver(listener, LeaderBoardManager::kFetched,
+                                             [&](Object* o) { posted.push_back(o != nullptr); });
+    boards->fetchLeaderBoard(kCategoryLogic);
+    boards->fetchLeaderBoard(kCategoryVisual);
+    settle();
+    EXPECT_EQ(server.fetched, (std::vector<std::string>{"logic", "puzzle"}));
+    ASSERT_TRUE(boards->getLeaderBoardForCat(kCategoryLogic));
+    EXPECT_EQ(boards->getLeaderBoardForCat(kCategoryVisual)->text(LeaderBoardManager::kCategory), "4");
+    EXPECT_FALSE(boards->getLeaderBoardForCat(kCategoryMath));
+
+    server.boardBody = R"({"errors": [[1, {"message": "down"}]]})";
+    boards->fetchLeaderBoard(kCategoryLogic);
+    settle();
+    EXPECT_EQ(posted, (std::vector<bool>{true, true, false}));
+    EXPECT_TRUE(boards->getLeaderBoardForCat(kCategoryLogic)) << "the earlier board stays";
+
+    // An empty friends' board is a board, not none.
+    NotificationCenter::shared().postNotification(LeaderBoardManager::kFriendsFetched, Array::create().get());
+    ASSERT_TRUE(boards->getLeaderBoardForFriends());
+    EXPECT_TRUE(boards->getLeaderBoardForFriends()->empty());
+    NotificationCenter::shared().removeAllObservers(listener);
+}
+
+TEST_F(LeaderBoardTest, RowsFollowTheRanksAndSkipIdsWithoutAProfile) {
+    Ref<LeaderBoardListLayer> list = LeaderBoardListLayer::create(nullptr);
+    list->setContentSize({620, 830});
+    scene->addChild(list);
+    server.boardBody = worldReply(R"({"id": "u-2", "score": "90"}, {"id": "ghost", "score": "80"},
+                                     {"id": "u-1", "score": "70"})");
+    list->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 1, false);
+    settle();
+    ASSERT_TRUE(list->getRows());
+    ASSERT_EQ(list->getRows()->count(), 2u);
+    EXPECT_EQ(list->getRows()->at<Dictionary>(0)->text("nick"), "Bea");
+    EXPECT_EQ(list->getRows()->at<Dictionary>(1)->text("score"), "70");
+    EXPECT_EQ(list->getRemaining(), 3700);
+    EXPECT_EQ(server.fetched, (std::vector<std::string>{"mc"}));
+
+    // A second list within the freshness window takes the stored board without asking.
+    Ref<LeaderBoardListLayer> again = LeaderBoardListLayer::create(nullptr);
+    scene->addChild(again);
+    again->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 3, false);
+    EXPECT_EQ(again->getRows()->count(), 2u);
+    EXPECT_EQ(server.fetched.size(), 1u);
+}
+
+TEST_F(LeaderBoardTest, ABoardWithoutThePeriodIsAskedForOnceMoreThenTheListGivesUp) {
+    server.boardBody = worldReply(R"({"id": "u-2", "score": "90"})", false);
+    Ref<LeaderBoardListLayer> list = LeaderBoardListLayer::create(nullptr);
+    scene->addChild(list);
+    LeaderBoardWindow::s_isLoading = true;
+    list->loadLeaderBoardData(kCategoryMath, LeaderBoardListLayer::kWorldTab, 2, false);
+    settle();
+    EXPECT_EQ(server.fetched, (std::vector<std::string>{"math", "math"}));
+    EXPECT_FALSE(LeaderBoardWindow::s_isLoading) << "the controls work again";
+    EXPECT_EQ(alertTexts().size(), 1u);
+
+    // Another category's board arriving meanwhile is not shown.
+    server.boardBody = worldReply(R"({"id": "u-2", "score": "90"})");
+    Ref<LeaderBoardListLayer> fresh = LeaderBoardListLayer::create(nullptr);
+    scene->addChild(fresh);
+    fresh->loadLeaderBoardData(kCategoryLogic, LeaderBoardListLayer::kWorldTab, 1, true);
+    LeaderBoardManager::shared()->fetchLeaderBoard(kCategoryMemory);
+    settle();
+    ASSERT_TRUE(fresh->getRows());
+    EXPECT_EQ(fresh->getRows()->count(), 1u);
+}
+
+TEST_F(LeaderBoardTest, LinkingTakesTheAccountOnlyWhenNoOtherPlayerOwnsIt) {
+    using Outcome = SocialAccountLink::Outcome;
+    const std::string taken = R"({"id": "u-9", "nick": "Other"})";
+    const std::string refused = R"({"errors": [[30, {"message": "taken"}]]})";
+    const struct {
+        const char* name;
+        const char* linked;   // the player's social id, none for a guest
+        std::string exists;   // "/checkifuserexists" answer
+        std::string profile;  // "/updateprofile" answer
+        Outcome outcome;
+        std::vector<std::string> requests;
+        bool alert, loggedOut;
+    } cases[] = {
+        {"same account", "fb-b", "", "", Outcome::Accepted, {}, false, false},
+        {"guest links",
+         nullptr,
+         "",
+         server.profileBody,
+         Outcome::Accepted,
+         {"/updateprofile fb-b Local Player"},
+         false,
+         false},
+        {"new account, free",
+         "fb-a",
+         server.existsBody,
+         "",
+         Outcome::Accepted,
+         {"/checkifuserexists fb-b -"},
+         false,
+         false},
+        {"new account, taken", "fb-a", taken, "", Outcome::Refused, {"/checkifuserexists fb-b -"}, true, true},
+        {"guest, taken", nullptr, "", refused, Outcome::Refused, {"/updateprofile fb-b Local Player"}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        linkedTo(c.linked);
+        server.posted.clear();
+        server.existsBody = c.exists;
+        server.profileBody = c.profile;
+        java->calls.clear();
+        java->answers["getUserFbID"] = java::Value{std::string("fb-b")};
+        java->answers["getUserFullName"] = java::Value{std::string("Local Player")};
+        Ref<Node> owner = Node::create();
+        scene->addChild(owner);
+        std::vector<Outcome> outcomes;
+        Ref<SocialAccountLink> link = SocialAccountLink::create(owner, {}, [&](Outcome o) { outcomes.push_back(o); });
+        link->start();
+        EXPECT_TRUE(BlockingLayer::current());
+        link->fbLoginSuccessfull();
+        settle();
+        EXPECT_EQ(outcomes, std::vector<Outcome>{c.outcome});
+        EXPECT_EQ(server.posted, c.requests);
+        EXPECT_FALSE(BlockingLayer::current()) << "every blocker came down";
+        EXPECT_EQ(alertTexts().size(), c.alert ? 1u : 0u);
+        const auto methods = java->methods();
+        EXPECT_EQ(std::count(methods.begin(), methods.end(), "logout"), c.loggedOut ? 1 : 0);
+        if (c.outcome == Outcome::Accepted && !c.linked) {
+            EXPECT_EQ(GameManager::sharedManager()->getUser()->getUserFBID()->value(), "fb-b");
+        }
+        for (const Ref<Node>& child : std::vector<Ref<Node>>(scene->getChildren()))
+            child->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(LeaderBoardTest, AScreenClosedBeforeItsReplyOpensNothingButThePlayerIsStillUpdated) {
+    linkedTo(nullptr);
+    java->answers["getUserFbID"] = java::Value{std::string("fb-b")};
+    HttpClient::shared().setSynchronous(false);
+    Ref<Node> owner = Node::create();
+    scene->addChild(owner);
+    bool told = false;
+    Ref<SocialAccountLink> link =
+        SocialAccountLink::create(owner, {}, [&](SocialAccountLink::Outcome) { told = true; });
+    link->fbLoginSuccessfull();
+    owner->removeFromParentAndCleanup(true);
+    link.reset();
+    Ref<LeaderBoardWindow> window = LeaderBoardWindow::getLeaderBoardWindowFromUIFile();
+    if (window) {
+        scene->addChild(window);
+        window->reloadCurrentWindowData(true);
+        window->removeFromParentAndCleanup(true);
+        window.reset();
+    }
+    settle();
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_FALSE(BlockingLayer::current());
+    EXPECT_EQ(GameManager::sharedManager()->getUser()->getUserFBID()->value(), "fb-b");
+}
+
+TEST_F(LeaderBoardTest, TheFriendsStripMarksTheOwnCardAndChallengesOnlyFriends) {
+    linkedTo("fb-me");
+    Ref<Array> rows = Array::create();
+    for (const char* uid : {"fb-ann", "fb-me", ""}) {
+        Ref<Dictionary> row = Dictionary::create();
+        row->setText(uid, "uid");
+        row->setText(std::string("name-") + uid, "first_name");
+        row->setText("12", "fb-score");
+        rows->addObject(row);
+    }
+    Ref<FBLeaderboardHorizontalView> strip = FBLeaderboardHorizontalView::create({0, 0, 3 * 129, 178});
+    ASSERT_TRUE(strip);
+    scene->addChild(strip);
+    strip->setTableViewData(rows);
+    ASSERT_EQ(strip->getTable()->numberOfCells(), 3);
+    auto* own = dynamic_cast<LeaderBoardHorizontalRankCell*>(strip->getTable()->cellAtIndex(1));
+    auto* other = dynamic_cast<LeaderBoardHorizontalRankCell*>(strip->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(own && other);
+    EXPECT_TRUE(own->isOwnCard());
+    own->startGameWithFriend();
+    size_t popups = 0;
+    for (const Ref<Node>& child : scene->getChildren())
+        popups += dynamic_cast<BinaryOptionPopup*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 0u) << "the player's own card challenges nobody";
+    other->startGameWithFriend();
+    popups = 0;
+    for (const Ref<Node>& child : scene->getChildren())
+        popups += dynamic_cast<BinaryOptionPopup*>(child.get()) != nullptr;
+    EXPECT_EQ(popups, 1u);
+    // The fake server knows no friend limit: the request fails and says so.
+    other->checkFriendsGameLimit(nullptr);
+    settle();
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{
+                                LocalizationManager::getInstance()->getLocalizedString("sorry_unable_load_data")});
+    EXPECT_FALSE(BlockingLayer::current());
+}

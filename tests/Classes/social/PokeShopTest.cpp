@@ -1,0 +1,243 @@
+// The poke shop against a fake game server: its rows, the view-only shop, the send road with its extra-info text and
+// reply, and a reply that comes after the shop has gone.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <json/json.h>
+
+#include <mutex>
+#include <thread>
+
+#include "Classes/kit/KitFixture.h"
+#include "Classes/model/ModelFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Json.h"
+#include "kit/AlertMessagePopup.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "net/GameParser.h"
+#include "net/Server.h"
+#include "social/PokeCell.h"
+#include "social/PokeExtraInfo.h"
+#include "social/PokeMessageSender.h"
+#include "social/PokeRow.h"
+#include "social/PokeSentPopup.h"
+#include "social/PokeShop.h"
+#include "store/StoreManager.h"
+#include "support/Settings.h"
+#include "tests/Classes/store/CatalogueBuilder.h"
+
+using namespace eng;
+
+namespace {
+class FakePokeServer {
+public:
+    FakePokeServer() {
+        m_server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(m_mutex);
+            Json::Value body;
+            Json::Reader().parse(request.body, body);
+            if (request.path == "/gamebuynstash") sent.push_back(body);
+            response.set_content(reply, "application/json");
+        });
+        m_server.set_keep_alive_max_count(1);
+        m_port = m_server.bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FakePokeServer() {
+        m_server.stop();
+        m_thread.join();
+    }
+    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+    std::string reply = "{}";
+    std::vector<Json::Value> sent;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    std::mutex m_mutex;
+};
+
+template <class T>
+T* findNode(Node* node) {
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (const auto& child : node->getChildren())
+        if (T* found = findNode<T>(child.get())) return found;
+    return nullptr;
+}
+}  // namespace
+
+TEST(PokeExtraInfoTest, TheRoundAndTheMessageTravelAsCompactJson) {
+    struct Case {
+        int turns;
+        const char* message;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, "", "{\"pokeRound\":\"1\"}\n"}, Case{2, "", "{\"pokeRound\":\"1\"}\n"},
+          Case{3, "hi", "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n"}, Case{5, "", "{\"pokeRound\":\"3\"}\n"}}) {
+        EXPECT_EQ(poke_info::extraInfoText(c.turns, c.message), c.text) << c.turns;
+    }
+    EXPECT_EQ(poke_info::messageOf(poke_info::extraInfoText(1, "مرحبا 😀")), "مرحبا 😀");
+    EXPECT_EQ(poke_info::messageOf(R"({"pokeMsg": "not base64!"})"), "");
+    EXPECT_EQ(poke_info::messageOf("not json"), "");
+}
+
+class PokeShopTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        setLogQuiet(true);
+        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
+        HttpClient::shared().setSynchronous(true);
+        Server::sharedServer()->setServerBaseURL(server.address());
+        Server::Hooks hooks;
+        hooks.playerId = [] { return std::string("u-1"); };
+        Server::sharedServer()->setHooks(std::move(hooks));
+        model_test::SyncBuilder builder;
+        builder.user("u-1");
+        GameManager::sharedManager()->setData(builder.build().get());  // 10 coins
+        store_test::CatalogueBuilder catalogue("515005");
+        catalogue.group("featured", 1, {"515005"}).group("more", 2, {"515005"});
+        for (const char* id : {"11", "12", "13"})
+            catalogue.item(id, 1, {"featured"},
+                           [](Json::Value& r) { r["resources"] = store_test::resourcesWith("", "video-key"); });
+        for (const char* id : {"21", "22", "23", "24"})
+            catalogue.item(id, 1, {"more"});
+        const Json::Value reply = json::parseOrNull(catalogue.body());
+        StoreManager::sharedManager()->setCompleteStoreData("515005",
+                                                            json::toDictionary(reply[reply.getMemberNames().front()]));
+        game = Game::createFromGameData(model_test::gameDict("g-1", "u-1", "u-2", 3));
+    }
+    void TearDown() override {
+        settle();
+        scene->removeAllChildren();
+        settle();
+        HttpClient::shared().setSynchronous(false);
+        Server::sharedServer()->setHooks({});
+        Server::sharedServer()->setServerBaseURL({});
+        StoreManager::purgeSharedManager();
+        GameManager::purgeSharedManager();
+        setLogQuiet(false);
+        KitTest::TearDown();
+    }
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            HttpClient::shared().waitForIdle();
+            drainMainThreadQueue();
+            frames(0.4f);
+        }
+    }
+    Ref<PokeShop> open(Game* match, bool viewOnly) {
+        auto shop = PokeShop::getPokeShopFromUIFile();
+        EXPECT_TRUE(shop);
+        if (!shop) return nullptr;
+        shop->setWindowForData(match, match ? PokeShop::kFromScoreScreen : PokeShop::kFromMainMenu, 27008, viewOnly);
+        scene->addChild(shop);
+        settle();
+        return shop;
+    }
+    PokeCell* cell(PokeShop& shop, size_t row, int index) {
+        auto* table = dynamic_cast<TableView*>(shop.getRows().at(row)->getUserObject());
+        return table ? dynamic_cast<PokeCell*>(table->cellAtIndex(index)) : nullptr;
+    }
+
+    FakePokeServer server;
+    Ref<Game> game;
+};
+
+TEST_F(PokeShopTest, EachCategoryIsARowAndAViewOnlyShopOffersNoSending) {
+    auto shop = open(nullptr, true);
+    ASSERT_TRUE(shop);
+    ASSERT_EQ(shop->getRows().size(), 2u);
+    EXPECT_EQ(shop->getRows()[0]->getContentSize().width, 640) << "three big cells are wider than the screen";
+    EXPECT_EQ(shop->getRows()[1]->getContentSize().width, 640);
+    EXPECT_EQ(shop->coinPictures(), 10u);
+    PokeCell* first = cell(*shop, 0, 0);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->getSendArea()->isVisible());
+    shop->sendPoke(first->getItem());
+    settle();
+    EXPECT_FALSE(findNode<PokeMessageSender>(scene.get())) << "a shop without a match sends nothing";
+}
+
+TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
+    auto shop = open(game, false);
+    ASSERT_TRUE(shop);
+    PokeCell* first = cell(*shop, 0, 0);
+    ASSERT_TRUE(first && first->getSendArea()->isVisible());
+    first->getSendButton()->activate();
+    settle();
+    auto* popup = findNode<PokeMessageSender>(scene.get());
+    ASSERT_TRUE(popup && popup->getMessageBox());
+    popup->getMessageBox()->setText("hi");
+    popup->editBoxTextChanged(popup->getMessageBox(), "hi");
+    EXPECT_EQ(popup->getCountLabel()->getString(), "73/75");
+
+    server.reply = R"({"coinsUsed": 5, "stash": {"u-1": {"stashed": [{"virtualItemId": "11",
+                      "extraInfo": "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n"}], "consumed": []}}})";
+    Ref<MenuItem> send;
+    for (const auto& child : popup->getChildren())
+        if (auto* menu = findNode<Menu>(child.get()))
+            for (const auto& item : menu->getChildren())
+                if (item->getTag() == PokeMessageSender::kSendTag) send = cast<MenuItem>(item);
+    ASSERT_TRUE(send);
+    send->activate();
+    settle();
+    ASSERT_EQ(server.sent.size(), 1u);
+    EXPECT_EQ(server.sent[0]["virtualItemId"].asString(), first->getItem()->idText());
+    EXPECT_EQ(server.sent[0]["gameId"].asString(), "g-1");
+    EXPECT_EQ(server.sent[0]["extraInfo"].asString(), "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n");
+    EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 5u);
+    EXPECT_TRUE(game->getStashData() && game->getStashData()->dictForKey("u-1"));
+    EXPECT_TRUE(findNode<PokeSentPopup>(scene.get()));
+    EXPECT_TRUE(shop->getIsViewOnly());
+    ASSERT_TRUE(cell(*shop, 0, 0));
+    EXPECT_FALSE(cell(*shop, 0, 0)->getSendArea()->isVisible()) << "no cell offers sending any more";
+}
+
+TEST_F(PokeShopTest, AReplyAfterTheShopHasGoneUpdatesTheMatchAndOpensNothing) {
+    auto shop = open(game, false);
+    ASSERT_TRUE(shop);
+    server.reply = R"({"coinsUsed": 5, "stash": {"u-1": {"stashed": [], "consumed": []}}})";
+    HttpClient::shared().setSynchronous(false);
+    shop->sendPoke(cell(*shop, 1, 0)->getItem());
+    settle();
+    auto* popup = findNode<PokeMessageSender>(scene.get());
+    ASSERT_TRUE(popup);
+    shop->sendCurrentPokeWithMsg("");
+    popup->removeFromParentAndCleanup(true);
+    shop->removeFromParentAndCleanup(true);
+    shop.reset();
+    settle();
+    EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 5u);
+    EXPECT_TRUE(game->getStashData());
+    EXPECT_FALSE(findNode<PokeSentPopup>(scene.get()));
+}
+
+TEST_F(PokeShopTest, OnlyTheAwaitedDownloadEndsTheLoadingPopup) {
+    auto shop = open(game, false);
+    ASSERT_TRUE(shop);
+    auto* row = dynamic_cast<PokeRow*>(shop->getRows().at(0).get());
+    ASSERT_TRUE(row);
+    VItem* awaited = cell(*shop, 0, 0)->getItem();
+    VItem* other = cell(*shop, 0, 1)->getItem();
+    row->getPokeFromServer(awaited);
+    ASSERT_TRUE(row->getLoadingPopup());
+    row->zipDownloadSuccess(other, "/nowhere/vid.mp4");
+    EXPECT_TRUE(row->getLoadingPopup()) << "another poke's download plays nothing and leaves the popup";
+    row->zipDownloadFailed(awaited, kRDErrorNoResourceKey);
+    EXPECT_FALSE(row->getLoadingPopup()) << "a poke without a video closes the popup";
+    EXPECT_FALSE(findNode<AlertMessagePopup>(scene.get())) << "and says nothing";
+
+    row->getPokeFromServer(awaited);
+    row->pokeLoadingPopupClosed(row->getLoadingPopup());
+    EXPECT_FALSE(row->getLoadingPopup());
+    row->zipDownloadFailed(awaited, kRDErrorDownloadFailed);
+    EXPECT_FALSE(findNode<AlertMessagePopup>(scene.get())) << "the player stopped waiting";
+}

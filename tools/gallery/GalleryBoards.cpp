@@ -1,0 +1,183 @@
+// The leaderboard screen on each tab, a world board with rows and its challenge, the friends' board after
+// connecting, and the connect popup that other screens open.
+#include <filesystem>
+
+#include "Walk.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Json.h"
+#include "kit/FacebookConnectPopup.h"
+#include "kit/WindowManager.h"
+#include "model/Game.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "net/GameParser.h"
+#include "net/Server.h"
+#include "server/Db.h"
+#include "social/GameOverChatScreen.h"
+#include "social/PlayerSearch.h"
+#include "social/SearchPlayerPopup.h"
+
+namespace gallery {
+
+namespace {
+/// Round scores for the player and the computer players, counted in every period.
+void seedScores(const std::string& dataDir) {
+    const User* user = GameManager::sharedManager()->getUser();
+    if (!user || !user->getUserID()) return;
+    gameserver::Db db;
+    db.open((std::filesystem::path(dataDir) / "server" / "server.sqlite").string());
+    std::vector<std::string> players{user->getUserID()->value()};
+    for (const auto& row : db.query("SELECT id FROM users WHERE is_bot = 1 ORDER BY id LIMIT 6"))
+        players.push_back(row.text(0));
+    std::int64_t score = 1250;
+    for (const std::string& id : players) {
+        score -= 90;
+        for (std::int64_t category = 1; category <= 4; ++category)
+            db.exec("INSERT INTO round_scores (user_id, game_id, category, score, ts) VALUES (?, 'seed', ?, ?, ?)",
+                    {id, category, score + 13 * category, 4.0e9});
+    }
+    db.close();
+}
+
+// A screen that offers the search, as the main menu and the practice result do.
+class SearchScreen : public eng::Node, public SearchHost {
+public:
+    void updateActivePopup(eng::Node*) override {}
+    void releaseActivePopup(eng::Object*) override {}
+};
+
+/// A first round against a computer player on the local server, as the round controller uploads it; the match's id.
+std::string startMatch(Walk& walk, const std::string& dataDir) {
+    const User* user = GameManager::sharedManager()->getUser();
+    if (!user || !user->getUserID()) return {};
+    const std::string me = user->getUserID()->value();
+    std::string opponent;
+    {
+        gameserver::Db db;
+        db.open((std::filesystem::path(dataDir) / "server" / "server.sqlite").string());
+        for (const auto& row : db.query("SELECT id FROM users WHERE is_bot = 1 ORDER BY id LIMIT 1"))
+            opponent = row.text(0);
+    }
+    eng::Ref<eng::Dictionary> turn = eng::Dictionary::create();
+    turn->setText(opponent, "invitedID");
+    turn->setText(R"({"1":120})", "invitedScore");
+    turn->setText("1", "turnCount");
+    const std::string round = R"({")" + me +
+                              R"(": [{"question": {"type": "Memory", "subtype": "CardPair", "cards": ["3", "17"],)"
+                              R"( "cardswapcount": "0"}, "ans": {"correct": "1"}}]})";
+    const std::string other = R"({")" + me + R"(": {"catPlayed": ["1"], "powerUpsUsed": [["0", "0", "0"]]}})";
+    std::string gameId;
+    Server::sharedServer()->startGame(
+        false, turn.get(), round + "\n", other + "\n", [&](eng::HttpClient*, eng::HttpResponse* response) {
+            const Json::Value reply = eng::json::parseOrNull(response ? response->getResponseData() : std::string{});
+            gameId = eng::json::asText(eng::json::member(reply, "gameId"));
+        });
+    walk.wait(1);
+    return gameId;
+}
+
+eng::Ref<Game> matchOfId(const std::string& gameId, const char* status) {
+    const std::string data =
+        R"({"gameData": {"id": ")" + gameId + R"(", "status": ")" + status +
+        R"(", "gameusers": ["a", "b"]}, "gameusersInfo": [{"id": "a", "nick": "Ada"}, {"id": "b", "nick": "Max"}]})";
+    return Game::createFromGameData(GameParser::parseGameData(data));
+}
+}  // namespace
+
+void shootBoards(Album& album) {
+    const std::string data = album.dataFolder("boards");
+    Walk walk(data, album.language());
+    if (!walk.ok()) return;
+    walk.wait(1);
+    walk.tapText("play_now_sign_later");
+    walk.wait(2);
+    walk.passIntro();
+    seedScores(data);
+
+    eng::Ref<FacebookConnectPopup> popup = FacebookConnectPopup::getFacebookConnectPopupFromUIFile();
+    if (eng::Node* scene = eng::Director::shared().getRunningScene(); popup && scene)
+        scene->addChild(popup, FacebookConnectPopup::kZOrder);
+    walk.wait(0.5);
+    album.take(walk, "connect-popup", "Connect popup");
+    if (popup) popup->removeFromParentAndCleanup(true);
+
+    // As the main menu's leaderboard button opens it.
+    WindowManager::sharedWindowManager()->showLeaderBoardWindow(kTransitionSlideFromRight);
+    walk.wait(1);
+    album.take(walk, "leaderboard-signin", "Leaderboard, friends, not connected");
+    walk.tapText("lb_world");
+    walk.wait(1.5);
+    album.take(walk, "leaderboard-world", "Leaderboard, world, all categories, today");
+    walk.tapText("memory");
+    walk.wait(1);
+    walk.tapText("overall");
+    walk.wait(1);
+    album.take(walk, "leaderboard-memory-overall", "Leaderboard, memory, all time");
+    walk.tap(walk.findShown("Dare"));
+    walk.wait(0.6);
+    album.take(walk, "leaderboard-challenge", "Challenge from a row");
+    walk.tapText("no");
+    walk.wait(0.5);
+    walk.tapText("friends");
+    walk.wait(1);
+    walk.tapText("connect");
+    walk.wait(0.5);
+    walk.tap(walk.findShown("Log in"));
+    walk.wait(2);
+    album.take(walk, "leaderboard-friends", "Leaderboard, friends, connected");
+}
+
+void shootSearchAndChat(Album& album) {
+    const std::string data = album.dataFolder("search-chat");
+    Walk walk(data, album.language());
+    if (!walk.ok()) return;
+    walk.wait(1);
+    walk.tapText("play_now_sign_later");
+    walk.wait(2);
+    walk.passIntro();
+    eng::Node* scene = eng::Director::shared().getRunningScene();
+    if (!scene) return;
+    eng::Ref<SearchScreen> host = eng::make<SearchScreen>();
+    scene->addChild(host);
+    PlayerSearch::openFindPopup(host.get());
+    walk.wait(1);
+    const auto boxes = walk.findClass("EditBox");
+    if (!boxes.empty()) walk.tap(boxes.front());
+    walk.type("computer");
+    album.take(walk, "search-find", "Find a player");
+    walk.tapText("search");
+    walk.wait(1.5);
+    album.take(walk, "search-results", "Players found");
+    for (const eng::Ref<eng::Node>& child : std::vector<eng::Ref<eng::Node>>(scene->getChildren()))
+        if (dynamic_cast<SearchPlayerPopup*>(child.get())) child->removeFromParentAndCleanup(true);
+    host->removeFromParentAndCleanup(true);
+
+    const std::string gameId = startMatch(walk, data);
+    if (gameId.empty()) return;
+    eng::Ref<Game> match = matchOfId(gameId, "00-INPROGRESS");
+    eng::Ref<eng::Node> chat = WindowManager::sharedWindowManager()->createChatWindow(match.get(), nullptr, false);
+    if (!chat || !(scene = eng::Director::shared().getRunningScene())) return;
+    scene->addChild(chat, 10);
+    walk.wait(1.5);
+    for (const char* message :
+         {"Ready for the next round? \U0001f9e0", "\u0628\u0627\u0644\u062a\u0648\u0641\u064a\u0642!"}) {
+        const auto field = walk.findClass("EditBox");
+        if (field.empty()) break;
+        walk.tap(field.front());
+        walk.type(message);
+        walk.tap(walk.findShown("SEND"));
+        walk.wait(1.5);
+    }
+    album.take(walk, "chat", "Match chat");
+    chat->removeFromParentAndCleanup(true);
+
+    eng::Ref<Game> finished = matchOfId(gameId, "01-COMPLETED");
+    eng::Ref<eng::Node> over = WindowManager::sharedWindowManager()->createChatWindow(finished.get(), nullptr, true);
+    if (!over || !(scene = eng::Director::shared().getRunningScene())) return;
+    scene->addChild(over, 10);
+    walk.wait(0.5);
+    album.take(walk, "chat-finished", "Chat of a finished match");
+}
+
+}  // namespace gallery

@@ -1,0 +1,32 @@
+// The road into a match: the start panel unfolded, a random match's score screen, and its category selection.
+#include "Walk.h"
+
+namespace gallery {
+
+namespace {
+std::optional<Json::Value> picture(const Walk& walk, const std::string& name) {
+    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == name; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+}  // namespace
+
+void shootMatch(Album& album) {
+    Walk walk(album.dataFolder("match"), album.language());
+    if (!walk.ok()) return;
+    walk.wait(1);
+    walk.tapText("play_now_sign_later");
+    walk.wait(2);
+    walk.passIntro();
+    walk.tapText("start_game");
+    walk.wait(1);
+    album.take(walk, "match-start-panel", "Main menu, the start panel unfolded");
+    walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
+    walk.wait(2);
+    album.take(walk, "match-score-new", "Score screen of a new random match");
+    walk.tap(picture(walk, "zx-button-play.png"));
+    walk.wait(2);
+    album.take(walk, "match-category", "Category selection");
+}
+
+}  // namespace gallery
