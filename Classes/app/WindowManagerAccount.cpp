@@ -1,7 +1,10 @@
 // The window manager's operations for the account screens.
 #include "account/AccountSettings.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "extras/CreditsWindow.h"
+#include "extras/FreePokeVideos.h"
 #include "extras/HelpWindow.h"
 #include "extras/IntroWindow.h"
 #include "kit/WindowManager.h"
@@ -34,4 +37,13 @@ void WindowManager::showIntroWindow(kTransitionType transition) {
     // A new player is not left on the login screen if the intro cannot be read.
     if (!intro) return showMainMenu(transition, false, "");
     showWindow(intro, transition);
+}
+
+void WindowManager::showFreePokeVideos() {
+    eng::Ref<FreePokeVideos> screen = FreePokeVideos::getFreePokeVideosFromUIFile();
+    if (!screen) return;
+    // Pushed, so that its back button returns to the screen below.
+    eng::Ref<eng::Scene> scene = eng::Scene::create();
+    scene->addChild(screen);
+    eng::Director::shared().pushScene(scene);
 }

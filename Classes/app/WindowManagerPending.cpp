@@ -20,9 +20,6 @@ void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) 
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
-// pending: FreePokeVideos
-void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
-
 // pending: FreeCoinBoostVideos
 void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
 

@@ -108,3 +108,17 @@ TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelo
     const Json::Value events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
+
+TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScreenBelow) {
+    Journey game(journey::freshFolder("free-burns"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showFreePokeVideos();
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("FreePokeVideos"));
+    EXPECT_TRUE(game.findShown("Current Count: 0"));
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}

@@ -57,6 +57,10 @@ void shootAccount(Album& album) {
     });
     drop([] { return eng::Ref<eng::Node>(MoreGamesWindow::getMoreGamesWindowFromUIFile()); });
     album.take(walk, "extras-more-games", "More games");
+
+    walk.open([] { WindowManager::sharedWindowManager()->showFreePokeVideos(); });
+    walk.wait(0.5);
+    album.take(walk, "unopened-free-burn-videos", "Free burns for videos (opened by nothing)");
 }
 
 }  // namespace gallery
