@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "extras/CreditsWindow.h"
+#include "extras/FreeCoinBoostVideos.h"
 #include "extras/FreePokeVideos.h"
 #include "extras/HelpWindow.h"
 #include "extras/IntroWindow.h"
@@ -39,11 +40,16 @@ void WindowManager::showIntroWindow(kTransitionType transition) {
     showWindow(intro, transition);
 }
 
-void WindowManager::showFreePokeVideos() {
-    eng::Ref<FreePokeVideos> screen = FreePokeVideos::getFreePokeVideosFromUIFile();
+namespace {
+/// Pushed, so that the screen's back button returns to the screen below.
+void push(eng::Node* screen) {
     if (!screen) return;
-    // Pushed, so that its back button returns to the screen below.
     eng::Ref<eng::Scene> scene = eng::Scene::create();
     scene->addChild(screen);
     eng::Director::shared().pushScene(scene);
 }
+}  // namespace
+
+void WindowManager::showFreePokeVideos() { push(FreePokeVideos::getFreePokeVideosFromUIFile().get()); }
+
+void WindowManager::showFreeBoostVideos() { push(FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile().get()); }

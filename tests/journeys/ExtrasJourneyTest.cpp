@@ -122,3 +122,20 @@ TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScr
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
 }
+
+TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterTurnsTheBoostOnAndShowsItsEnd) {
+    Journey game(journey::freshFolder("boost"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showFreeBoostVideos();
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("FreeCoinBoostVideos"));
+    EXPECT_TRUE(game.findShown("Boost is not active."));
+    ASSERT_TRUE(game.tapText("boost_videos_start"));
+    game.wait(1);
+    EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}

@@ -61,6 +61,9 @@ void shootAccount(Album& album) {
     walk.open([] { WindowManager::sharedWindowManager()->showFreePokeVideos(); });
     walk.wait(0.5);
     album.take(walk, "unopened-free-burn-videos", "Free burns for videos (opened by nothing)");
+    walk.open([] { WindowManager::sharedWindowManager()->showFreeBoostVideos(); });
+    walk.wait(0.5);
+    album.take(walk, "unopened-boost-videos", "Coin booster for videos (opened by nothing)");
 }
 
 }  // namespace gallery
