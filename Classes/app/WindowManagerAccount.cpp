@@ -34,6 +34,7 @@ void WindowManager::showHelpWindow(kTransitionType transition, int originTag, co
 }
 
 void WindowManager::showIntroWindow(kTransitionType transition) {
+    eng::log("WindowManager::showIntroWindow");
     eng::Ref<IntroWindow> intro = IntroWindow::getIntroWindowFromUIFile();
     // A new player is not left on the login screen if the intro cannot be read.
     if (!intro) return showMainMenu(transition, false, "");

@@ -1,14 +1,14 @@
 # The weights puzzle and the three maths puzzles. Boxes and buttons that the code tints are drawn light.
 
 # Weights: the balance's parts, stacked on its pivot; the rod is 263 long and a plate 150 wide, so that two or three
-# objects of 84 fill a pan from its outer edge. A choice button holds one object; four fill the row 16 apart (the card
-# sequence puzzle shows its options on the same button).
+# objects of 84 fill a pan from its outer edge. The answer button (148; the card sequence's options stand on it too)
+# holds one object: four fill the row 16 apart.
+add("zx_ingame_weight-answer_bg.png", "tile", (148, 148), colour="sky", radius=30, gloss=True)
 add("zx_ingame_weight_balancebg.png", "balance_part", (140, 140), part="halo")
 add("zx_ingame_weight_balancebase.png", "balance_part", (110, 250), part="stand")
 add("zx_ingame_weight_balanceneedle.png", "balance_part", (22, 120), part="needle")
 add("zx_ingame_weight_balancerod.png", "balance_part", (263, 18), part="rod")
 add("zx_ingame_weight_balanceplate.png", "balance_part", (150, 34), part="plate")
-add("zx_ingame_weight-answer_bg.png", "tile", (148, 148), colour="sky", radius=30, gloss=True)
 
 # Maths: the question row (the question box fits left of the equals sign in all three layouts), the keypad, the
 # operator tray, the answer buttons and the removed look the hint gives a button.

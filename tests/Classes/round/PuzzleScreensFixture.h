@@ -30,10 +30,14 @@ protected:
     /// The round on the running scene, once its start overlay has gone.
     template <class Round>
     Round* opened() {
-        frames(Category::kRoundTimeline + 0.1f);
+        frames(0.2f);  // the overlay comes a moment after the round
+        Round* round = nullptr;
         for (const auto& child : scene->getChildren())
-            if (auto* round = dynamic_cast<Round*>(child.get())) return round;
-        return nullptr;
+            if (auto* found = dynamic_cast<Round*>(child.get())) round = found;
+        // The round-start overlay takes every touch until its timeline ends.
+        for (float waited = 0; round && round->getChildByTag(Category::kRoundStartTag) && waited < 10; waited += 0.1f)
+            frames(0.1f);
+        return round;
     }
     /// Taps the centre of an item of a menu.
     void tapItem(eng::Menu* menu, int tag) {

@@ -1,7 +1,11 @@
 // The weights puzzle played by taps: right and wrong picks, the level rising with the number of scales, the hint,
 // and resuming a saved round.
 
+#include <utility>
+
 #include "Classes/round/PuzzleScreensFixture.h"
+#include "engine/scene/Director.h"
+#include "round/HUDLayer.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/weights/WeightQuestion.h"
 #include "round/puzzles/weights/WeightQuestionLayer.h"
@@ -108,6 +112,73 @@ TEST_F(WeightQuestionLayerTest, ASavedQuestionOutsideThePuzzlesRangesIsReplacedB
     EXPECT_TRUE(PuzzleRecords::read<WeightQuestion>(resumed->questionData()));
     EXPECT_NE(questionText(*resumed, "correctoption"), "99");
     EXPECT_EQ(resumed->scales().size(), 1u);
+}
+
+/// A player who knows only what the screen shows: each right pick pays 10 points for every scale on screen, and a
+/// run of right picks pays the bonus of each milestone it reaches.
+struct Tally {
+    int score = 0, streak = 0;
+    void right(size_t scales) {
+        score += 10 * static_cast<int>(scales);
+        ++streak;
+        const std::pair<int, int> milestones[] = {{3, 10},  {6, 20},  {10, 30}, {12, 30}, {15, 40}, {20, 50},
+                                                  {22, 50}, {25, 60}, {30, 70}, {35, 80}, {50, 100}};
+        for (const auto& [at, bonus] : milestones)
+            if (streak == at) score += bonus;
+    }
+    void wrong() { streak = 0; }
+};
+
+TEST_F(WeightQuestionLayerTest, AWholeRoundWithAHintAndAResumeEndsOnTheExactScoreAndTheSecondPlayerGetsItsQuestions) {
+    WeightQuestionLayer* round = open();
+    ASSERT_NE(round, nullptr);
+    Tally tally;
+    auto asked = eng::Array::create();  // the questions as the first player met them
+    int answered = 0;
+    bool resumed = false;
+    while (round->getHUDLayer()->getTime() > 5) {
+        if (round->isShowingVerdict() || !round->choicesMenu()) {
+            frames(0.1f);
+            continue;
+        }
+        if (answered == 4) useHint(*round);
+        if (answered == 9 && !resumed) {
+            resumed = true;
+            round = resumedFrom(round, &WindowManager::resumeWeightWindow);
+            ASSERT_NE(round, nullptr);
+            closePauseMenu(*round);
+            frames(0.5f);  // the pause menu on its way out
+            continue;
+        }
+        eng::Ref<eng::Dictionary> question = PuzzleRecords::toDictionary(PuzzleRecords::toJson(round->questionData()));
+        SCOPED_TRACE(answered);
+        const bool pickRight = answered % 5 != 2;
+        tapItem(round->choicesMenu(), pickRight ? round->correctObject() : wrongChoice(*round));
+        ASSERT_EQ(answerText(*round, "correct"), pickRight ? "1" : "0");
+        pickRight ? tally.right(round->scales().size()) : tally.wrong();
+        auto entry = eng::Dictionary::create();
+        entry->setObject(question, "question");
+        asked->addObject(entry);
+        ++answered;
+    }
+    frames(10);
+    EXPECT_TRUE(round->isRoundOver()) << "the round has gone up";
+    EXPECT_EQ(round->score(), tally.score) << answered << " questions";
+
+    // The second player's round, on a screen of its own, asks the same questions in the same order.
+    scene = eng::Scene::create();
+    eng::Director::shared().replaceScene(scene);
+    frame();
+    WindowManager::sharedWindowManager()->showWeightWindow(nullptr, asked.get(), kTransitionOverlay);
+    WeightQuestionLayer* second = opened<WeightQuestionLayer>();
+    ASSERT_NE(second, nullptr);
+    for (size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto* theirs = static_cast<const eng::Dictionary*>(asked->objectAtIndex(i))->dictForKey("question");
+        EXPECT_EQ(PuzzleRecords::toJson(second->questionData()), PuzzleRecords::toJson(theirs));
+        tapItem(second->choicesMenu(), second->correctObject());
+        frames(0.6f);
+    }
 }
 
 }  // namespace
