@@ -11,9 +11,6 @@ void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 
-// pending: HelpWindow
-void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
-
 // pending: PracticeWindow
 void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
 
