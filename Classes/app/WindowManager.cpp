@@ -71,6 +71,7 @@ void WindowManager::showWindow(eng::Node* layer, kTransitionType transition) {
 }
 
 void WindowManager::showMainMenu(kTransitionType transition, bool withAlert, const std::string& message) {
+    eng::log("WindowManager::showMainMenu");
     eng::Ref<eng::Node> menu = MainMenuLayer::getMainMenuLayar();
     if (!menu) return;
     if (withAlert) {

@@ -1,6 +1,7 @@
-// The path, card sequence, bubbles and picture rounds as a player meets them: opened over a new guest's main menu,
-// played by taps on what the screen shows, with right and wrong answers and a hint, to the exact score on the clock's
-// bar.
+// The path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached from the
+// main menu and played by taps on what the screen shows, with right and wrong answers and a hint, to the exact score
+// on the clock's bar; the picture round to its upload and the score the score screen books, and left for the main
+// menu in its verdict and resumed from the match's row.
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@
 #include <set>
 
 #include "Journey.h"
-#include "kit/WindowManager.h"
+#include "engine/core/Random.h"
 
 using journey::Journey;
 
@@ -19,6 +20,37 @@ void reachMenuAsGuest(Journey& game) {
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+/// A new guest's first round: a match against a random opponent, Play, and the category's tile. The seed stands for
+/// the game's draw of the category's puzzle.
+void openRoundByTaps(Journey& game, const std::string& categoryPicture, uint32_t seed, const std::string& screen) {
+    reachMenuAsGuest(game);
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    game.driver().events();
+    eng::random().seed(seed);
+    ASSERT_TRUE(game.tapNode(findPicture(game, categoryPicture)));
+    for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame) {
+        game.wait(1 / 60.0);
+        // A new player first meets the puzzle's how-to window; its play button starts the round.
+        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
+    }
+    ASSERT_TRUE(game.showsClass(screen));
+    // The round starts as its start overlay leaves.
+    for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
+         ++frame)
+        game.wait(1 / 60.0);
 }
 
 float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
@@ -66,10 +98,8 @@ void tapHint(Journey& game) {
 
 TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRow) {
     Journey game(journey::freshFolder("cardsequence"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showCardSequenceWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.1 + 0.22 * 3 + 0.3);
+    openRoundByTaps(game, "zx-category-memory.png", 5, "CardSequence");
+    game.wait(0.22 * 3 + 0.3);
     const auto row = objects(game, 700, 950);  // the row, face up
     ASSERT_EQ(row.size(), 3u);
     std::vector<std::string> pictures;
@@ -133,12 +163,14 @@ std::vector<Json::Value> bubblesInOrder(const Journey& game) {
 
 TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestion) {
     Journey game(journey::freshFolder("bubbles"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showMissingNumberOrder(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
+    openRoundByTaps(game, "zx-category-logic.png", 2, "NumberOrder");
+    game.wait(0.2);
     tapHint(game);
     game.wait(0.2);
+    EXPECT_FALSE(
+        inRound(game, [](const Json::Value& n) { return n["image"].asString() == "zx-round-background-shine.png"; })
+            .empty())
+        << "the hint makes the next bubble shine";
     auto bubbles = bubblesInOrder(game);
     ASSERT_EQ(bubbles.size(), 4u);
     for (size_t i = 0; i < bubbles.size(); ++i) {
@@ -213,10 +245,7 @@ void trace(Journey& game, const std::vector<std::pair<float, float>>& all, const
 
 TEST(PuzzlesAJourneyTest, APathRoundByTracingWhatLitUp) {
     Journey game(journey::freshFolder("path"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showCircleSequenceWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.05);
+    openRoundByTaps(game, "zx-category-memory.png", 1, "CircleSequence");
     const auto all = circles(game);
     ASSERT_EQ(all.size(), 16u);
     const std::vector<size_t> first = watchPath(game, all);
@@ -251,34 +280,93 @@ std::vector<std::pair<int, Json::Value>> pieces(const Journey& game, const char*
     return found;
 }
 
-TEST(PuzzlesAJourneyTest, APictureRoundByFillingTheHoles) {
-    Journey game(journey::freshFolder("picture"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showPuzzleWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
-    auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
-    ASSERT_EQ(holes.size(), 1u);
-    const auto offered = pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450);
-    ASSERT_EQ(offered.size(), 4u);
-    for (const auto& [cell, piece] : offered)
-        if (cell == holes.front().first) game.tapNode(piece);
-    game.wait(1);
-    EXPECT_EQ(shownScore(game), "30");
+/// Answers the picture question on screen: right by the pieces that fit the holes, wrong by one that does not.
+void answerPicture(Journey& game, bool right) {
+    const auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
+    ASSERT_FALSE(holes.empty());
+    for (const auto& [cell, piece] : pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450)) {
+        const bool fits = std::any_of(holes.begin(), holes.end(), [&](const auto& hole) { return hole.first == cell; });
+        if (fits != right) continue;
+        game.tapNode(piece);
+        game.wait(0.1);
+        if (!right) break;
+    }
+    game.wait(0.6);
+}
 
+TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
+    Journey game(journey::freshFolder("picture"));
+    openRoundByTaps(game, "zx-category-visual.png", 1, "PuzzleLayer");
+
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "30");
     tapHint(game);
     game.wait(0.2);
-    holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
-    ASSERT_EQ(holes.size(), 1u);
-    const auto left = pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450);
-    EXPECT_EQ(left.size(), 2u) << "the hint takes away two wrong pieces";
-    for (const auto& [cell, piece] : left)
-        if (cell != holes.front().first) {
-            game.tapNode(piece);
-            break;
-        }
-    game.wait(1);
+    EXPECT_EQ(pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450).size(), 2u)
+        << "the hint takes away two of the three wrong pieces";
+    answerPicture(game, false);
     EXPECT_EQ(shownScore(game), "30") << "a wrong piece ends the question for nothing";
+    answerPicture(game, true);
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "90");
+    EXPECT_EQ(pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000).size(), 1u) << "counter 4: one hole yet";
+    answerPicture(game, true);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "130") << "three in a row pay their bonus of 10";
+    EXPECT_EQ(pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000).size(), 2u) << "counter 5: two holes";
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "190") << "level 1 pays 60";
+
+    // To the end of the clock, through the first match's power-up prompts: each waits for its button.
+    for (int second = 0; second < 120 && game.showsClass("PuzzleLayer"); ++second) {
+        game.wait(1);
+        if (!findPicture(game, "zx-tutorial-arrow.png")) continue;
+        auto buttons = game.find([](const Json::Value& node) {
+            const std::string image = node["image"].asString();
+            return image == "zx-powerup-time.png" || image == "zx-powerup-hint.png";
+        });
+        if (!buttons.empty()) game.tapNode(buttons.back());
+    }
+    EXPECT_FALSE(game.showsClass("PuzzleLayer")) << "the round hands over once it is uploaded";
+    game.shot("picture-end");
+    EXPECT_TRUE(game.findShown("190")) << "the score screen books the round's score";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+}
+
+TEST(PuzzlesAJourneyTest, APictureRoundLeftInItsVerdictResumesWithTheNextQuestion) {
+    Journey game(journey::freshFolder("picture-resume"));
+    openRoundByTaps(game, "zx-category-visual.png", 1, "PuzzleLayer");
+    const auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
+    ASSERT_EQ(holes.size(), 1u);
+    const int firstHole = holes.front().first;
+    const auto shownPicture = [&] {
+        auto found = inRound(
+            game, [](const Json::Value& n) { return n["image"].asString().rfind("zx-ingame-visual-puzzle-", 0) == 0; });
+        return found.empty() ? std::string() : found.front()["image"].asString();
+    };
+    const std::string firstPicture = shownPicture();
+    for (const auto& [cell, piece] : pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450))
+        if (cell == firstHole) game.tapNode(piece);
+    // Paused and left while the tick still shows: the verdict lasts 0.5 s.
+    game.wait(0.05);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-ingame-pause.png")));
+    game.wait(0.3);
+    ASSERT_TRUE(findPicture(game, "zx-review-tick.png"));
+    ASSERT_TRUE(game.tapNode(game.findShown("Main Menu")));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-cell-arrow.png"))) << "the match waits in its row";
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("PuzzleLayer"));
+    ASSERT_TRUE(game.tapNode(game.findShown("Resume")));
+    game.wait(1);
+    EXPECT_EQ(shownScore(game), "30");
+    const auto nextHoles = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
+    ASSERT_EQ(nextHoles.size(), 1u);
+    EXPECT_TRUE(shownPicture() != firstPicture || nextHoles.front().first != firstHole)
+        << "the answered question is not asked again";
+    answerPicture(game, true);
+    EXPECT_EQ(shownScore(game), "60");
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 

@@ -1,83 +1,75 @@
-// The path, card sequence, bubbles and picture puzzles, each opened over the main menu of a newly registered
-// player: the question being shown, then being answered.
-#include <algorithm>
-
+// The path, card sequence, bubbles and picture puzzles, each reached by a new guest's first match: the main menu,
+// a random opponent, Play and the category's tile. The seed stands for the game's draw of the category's puzzle.
 #include "Walk.h"
-#include "engine/scene/Director.h"
-#include "kit/WindowManager.h"
-#include "round/Category.h"
+#include "engine/core/Random.h"
 
 namespace gallery {
 
 namespace {
-void fillIn(Walk& walk) {
-    auto fields = walk.findClass("EditBox");
-    std::sort(fields.begin(), fields.end(),
-              [](const Json::Value& a, const Json::Value& b) { return a["box"][1].asFloat() > b["box"][1].asFloat(); });
-    if (fields.size() < 2) return;
-    walk.tap(fields[0]);
-    walk.type("puzzles@example.com");
-    walk.tap(fields[1]);
-    walk.type("a-long-password");
+std::optional<Json::Value> picture(const Walk& walk, const std::string& image) {
+    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == image; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
-/// A new player: signing in offers to register, and registering ends on the main menu.
-void registerPlayer(Walk& walk) {
+/// Past the round-start overlay of the puzzle's first round; false when the road was not there.
+bool openRound(Walk& walk, const std::string& categoryTile, uint32_t seed, const std::string& screen) {
     walk.wait(1);
-    walk.tapText("login_email");
-    walk.wait(0.5);
-    fillIn(walk);
-    walk.tap(walk.findShown("Sign In"));
-    walk.wait(1);
-    fillIn(walk);
-    walk.tap(walk.findShown("Register"));
+    walk.tapText("play_now_sign_later");
     walk.wait(2);
-}
-
-void leaveRound() {
-    if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->removeChildByTag(Category::kTag);
-}
-
-/// The first visible node of a class, front-most last in the tree's order.
-std::optional<Json::Value> first(const Walk& walk, const std::string& className) {
-    auto found = walk.findClass(className);
-    for (const auto& node : found)
-        if (node["visible"].asBool()) return node;
-    return std::nullopt;
+    walk.tapText("start_game");
+    walk.wait(1);
+    walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
+    walk.wait(2);
+    walk.tap(picture(walk, "zx-button-play.png"));
+    walk.wait(2);
+    eng::random().seed(seed);
+    if (!walk.tap(picture(walk, categoryTile))) return false;
+    for (int frame = 0; frame < 600 && walk.findClass(screen).empty(); ++frame)
+        walk.wait(1 / 60.0);
+    for (int frame = 0; frame < 600 && !walk.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
+         ++frame)
+        walk.wait(1 / 60.0);
+    return !walk.findClass(screen).empty();
 }
 }  // namespace
 
 void shootPuzzlesA(Album& album) {
-    Walk walk(album.dataFolder("puzzles-a"), album.language());
-    if (!walk.ok()) return;
-    registerPlayer(walk);
-    WindowManager* windows = WindowManager::sharedWindowManager();
-
-    walk.open([windows] { windows->showCircleSequenceWindow(nullptr, nullptr, kTransitionOverlay); });
-    walk.wait(3.2);
-    album.take(walk, "puzzle-path-reveal", "Path puzzle: the path lights up");
-    walk.wait(1);
-    album.take(walk, "puzzle-path-trace", "Path puzzle: trace it from memory");
-    walk.open(leaveRound);
-
-    walk.open([windows] { windows->showCardSequenceWindow(nullptr, nullptr, kTransitionOverlay); });
-    walk.wait(3.2);
-    album.take(walk, "puzzle-cardsequence-memorise", "Card sequence: remember the row");
-    walk.wait(3.5);
-    walk.tap(first(walk, "MenuItemSprite"));
-    walk.wait(0.3);
-    album.take(walk, "puzzle-cardsequence-pick", "Card sequence: rebuild it from the left");
-    walk.open(leaveRound);
-
-    walk.open([windows] { windows->showMissingNumberOrder(nullptr, nullptr, kTransitionOverlay); });
-    walk.wait(3);
-    album.take(walk, "puzzle-bubbles", "Bubbles: pop them in order");
-    walk.open(leaveRound);
-
-    walk.open([windows] { windows->showPuzzleWindow(nullptr, nullptr, kTransitionOverlay); });
-    walk.wait(3);
-    album.take(walk, "puzzle-picture", "Picture puzzle: the pieces that fill the holes");
-    walk.open(leaveRound);
+    {
+        Walk walk(album.dataFolder("puzzle-path"), album.language());
+        if (walk.ok() && openRound(walk, "zx-category-memory.png", 1, "CircleSequence")) {
+            walk.wait(0.9);
+            album.take(walk, "puzzle-path-reveal", "Path puzzle: the path lights up");
+            walk.wait(1);
+            album.take(walk, "puzzle-path-trace", "Path puzzle: trace it from memory");
+        }
+    }
+    {
+        Walk walk(album.dataFolder("puzzle-cardsequence"), album.language());
+        if (walk.ok() && openRound(walk, "zx-category-memory.png", 5, "CardSequence")) {
+            walk.wait(1);
+            album.take(walk, "puzzle-cardsequence-memorise", "Card sequence: remember the row");
+            walk.wait(3.5);
+            auto options = walk.findClass("MenuItemSprite");
+            if (!options.empty()) walk.tap(options.front());
+            walk.wait(0.3);
+            album.take(walk, "puzzle-cardsequence-pick", "Card sequence: rebuild it from the left");
+        }
+    }
+    {
+        Walk walk(album.dataFolder("puzzle-bubbles"), album.language());
+        if (walk.ok() && openRound(walk, "zx-category-logic.png", 2, "NumberOrder")) {
+            walk.wait(0.5);
+            album.take(walk, "puzzle-bubbles", "Bubbles: pop them in order");
+        }
+    }
+    {
+        Walk walk(album.dataFolder("puzzle-picture"), album.language());
+        if (walk.ok() && openRound(walk, "zx-category-visual.png", 1, "PuzzleLayer")) {
+            walk.wait(0.5);
+            album.take(walk, "puzzle-picture", "Picture puzzle: the pieces that fill the holes");
+        }
+    }
 }
 
 }  // namespace gallery

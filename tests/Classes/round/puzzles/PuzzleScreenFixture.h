@@ -26,10 +26,19 @@ protected:
 
     static WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
 
-    /// The round on the scene, past its start overlay.
+    /// The round on the scene.
     template <class Screen>
     Screen* running() {
         return scene->getChildByTag<Screen>(Category::kTag);
+    }
+    /// The round on the scene once its start overlay has gone.
+    template <class Screen>
+    Screen* pastRoundStart() {
+        Screen* screen = running<Screen>();
+        for (int frame = 0; screen && screen->getChildByTag(Category::kRoundStartTag) && frame < 600; ++frame)
+            this->frame();
+        frames(0.05f);
+        return screen;
     }
     /// A resumed round opens under the pause menu; the back key closes it.
     void closePauseMenu(Category* screen) {

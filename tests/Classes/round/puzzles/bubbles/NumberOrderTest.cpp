@@ -10,8 +10,7 @@ class NumberOrderTest : public PuzzleScreenTest {
 protected:
     NumberOrder* open(const eng::Array* questions = nullptr) {
         windows().showMissingNumberOrder(nullptr, questions, kTransitionOverlay);
-        frames(Category::kRoundTimeline + 0.05f);
-        return running<NumberOrder>();
+        return pastRoundStart<NumberOrder>();
     }
     void pop(NumberOrder* screen, const std::string& text) {
         eng::Sprite* bubble = screen->bubbleFor(text);

@@ -10,8 +10,7 @@ class CardSequenceTest : public PuzzleScreenTest {
 protected:
     CardSequence* open(const eng::Array* questions = nullptr) {
         windows().showCardSequenceWindow(nullptr, questions, kTransitionOverlay);
-        frames(Category::kRoundTimeline + 0.05f);
-        return running<CardSequence>();
+        return pastRoundStart<CardSequence>();
     }
     /// Past the opening turns and the 3 s to memorise.
     void memorise(CardSequence* screen) {

@@ -9,8 +9,7 @@ class CircleSequenceTest : public PuzzleScreenTest {
 protected:
     CircleSequence* open(const eng::Array* questions = nullptr) {
         windows().showCircleSequenceWindow(nullptr, questions, kTransitionOverlay);
-        frames(Category::kRoundTimeline + 0.05f);
-        return running<CircleSequence>();
+        return pastRoundStart<CircleSequence>();
     }
     /// Waits for the reveal, then traces the given cells with one finger; lifts it when asked.
     void trace(CircleSequence* screen, const std::vector<int>& cells, bool lift = true) {

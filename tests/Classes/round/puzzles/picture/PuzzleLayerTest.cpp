@@ -10,8 +10,7 @@ class PuzzleLayerTest : public PuzzleScreenTest {
 protected:
     PuzzleLayer* open(const eng::Array* questions = nullptr) {
         windows().showPuzzleWindow(nullptr, questions, kTransitionOverlay);
-        frames(Category::kRoundTimeline + 0.05f);
-        return running<PuzzleLayer>();
+        return pastRoundStart<PuzzleLayer>();
     }
     void place(PuzzleLayer* screen, int cell) {
         eng::MenuItem* item = screen->piece(cell);
