@@ -33,7 +33,9 @@ bool AlertMessagePopup::init(std::string_view title, std::string_view message, C
     m_messageLabel->setColor({19, 19, 19});
     m_messageLabel->setPosition(frameSize.width / 2, frameSize.height / 2);
     frame->addChild(m_messageLabel);
-    getTitleLabel()->setPositionY(getTitleLabel()->getPositionY() - 15);
+    // The line goes down with the title, or it would cross the descenders of a two-word heading.
+    getTitleLabel()->setPositionY(getTitleLabel()->getPositionY() - kTitleDrop);
+    if (UILayerColour* line = getSeparator()) line->setPositionY(line->getPositionY() - kTitleDrop);
 
     Ref<eng::MenuItemImage> ok = eng::MenuItemImage::create("zx-button-orange.png", "zx-button-orange-p.png",
                                                             eng::MenuItem::Callback(this, &AlertMessagePopup::close));

@@ -11,6 +11,7 @@ class AlertMessagePopup : public ZXPopup {
 public:
     static constexpr float kWidth = 550;
     static constexpr float kHeight = 380;
+    static constexpr float kTitleDrop = 15;  // points the title sits lower than on other popups
 
     static eng::Ref<AlertMessagePopup> create(std::string_view title, std::string_view message, Callback callback,
                                               std::string_view framePicture = kDefaultFrame, bool ninePatch = true);

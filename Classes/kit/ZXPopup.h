@@ -83,6 +83,8 @@ public:
     eng::Node* getPopupNode() const { return m_frame.get(); }
     eng::Node* getChildByTagFromPopup(int tag) const;
     eng::LabelTTF* getHeadingLabel() const { return m_heading.get(); }
+    /// The line under the heading.
+    UILayerColour* getSeparator() const { return m_separator.get(); }
     UILayerColour* getContentLayer() const { return m_content.get(); }
     UILayerColour* getDimLayer() const { return m_dim.get(); }
     eng::Menu* getCloseMenu() const { return m_closeMenu.get(); }

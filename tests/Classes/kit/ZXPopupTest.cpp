@@ -147,6 +147,15 @@ TEST_F(PopupTest, AlertWithoutTargetClosesAndTellsNobody) {
     EXPECT_EQ(alert->getParent(), nullptr);
 }
 
+TEST_F(PopupTest, TheAlertsLineStaysClearOfItsLoweredTitle) {
+    auto alert = openAlert();
+    const LabelTTF* title = alert->getTitleLabel();
+    const UILayerColour* line = alert->getSeparator();
+    ASSERT_TRUE(title && line);
+    const float titleBottom = title->getPositionY() - title->getContentSize().height / 2;
+    EXPECT_LE(line->getPositionY() + line->getContentSize().height, titleBottom - 8);
+}
+
 TEST_F(PopupTest, TwoButtonsSitOffCentreAndBackCountsAsNeither) {
     auto popup = BinaryOptionPopup::createWithHeading("Resign?", Size{560, 400}, owner.get(), &Owner::confirm,
                                                       owner.get(), &Owner::cancel);
