@@ -171,6 +171,14 @@ TEST_F(PopupTest, TwoButtonsSitOffCentreAndBackCountsAsNeither) {
     EXPECT_FLOAT_EQ(centreOf(no).x, rowLeft + 0.675f * 560);
     EXPECT_EQ(popup->getButtonLabel(0)->getString(), "yes");
 
+    // A long word shrinks to stay on its button; a short one is drawn at its size.
+    LabelTTF* label = popup->getButtonLabel(1);
+    popup->setText(1, "Aktualisierung jetzt");
+    EXPECT_LE(label->getContentSize().width * label->getScale(), no->getContentSize().width);
+    EXPECT_LT(label->getScale(), 1.0f);
+    popup->setText(1, "no");
+    EXPECT_FLOAT_EQ(label->getScale(), 1.0f);
+
     popup->setText(0, "");
     EXPECT_EQ(popup->getButtonLabel(0)->getString(), "");
     tap(centreOf(yes));
