@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "kit/WindowManager.h"
 #include "round/MatchWindow.h"
+#include "round/TutorialWindow.h"
 #include "social/ChatWindow.h"
 #include "support/Utility.h"
 
@@ -138,7 +139,10 @@ void AppScreens::showRound(int subCategory, eng::Array* questions, eng::Array* o
     }
 }
 
-eng::Ref<eng::Node> AppScreens::createHowToWindow(int, eng::Array*, eng::Array*) {
-    // pending: TutorialWindow; without it the round opens at once.
-    return nullptr;
+eng::Ref<eng::Node> AppScreens::createHowToWindow(int subCategory, eng::Array* questions,
+                                                  eng::Array* opponentQuestions) {
+    auto window = TutorialWindow::getTutorialWindowFromCCB(subCategory);
+    if (window)
+        window->setWindowData(subCategory, questions, opponentQuestions, TutorialWindow::kFromCategorySelection, false);
+    return window;
 }

@@ -57,6 +57,8 @@ bool GameApplication::configure(const Config& config) {
         const eng::String* id = LoginHandler::sharedHandler()->getOtherFbId();
         return id ? std::optional<std::string>(id->value()) : std::nullopt;
     });
+    SocialAccountLink::setOtherSocialIdSink(
+        [](const std::string& id) { LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(id)); });
     const Json::Value& placements = Settings::shared().value("gameEndPlacementIds");
     const auto placement = [&](Json::ArrayIndex i) {
         return placements.isArray() && i < placements.size() && placements[i].isString() ? placements[i].asString()

@@ -1,5 +1,10 @@
 // The gift and poke screens of WindowManager.
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/TransitionSlideIn.h"
 #include "kit/WindowManager.h"
+#include "social/FreeCoinBoostVideos.h"
+#include "social/FreePokeVideos.h"
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
 #include "social/PokeLayer.h"
@@ -28,3 +33,18 @@ void WindowManager::showPokeShop(Game* game, int originTag, int scoreWindowParam
 void WindowManager::showPokeLayer(const std::string& file, kTransitionType transition) {
     if (eng::Ref<PokeLayer> layer = PokeLayer::getPokeLayerFromUIFile(file)) showWindow(layer, transition);
 }
+
+namespace {
+/// Over the running scene, as a new scene of the stack sliding in from the right; back pops it.
+void pushScreen(eng::Node* layer) {
+    if (!layer) return;
+    auto scene = eng::Scene::create();
+    scene->addChild(layer);
+    if (auto slide = eng::TransitionSlideIn::create(0.25f, scene, eng::TransitionScene::Edge::Right))
+        eng::Director::shared().pushScene(slide);
+}
+}  // namespace
+
+void WindowManager::showFreePokeVideos() { pushScreen(FreePokeVideos::getFreePokeVideosFromUIFile()); }
+
+void WindowManager::showFreeBoostVideos() { pushScreen(FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile()); }

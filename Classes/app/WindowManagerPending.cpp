@@ -23,11 +23,5 @@ void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) 
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
-// pending: FreePokeVideos
-void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
-
-// pending: FreeCoinBoostVideos
-void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
-
 // pending: PracticePowerUpSelectionWin
 void WindowManager::showPracticePowerUpWindow(int, Game*, kTransitionType) { notBuilt("PracticePowerUpSelectionWin"); }

@@ -21,6 +21,7 @@
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
+#include "round/GameTutorial.h"
 #include "round/MatchWindowScreens.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -184,6 +185,7 @@ void CategorySelectionLayer::categorySelected(eng::Object* sender) {
     if (tutorial()->isTutorialValidForStep(kCategoryTutorialStep)) {
         if (eng::Node* dim = getChildByTag(kDimTag)) dim->removeFromParentAndCleanup(true);
         tutorial()->setTutorialStepCompleted(11, false);
+        if (auto* overlay = dynamic_cast<GameTutorial*>(tutorial()->getCurrentWindow())) overlay->hideArrow();
     }
     runTimeline(kChoiceTimeline);
     sound()->playDelayedSound(this, "sfx_powerup_picture_flies_in", kFlySoundDelay);

@@ -13,6 +13,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "round/Category.h"
@@ -105,7 +106,12 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         }
         m_uploadAccepted = true;
         m_awaitingLeaderboard = true;
-        // pending: the leaderboard cache; without it the score screen follows at once.
+        // The blocker stays until the board arrives ("LD-fetched", with no object when its request failed).
+        if (LeaderBoardManager* boards = LeaderBoardManager::shared()) {
+            boards->fetchLeaderBoardByLeaderboardId(static_cast<kCategoryType>(m_categoryType),
+                                                    manager->getGameState()->getLeaderboradType());
+            return;
+        }
         return leaderboardDownloaded(nullptr);
     }
     BlockingLayer::removeBlockingLayer(0);
@@ -185,10 +191,8 @@ void Category::resign(eng::Object*) {
     closeBinaryPopup(nullptr);
     m_hud->pauseClock();
     loading();
-    auto& defaults = eng::UserDefault::shared();
-    const int played = defaults.getIntegerForKey("NumberOfGamesPlayedByUser", 0);
-    defaults.setIntegerForKey("NumberOfGamesPlayedByUser", played + 1);
-    defaults.flush();
+    // A resigned match counts as a game ended, with the ad network's placements at the fifth and tenth.
+    GameManager::sharedManager()->postTapJoyGameEndPlacement();
     Game* game = GameManager::sharedManager()->getCurrentGame();
     const std::string id = game && game->getGameID() ? game->getGameID()->value() : "";
     if (isPracticeMode())

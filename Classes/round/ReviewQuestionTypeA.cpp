@@ -7,6 +7,7 @@
 namespace {
 constexpr int kNameLimit = 18;
 constexpr float kMarkScale = 0.7f;
+constexpr float kAnswerRoom = 560;  // within the long answer box
 
 float topOf(const eng::Node& box) { return box.getPositionY() + box.getContentSize().height / 2; }
 }  // namespace
@@ -50,6 +51,7 @@ void ReviewQuestionTypeA::showUnavailable(bool initiater) {
     auto label = eng::LabelTTF::create(
         LocalizationManager::getInstance()->getLocalizedString("opponent_review_unavailable"), "Grobold.ttf", 40);
     label->setColor({255, 20, 20});
+    fitWidth(label, kAnswerRoom);
     label->setPosition(size.width / 2, (initiater ? 0.57f : 0.255f) * size.height);
     getAnswerLayer(initiater)->addChild(label);
 }

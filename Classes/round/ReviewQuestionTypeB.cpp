@@ -5,6 +5,7 @@
 
 namespace {
 constexpr int kNameLimit = 12;
+constexpr float kHalfRoom = 280;  // within an answer box
 
 float topOf(const eng::Node& box) { return box.getPositionY() + box.getContentSize().height / 2; }
 }  // namespace
@@ -55,6 +56,7 @@ void ReviewQuestionTypeB::showUnavailable(bool initiater) {
         auto label =
             eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString(key), "Grobold.ttf", 30);
         label->setColor({255, 20, 20});
+        fitWidth(label, kHalfRoom);
         label->setPosition((initiater ? 0.25f : 0.75f) * size.width, y * size.height);
         getPage()->addChild(label);
     };

@@ -249,3 +249,8 @@ void ReviewWindow::addTitle(eng::Node* layer, eng::Vec2 place) {
     m_titleLabel->setPosition(place);
     layer->addChild(m_titleLabel);
 }
+
+void ReviewWindow::fitWidth(eng::Node* label, float room) {
+    const float width = label ? label->getContentSize().width : 0;
+    if (width > room && room > 0) label->setScale(room / width);
+}

@@ -7,13 +7,12 @@
 #include <string_view>
 
 #include "bridges/FacebookDelegate.h"
-#include "engine/net/HttpRequest.h"
-#include "engine/net/HttpResponse.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
+#include "kit/SocialAccountLink.h"
 #include "kit/UILayer.h"
 #include "model/Game.h"
 #include "store/IconLoader.h"
@@ -75,8 +74,7 @@ public:
     void fbUploadPhotoSuccessfull() override;
     void fbUploadPhotoUnsuccessfull() override;
     void fbFriendRequestFailed() override;
-    void fbUserExistRequestCompleted(eng::HttpClient* sender, eng::HttpResponse* response);
-    void updateProfileRequestCompleted(eng::HttpClient* sender, eng::HttpResponse* response);
+    void accountChecked(SocialAccountLink::Outcome outcome);
 
     int getSubCategory() const { return m_subCategory; }
     int getCurrentIndex() const { return m_currentIndex; }
@@ -98,6 +96,8 @@ protected:
     bool unavailable(bool initiater, const eng::Dictionary* answer) const;
     /// Whether the answer record says right: its "correct" is a non-zero integer; whenAbsent without the key.
     static bool isCorrect(const eng::Dictionary* answer, bool whenAbsent);
+    /// Scales a label down to the room, in points, when it is wider: translations differ in length.
+    static void fitWidth(eng::Node* label, float room);
     /// The page's title, the sub-category's name, on the layer.
     void addTitle(eng::Node* layer, eng::Vec2 place);
     /// A player's picture with its frame, and the name cut to nameLimit characters, on the side's layer.
@@ -130,7 +130,6 @@ private:
     };
     Entry entryAt(int index) const;
     void alert(std::string_view message);
-    void linkSocialAccount(const std::string& socialId);
 
     bool m_stripTouched = false;
     bool m_numbersTouched = false;
@@ -151,4 +150,5 @@ private:
     bool m_showInitiater = true;
     int m_lastLoaded = -1;
     float m_itemStep = 0;
+    eng::Ref<SocialAccountLink> m_accountLink;  // while it checks the account
 };

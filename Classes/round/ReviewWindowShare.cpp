@@ -1,5 +1,6 @@
-// Sharing a picture of the review on the player's social-network wall. A social account that is not yet the
-// player's is checked with the game server, or linked to a player who has none, before anything is uploaded.
+// Sharing a picture of the review on the player's social-network wall. A player who is not logged in connects
+// through the connect popup first; a social account that is not yet the player's is checked, or linked to a player
+// who has none, by the one linking flow before anything is uploaded.
 #include <cmath>
 
 #include "bridges/FacebookManager.h"
@@ -10,20 +11,17 @@
 #include "engine/storage/FileUtils.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FacebookConnectPopup.h"
 #include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/User.h"
-#include "net/Server.h"
-#include "net/ServerReply.h"
 #include "round/ReviewWindow.h"
 #include "support/LocalizationManager.h"
 
 namespace {
 constexpr int kUploadOwner = 0;
-constexpr int kServerOwner = 1;
 constexpr int kFriendsOwner = 8;
 constexpr int kAlertZ = 100;
-constexpr int kAccountTakenCode = 30;
 
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
@@ -53,13 +51,13 @@ void ReviewWindow::alert(std::string_view message) {
 void ReviewWindow::menuAction(eng::Object* sender) {
     const auto* button = dynamic_cast<eng::Node*>(sender);
     if (!button || button->getTag() != kShareTag) return;
-    FacebookManager* social = FacebookManager::sharedFacebookManager();
-    if (social->isLoggedIn()) return shareOnFacebook();
-    // The picture is taken as the player asked for it; the login's answer then checks the account and uploads it.
-    if (!saveScreenshot(this)) return eng::log("Problem saving captured Image");
-    BlockingLayer::addBlockingLayerWithText(text("please_wait"), nullptr, kUploadOwner);
-    social->setDelegate(this);
-    social->login();
+    if (FacebookManager::sharedFacebookManager()->isLoggedIn()) return shareOnFacebook();
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    eng::Ref<FacebookConnectPopup> popup = FacebookConnectPopup::getFacebookConnectPopupFromUIFile();
+    if (!scene || !popup) return;
+    popup->setLoginSuccessCallback(this, &ReviewWindow::shareOnFacebook);
+    popup->setFbDelegate(this);
+    scene->addChild(popup, kAlertZ);
 }
 
 void ReviewWindow::shareOnFacebook() {
@@ -88,55 +86,24 @@ void ReviewWindow::fbLoginUnSuccessfull() { BlockingLayer::removeBlockingLayer(k
 
 void ReviewWindow::fbLoginSuccessfull() {
     BlockingLayer::removeBlockingLayer(kUploadOwner);
+    // The account is checked, or linked to a player who has none, by the one flow that does it for every screen; a
+    // login that names no account counts as failed there.
+    SocialAccountLink::Options options;
+    options.logoutWhenUnreachable = false;
+    m_accountLink = SocialAccountLink::create(this, options, {this, &ReviewWindow::accountChecked});
+    m_accountLink->verifyLoggedInAccount();
+}
+
+void ReviewWindow::accountChecked(SocialAccountLink::Outcome outcome) {
+    m_accountLink = nullptr;
+    if (outcome != SocialAccountLink::Outcome::Accepted) return;
+    // A new account that no other player owns is remembered for the rest of the run.
     const std::optional<std::string> socialId = FacebookManager::sharedFacebookManager()->getFbid();
-    // A login that names no account has not logged anybody in.
-    if (!socialId || socialId->empty()) return;
     const User* user = GameManager::sharedManager()->getUser();
     const eng::String* mine = user ? user->getUserFBID() : nullptr;
-    if (!mine || mine->empty()) return linkSocialAccount(*socialId);
-    const eng::String* other = LoginHandler::sharedHandler()->getOtherFbId();
-    if (mine->value() == *socialId || (other && other->value() == *socialId)) return sharePhoto();
-    BlockingLayer::addBlockingLayerWithText(text("please_wait"), nullptr, kServerOwner);
-    Server::sharedServer()->userExist(*socialId, std::nullopt, {this, &ReviewWindow::fbUserExistRequestCompleted});
-}
-
-void ReviewWindow::linkSocialAccount(const std::string& socialId) {
-    BlockingLayer::addBlockingLayerWithText(text("please_wait"), nullptr, kServerOwner);
-    auto fields = eng::Dictionary::create();
-    fields->setText(socialId, "facebookId");
-    if (const std::optional<std::string> name = FacebookManager::sharedFacebookManager()->getFullName())
-        fields->setText(*name, "nick");
-    Server::sharedServer()->updateProfile(fields.get(), {this, &ReviewWindow::updateProfileRequestCompleted});
-}
-
-void ReviewWindow::fbUserExistRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(kServerOwner);
-    const ServerReply reply{response};
-    if (!reply.received()) return alert("server_unreachable_try_again_later");
-    if (reply.ok() && !reply.json().empty()) {
-        alert("fb_account_reg_with_other_user");
-        FacebookManager::sharedFacebookManager()->logout();
-        return;
-    }
-    const std::optional<std::string> socialId = FacebookManager::sharedFacebookManager()->getFbid();
-    if (socialId) LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(*socialId));
-    if (isRunning()) sharePhoto();
-}
-
-void ReviewWindow::updateProfileRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(kServerOwner);
-    const ServerReply reply{response};
-    if (!reply.received()) return alert("server_unreachable_try_again_later");
-    eng::log("Post Request Completed!");
-    if (reply.ok() && !reply.json().empty()) {
-        GameManager::sharedManager()->setUserData(reply.dictionary());
-        if (isRunning()) sharePhoto();
-        return;
-    }
-    FacebookManager::sharedFacebookManager()->logout();
-    // A refusal without a code is no more than a failure.
-    alert(reply.errorCode() == kAccountTakenCode ? "fb_account_reg_with_other_user"
-                                                 : "server_unreachable_try_again_later");
+    if (socialId && mine && mine->value() != *socialId)
+        LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(*socialId));
+    sharePhoto();
 }
 
 void ReviewWindow::fbFriendRequestFailed() {

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <sstream>
 
@@ -127,10 +128,15 @@ void Driver::frame(bool finishRequests) {
     if (finishRequests && m_hooks.waitForRequests) m_hooks.waitForRequests();
     m_clock->advance(kFrame);
     eng::Director& director = eng::Director::shared();
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto start = std::chrono::steady_clock::now();
     director.mainLoop(static_cast<float>(kFrame));
+    const auto updated = std::chrono::steady_clock::now();
     // Drawing into a list costs what a frame costs, and keeps culling and lazy work honest.
     eng::DrawList list;
     director.drawScene(list);
+    if (m_observer)
+        m_observer({Ms(updated - start).count(), Ms(std::chrono::steady_clock::now() - updated).count()}, list);
     if (director.isEnding()) m_quit = true;
 }
 

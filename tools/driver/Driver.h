@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 
 namespace eng {
+class DrawList;
 class ManualClock;
 class Node;
 class Touch;
@@ -35,9 +36,17 @@ struct Hooks {
     std::function<eng::Node*()> sheet;
 };
 
+/// What one frame cost, in milliseconds of real time: the game's work (timers, actions, replies) and drawing it into
+/// a list; the observer may add what it spends on the list.
+struct FrameCost {
+    double updateMs = 0;
+    double drawMs = 0;
+};
+
 class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;
+    using FrameObserver = std::function<void(const FrameCost& cost, const eng::DrawList& list)>;
 
     explicit Driver(Hooks hooks);
     ~Driver();
@@ -51,6 +60,8 @@ public:
     /// The same, as one line of compact JSON.
     std::string execute(std::string_view line);
     bool quitRequested() const { return m_quit; }
+    /// Told after every frame, with the list it drew; none by default.
+    void setFrameObserver(FrameObserver observer) { m_observer = std::move(observer); }
 
     // The commands, for journeys written in C++.
     void wait(double seconds, bool finishRequests = true);
@@ -72,6 +83,7 @@ private:
     void frame(bool finishRequests);
 
     Hooks m_hooks;
+    FrameObserver m_observer;
     std::shared_ptr<eng::ManualClock> m_clock;
     eng::Ref<eng::Touch> m_touch;  // while a finger is down
     int m_nextTouchId = 1;

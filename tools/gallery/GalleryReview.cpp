@@ -1,113 +1,99 @@
-// The round review of every puzzle: a guest reaches the main menu by taps; a finished match with both players'
-// answers to a round of each puzzle is then opened in the review, and its questions are turned by taps on the strip.
+// The round review of every puzzle, reached by taps: finished matches against computer players wait on the local
+// server, three rounds each; from the main menu's finished matches to a score screen, each round's row opens its
+// review, whose strip then shows a question the player missed.
 #include <string>
+#include <vector>
 
 #include "Walk.h"
-#include "engine/core/Random.h"
-#include "kit/WindowManager.h"
-#include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/User.h"
-#include "round/puzzles/PuzzleRecords.h"
-#include "round/puzzles/PuzzleRules.h"
+#include "tools/driver/StoredMatch.h"
 
 namespace gallery {
 
 namespace {
-/// Puzzles whose review pages the gallery shows, with their captions.
-constexpr std::pair<int, const char*> kPages[] = {{1, "Card pair"}, {3, "Path"}};
+struct Page {
+    int subCategory;
+    const char* caption;
+};
+/// Three rounds a match, each against its own computer player.
+struct Match {
+    const char* opponent;
+    const char* shownName;  // the start of the opponent's name as the lists show it
+    std::vector<Page> pages;
+};
+const std::vector<Match> kMatches = {
+    {"bot-ada", "Ada", {{1, "Card pair"}, {2, "Card sequence"}, {3, "Path"}}},
+    {"bot-max", "Max", {{4, "Weights"}, {5, "Bubbles"}, {6, "Picture"}}},
+    {"bot-lea", "Lea", {{7, "Missing answer"}, {8, "Missing operator"}, {9, "Answer options"}}},
+};
 
-eng::Ref<eng::Dictionary> entry(const Json::Value& question, const std::optional<Json::Value>& answer) {
-    auto record = eng::Dictionary::create();
-    record->setObject(PuzzleRecords::toDictionary(question), "question");
-    record->setObject(PuzzleRecords::toDictionary(answer.value_or(Json::Value(Json::objectValue))), "ans");
-    return record;
+std::optional<Json::Value> findNamed(const Walk& walk, const std::string& start) {
+    auto found = walk.find([&](const Json::Value& node) { return node["text"].asString().starts_with(start); });
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
-/// A finished match of the player and a friend whose first round is five questions of the puzzle: the player
-/// answered all, four of them right; the friend answered the first four, every other one right.
-eng::Ref<Game> playedMatch(int subCategory) {
-    const User* user = GameManager::sharedManager()->getUser();
-    const std::string me = user && user->getUserID() ? user->getUserID()->value() : "me";
-    auto game = Game::create([&] {
-        auto d = eng::Dictionary::create();
-        for (const auto& [key, value] : {std::pair<const char*, std::string>{"gameID", "review-" + me},
-                                         {"gameStatus", "2"},
-                                         {"turnCount", "6"},
-                                         {"initiaterID", me},
-                                         {"invitedID", "friend"},
-                                         {"initiaterNick", "Sam"},
-                                         {"invitedNick", "Alexandra Featherstonehaugh"}})
-            d->setText(value, key);
-        return d;
-    }());
-    auto rules = PuzzleRules::forRound(subCategory, eng::random());
-    auto mine = eng::Array::create(), theirs = eng::Array::create();
-    RoundProgress progress;
-    for (int i = 0; i < 5; ++i) {
-        const Json::Value question = rules->generate(progress, eng::random());
-        mine->addObject(entry(question, rules->answer(question, i != 2, eng::random())));
-        if (i < 4) theirs->addObject(entry(question, rules->answer(question, i % 2 == 0, eng::random())));
-    }
-    auto round = eng::Dictionary::create();
-    round->setObject(mine, me);
-    round->setObject(theirs, "friend");
-    auto rounds = eng::Dictionary::create();
-    rounds->setObject(round, "round1Data");
-    game->setRoundData(rounds.get());
-    return game;
+std::optional<Json::Value> findPicture(const Walk& walk, const std::string& picture) {
+    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
-void showReview(int subCategory, Game* game) {
-    WindowManager& w = *WindowManager::sharedWindowManager();
-    const auto t = kTransitionReplace;
-    switch (subCategory) {
-        case 1:
-            return w.showCardPairReviewWindow(game, 0, 27007, false, t);
-        case 2:
-            return w.showCardSequenceReviewWindow(game, 0, 27007, false, t);
-        case 3:
-            return w.showCircleSequenceReviewWindow(game, 0, 27007, false, t);
-        case 4:
-            return w.showWeightReviewWindow(game, 0, 27007, false, t);
-        case 5:
-            return w.showMissingNumberReviewWindow(game, 0, 27007, false, t);
-        case 6:
-            return w.showPuzzleReviewWindow(game, 0, 27007, false, t);
-        case 7:
-            return w.showMathReviewWindow(game, 0, 27007, false, t);
-        case 8:
-            return w.showMissingOpReviewWindow(game, 0, 27007, false, t);
-        case 9:
-            return w.showMissingAnsOpReviewWindow(game, 0, 27007, false, t);
-        default:
-            return;
-    }
+/// The score screen's row of a round (1 to 3).
+std::optional<Json::Value> findRoundRow(const Walk& walk, int round) {
+    auto found = walk.find([&](const Json::Value& node) {
+        if (node["class"].asString() != "MenuItemImage" || node["tag"].asInt() != round) return false;
+        for (const auto& child : node["children"])
+            if (child["image"].asString() == "zx-summary-round-cell.png") return true;
+        return false;
+    });
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 }  // namespace
 
 void shootReview(Album& album) {
-    Walk walk(album.dataFolder("review"), album.language());
+    const std::string data = album.dataFolder("review");
+    std::string me;
+    {
+        Walk walk(data, album.language());
+        if (!walk.ok()) return;
+        walk.wait(1);
+        walk.tapText("play_now_sign_later");
+        walk.wait(2);
+        const User* user = GameManager::sharedManager()->getUser();
+        if (!user || !user->getUserID()) return;
+        me = user->getUserID()->value();
+    }
+    unsigned seed = 11;
+    for (const Match& match : kMatches) {
+        std::vector<int> rounds;
+        for (const Page& page : match.pages)
+            rounds.push_back(page.subCategory);
+        if (!drive::StoredMatch{me, match.opponent, rounds, seed++}.store(data)) return;
+    }
+
+    Walk walk(data, album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    eng::Ref<Game> game;
-    for (const auto& [subCategory, caption] : kPages) {
-        walk.open([&, sub = subCategory] {
-            game = playedMatch(sub);
-            showReview(sub, game.get());
-        });
-        walk.wait(0.5);
-        const std::string name = "review-" + std::to_string(subCategory);
-        album.take(walk, name, std::string("Review: ") + caption);
-        // Turned by taps on the strip's numbers: a question the player missed, then one the friend did not reach.
-        walk.tap(walk.findShown("3"));
-        walk.wait(0.5);
-        album.take(walk, name + "-missed", std::string("Review: ") + caption + ", the player's wrong answer");
-        walk.tap(walk.findShown("5"));
-        walk.wait(0.5);
-        album.take(walk, name + "-last", std::string("Review: ") + caption + ", a question the friend did not reach");
+    walk.wait(3);
+    for (const Match& match : kMatches) {
+        walk.tap(findNamed(walk, match.shownName));
+        walk.wait(2);
+        for (size_t round = 0; round < match.pages.size(); ++round) {
+            const Page& page = match.pages[round];
+            walk.tap(findRoundRow(walk, static_cast<int>(round) + 1));
+            walk.wait(1);
+            const std::string name = "review-" + std::to_string(page.subCategory);
+            album.take(walk, name, std::string("Review: ") + page.caption);
+            walk.tap(walk.findShown("3"));
+            walk.wait(0.5);
+            album.take(walk, name + "-missed", std::string("Review: ") + page.caption + ", a question I missed");
+            walk.tap(findPicture(walk, "zx-facebook-back@2x.png"));
+            walk.wait(1);
+        }
+        walk.tap(findPicture(walk, "green-back-arrow.png"));
+        walk.wait(1);
     }
 }
 

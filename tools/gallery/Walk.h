@@ -86,4 +86,6 @@ void shootPuzzlesB(Album& album);
 
 void shootReview(Album& album);
 
+void shootRound(Album& album);
+
 }  // namespace gallery

@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
     gallery::shootPuzzlesB(album);
 
     gallery::shootReview(album);
+
+    gallery::shootRound(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");

@@ -6,6 +6,7 @@
 
 #include "ReviewFixture.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FacebookConnectPopup.h"
 #include "round/ReviewQuestionTypeA.h"
 #include "round/ReviewQuestionTypeB.h"
 #include "round/puzzles/maths/MissingAnsReviewWindow.h"
@@ -28,6 +29,8 @@ const std::vector<Played> kRound = {
 };
 
 /// Which layout draws each page (0 for the missing-answer page, which has neither).
+std::string text(const char* key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
 char layoutOf(int subCategory) {
     switch (subCategory) {
         case 2:
@@ -114,6 +117,10 @@ TEST_F(ReviewWindowTest, TheFramesAreTintedByTheVerdictAndLongNamesAreCut) {
 }
 
 TEST_F(ReviewWindowTest, AHiddenOpponentIsMarkedUnavailableAndNeverRead) {
+    // In the language whose words for it are the longest.
+    if (const char* res = std::getenv("DEXAMORA_RES"))
+        LocalizationManager::getInstance()->configure(std::string(res) + "/languages/it.json");
+    const std::string words[] = {text("opponent_review_unavailable"), text("opponent_review"), text("unavailable")};
     for (int sub = 1; sub <= 9; ++sub) {
         SCOPED_TRACE(sub);
         auto game = Game::create(model_test::dict({{"gameID", "g2"},
@@ -135,6 +142,16 @@ TEST_F(ReviewWindowTest, AHiddenOpponentIsMarkedUnavailableAndNeverRead) {
             holdsText(*review->getPage(), "opponent_review_unavailable") ||
             (holdsText(*review->getPage(), "opponent_review") && holdsText(*review->getPage(), "unavailable"));
         EXPECT_EQ(marked, sub != 7) << "the missing-answer page shows no players' sides";
+        std::function<void(const eng::Node&)> fits = [&](const eng::Node& n) {
+            if (const auto* label = dynamic_cast<const eng::LabelTTF*>(&n);
+                label && std::find(std::begin(words), std::end(words), label->getString()) != std::end(words)) {
+                EXPECT_LE(label->getContentSize().width * label->getScale(), layoutOf(sub) == 'A' ? 560.5f : 280.5f)
+                    << label->getString();
+            }
+            for (const auto& child : n.getChildren())
+                fits(*child);
+        };
+        fits(*review->getPage());
         if (sub == 4 || sub == 1) shot("review-" + std::to_string(sub) + "-hidden");
     }
 }
@@ -245,12 +262,19 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     deliver();
     EXPECT_TRUE(showsText("photo_uplaoded"));
 
-    // Not logged in: the login comes first; a login that names no account uploads nothing.
+    // Not logged in: the connect popup comes first, and its success shares.
     m_java->answers["isLoggedIn"] = false;
     share();
+    EXPECT_TRUE(shows<FacebookConnectPopup>());
+    EXPECT_EQ(uploads(), 1);
+    review->shareOnFacebook();
+    deliver();
+    EXPECT_EQ(uploads(), 2);
+
+    // A login while the review waits on the social network: one that names no account uploads nothing.
     review->fbLoginSuccessfull();
     deliver();
-    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(uploads(), 2);
     EXPECT_EQ(BlockingLayer::current(), nullptr);
 
     // A player without a social account links this one; a refusal without a code is a plain failure.
@@ -260,7 +284,7 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     review->fbLoginSuccessfull();
     deliver();
     EXPECT_TRUE(showsText("server_unreachable_try_again_later"));
-    EXPECT_EQ(uploads(), 1);
+    EXPECT_EQ(uploads(), 2);
     m_server.reply("/updateprofile", R"({"errors": [[30, {"message": "taken"}]]})");
     review->fbLoginSuccessfull();
     deliver();
@@ -268,7 +292,7 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     m_server.reply("/updateprofile", R"({"id": "me", "nick": "Ann Social", "facebookId": "fb-1"})");
     review->fbLoginSuccessfull();
     deliver();
-    EXPECT_EQ(uploads(), 2);
+    EXPECT_EQ(uploads(), 3);
     EXPECT_EQ(GameManager::sharedManager()->getUser()->getUserFBID()->value(), "fb-1");
 
     // Another account than the player's own, already another player's: nothing is uploaded.
@@ -276,7 +300,7 @@ TEST_F(ReviewWindowTest, SharingUploadsAPictureOfTheReviewOnceTheAccountIsThePla
     m_server.reply("/checkifuserexists", R"({"id": "someone-else"})");
     review->fbLoginSuccessfull();
     deliver();
-    EXPECT_EQ(uploads(), 2);
+    EXPECT_EQ(uploads(), 3);
     const auto methods = m_java->methods();
     EXPECT_NE(std::find(methods.begin(), methods.end(), "logout"), methods.end());
     EXPECT_EQ(BlockingLayer::current(), nullptr);

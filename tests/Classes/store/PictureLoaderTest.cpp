@@ -194,6 +194,8 @@ TEST_F(PictureLoaderTest, APlayersPictureIsTheSocialOneTheCurrentAvatarOrTheDefa
         if (c.showsDefault) {
             EXPECT_EQ(pictures(loader), (std::vector<std::string>{"avatar.png"}));
         }
+        for (const auto& download : m_java->downloads)
+            answer(download, false);  // the loader holds itself until its answer comes
     }
     // A stale thumbnail goes before its download, and also when the item has no key to fetch a new one by.
     EXPECT_EQ(m_java->deleted, (std::vector<std::string>{thumb, manager().getItem("bare")->getThumbPath(false)}));

@@ -1,14 +1,16 @@
 #include "round/puzzles/weights/WeightReviewWindow.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/MenuItemSprite.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/RecordFields.h"
+#include "round/puzzles/weights/Scale.h"
 #include "round/puzzles/weights/WeightQuestion.h"
 
 namespace {
-constexpr float kChoiceScale = 0.6f;
+constexpr float kChoiceScale = 0.6f;  // the choices and the scales alike
 constexpr int kNoChoice = -1;
 
 int choiceOf(const eng::Dictionary* answer) {
@@ -48,7 +50,23 @@ void WeightReviewWindow::setQuestionData(const eng::Dictionary* question, const 
     showChoices(*weights);
 }
 
-void WeightReviewWindow::showScales(const WeightQuestion&) {}
+void WeightReviewWindow::showScales(const WeightQuestion& question) {
+    // Where one, two or three scales stand, as fractions of the window.
+    static constexpr eng::Vec2 kOne[] = {{0.5f, 0.654f}};
+    static constexpr eng::Vec2 kTwo[] = {{0.27f, 0.69f}, {0.73f, 0.59f}};
+    static constexpr eng::Vec2 kThree[] = {{0.5f, 0.69f}, {0.27f, 0.58f}, {0.73f, 0.58f}};
+    const size_t count = std::min<size_t>(question.scales.size(), 3);
+    const eng::Vec2* places = count == 1 ? kOne : count == 2 ? kTwo : kThree;
+    const eng::Size size = windowSize();
+    for (size_t i = 0; i < count; ++i) {
+        auto scale = Scale::create(question.scales[i].left, question.scales[i].right);
+        if (!scale) continue;
+        scale->setScale(kChoiceScale);
+        scale->setPosition(places[i].x * size.width, places[i].y * size.height);
+        getQuestionLayer()->addChild(scale);
+        scale->playScaleAnimation();
+    }
+}
 
 void WeightReviewWindow::showChoices(const WeightQuestion& question) {
     const eng::Size size = windowSize();

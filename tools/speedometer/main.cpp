@@ -1,0 +1,266 @@
+// dexamora-speed: the game's speed figures for this build, drawn with the software renderer. It drives the real game
+// (a stored account on the local server, on a stepped clock, so that only work is timed, never waiting) and a real
+// window for what only a window shows. Run it through tools/speed, which gives it a display.
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/GameApplication.h"
+#include "desktop/LocalSetup.h"
+#include "desktop/Phone.h"
+#include "desktop/Window.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/UserDefault.h"
+#include "support/LocalizationManager.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/GameLaunch.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(p * static_cast<double>(values.size())))];
+}
+
+/// One launch of the game under the driver, with every frame's cost recorded and drawn by the software renderer.
+class Run {
+public:
+    explicit Run(const std::string& dataDir) {
+        desktop::LaunchOptions options;
+        options.dataDir = dataDir;
+        options.seed = 7;
+        m_setup = std::make_unique<desktop::LocalSetup>(options);
+        m_ok = m_setup->prepare();
+        if (!m_ok) return;
+        m_game = std::make_unique<drive::GameLaunch>(*m_setup);
+        m_ok = m_game->ok();
+        m_driver = std::make_unique<drive::Driver>(m_game->hooks());
+        m_renderer = eng::Renderer::offscreen(640, 1136);
+        m_driver->setFrameObserver([this](const drive::FrameCost& cost, const eng::DrawList& list) {
+            const auto start = Clock::now();
+            if (m_renderer) m_renderer->render(list, {0, 0, 640, 1136}, {640, 1136});
+            update.push_back(cost.updateMs);
+            whole.push_back(cost.updateMs + cost.drawMs + msSince(start));
+        });
+    }
+    ~Run() {
+        if (m_game) m_game->shutdown();
+        m_driver.reset();
+        m_game.reset();
+        eng::UserDefault::purgeShared();
+    }
+    bool ok() const { return m_ok; }
+    drive::Driver& driver() { return *m_driver; }
+    void start() { m_driver->start(); }
+
+    bool shows(const std::string& className) const {
+        return !find([&](const Json::Value& n) { return n["class"].asString() == className; }).empty();
+    }
+    std::vector<Json::Value> find(const std::function<bool(const Json::Value&)>& match) const {
+        std::vector<Json::Value> found;
+        std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
+            if (!node["visible"].asBool()) return;
+            if (match(node)) found.push_back(node);
+            for (const auto& child : node["children"])
+                visit(child);
+        };
+        visit(m_driver->tree());
+        return found;
+    }
+    bool tap(const std::function<bool(const Json::Value&)>& match) {
+        const auto found = find(match);
+        if (found.empty()) return false;
+        const Json::Value& box = found.back()["box"];
+        m_driver->tap(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
+        return true;
+    }
+    bool tapText(const std::string& key) {
+        const std::string text = LocalizationManager::getInstance()->getLocalizedString(key);
+        return tap([&](const Json::Value& n) { return n["text"].asString() == text; });
+    }
+    bool tapPicture(const std::string& picture) {
+        return tap([&](const Json::Value& n) { return n["image"].asString() == picture; });
+    }
+    /// Frames until the class shows, at most `seconds` of game time; false when it never does.
+    bool waitFor(const std::string& className, double seconds) {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            if (shows(className)) return true;
+            m_driver->wait(1 / 60.0);
+        }
+        return shows(className);
+    }
+
+    std::vector<double> update, whole;  // per frame, ms
+
+private:
+    std::unique_ptr<desktop::LocalSetup> m_setup;
+    std::unique_ptr<drive::GameLaunch> m_game;
+    std::unique_ptr<drive::Driver> m_driver;
+    std::unique_ptr<eng::Renderer> m_renderer;
+    bool m_ok = false;
+};
+
+/// The game in a real window, as the desktop program runs it, on the stored account: the share of a core that the
+/// main menu takes while nothing moves, once it has settled; negative when there is no window.
+double stillScreenLoad(const std::string& dataDir) {
+    desktop::LaunchOptions launch;
+    launch.dataDir = dataDir;
+    desktop::LocalSetup setup(launch);
+    if (!setup.prepare()) return -1;
+    GameApplication& game = GameApplication::shared();
+    desktop::Phone phone(desktop::PhoneOptions{});
+    phone.install();
+    phone.setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });
+    GameApplication::Config config;
+    config.settingsFile = setup.settingsFile();
+    config.serverUrl = setup.serverUrl();
+    if (!game.configure(config)) return -1;
+    desktop::WindowOptions options;
+    options.software = true;
+    auto window = desktop::DesktopWindow::open(options);
+    if (!window) return -1;
+    window->setLifecycle(&game);
+    game.applicationDidFinishLaunching();
+    // Settle for 3 s, then measure 5 s; the window's loop ends on the quit event that a timer thread sends.
+    double cpuAtStart = 0;
+    Clock::time_point wallAtStart;
+    std::thread timer([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        cpuAtStart = cpuSeconds();
+        wallAtStart = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    window->run();
+    timer.join();
+    const double share = (cpuSeconds() - cpuAtStart) / (msSince(wallAtStart) / 1000);
+    game.shutdown();
+    window.reset();
+    eng::Director::shutdown();
+    eng::UserDefault::purgeShared();
+    return share;
+}
+
+void line(const char* what, double value, const char* unit, const char* target) {
+    std::printf("%-58s %9.2f %-4s (target %s)\n", what, value, unit, target);
+}
+
+}  // namespace
+
+int main() {
+    eng::setLogQuiet(true);
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("dexamora-speed-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    std::printf("Dexamora speed, release build, software renderer\n");
+
+    // The window alone.
+    {
+        const auto start = Clock::now();
+        std::string error;
+        desktop::WindowOptions options;
+        options.software = true;
+        auto window = desktop::DesktopWindow::open(options, &error);
+        if (window)
+            line("window open", msSince(start), "ms", "200 ms");
+        else
+            std::printf("window open: no window (%s)\n", error.c_str());
+    }
+
+    // A stored account: a guest logs in once.
+    {
+        Run first(data.string());
+        if (!first.ok()) return 1;
+        first.start();
+        first.driver().wait(1);
+        first.tapText("play_now_sign_later");
+        if (!first.waitFor("MainMenuLayer", 10)) {
+            std::printf("the guest log-in did not reach the main menu\n");
+            return 1;
+        }
+    }
+
+    const double still = stillScreenLoad(data.string());
+    if (still >= 0) line("a still screen (the main menu), share of one core", 100 * still, "%", "1 %");
+
+    // Launch to the main menu drawn, on the stored account.
+    const auto launchStart = Clock::now();
+    Run run(data.string());
+    if (!run.ok()) return 1;
+    run.start();
+    const bool menu = run.waitFor("MainMenuLayer", 10);
+    run.driver().wait(1 / 60.0);  // drawn once
+    line("launch to the main menu drawn (stored account, local server)", msSince(launchStart), "ms", "300 ms");
+    if (!menu) return 1;
+    run.driver().wait(2);
+    line("memory at the main menu", residentMiB(), "MiB", "85 MiB");
+
+    // Screen changes: the frames from each tap to two seconds after it.
+    std::vector<double> changes;
+    const auto change = [&](const std::function<bool()>& tap) {
+        const size_t before = run.whole.size();
+        tap();
+        run.driver().wait(2);
+        changes.insert(changes.end(), run.whole.begin() + static_cast<long>(before), run.whole.end());
+    };
+    change([&] { return run.tapText("start_game"); });
+    change([&] { return run.tapPicture("zx-mainmenu-random-b.png"); });
+    change([&] { return run.tapPicture("zx-button-play.png"); });
+    // The busiest puzzle: the bubbles, which drift all round long.
+    eng::random().seed(2);
+    change([&] { return run.tapPicture("zx-category-logic.png"); });
+    if (!run.waitFor("NumberOrder", 10)) {
+        std::printf("the bubbles round did not start\n");
+        return 1;
+    }
+    run.driver().wait(3);  // past the round's start overlay
+    const size_t roundStart = run.whole.size();
+    for (int second = 0; second < 60; ++second) {
+        // A tap somewhere on the field each second, on a bubble or beside one.
+        run.driver().tap(static_cast<float>(100 + (second * 97) % 440), static_cast<float>(300 + (second * 53) % 600));
+        run.driver().wait(1);
+    }
+    const std::vector<double> roundUpdate(run.update.begin() + static_cast<long>(roundStart), run.update.end());
+    const std::vector<double> roundWhole(run.whole.begin() + static_cast<long>(roundStart), run.whole.end());
+    line("game work per frame, busiest puzzle, 99th percentile", percentile(roundUpdate, 0.99), "ms", "1 ms");
+    line("the same with drawing, 99th percentile", percentile(roundWhole, 0.99), "ms", "8 ms");
+    line("slowest frame of the round", percentile(roundWhole, 1.0), "ms", "16 ms");
+    line("slowest frame of a screen change", percentile(changes, 1.0), "ms", "50 ms");
+    return 0;
+}
