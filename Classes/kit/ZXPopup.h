@@ -37,7 +37,8 @@ public:
     static constexpr int kTouchPriority = -2147483647 - 1;
     static constexpr int kCloseButtonTag = 1024;
     static constexpr const char* kDefaultFrame = "zx-popup.png";
-    static constexpr float kBorder = 30;        // points of the frame picture's fixed borders
+    static constexpr float kBorder = 30;  // points of the frame picture's fixed borders
+    static constexpr float kHeadingFontSize = 40;
     static constexpr float kFramePicture = 90;  // points each way of the game's frame picture
     static constexpr float kEnterGrow = 0.1f;   // seconds
     static constexpr float kEnterSettle = 0.15f;

@@ -147,13 +147,28 @@ TEST_F(PopupTest, AlertWithoutTargetClosesAndTellsNobody) {
     EXPECT_EQ(alert->getParent(), nullptr);
 }
 
-TEST_F(PopupTest, TheAlertsLineStaysClearOfItsLoweredTitle) {
+TEST_F(PopupTest, AnAlertsTextsStayClearOfEachOther) {
     auto alert = openAlert();
     const LabelTTF* title = alert->getTitleLabel();
     const UILayerColour* line = alert->getSeparator();
     ASSERT_TRUE(title && line);
     const float titleBottom = title->getPositionY() - title->getContentSize().height / 2;
     EXPECT_LE(line->getPositionY() + line->getContentSize().height, titleBottom - 8);
+    EXPECT_FLOAT_EQ(title->getFontSize(), ZXPopup::kHeadingFontSize);  // a short heading keeps its size
+
+    // A long message keeps to the band between the line and the button; a long button text to one line.
+    const std::string longMessage(60, 'w');
+    auto crowded = AlertMessagePopup::create("Title", longMessage + " " + longMessage, "zx-popup.png", true);
+    crowded->setButtonText("Wwwwwwwwwwwwwwwwwwww");
+    LabelTTF* message = crowded->getMessageLabel();
+    auto wrapped = LabelTTF::create(message->getString(), message->getFontName(), message->getFontSize(),
+                                    Size{message->getDimensions().width, 0}, TextAlignment::Center);
+    const float buttonTop = 1.5f * crowded->getButtonMenu()->getContentSize().height - 15;
+    EXPECT_LE(wrapped->getContentSize().height / 2, message->getPositionY() - buttonTop);
+    EXPECT_LE(wrapped->getContentSize().height / 2, crowded->getSeparator()->getPositionY() - message->getPositionY());
+    const LabelTTF* button = crowded->getButtonLabel();
+    auto oneLine = LabelTTF::create(button->getString(), button->getFontName(), button->getFontSize());
+    EXPECT_LE(oneLine->getContentSize().width, crowded->getButtonMenu()->getContentSize().width);
 }
 
 TEST_F(PopupTest, TwoButtonsSitOffCentreAndBackCountsAsNeither) {
