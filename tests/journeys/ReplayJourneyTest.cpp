@@ -311,6 +311,8 @@ struct Case {
     uint32_t seed;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << kScreens[c.subCategory] << " from " << c.tile; }
+
 class ReplayJourneyTest : public testing::TestWithParam<Case> {};
 
 TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheReviewShowsBoth) {
@@ -361,10 +363,15 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
     ASSERT_TRUE(theirs.isArray() && mine.isArray());
     ASSERT_GE(theirs.size(), 2u) << "the first player answered questions";
     ASSERT_GE(mine.size(), 1u);
-    std::cerr << "DEBUG " << theirs.size() << " " << mine.size() << "\n"
-              << theirs[0].toStyledString() << mine[0].toStyledString();
-    for (Json::ArrayIndex i = 0; i < std::min(theirs.size(), mine.size()); ++i)
-        EXPECT_EQ(mine[i]["question"], theirs[i]["question"]) << "question " << i + 1;
+    // The second player goes on with questions of their own once the first player's run out.
+    const Json::ArrayIndex both = std::min(theirs.size(), mine.size());
+    Json::ArrayIndex same = 0;
+    while (same < both && mine[same]["question"] == theirs[same]["question"])
+        ++same;
+    EXPECT_EQ(same, both) << "question " << same + 1 << " differs:\n"
+                          << (same < both ? mine[same]["question"].toStyledString() + "against\n" +
+                                                theirs[same]["question"].toStyledString()
+                                          : std::string{});
 
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
     ASSERT_TRUE(game.tapNode(firstRoundRow(game)));
