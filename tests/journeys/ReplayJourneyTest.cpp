@@ -1,7 +1,8 @@
-// Both players of a match meet the same questions, for every puzzle a category can draw: a new guest finds a second
+// Both players of a match meet the same questions, for each of the nine puzzles: a new guest finds a second
 // guest by user name, plays the first round by taps to its upload, and the second guest plays the same round from
 // the match's row; the question records both uploads carry, as the server keeps them, agree question by question,
-// and the round's review shows both players' answers.
+// and the round's review shows both players' answers. No category draws the keypad puzzle, so its first round is
+// opened over the match's category screen; the second player reaches it by taps like the others.
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +14,12 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Json.h"
+#include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/Server.h"
+#include "round/CategorySelectionLayer.h"
 #include "social/PlayerSearch.h"
 
 using journey::Journey;
@@ -170,6 +173,12 @@ struct Player {
                              return startsWith(image(n), "zx-ingame-visual-pieces-bevel-") && between(n, 100, 450);
                          }));
                 return game.wait(0.6);
+            case 7:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return n["class"].asString() == "LabelBMFont" && n["text"].asString() == "7" &&
+                                    between(n, 200, 650);
+                         }));
+                return game.wait(0.3);
             case 8:
                 tapFirst(game, inRound(game, [](const Json::Value& n) {
                              return startsWith(image(n), "zx_ingame_math_button-");
@@ -235,12 +244,22 @@ void reachMenuAsGuest(Journey& game) {
 }
 
 /// From the category screen of the match: the category's tile, with the seed standing for the game's draw.
-void chooseCategory(Journey& game, const std::string& tile, uint32_t seed) {
+void chooseCategory(Journey& game, const char* tile, uint32_t seed) {
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
     eng::random().seed(seed);
-    ASSERT_TRUE(game.tapNode(findPicture(game, tile)));
+    if (tile) {
+        ASSERT_TRUE(game.tapNode(findPicture(game, tile)));
+        return;
+    }
+    // No category draws the keypad puzzle: its first round is opened over the match's category screen, as the
+    // round screens open it, and the match records it as played.
+    eng::Node* scene = eng::Director::shared().getRunningScene();
+    auto* screen = scene ? scene->getChildByTag<CategorySelectionLayer>(CategorySelectionLayer::kTag) : nullptr;
+    ASSERT_TRUE(screen && screen->getGame());
+    GameManager::sharedManager()->setCurrentGame(screen->getGame());
+    WindowManager::sharedWindowManager()->showMathWindow(nullptr, nullptr, kTransitionOverlay);
 }
 
 // A screen that offers the search, as the search's own journey hosts it: the main menu's user-name choice does not
@@ -311,7 +330,9 @@ struct Case {
     uint32_t seed;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << kScreens[c.subCategory] << " from " << c.tile; }
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << kScreens[c.subCategory] << " from " << (c.tile ? c.tile : "the category screen");
+}
 
 class ReplayJourneyTest : public testing::TestWithParam<Case> {};
 
@@ -354,7 +375,7 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
     ASSERT_TRUE(game.tapNode(game.findShown("Accept"))) << "the invitation is accepted";
     game.wait(2);
-    ASSERT_NO_FATAL_FAILURE(chooseCategory(game, c.tile, c.seed + 1000));
+    ASSERT_NO_FATAL_FAILURE(chooseCategory(game, c.tile ? c.tile : "zx-category-maths.png", c.seed + 1000));
     ASSERT_NO_FATAL_FAILURE(playRound(game, c.subCategory));
     game.wait(2);
     game.shot("replay-" + name + "-second");
@@ -378,21 +399,23 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
     game.wait(1.5);
     EXPECT_FALSE(
         game.find([](const Json::Value& n) { return n["class"].asString().ends_with("ReviewWindow"); }).empty());
+    // The keypad puzzle's page shows the equation and its answer alone: the typed answers are not shown.
+    const size_t sides = c.subCategory == 7 ? 0 : 2;
     EXPECT_EQ(game.find([](const Json::Value& n) { return image(n) == "zx-review-display-picture-box.png"; }).size(),
-              2u)
+              sides)
         << "both players' answers to the first question";
     game.shot("replay-" + name + "-review");
     const Json::Value events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
 
-// The seeds draw each category's puzzles; the maths category draws only its operator and answer options puzzles, so
-// the keypad puzzle is never a match's round.
+// The seeds draw each category's puzzles; the maths category draws only its operator and answer options puzzles.
 INSTANTIATE_TEST_SUITE_P(Puzzles, ReplayJourneyTest,
                          testing::Values(Case{1, "zx-category-memory.png", 2}, Case{2, "zx-category-memory.png", 5},
                                          Case{3, "zx-category-memory.png", 1}, Case{4, "zx-category-logic.png", 1},
                                          Case{5, "zx-category-logic.png", 2}, Case{6, "zx-category-visual.png", 1},
-                                         Case{8, "zx-category-maths.png", 1}, Case{9, "zx-category-maths.png", 2}),
+                                         Case{7, nullptr, 0}, Case{8, "zx-category-maths.png", 1},
+                                         Case{9, "zx-category-maths.png", 2}),
                          [](const testing::TestParamInfo<Case>& info) {
                              return std::string(kScreens[info.param.subCategory]);
                          });
