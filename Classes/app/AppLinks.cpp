@@ -7,6 +7,7 @@
 #include "hub/MainMenuLayer.h"
 #include "net/LeaderBoardManager.h"
 #include "net/Server.h"
+#include "round/CategorySelectionTutorial.h"
 #include "round/GameTutorialPopup.h"
 #include "support/Utility.h"
 
@@ -44,6 +45,10 @@ void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }
 
 eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) {
     return GameTutorialPopup::getGameTutorialPopupFromCCB(step, delegate, flag);
+}
+
+eng::Ref<eng::Node> AppLinks::makeCategorySelectionTutorial() {
+    return CategorySelectionTutorial::getCategorySelectionTutorialFromCCB();
 }
 
 eng::Ref<eng::Object> AppLinks::makeLeaderBoardManager() { return LeaderBoardManager::create(); }

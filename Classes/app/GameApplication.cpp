@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/AppLinks.h"
-#include "app/AppScreens.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -52,11 +51,12 @@ bool GameApplication::configure(const Config& config) {
 
     GameManager* manager = GameManager::sharedManager();
     manager->setLinks(std::make_shared<AppLinks>());
-    AppScreens::install();
     SocialAccountLink::setOtherSocialIdSource([]() -> std::optional<std::string> {
         const eng::String* id = LoginHandler::sharedHandler()->getOtherFbId();
         return id ? std::optional<std::string>(id->value()) : std::nullopt;
     });
+    SocialAccountLink::setOtherSocialIdSink(
+        [](const std::string& id) { LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(id)); });
     const Json::Value& placements = Settings::shared().value("gameEndPlacementIds");
     const auto placement = [&](Json::ArrayIndex i) {
         return placements.isArray() && i < placements.size() && placements[i].isString() ? placements[i].asString()

@@ -19,6 +19,11 @@ std::function<std::optional<std::string>()>& otherSocialIdSource() {
     return source;
 }
 
+std::function<void(const std::string&)>& otherSocialIdSink() {
+    static std::function<void(const std::string&)> sink;
+    return sink;
+}
+
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
 FacebookManager& social() { return *FacebookManager::sharedFacebookManager(); }
@@ -35,6 +40,10 @@ eng::Ref<SocialAccountLink> SocialAccountLink::create(eng::Node* owner, Options 
 
 void SocialAccountLink::setOtherSocialIdSource(std::function<std::optional<std::string>()> source) {
     otherSocialIdSource() = std::move(source);
+}
+
+void SocialAccountLink::setOtherSocialIdSink(std::function<void(const std::string&)> sink) {
+    otherSocialIdSink() = std::move(sink);
 }
 
 bool SocialAccountLink::ownerShowing() const {
@@ -76,7 +85,8 @@ void SocialAccountLink::fbLoginSuccessfull() {
 
 void SocialAccountLink::verifyLoggedInAccount() {
     const std::optional<std::string> id = social().getFbid();
-    if (!id || id->empty()) return finish(Outcome::LoginFailed);
+    if (!id || id->empty()) return finish(m_options.acceptWithoutSocialId ? Outcome::Accepted : Outcome::LoginFailed);
+    m_socialId = *id;
     const User* user = GameManager::sharedManager()->getUser();
     const eng::String* linked = user ? user->getUserFBID() : nullptr;
     if (linked && !linked->empty() && user->getisFacebookLogin()) {
@@ -114,6 +124,7 @@ void SocialAccountLink::onUserExistReply(eng::HttpClient*, eng::HttpResponse* re
         alert("fb_account_reg_with_other_user");
         return finish(Outcome::Refused);
     }
+    if (m_options.rememberFreeAccount && otherSocialIdSink()) otherSocialIdSink()(m_socialId);
     finish(Outcome::Accepted);
 }
 

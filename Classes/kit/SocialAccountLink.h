@@ -35,8 +35,11 @@ public:
         int loginBlockerOwner = 0;
         /// A check or link that got no reply closes the social session too.
         bool logoutWhenUnreachable = true;
-        /// A link that got a reply that is no profile shows "server_unreachable_try_again_later" unless its first
-        /// error is code kTakenCode.
+        /// A login that gives no social id counts as the player's own account (a check after the friends request)
+        /// rather than as a failed login.
+        bool acceptWithoutSocialId = false;
+        /// A new social account found free becomes the login handler's other id, so that the next check accepts it.
+        bool rememberFreeAccount = false;
     };
     static constexpr int kRequestBlockerOwner = 1;
     static constexpr int kTakenCode = 30;
@@ -45,6 +48,8 @@ public:
     static eng::Ref<SocialAccountLink> create(eng::Node* owner, Options options, eng::Handler<void(Outcome)> done);
     /// Where the login handler's other social id comes from (it may accept a login at once); the app sets it.
     static void setOtherSocialIdSource(std::function<std::optional<std::string>()> source);
+    /// Where a free social account is remembered (rememberFreeAccount); the app sets it.
+    static void setOtherSocialIdSink(std::function<void(const std::string&)> sink);
 
     /// Logs in; the social bridge answers through this object.
     void start();
@@ -66,5 +71,6 @@ private:
     eng::Weak<eng::Node> m_owner;
     Options m_options;
     eng::Handler<void(Outcome)> m_done;
+    std::string m_socialId;
     bool m_finished = false;
 };

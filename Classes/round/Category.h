@@ -142,6 +142,8 @@ protected:
     void startGame();
     void showPowerUps();
     void showInAppWindow(eng::Object* sender);
+    void closeActivePopup(eng::Object* sender);
+    void closeRequestCoinPopup(eng::Object* sender);
     void showVoiceOverForStreak(int word, int bonus);
     void addCostOnPowerUp(eng::Node* item, int cost);
     void removePowerUpCost(eng::Node* item);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "account/InAppWindowPopup.h"
+#include "bridges/FacebookManager.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/render/LabelBMFont.h"
@@ -16,7 +18,9 @@
 #include "round/FreezeTimeBackLayer.h"
 #include "round/FreezeTimeFrontLayer.h"
 #include "round/HUDLayer.h"
+#include "social/GiftRequestPopup.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 constexpr int kBubbleTag = 25;
@@ -232,13 +236,41 @@ void Category::freezeTimeFinished() {
 void Category::showInAppWindow(eng::Object*) {
     m_hud->pauseClock();
     if (m_pauseCount < kMaxPauses) {
-        // pending: the coin store; until it lands the round goes on from the pause menu, as after the store.
+        // The coin store counts as a pause; the round goes on from the pause menu once it closes.
         ++m_pauseCount;
-        openPauseMenu();
-        return;
+        if (auto store = InAppWindowPopup::create(true)) {
+            store->setCloseButton(this, &Category::closeActivePopup);
+            if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->addChild(store.get(), 10);
+            m_activePopup = store.get();
+        } else {
+            openPauseMenu();
+        }
+    } else {
+        m_endedByPauses = true;
+        gameOver(true);
     }
-    m_endedByPauses = true;
-    gameOver(true);
+    auto parameters = eng::Dictionary::create();
+    parameters->setText("In Game Power Up", "FLURRY_EVENT_IN_APP_CURRENT_WINDOW");
+    Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", parameters.get());
+}
+
+void Category::closeActivePopup(eng::Object*) {
+    if (!m_activePopup) return;
+    m_activePopup = nullptr;
+    // Still short after the store: friends may send coins.
+    if (FacebookManager::sharedFacebookManager()->isLoggedIn() && state().getCoins() < m_coinsToDeduct + 10) {
+        if (auto request = GiftRequestPopup::getGiftRequestPopupFromUIFile("Send")) {
+            request->setCloseButton(eng::MenuItem::Callback(this, &Category::closeRequestCoinPopup));
+            addChild(request.get(), 100, kCoinRequestTag);
+            return;
+        }
+    }
+    closeRequestCoinPopup(nullptr);
+}
+
+void Category::closeRequestCoinPopup(eng::Object*) {
+    if (m_isRoundOver || isPauseMenuOpen()) return;
+    openPauseMenu();
 }
 
 void Category::tutorialUseHint() {

@@ -15,13 +15,14 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
-#include "round/MatchWindowScreens.h"
+#include "round/GameTutorial.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -150,7 +151,7 @@ void CategorySelectionLayer::categorySelected(eng::Object* sender) {
         data->setText(std::to_string(m_fromTag), "parentTag");
         data->setText(std::to_string(m_subCategory), "selectedCat");
         GameManager::sharedManager()->setTempData(data, kTag);
-        if (MatchWindowScreens* screens = MatchWindowScreens::shared()) screens->showHelpWindow();
+        WindowManager::sharedWindowManager()->showHelpWindow(kTransitionMoveInFromBottom, kTag, nullptr);
         return;
     }
     // One choice a visit, and none on a match that is over.
@@ -184,6 +185,7 @@ void CategorySelectionLayer::categorySelected(eng::Object* sender) {
     if (tutorial()->isTutorialValidForStep(kCategoryTutorialStep)) {
         if (eng::Node* dim = getChildByTag(kDimTag)) dim->removeFromParentAndCleanup(true);
         tutorial()->setTutorialStepCompleted(11, false);
+        if (auto* overlay = dynamic_cast<GameTutorial*>(tutorial()->getCurrentWindow())) overlay->hideArrow();
     }
     runTimeline(kChoiceTimeline);
     sound()->playDelayedSound(this, "sfx_powerup_picture_flies_in", kFlySoundDelay);

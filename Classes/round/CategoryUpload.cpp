@@ -13,6 +13,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "round/Category.h"
@@ -92,9 +93,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
     auto* manager = GameManager::sharedManager();
     Game* game = manager->getCurrentGame();
     if (reply.ok() && reply.dictionary() && reply.dictionary()->count() > 0) {
-        if (reply.has("coinCount"))
-            manager->getGameState()->setCoinAndCoinGenTime(static_cast<unsigned>(reply.longValue("coinCount")),
-                                                           reply.doubleValue("coinGenTs"));
+        if (GameState* state = manager->getGameState()) state->takeCoinReply(reply.dictionary());
         if (auto gifts = reply.array("receiverUpdatedGiftList"); gifts && manager->getUser())
             manager->getUser()->overrideReceivedHintGiftWithNewList(gifts);
         if (game) {
@@ -105,7 +104,12 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         }
         m_uploadAccepted = true;
         m_awaitingLeaderboard = true;
-        // pending: the leaderboard cache; without it the score screen follows at once.
+        // The blocker stays until the board arrives ("LD-fetched", with no object when its request failed).
+        if (LeaderBoardManager* boards = LeaderBoardManager::shared()) {
+            boards->fetchLeaderBoardByLeaderboardId(static_cast<kCategoryType>(m_categoryType),
+                                                    manager->getGameState()->getLeaderboradType());
+            return;
+        }
         return leaderboardDownloaded(nullptr);
     }
     BlockingLayer::removeBlockingLayer(0);
@@ -122,9 +126,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         return;
     }
     if (code == 301) {
-        if (reply.has("coinCount"))
-            manager->getGameState()->setCoinAndCoinGenTime(static_cast<unsigned>(reply.longValue("coinCount")),
-                                                           reply.doubleValue("coinGenTs"));
+        if (GameState* state = manager->getGameState()) state->takeCoinReply(reply.dictionary());
         return mainMenu();
     }
     showRetryAlertWithRequest(response->getHttpRequest());
@@ -185,10 +187,8 @@ void Category::resign(eng::Object*) {
     closeBinaryPopup(nullptr);
     m_hud->pauseClock();
     loading();
-    auto& defaults = eng::UserDefault::shared();
-    const int played = defaults.getIntegerForKey("NumberOfGamesPlayedByUser", 0);
-    defaults.setIntegerForKey("NumberOfGamesPlayedByUser", played + 1);
-    defaults.flush();
+    // A resigned match counts as a game ended, with the ad network's placements at the fifth and tenth.
+    GameManager::sharedManager()->postTapJoyGameEndPlacement();
     Game* game = GameManager::sharedManager()->getCurrentGame();
     const std::string id = game && game->getGameID() ? game->getGameID()->value() : "";
     if (isPracticeMode())

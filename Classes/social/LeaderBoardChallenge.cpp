@@ -5,7 +5,7 @@
 #include "bridges/AdsHandler.h"
 #include "engine/scene/Director.h"
 #include "kit/AlertMessagePopup.h"
-#include "kit/WindowManager.h"
+#include "kit/MatchStarter.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "support/LocalizationManager.h"
@@ -13,48 +13,25 @@
 
 namespace {
 constexpr int kAlertZ = 100;
-constexpr int kScoreWindowFromMenu = 27008;
 
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
-
-void openScoreScreen(eng::Ref<Game> game) {
-    if (!game) return;
-    WindowManager::sharedWindowManager()->showScoreWindow(game.get(), kScoreWindowFromMenu, kTransitionSlideFromRight,
-                                                          false, false, false, false, false);
-}
 }  // namespace
 
 namespace LeaderBoardChallenge {
 
 int newMatchCost() {
-    const GameState* state = GameManager::sharedManager()->getGameState();
-    if (!state) return 0;
-    int cost = state->getCoinRequiredToStartAGame();
-    if (state->getCurrentRandomGamesBeingPlayedCount() >= state->getMaxAutoAccept())
-        cost += state->getMoreRandomGamesCost();
-    return cost;
+    const MatchStarter::Purse purse = MatchStarter::purse();
+    return purse.startCost + MatchStarter::extraCoins(purse);
 }
 
 bool canAffordNewMatch() {
-    GameState* state = GameManager::sharedManager()->getGameState();
-    if (!state) return false;
     const int cost = newMatchCost();
-    return cost <= 0 || state->getCoins() >= static_cast<unsigned>(cost);
+    return cost <= 0 || MatchStarter::purse().coins >= cost;
 }
 
 void startWorldMatch(const eng::Dictionary* row) {
     if (!row) return;
-    static constexpr std::pair<const char*, const char*> kFields[] = {{"id", "invitedID"},
-                                                                      {"facebookId", "invitedFbid"},
-                                                                      {"nick", "invitedNick"},
-                                                                      {"currentAvatarId", "invitedAvatarID"},
-                                                                      {"country", "invitedCountry"},
-                                                                      {"useFacebookProfilePicFlag", "useInvitedFBPic"},
-                                                                      {"countryDisplayFlag", "invitedCountryF"}};
-    eng::Ref<eng::Dictionary> opponent = eng::Dictionary::create();
-    for (const auto& [from, to] : kFields)
-        if (const eng::String* value = row->stringForKey(from)) opponent->setText(value->value(), to);
-    openScoreScreen(GameManager::sharedManager()->startGame(opponent.get(), true, nullptr, 0, false));
+    MatchStarter::startWithPlayer(MatchStarter::opponentFromPlayer(row).get(), true, 0, false);
 }
 
 void startFriendMatch(const std::string& friendId, const std::string& nick, bool reportPlacement) {
@@ -65,7 +42,7 @@ void startFriendMatch(const std::string& friendId, const std::string& nick, bool
     if (!nick.empty()) opponent->setText(nick, "invitedNick");
     if (reportPlacement)
         AdsHandler::postTapjoyCompletionPlacement(Settings::shared().text("leaderboardChallengePlacementId"));
-    openScoreScreen(GameManager::sharedManager()->startGame(opponent.get(), false, nullptr, 0, false));
+    MatchStarter::startWithPlayer(opponent.get(), false, 0, false);
 }
 
 void alert(std::string_view key) {

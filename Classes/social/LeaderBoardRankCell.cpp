@@ -11,6 +11,7 @@
 #include "engine/ui/Menu.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/MatchStarter.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -135,10 +136,8 @@ void LeaderBoardRankCell::openCoinStore(std::string_view window, bool keep) {
 void LeaderBoardRankCell::menuAction(eng::Object* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node || node->getTag() != kInviteTag || m_ownRow) return;
-    GameState* state = GameManager::sharedManager()->getGameState();
-    if (!state) return;
-    if (state->getCoins() < static_cast<unsigned>(std::max(0, state->getCoinRequiredToStartAGame())))
-        return openCoinStore("Start Game Leaderboard", false);
+    const MatchStarter::Purse purse = MatchStarter::purse();
+    if (purse.coins < purse.startCost) return openCoinStore("Start Game Leaderboard", false);
     if (!m_worldId.empty()) return openConfirmation(true);
     if (!m_friendId.empty()) openConfirmation(false);
 }

@@ -8,15 +8,13 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
-#include "kit/WindowManager.h"
+#include "kit/MatchStarter.h"
 #include "model/GameManager.h"
 #include "store/IconLoaderLoader.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 
 namespace {
-constexpr int kScoreWindowFromMenu = 27008;
-
 void assertError(const char* file, const char* function, int line) {
     eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", file, function, line));
 }
@@ -98,21 +96,9 @@ void SearchPlayerPlayCell::menuAction(eng::Object* sender) {
 void SearchPlayerPlayCell::playGame() {
     if (!m_row) return;
     eng::Ref<SearchPlayerPlayCell> hold{this};
-    static constexpr std::pair<const char*, const char*> kFields[] = {{"id", "invitedID"},
-                                                                      {"facebookId", "invitedFbid"},
-                                                                      {"nick", "invitedNick"},
-                                                                      {"currentAvatarId", "invitedAvatarID"},
-                                                                      {"country", "invitedCountry"},
-                                                                      {"useFacebookProfilePicFlag", "useInvitedFBPic"},
-                                                                      {"countryDisplayFlag", "invitedCountryF"}};
-    eng::Ref<eng::Dictionary> opponent = eng::Dictionary::create();
-    for (const auto& [from, to] : kFields)
-        if (const eng::String* value = m_row->stringForKey(from)) opponent->setText(value->value(), to);
-    eng::Ref<Game> game = GameManager::sharedManager()->startGame(opponent.get(), true, nullptr, 0, false);
+    // Starting a match from the search checks no coins.
     eng::Ref<SearchPlayerPopup> popup = m_popup.lock();
-    if (game)
-        WindowManager::sharedWindowManager()->showScoreWindow(
-            game.get(), kScoreWindowFromMenu, kTransitionSlideFromRight, false, false, false, false, false);
+    MatchStarter::startWithPlayer(MatchStarter::opponentFromPlayer(m_row).get(), true, 0, false);
     if (popup) popup->closeWindow();
 }
 

@@ -25,7 +25,6 @@ add("zx-lb-dare.png", "button", (118, 62), colour="green", variants=NORMAL_PRESS
 add("zx-lb-signin.png", "button", (380, 92), colour="logic", variants=NORMAL_PRESSED)
 add("zx-connect-badge.png", "button", (120, 124), colour="logic", shape="round", emoji="\U0001f91d")
 
-
 # Player search: the search button's disabled look, the result list's frame and its rows.
 add("zx-button-grey.png", "button", (300, 90), colour="grey")
 add("zx-search-play.png", "button", (120, 64), colour="green", symbol="play", variants=NORMAL_PRESSED)

@@ -27,6 +27,7 @@ TEST(MainRoadJourneyTest, ANewGuestStartsARandomMatchAndPlaysItsFirstRound) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
     game.driver().events();
 
@@ -50,6 +51,11 @@ TEST(MainRoadJourneyTest, ANewGuestStartsARandomMatchAndPlaysItsFirstRound) {
     game.shot("main-road-category");
     ASSERT_TRUE(tapPicture(game, "zx-category-memory.png"));
     game.wait(3);
+    // A new player first meets the puzzle's how-to window; its play button starts the round.
+    if (game.showsClass("TutorialWindow")) {
+        ASSERT_TRUE(game.tapNode(game.findShown("Play")));
+        game.wait(3);
+    }
     events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
     // Memory draws one of its three puzzles; a puzzle whose screen is still to come says so in the log.

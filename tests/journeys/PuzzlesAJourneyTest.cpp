@@ -19,6 +19,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
@@ -41,8 +42,11 @@ void openRoundByTaps(Journey& game, const std::string& categoryPicture, uint32_t
     game.driver().events();
     eng::random().seed(seed);
     ASSERT_TRUE(game.tapNode(findPicture(game, categoryPicture)));
-    for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame)
+    for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame) {
         game.wait(1 / 60.0);
+        // A new player first meets the puzzle's how-to window; its play button starts the round.
+        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
+    }
     ASSERT_TRUE(game.showsClass(screen));
     // The round starts as its start overlay leaves.
     for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();

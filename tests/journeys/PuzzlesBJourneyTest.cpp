@@ -21,6 +21,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
@@ -324,7 +325,12 @@ TEST(PuzzlesBJourneyTest, ANewMatchsMathsCategoryLeadsByTapsToARoundThatTakesARi
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
     game.driver().events();
     ASSERT_TRUE(tapPicture(game, "zx-category-maths.png"));
-    game.wait(6);
+    game.wait(3);
+    // A new player first meets the puzzle's how-to window; its play button starts the round.
+    if (game.showsClass("TutorialWindow")) {
+        ASSERT_TRUE(game.tapNode(game.findShown("Play")));
+        game.wait(3);
+    }
     // With the journeys' seed the category draws the answer options puzzle.
     ASSERT_TRUE(game.showsClass("MissingAnswerOption"));
     pickOption(game, true);

@@ -40,9 +40,11 @@ def howto(entry, ctx):
         faces = ["\U0001f98a", None, None, "\U0001f98a", None, None] if n == 1 else ["\U0001f349", "\U0001f680", "\U0001f438", "\U0001f43c"]
         cols = 3 if n == 1 else 4
         cw, ch = (w - 80) / cols - 16, (h - 60) / (2 if n == 1 else 1) - 16
+        ch = min(ch, cw * 1.25)  # cards keep a card's shape; a single row sits in the middle
+        top = 30 if n == 1 else (h - 6 - ch) / 2 - 8
         for i, face in enumerate(faces):
             x = 40 + (i % cols) * (cw + 16) + 8
-            y = 30 + (i // cols) * (ch + 16) + 8
+            y = top + (i // cols) * (ch + 16) + 8
             fx, fy, fw, fh = chunk(svg, x, y, cw, ch, COLOURS["memory"] if not face else COLOURS["panel"], radius=12)
             if face:
                 emoji(face, fx + fw / 2, fy + fh / 2, min(fw, fh) * 0.7)

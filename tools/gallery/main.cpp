@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
     gallery::shootPuzzlesB(album);
 
     gallery::shootReview(album);
+
+    gallery::shootRound(album);
+
+    gallery::shootAccount(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");

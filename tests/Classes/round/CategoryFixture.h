@@ -5,13 +5,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Classes/model/ModelFixture.h"
@@ -30,6 +28,7 @@
 #include "round/Category.h"
 #include "round/HUDLayer.h"
 #include "support/Settings.h"
+#include "tests/support/LoopbackServer.h"
 
 /// Answers each request with the next lined-up reply, then with the last one; a status other than 200 is a failure.
 class RoundServer {
@@ -40,47 +39,29 @@ public:
     };
 
     RoundServer() {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
+        m_server.respond([this](const httplib::Request&) {
             std::lock_guard lock(m_mutex);
-            m_seen.push_back(request.body);
-            m_paths.push_back(request.path);
-            const Reply reply = m_replies.size() > 1 ? m_replies.front() : m_replies.back();
+            const Reply reply = m_replies.front();
             if (m_replies.size() > 1) m_replies.pop_front();
-            response.status = reply.status;
-            response.set_content(reply.body, "application/json");
-        };
-        m_server.Post(R"(/.*)", answer);
-        m_server.Get(R"(/.*)", answer);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return test_support::Answer{reply.status, reply.body};
+        });
     }
-    ~RoundServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/api/"; }
+    std::string address() const { return m_server.address() + "/api/"; }
     void lineUp(std::vector<Reply> replies) {
         std::lock_guard lock(m_mutex);
         m_replies.assign(replies.begin(), replies.end());
     }
     /// The bodies of the requests whose path ends with `path`, oldest first.
-    std::vector<std::string> bodiesTo(const std::string& path) {
-        std::lock_guard lock(m_mutex);
+    std::vector<std::string> bodiesTo(const std::string& path) const {
         std::vector<std::string> found;
-        for (size_t i = 0; i < m_paths.size(); ++i)
-            if (m_paths[i].size() >= path.size() && m_paths[i].ends_with(path)) found.push_back(m_seen[i]);
+        for (const test_support::SeenRequest& request : m_server.seen())
+            if (request.path.ends_with(path)) found.push_back(request.body);
         return found;
     }
 
 private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
+    test_support::LoopbackServer m_server;
     std::mutex m_mutex;
-    std::vector<std::string> m_seen;
-    std::vector<std::string> m_paths;
     std::deque<Reply> m_replies{Reply{}};
 };
 

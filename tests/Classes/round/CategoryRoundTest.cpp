@@ -1,6 +1,7 @@
 // The round controller on a stepped clock: the clock, scoring and streaks, power-ups, pauses and the tutorial flags.
 
 #include "Classes/round/CategoryFixture.h"
+#include "account/InAppWindowPopup.h"
 #include "kit/BlockingLayer.h"
 #include "round/GamePauseMenuPopup.h"
 #include "round/VoiceOverPopup.h"
@@ -185,6 +186,28 @@ TEST_F(CategoryRoundTest, AFreezeRunningInASaveGoesOnAfterTheResumeAndTheSecondE
     EXPECT_EQ(hud().timeText(), frozenAt);
     frames(1.5f);
     EXPECT_NE(hud().timeText(), frozenAt);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CategoryRoundTest, TheCoinStoreCountsAsAPauseAndClosingItLeadsToThePauseMenu) {
+    economy(2);
+    startRound();
+    tapPowerUp(Category::kHintButtonTag);  // 4 coins: the store opens
+    EXPECT_EQ(puzzle->pauseCount(), 1);
+    InAppWindowPopup* store = nullptr;
+    for (auto& child : scene->getChildren())
+        if (auto* found = dynamic_cast<InAppWindowPopup*>(child.get())) store = found;
+    ASSERT_NE(store, nullptr);
+    puzzle->pauseBtnPressed();  // nothing over the open store
+    EXPECT_EQ(puzzle->pauseCount(), 1);
+    store->closePopup(nullptr);
+    frames(1);
+    ASSERT_NE(pauseMenu(), nullptr) << "the round goes on from the pause menu";
+    EXPECT_EQ(puzzle->pauseCount(), 1);
+    EXPECT_EQ(puzzle->hintsShown, 0);
 }
 
 }  // namespace

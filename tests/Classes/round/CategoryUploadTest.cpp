@@ -182,4 +182,42 @@ TEST_F(CategoryUploadTest, ShortOfCoinsTheServerSetsTheBalanceAndTheMainMenuFoll
     EXPECT_NE(shown<MainMenuLayer>(), nullptr);
 }
 
+TEST_F(CategoryUploadTest, AFourthPauseEndsTheRoundWhichGoesUpOnce) {
+    startMatch();
+    startRound();
+    for (int pause = 1; pause <= 3; ++pause) {
+        puzzle->pauseBtnPressed();
+        ASSERT_EQ(puzzle->pauseCount(), pause);
+        puzzle->keyBackClicked();
+        for (AlertMessagePopup* alert : alerts())
+            pressOk(alert);  // the third pause warns that a fourth ends the round
+        frames(1);
+    }
+    EXPECT_EQ(uploads(), 0);
+    puzzle->pauseBtnPressed();
+    deliver();
+    EXPECT_TRUE(puzzle->endedByPauses());
+    EXPECT_EQ(uploads(), 1);
+    playOut();
+    EXPECT_EQ(uploads(), 1) << "the clock's end asks for no second upload";
+    settle();
+    EXPECT_NE(shown<ScoreLayer>(), nullptr);
+}
+
+TEST_F(CategoryUploadTest, AConfirmedResignationEndsTheMatchWithoutAnUploadOrASave) {
+    startMatch();
+    startRound();
+    puzzle->pauseBtnPressed();
+    puzzle->saveGameLocally();
+    m_server.lineUp({{200, R"({"status":"ok"})"}});
+    puzzle->resign(nullptr);
+    deliver();
+    EXPECT_EQ(m_server.bodiesTo("/gameresign").size(), 1u);
+    EXPECT_TRUE(puzzle->getHUDLayer()->isPaused()) << "the clock stays stopped once the resignation is confirmed";
+    EXPECT_FALSE(hasSave());
+    settle();
+    EXPECT_NE(shown<ScoreLayer>(), nullptr);
+    EXPECT_EQ(uploads(), 0);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The first-game tutorial popup: read for every type, continue reaches the delegate, which removes it.
 
+#include "round/CategorySelectionTutorial.h"
 #include "round/GameTutorialPopup.h"
 
 #include <cstdlib>
@@ -46,6 +47,17 @@ TEST_F(GameTutorialPopupTest, WithoutADelegateContinueDoesNothingAndThePopupStay
     frames(0.5f);
     tap({320, 568 - 170});
     EXPECT_NE(popup->getParent(), nullptr);
+}
+
+TEST_F(GameTutorialPopupTest, TheCategoryStepLetsTapsThroughAndItsSkipButtonGoes) {
+    auto overlay = CategorySelectionTutorial::getCategorySelectionTutorialFromCCB();
+    ASSERT_TRUE(overlay);
+    scene->addChild(overlay.get());
+    frames(0.5f);
+    EXPECT_FALSE(overlay->isTouchEnabled()) << "the categories below take the taps";
+    ASSERT_NE(overlay->getChildByTag(GameTutorial::kSkipButtonTag), nullptr);
+    overlay->skipTutorial(nullptr);
+    EXPECT_FALSE(overlay->getChildByTag(GameTutorial::kSkipButtonTag)->isVisible());
 }
 
 }  // namespace

@@ -357,3 +357,28 @@ TEST_F(LeaderBoardTest, TheFriendsStripMarksTheOwnCardAndChallengesOnlyFriends) 
                                 LocalizationManager::getInstance()->getLocalizedString("sorry_unable_load_data")});
     EXPECT_FALSE(BlockingLayer::current());
 }
+
+TEST_F(LeaderBoardTest, TheCheckAfterAFriendsRequestAcceptsAMissingIdAndRemembersAFreeAccount) {
+    std::string remembered;
+    SocialAccountLink::setOtherSocialIdSink([&](const std::string& id) { remembered = id; });
+    SocialAccountLink::Options options;
+    options.acceptWithoutSocialId = true;
+    options.rememberFreeAccount = true;
+    options.logoutWhenUnreachable = false;
+    Ref<Node> owner = Node::create();
+    scene->addChild(owner);
+    std::vector<SocialAccountLink::Outcome> outcomes;
+    auto done = [&](SocialAccountLink::Outcome o) { outcomes.push_back(o); };
+
+    linkedTo("fb-a");
+    SocialAccountLink::create(owner, options, done)->verifyLoggedInAccount();  // the bridge knows no id
+    java->answers["getUserFbID"] = java::Value{std::string("fb-b")};
+    Ref<SocialAccountLink> link = SocialAccountLink::create(owner, options, done);
+    link->verifyLoggedInAccount();
+    settle();
+    EXPECT_EQ(outcomes, (std::vector<SocialAccountLink::Outcome>{SocialAccountLink::Outcome::Accepted,
+                                                                 SocialAccountLink::Outcome::Accepted}));
+    EXPECT_EQ(remembered, "fb-b");
+    EXPECT_EQ(server.posted, std::vector<std::string>{"/checkifuserexists fb-b -"});
+    SocialAccountLink::setOtherSocialIdSink(nullptr);
+}

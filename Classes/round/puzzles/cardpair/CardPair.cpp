@@ -30,7 +30,8 @@ constexpr float kNextQuestionDelay = 0.5f;
 // Heights of the rows as fractions of the screen; the odd columns sit a little higher.
 constexpr float kRowHeight[kRows][2] = {{0.27f, 0.3016f}, {0.49916f, 0.53083f}, {0.7283f, 0.76f}};
 const eng::Color3B kPressedTint{150, 150, 150};
-constexpr float kTrayTop = 130;  // points: the power-up tray below, which the skip hint must not cover
+constexpr int kSkipLabelZ = 99;  // over the cards, under the pause menu and the other popups (z 100)
+constexpr float kTrayTop = 165;  // points: the power-up tray below, which the skip hint must not cover
 
 SoundManager* sounds() { return SoundManager::sharedSoundManager(); }
 int pictureOf(const eng::Node* card) { return CardPairQuestion::pictureOfCard(card->getTag()); }
@@ -169,7 +170,7 @@ void CardPair::turnAllFaceUp() {
     label->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::TintTo::create(0.5f, 255, 0, 0),
                                                                       eng::TintTo::create(0.5f, 255, 255, 255)))
                          .get());
-    addChild(label.get(), 101, kSkipLabelTag);
+    addChild(label.get(), kSkipLabelZ, kSkipLabelTag);
 }
 
 void CardPair::flipBackAllCards() {

@@ -8,6 +8,7 @@
 
 #include "Classes/round/CategoryFixture.h"
 #include "engine/render/Screenshot.h"
+#include "engine/storage/FileUtils.h"
 #include "round/puzzles/PuzzleRecords.h"
 
 namespace {
@@ -178,6 +179,36 @@ TEST_F(CardPairTest, ASaveDuringTheVerdictResumesOnTheNextQuestionWithoutScoring
     EXPECT_EQ(resumed->questionNo(), 2);
     EXPECT_EQ(resumed->cards().size(), 6u) << "the next question, at the counter's difficulty";
     EXPECT_EQ(resumed->scoreLevel(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardPairTest, AWholeRoundAsksForNothingThatIsMissing) {
+    std::vector<std::string> missing;
+    eng::FileUtils::shared().setMissingListener([&](std::string_view kind, std::string_view name) {
+        // The texts are the language files' (checked on their own); these tests load none.
+        if (kind != "text key") missing.push_back(std::string(kind) + " " + std::string(name));
+    });
+    start();
+    for (int question = 0; question < 6; ++question) {
+        memorise();
+        pick(round->cards()[0]);
+        pick(round->cards()[round->cards().size() - 1]);  // a wrong pair, or the last of a two-pair deal
+        frames(1);
+        for (size_t i = 0; i + 1 < round->cards().size(); i += 2) {
+            if (round->questionNo() != question + 1) break;
+            pick(round->cards()[i]);
+            pick(round->cards()[i + 1]);
+        }
+        frames(0.7f);
+    }
+    round->powerUpSelected(round->powerUpMenu()->getChildByTag(Category::kFreezeButtonTag));
+    frames(75);
+    deliver();
+    eng::FileUtils::shared().setMissingListener({});
+    EXPECT_TRUE(missing.empty()) << (missing.empty() ? "" : missing.front());
 }
 
 }  // namespace
