@@ -65,7 +65,12 @@ Rect letterbox(Size frame, Size design) {
 std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool software) {
     if (!window) return nullptr;
     SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        // Software drawing shows its frames through the window system directly: SDL would otherwise start a
+        // graphics driver just to copy each frame, which costs start-up time and memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         log("No renderer for the window: {}", SDL_GetError());
         return nullptr;
