@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "support/SafePath.h"
@@ -181,7 +182,11 @@ void Phone::registerPictures() {
         request->setRequestType(eng::HttpRequest::Type::Get);
         request->setResponseCallback([answer, path](eng::HttpClient*, eng::HttpResponse* response) {
             eng::FileUtils& files = eng::FileUtils::shared();
-            const bool ok = response && response->isSucceed() && !response->getResponseData().empty() &&
+            // As a phone's image loader, it keeps only what decodes as a picture: an error page is no picture.
+            int width = 0, height = 0;
+            std::vector<uint8_t> pixels;
+            const bool ok = response && response->isSucceed() &&
+                            eng::TextureCache::decode(response->getResponseData(), width, height, pixels) &&
                             files.createDirectories(fs::path(path).parent_path().string()) &&
                             files.writeFileAtomically(path, response->getResponseData());
             answer(ok);

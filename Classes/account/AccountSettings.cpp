@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "account/Captions.h"
 #include "bridges/FacebookManager.h"
 #include "engine/core/MessageBox.h"
 #include "engine/render/LabelTTF.h"
@@ -16,6 +15,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "store/IconLoader.h"
@@ -97,7 +97,7 @@ eng::Handler<void(eng::Object*)> AccountSettings::resolveMenuSelector(eng::Objec
 }
 
 void AccountSettings::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this) captions::localise(this);
+    if (node == this) kit_text::localiseLabels(this);
 }
 
 void AccountSettings::onEnter() {
@@ -109,7 +109,7 @@ void AccountSettings::onEnter() {
     auto reader = eng::SceneReader::create(library);
     Ref<eng::Node> body = reader->readNodeGraphFromFile("profile-container", this);
     if (body) {
-        captions::localise(body);
+        kit_text::localiseLabels(body);
         body->setPosition(0, 0);
         m_scrollView->setContainer(body);
         m_scrollView->setContentSize(body->getContentSize());

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "app/AppLinks.h"
-#include "app/AppScreens.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
@@ -52,7 +51,6 @@ bool GameApplication::configure(const Config& config) {
 
     GameManager* manager = GameManager::sharedManager();
     manager->setLinks(std::make_shared<AppLinks>());
-    AppScreens::install();
     SocialAccountLink::setOtherSocialIdSource([]() -> std::optional<std::string> {
         const eng::String* id = LoginHandler::sharedHandler()->getOtherFbId();
         return id ? std::optional<std::string>(id->value()) : std::nullopt;

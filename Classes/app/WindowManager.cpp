@@ -106,13 +106,6 @@ void WindowManager::showLoginWindow(kTransitionType transition) {
     }
 }
 
-void WindowManager::showIntroWindow(kTransitionType transition) {
-    // pending: IntroWindow::getIntroWindowFromCCB. Until it lands the main menu follows at once, so that a new
-    // player is not left on the login screen.
-    eng::log("WindowManager: IntroWindow is not built yet");
-    showMainMenu(transition, false, "");
-}
-
 void WindowManager::showScoreWindow(Game* game, int originTag, kTransitionType transition, bool b1, bool b2, bool b3,
                                     bool b4, bool resigned) {
     eng::Ref<ScoreLayer> layer = ScoreLayer::getScoreLayerFromCCB();

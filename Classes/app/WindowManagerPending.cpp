@@ -11,9 +11,6 @@ void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 
-// pending: HelpWindow
-void WindowManager::showHelpWindow(kTransitionType, int, const eng::Dictionary*) { notBuilt("HelpWindow"); }
-
 // pending: PracticeWindow
 void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
 
@@ -22,12 +19,6 @@ void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) 
 
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
-
-// pending: FreePokeVideos
-void WindowManager::showFreePokeVideos() { notBuilt("FreePokeVideos"); }
-
-// pending: FreeCoinBoostVideos
-void WindowManager::showFreeBoostVideos() { notBuilt("FreeCoinBoostVideos"); }
 
 // pending: PracticePowerUpSelectionWin
 void WindowManager::showPracticePowerUpWindow(int, Game*, kTransitionType) { notBuilt("PracticePowerUpSelectionWin"); }

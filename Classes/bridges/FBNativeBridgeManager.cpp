@@ -56,8 +56,11 @@ long long currentCoins() {
 
 void applyReward(const FBNativeBridgeManager::InviteReward& reward) {
     GameManager* manager = GameManager::sharedManager();
-    if (reward.coinCount && manager->getGameState())
-        manager->getGameState()->setCoinAndCoinGenTime(static_cast<unsigned>(*reward.coinCount), reward.coinGenTs);
+    if (GameState* state = manager->getGameState(); reward.coinCount && state) {
+        // Without "coinGenTs" the coin clock keeps its last start: a clock from 0 would fill the balance.
+        const double genTime = reward.coinGenTs.value_or(state->getLastCoinGeneratedTime());
+        state->setCoinAndCoinGenTime(static_cast<unsigned>(*reward.coinCount), genTime);
+    }
     if (auto list = eng::cast<eng::Array>(reward.invitedList); list && manager->getUser())
         manager->getUser()->updateInvitedFbIdsList(list);
 }
@@ -119,7 +122,8 @@ FBNativeBridgeManager::InviteReward FBNativeBridgeManager::readInviteReply(bool 
     long long earned = 0;
     if (const std::optional<long long> count = coinCount(eng::json::member(*reply, "coinCount"))) {
         out.coinCount = count;
-        out.coinGenTs = eng::json::asDouble(eng::json::member(*reply, "coinGenTs"));
+        if (eng::json::hasMember(*reply, "coinGenTs"))
+            out.coinGenTs = eng::json::asDouble(eng::json::member(*reply, "coinGenTs"));
         earned = *count - coinsBefore;
     }
     if (eng::json::hasMember(*reply, "updatedInvitedFbList"))

@@ -38,9 +38,9 @@ public:
         /// The message for Java; a localisation key when `localised` is set.
         std::string message;
         bool localised = false;
-        /// The new balance and its clock, when the reply carries a balance.
+        /// The new balance and the start of its coin clock, each when the reply carries it.
         std::optional<long long> coinCount;
-        double coinGenTs = 0;
+        std::optional<double> coinGenTs;
         /// "updatedInvitedFbList", when present.
         eng::Ref<eng::Object> invitedList;
     };

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "account/Captions.h"
 #include "bridges/FacebookManager.h"
 #include "engine/core/MessageBox.h"
 #include "engine/scene/Director.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -77,7 +77,7 @@ eng::Handler<void(eng::Object*)> CreditsWindow::resolveMenuSelector(eng::Object*
 
 void CreditsWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
-    captions::localise(this);
+    kit_text::localiseLabels(this);
     if (m_scrollView) {
         m_scrollView->setTouchEnabled(false);
         m_scrollView->setDelegate(this);

@@ -4,10 +4,10 @@
 #include "engine/scene/Director.h"
 #include "hub/GameListCell.h"
 #include "hub/GameListRules.h"
-#include "hub/HubScreens.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FriendListTableView.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
@@ -105,8 +105,8 @@ void GameListTable::replaceStaleCopy(Game* fresh, bool bothLists) {
 
 void GameListTable::showScoreWindow(Game* game, bool publishWin) {
     if (!m_delegate || !isRunning()) return;
-    if (HubScreens* screens = HubScreens::shared())
-        screens->showScoreWindow(game, kMainMenuWindow, 1, false, false, publishWin, false, false);
+    WindowManager::sharedWindowManager()->showScoreWindow(game, kMainMenuWindow, kTransitionSlideFromRight, false,
+                                                          false, publishWin, false, false);
     m_delegate.call(&TableViewParentDelegate::cellTouchHandled);
 }
 

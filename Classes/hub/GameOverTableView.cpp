@@ -1,7 +1,7 @@
 #include "hub/GameOverTableView.h"
 #include "hub/GameListRules.h"
 #include "hub/GameOverCell.h"
-#include "hub/HubScreens.h"
+#include "kit/WindowManager.h"
 
 eng::Ref<GameOverTableView> GameOverTableView::create(const eng::Rect& rect, eng::Array* games, bool,
                                                       TableViewParentDelegate* delegate) {
@@ -23,8 +23,9 @@ void GameOverTableView::loadGame(Game* game) {
     if (!game) return;
     m_currentGame = game;
     if (game->isSinglePlayerGame()) {
-        if (HubScreens* screens = HubScreens::shared(); screens && isRunning())
-            screens->showPracticeScoreWindow(game, 1, false, false);
+        if (isRunning())
+            WindowManager::sharedWindowManager()->showPracticeScoreWindow(game, kTransitionSlideFromRight, false,
+                                                                          false);
     } else if (!game->getIsFetched()) {
         fetchGame(game);
     } else {

@@ -45,6 +45,7 @@ Ref<MainMenuLayer> MainMenuLayer::getMainMenuLayar() {
 bool MainMenuLayer::init() {
     if (!UILayer::init()) return false;
     setTag(kTag);
+    setKeypadEnabled(true);
     return true;
 }
 
@@ -164,6 +165,3 @@ void MainMenuLayer::openPushedGame() {
           static_cast<GameListTable*>(m_finished.get())})
         if (!opened && list) opened = list->loadGameFromPushNotification(gameId);
 }
-
-void MainMenuLayer::menuCallback(eng::Object*) {}
-void MainMenuLayer::getTokenCallback(eng::Object*) {}

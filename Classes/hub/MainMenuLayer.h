@@ -5,6 +5,7 @@
 // badges (MainMenuLayerCoins) and touch routing (MainMenuLayerTouches).
 #include <string_view>
 
+#include "bridges/AdsDelegate.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -28,7 +29,8 @@ class MainMenuLayer : public UILayer,
                       public eng::SelectorResolver,
                       public eng::NodeLoadedListener,
                       public LoginHandlerDelegate,
-                      public MainMenuRefresh {
+                      public MainMenuRefresh,
+                      public AdsDelegate {
 public:
     static constexpr const char* kSceneFile = "main-menu";
     static constexpr int kMaxCoinSprites = 15;
@@ -130,6 +132,16 @@ public:
     /// A closing popup makes the menu forget it, and only it.
     void popupClosed(eng::Object* popup);
     void getTokenCallback(eng::Object* sender);
+    /// The settings popup's buttons.
+    virtual void settingsCallback(eng::Object* sender);
+    void releaseActivePopup(eng::Object* popup) { popupClosed(popup); }
+    void showGiftPopup();
+    void showRequestGiftPopup();
+    /// The quit question.
+    void keyBackClicked() override;
+    void adDidFailed() override;
+    void adDidDisappear() override;
+    eng::Node* getActivePopup() const { return m_activePopup.get(); }
 
     // What tests and the tutorial look at.
     eng::ScrollView* getScrollView() const { return m_scrollView.get(); }
@@ -160,6 +172,9 @@ private:
     void showRandomLimitPopup(bool forName);
     void closeRandomLimitPopup(eng::Object* sender);
     void showFindPlayerPopUp();
+    void openGiftPopup();
+    void quitConfirmed(eng::Object* sender);
+    void quitCancelled(eng::Object* sender);
 
     // Scroll content, from the bottom up; each moves y upwards.
     void addListSection(eng::Node* container, float& y, eng::Array* games, bool theirTurn);

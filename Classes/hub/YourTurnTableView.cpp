@@ -2,9 +2,9 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "hub/GameListRules.h"
-#include "hub/HubScreens.h"
 #include "hub/PlayerTableViewCell.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
@@ -53,8 +53,9 @@ void YourTurnTableView::loadGame(Game* game) {
         manager.setCurrentGame(game);
         if (const eng::Dictionary* savedRound = savedRoundOf(game))
             resumeSavedGame(game, savedRound, nullptr);
-        else if (HubScreens* screens = HubScreens::shared(); screens && isRunning())
-            screens->showPracticeScoreWindow(game, 1, false, false);
+        else if (isRunning())
+            WindowManager::sharedWindowManager()->showPracticeScoreWindow(game, kTransitionSlideFromRight, false,
+                                                                          false);
     } else if (!game->getIsLocal() && !game->getIsLocallySaved() && !game->getIsFetched()) {
         fetchGame(game);
     } else if (game->getIsLocal() || !game->getIsLocallySaved()) {
@@ -80,9 +81,10 @@ void YourTurnTableView::loadGame(Game* game) {
 }
 
 void YourTurnTableView::openUnresumable(Game* game) {
-    HubScreens* screens = HubScreens::shared();
-    if (!screens || !isRunning()) return;
-    if (game->isSinglePlayerGame()) return screens->showPracticeScoreWindow(game, 1, false, false);
+    if (!isRunning()) return;
+    if (game->isSinglePlayerGame())
+        return WindowManager::sharedWindowManager()->showPracticeScoreWindow(game, kTransitionSlideFromRight, false,
+                                                                             false);
     showScoreWindow(game);
 }
 
@@ -113,7 +115,8 @@ void YourTurnTableView::resumeSavedGame(Game* game, const eng::Dictionary* saved
     state->decreaseCoins(state->getCoinRequiredToStartAGame());
     eng::UserDefault::shared().setBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", true);
     eng::UserDefault::shared().flush();
-    if (HubScreens* screens = HubScreens::shared()) screens->resumeRound(subCategory, powerUps, round, questions, 1);
+    WindowManager::sharedWindowManager()->resumeRoundOfSubCategory(subCategory, powerUps, round, questions,
+                                                                   kTransitionSlideFromRight);
 }
 
 void YourTurnTableView::gameFetched(eng::Ref<Game> game) {

@@ -98,6 +98,14 @@ public:
     void showMissingOpReviewWindow(Game* game, short round, int backTag, bool practice, kTransitionType transition);
     void showMissingAnsOpReviewWindow(Game* game, short round, int backTag, bool practice, kTransitionType transition);
 
+    // The three above, by sub-category 1 to 9; any other shows nothing and says so in the log.
+    void showRoundOfSubCategory(int subCategory, const eng::Array* extra, const eng::Array* questions,
+                                kTransitionType transition);
+    void resumeRoundOfSubCategory(int subCategory, const eng::Array* usedPowerUps, const eng::Dictionary* savedRound,
+                                  const eng::Array* questions, kTransitionType transition);
+    void showReviewOfSubCategory(int subCategory, Game* game, short round, int backTag, bool practice,
+                                 kTransitionType transition);
+
     // Operations that nothing in the game calls.
     void showGameEndWindow(int score);
     void showShopWindow(kTransitionType transition);

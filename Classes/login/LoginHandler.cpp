@@ -182,12 +182,7 @@ void LoginHandler::onUpdateReply(eng::HttpClient*, eng::HttpResponse* response) 
         return;
     }
     GameManager* manager = GameManager::sharedManager();
-    if (GameState* state = manager->getGameState(); state && reply.has("coinCount")) {
-        // Without "coinGenTs" the coin clock keeps its last start.
-        const double genTime =
-            reply.has("coinGenTs") ? reply.doubleValue("coinGenTs") : state->getLastCoinGeneratedTime();
-        state->setCoinAndCoinGenTime(static_cast<unsigned>(reply.longValue("coinCount")), genTime);
-    }
+    if (GameState* state = manager->getGameState()) state->takeCoinReply(reply.dictionary());
     // Without game lists the lists stay as they are.
     if (reply.value("gameDataJson").isString())
         manager->setPartialDataFromData(GameParser::parseGameDataJson(reply.text("gameDataJson")));

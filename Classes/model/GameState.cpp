@@ -1,5 +1,6 @@
 #include "model/GameState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -47,6 +48,15 @@ void GameState::pauseScheduler() {
 void GameState::resumeScheduler() {
     m_schedulerPaused = false;
     if (eng::Scheduler* scheduler = getScheduler()) scheduler->resumeTarget(this);
+}
+
+bool GameState::takeCoinReply(const eng::Dictionary* reply) {
+    if (!reply || !reply->contains("coinCount")) return false;
+    const long long coins = reply->longValue("coinCount");
+    const double clock = reply->contains("coinGenTs") ? reply->doubleValue("coinGenTs") : m_lastCoinTime;
+    setCoinAndCoinGenTime(static_cast<unsigned>(std::clamp<long long>(coins, 0, std::numeric_limits<unsigned>::max())),
+                          clock);
+    return true;
 }
 
 eng::Ref<GameState> GameState::create(const eng::Dictionary* otherData) {

@@ -23,6 +23,9 @@ public:
     bool decreaseCoins(int n);
     /// A reply's "coinCount" and "coinGenTs", taken as they are.
     void setCoinAndCoinGenTime(unsigned coins, double lastCoinTime);
+    /// A reply's "coinCount" (below 0 reads as 0) and "coinGenTs"; without "coinGenTs" the coin clock keeps its last
+    /// start, since a clock started at 0 would fill the balance. False, and no change, without "coinCount".
+    bool takeCoinReply(const eng::Dictionary* reply);
     void addCoins(int n) { m_coins += static_cast<unsigned>(n); }
     void dedectCoins(int n) { m_coins -= static_cast<unsigned>(n); }
     void calculateTimeAndCoin();

@@ -7,11 +7,11 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
 #include "round/CategorySelectionLayerLoader.h"
-#include "round/MatchWindowScreens.h"
 #include "store/IconLoaderLoader.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -21,6 +21,7 @@ using eng::Ref;
 
 namespace {
 constexpr int kOnTopZ = 99;
+constexpr int kScoreWindowType = 27008;
 constexpr int kDimZ = 95;
 constexpr uint8_t kDimOpacity = 150;
 constexpr uint8_t kDisabledOpacity = 230;
@@ -55,22 +56,10 @@ Ref<CategorySelectionLayer> CategorySelectionLayer::create() {
 
 bool CategorySelectionLayer::init() {
     if (!MatchWindow::init()) return false;
-    m_coinsShown = static_cast<int>(GameManager::sharedManager()->getGameState()->getCoins());
+    GameState* coins = GameManager::sharedManager()->getGameState();
+    m_coinsShown = coins ? static_cast<int>(coins->getCoins()) : 0;
     setTag(kTag);
     return true;
-}
-
-Ref<CategorySelectionLayer> CategorySelectionLayer::getCategorySelectionLayerFromCCB() {
-    Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("CategorySelectionLayer", eng::make<CategorySelectionLayerLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
-    Ref<CategorySelectionLayer> layer =
-        eng::cast<CategorySelectionLayer>(reader->readNodeGraphFromFile(Utility::getCCBFileName(kSceneFile)));
-    if (!layer) return nullptr;
-    // The reader keeps the timelines as the layer's user object.
-    if (eng::AnimationManager* animations = reader->getAnimationManager()) animations->setDelegate(layer.get());
-    return layer;
 }
 
 eng::AnimationManager* CategorySelectionLayer::timelines() const {
@@ -197,12 +186,9 @@ void CategorySelectionLayer::goBack() {
     } else if (m_roundStarted) {
         return;
     }
-    MatchWindowScreens* screens = MatchWindowScreens::shared();
+    WindowManager& windows = *WindowManager::sharedWindowManager();
     if (m_fromTag == kFromFriends) return Utility::showFBFriendWindow(false, false);
-    if (m_fromTag != kFromScore) {
-        if (screens) screens->showMainMenu();
-        return;
-    }
+    if (m_fromTag != kFromScore) return windows.showMainMenu(kTransitionSlideFromLeft, false, "");
     if (m_subCategory != 0) {
         SoundManager::sharedSoundManager()->playDelayedSound(this, kSlideSound, kSlideSoundDelay);
         const bool ownChoice = (!m_opponentQuestions || m_opponentQuestions->count() == 0) && m_game &&
@@ -211,7 +197,8 @@ void CategorySelectionLayer::goBack() {
     } else {
         SoundManager::sharedSoundManager()->playBackButtonSound();
     }
-    if (screens) screens->showScoreWindow(m_game.get());
+    windows.showScoreWindow(m_game.get(), kScoreWindowType, kTransitionSlideFromLeft, false, false, false, false,
+                            false);
 }
 
 void CategorySelectionLayer::refundHowToWindow() {
@@ -228,7 +215,8 @@ void CategorySelectionLayer::showPreviousCategory() {
     m_choiceMade = false;
     addCoins(m_coinsReserved, true);
     m_coinsReserved = 0;
-    m_coinsShown = static_cast<int>(GameManager::sharedManager()->getGameState()->getCoins());
+    GameState* coins = GameManager::sharedManager()->getGameState();
+    m_coinsShown = coins ? static_cast<int>(coins->getCoins()) : 0;
     if (m_coinLabel) m_coinLabel->setString(std::to_string(m_coinsShown));
     if (m_categoryMenu) m_categoryMenu->setVisible(true);
     if (m_selectedCatLabel) m_selectedCatLabel->setVisible(true);
@@ -255,7 +243,8 @@ void CategorySelectionLayer::tick(float seconds) {
 }
 
 void CategorySelectionLayer::updateCoinBar() {
-    m_coinsShown = static_cast<int>(GameManager::sharedManager()->getGameState()->getCoins());
+    GameState* coins = GameManager::sharedManager()->getGameState();
+    m_coinsShown = coins ? static_cast<int>(coins->getCoins()) : 0;
     addCoins(m_coinsShown - (m_coinsReserved + coinPictureCount()), true);
     if (m_coinLabel) m_coinLabel->setString(std::to_string(m_coinsShown - m_coinsReserved));
 }

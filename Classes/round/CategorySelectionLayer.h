@@ -8,8 +8,13 @@
 
 #include "engine/net/HttpRequest.h"
 #include "engine/scenefile/AnimationManager.h"
+#include "engine/scenefile/LayerLoader.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneBindings.h"
+#include "engine/scenefile/SceneReader.h"
 #include "round/MatchWindow.h"
+#include "store/IconLoaderLoader.h"
+#include "support/Utility.h"
 
 class CategorySelectionLayer : public MatchWindow,
                                public eng::MemberAssigner,
@@ -34,7 +39,8 @@ public:
 
     static eng::Ref<CategorySelectionLayer> create();
     /// Null when the scene file does not load.
-    static eng::Ref<CategorySelectionLayer> getCategorySelectionLayerFromCCB();
+    template <class T = CategorySelectionLayer>
+    static eng::Ref<T> getCategorySelectionLayerFromCCB();
 
     virtual void setWindowForData(Game* game, int subCategory, eng::Array* opponentQuestions, int fromTag);
     virtual void popupBtnPressed(eng::Node* popup, eng::Object* sender);
@@ -70,9 +76,15 @@ public:
     /// The category button (tag) of a sub-category; 0 for none.
     static int categoryOfSubCategory(int subCategory);
 
-private:
+protected:
     CategorySelectionLayer() = default;
     bool init() override;
+    /// Opens the puzzle screen of the sub-category over this one.
+    virtual void showRound(eng::Array* questions);
+    /// The sub-category's how-to-play window; null when it cannot be read.
+    virtual eng::Ref<eng::Node> createHowToWindow(eng::Array* questions);
+
+private:
     eng::AnimationManager* timelines() const;
     void runTimeline(const char* name);
     void showAutoSelectionAnimation();
@@ -107,3 +119,16 @@ private:
     bool m_choiceMade = false;    // a category is chosen and its coins are set aside
     bool m_roundStarted = false;  // the coins are taken; the round is on its way
 };
+
+template <class T>
+eng::Ref<T> CategorySelectionLayer::getCategorySelectionLayerFromCCB() {
+    eng::Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("CategorySelectionLayer", eng::make<eng::ClassLoader<T, eng::LayerLoader>>());
+    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
+    eng::Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
+    eng::Ref<T> layer = eng::cast<T>(reader->readNodeGraphFromFile(Utility::getCCBFileName(kSceneFile)));
+    if (!layer) return nullptr;
+    // The reader keeps the timelines as the layer's user object.
+    if (eng::AnimationManager* animations = reader->getAnimationManager()) animations->setDelegate(layer.get());
+    return layer;
+}

@@ -15,6 +15,7 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -22,7 +23,6 @@
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
 #include "round/GameTutorial.h"
-#include "round/MatchWindowScreens.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -151,7 +151,7 @@ void CategorySelectionLayer::categorySelected(eng::Object* sender) {
         data->setText(std::to_string(m_fromTag), "parentTag");
         data->setText(std::to_string(m_subCategory), "selectedCat");
         GameManager::sharedManager()->setTempData(data, kTag);
-        if (MatchWindowScreens* screens = MatchWindowScreens::shared()) screens->showHelpWindow();
+        WindowManager::sharedWindowManager()->showHelpWindow(kTransitionMoveInFromBottom, kTag, nullptr);
         return;
     }
     // One choice a visit, and none on a match that is over.

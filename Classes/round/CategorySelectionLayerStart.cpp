@@ -6,12 +6,13 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
-#include "round/MatchWindowScreens.h"
+#include "round/TutorialWindow.h"
 #include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
@@ -39,11 +40,8 @@ const char* subCategoryName(int subCategory) {
 }  // namespace
 
 void CategorySelectionLayer::startRound() {
-    MatchWindowScreens* screens = MatchWindowScreens::shared();
-    if (m_subCategory < 1 || m_subCategory > 9) {
-        if (screens) screens->showMainMenu();
-        return;
-    }
+    if (m_subCategory < 1 || m_subCategory > 9)
+        return WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
     if (isMatchOver()) {
         // The match ended while the choice was on screen (a resign): no round, and the coins set aside come back.
         addCoins(m_coinsReserved, true);
@@ -67,14 +65,11 @@ void CategorySelectionLayer::startRound() {
 
 void CategorySelectionLayer::openRound(eng::Array* questions) {
     m_coinsTaken = 0;
-    if (MatchWindowScreens* screens = MatchWindowScreens::shared())
-        screens->showRound(m_subCategory, questions, m_opponentQuestions.get());
+    showRound(questions);
 }
 
 void CategorySelectionLayer::showTutorial(eng::Array* questions) {
-    MatchWindowScreens* screens = MatchWindowScreens::shared();
-    Ref<eng::Node> window =
-        screens ? screens->createHowToWindow(m_subCategory, questions, m_opponentQuestions.get()) : nullptr;
+    Ref<eng::Node> window = createHowToWindow(questions);
     // Without its how-to window the round opens at once, rather than leaving the coins taken for nothing.
     if (!window) return openRound(questions);
     if (m_topMenu) m_topMenu->setVisible(false);
@@ -153,4 +148,17 @@ void CategorySelectionLayer::resignRequestCompleted(eng::HttpClient*, eng::HttpR
     Ref<AlertMessagePopup> alert =
         AlertMessagePopup::create(loc("oops"), loc("server_unreachable_try_again_later"), ZXPopup::kDefaultFrame, true);
     if (alert) addToRunningScene(alert.get(), kPopupZ);
+}
+
+void CategorySelectionLayer::showRound(eng::Array* questions) {
+    WindowManager::sharedWindowManager()->showRoundOfSubCategory(m_subCategory, questions, m_opponentQuestions.get(),
+                                                                 kTransitionOverlay);
+}
+
+Ref<eng::Node> CategorySelectionLayer::createHowToWindow(eng::Array* questions) {
+    Ref<TutorialWindow> window = TutorialWindow::getTutorialWindowFromCCB(m_subCategory);
+    if (window)
+        window->setWindowData(m_subCategory, questions, m_opponentQuestions.get(),
+                              TutorialWindow::kFromCategorySelection, false);
+    return window;
 }

@@ -93,9 +93,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
     auto* manager = GameManager::sharedManager();
     Game* game = manager->getCurrentGame();
     if (reply.ok() && reply.dictionary() && reply.dictionary()->count() > 0) {
-        if (reply.has("coinCount"))
-            manager->getGameState()->setCoinAndCoinGenTime(static_cast<unsigned>(reply.longValue("coinCount")),
-                                                           reply.doubleValue("coinGenTs"));
+        if (GameState* state = manager->getGameState()) state->takeCoinReply(reply.dictionary());
         if (auto gifts = reply.array("receiverUpdatedGiftList"); gifts && manager->getUser())
             manager->getUser()->overrideReceivedHintGiftWithNewList(gifts);
         if (game) {
@@ -128,9 +126,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         return;
     }
     if (code == 301) {
-        if (reply.has("coinCount"))
-            manager->getGameState()->setCoinAndCoinGenTime(static_cast<unsigned>(reply.longValue("coinCount")),
-                                                           reply.doubleValue("coinGenTs"));
+        if (GameState* state = manager->getGameState()) state->takeCoinReply(reply.dictionary());
         return mainMenu();
     }
     showRetryAlertWithRequest(response->getHttpRequest());

@@ -45,6 +45,7 @@ public:
     static constexpr int kPokeLabelLayerTag = 28;
     static constexpr int kReplayCaptionTag = 115;
     static constexpr int kPopupZ = 100;
+    static constexpr int kStoreZ = 10;
 
     static eng::Ref<ScoreLayer> create();
     /// The screen read from its scene file, built by the loader of `T` (a test's subclass); null when it does not load.
@@ -83,6 +84,11 @@ public:
     void acceptGame(eng::Object* sender);
     void rejectGame(eng::Object* sender);
     void confirmResign();
+    /// A rematch with the same opponent.
+    void replay();
+    void showInAppWindow();
+    /// A closing popup makes the screen forget it, and only it.
+    void popupClosed(eng::Object* popup);
     void resign(eng::Object* sender);
 
     // Replies, public so that a fake network can deliver them.

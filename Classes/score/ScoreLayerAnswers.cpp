@@ -5,11 +5,11 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
-#include "score/ScoreScreens.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -119,7 +119,7 @@ void ScoreLayer::onRequestStatus(eng::HttpClient*, eng::HttpResponse* response) 
         showReceivedPoke();
     } else if (status == "02-REGECTED") {
         m_windowState = kScoreStateGameOver;
-        if (ScoreScreens* screens = ScoreScreens::shared()) screens->showMainMenu(2);
+        WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
     }
 }
 

@@ -1,16 +1,22 @@
 // Play, Finish, Back and the round cells: the road from this screen to the next round or the main menu.
+#include "account/InAppWindowPopup.h"
+#include "bridges/AdsHandler.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/MatchStarter.h"
+#include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
-#include "score/ScoreScreens.h"
 #include "support/LocalizationManager.h"
+#include "support/Settings.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 
@@ -36,7 +42,6 @@ void ScoreLayer::showAlert(std::string_view key, eng::Node* parent, bool reloadO
 void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (inputGated() || !node || !m_game) return;
-    ScoreScreens* screens = ScoreScreens::shared();
     switch (node->getTag()) {
         case kPlayTag:
             SoundManager::sharedSoundManager()->playPlayButtonSound();
@@ -48,10 +53,16 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             return moveToNextWindow();
         case kFinishTag:
             SoundManager::sharedSoundManager()->playPlayButtonSound();
-            if (screens) screens->showMainMenu(2);
-            return;
+            return WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
         case kResignTag:
             return confirmResign();
+        case kReplayTag:
+            return replay();
+        case kPokeTag:
+            SoundManager::sharedSoundManager()->playNewGameButtonPressed("poke");
+            WindowManager::sharedWindowManager()->showPokeShop(m_game.get(), kCategorySelectionFromTag, m_windowType,
+                                                               kTransitionSlideFromRight, false);
+            return Utility::logFlurryEvent("FLURRY_EVENT_POKE_BUTTON_CLICKED");
         default:
             return;
     }
@@ -70,9 +81,8 @@ void ScoreLayer::moveToNextWindow() {
 void ScoreLayer::onGameStatus(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(0);
     if (!isRunning()) return;
-    ScoreScreens* screens = ScoreScreens::shared();
     if (!response) {
-        if (screens) screens->showMainMenu(2);
+        WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
         return;
     }
     const ServerReply reply{response};
@@ -101,16 +111,16 @@ void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
     }
     GameManager::sharedManager()->setGameData(fresh.get());
     if (!isRunning()) return;
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showScoreWindow(fresh.get(), kWindowOther, 1, false, false, false, false, false);
+    WindowManager::sharedWindowManager()->showScoreWindow(fresh.get(), kWindowOther, kTransitionSlideFromRight, false,
+                                                          false, false, false, false);
 }
 
 void ScoreLayer::playGame() {
     if (!m_game) return;
     if (m_game->getTurnCount() % 2 == 1) return showGamePlayedByOp();
     SoundManager::sharedSoundManager()->playScreenSwipeSound();
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0, nullptr, 1);
+    WindowManager::sharedWindowManager()->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0,
+                                                                      nullptr, kTransitionSlideFromRight);
 }
 
 void ScoreLayer::showGamePlayedByOp() {
@@ -127,14 +137,14 @@ void ScoreLayer::showGamePlayedByOp() {
     const int subCategory = intAt(theirs ? theirs->arrayForKey("catPlayed") : nullptr, turn / 2);
     eng::Ref<eng::Array> questions{round->arrayForKey(opponentId)};
     if (!questions) questions = eng::Array::create();
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, subCategory, questions.get(), 1);
+    WindowManager::sharedWindowManager()->showCategorySelectionWindow(
+        m_game.get(), kCategorySelectionFromTag, subCategory, questions.get(), kTransitionSlideFromRight);
 }
 
 void ScoreLayer::goBack() {
     if (inputGated()) return;
     SoundManager::sharedSoundManager()->playBackButtonSound();
-    if (ScoreScreens* screens = ScoreScreens::shared()) screens->showMainMenu(2);
+    WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }
 
 void ScoreLayer::cellTouched(eng::Object* sender) {
@@ -149,6 +159,41 @@ void ScoreLayer::cellTouched(eng::Object* sender) {
     const eng::Dictionary* mine = other && me ? other->dictForKey(me->value()) : nullptr;
     const int subCategory = intAt(mine ? mine->arrayForKey("catPlayed") : nullptr, round);
     if (subCategory < 1 || subCategory > 9) return;
-    if (ScoreScreens* screens = ScoreScreens::shared())
-        screens->showReviewWindow(subCategory, m_game.get(), round, m_windowType, false, 1);
+    WindowManager::sharedWindowManager()->showReviewOfSubCategory(subCategory, m_game.get(), static_cast<short>(round),
+                                                                  m_windowType, false, kTransitionSlideFromRight);
+}
+
+void ScoreLayer::replay() {
+    SoundManager::sharedSoundManager()->playPlayButtonSound();
+    if (GameManager::sharedManager()->isLocalSavedGameLimitExceed())
+        return showAlert("pause_games_complete_them", nullptr);
+    if (!enoughCoinsToStart()) {
+        showInAppWindow();
+        return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+    }
+    const auto present = [](const eng::String* id) { return id && !id->value().empty(); };
+    // pending: the friends-list check of a rematch between social-network friends; until it lands such a rematch
+    // starts as one with a friend missing from the list does, as no random and no computer match.
+    const bool friends = present(m_game->getInitiaterFBID()) && present(m_game->getInvitedFBID());
+    const eng::Ref<eng::Dictionary> opponent = m_game->getOpponentDataNewGame();
+    const std::string placement = Settings::shared().text("newGamePlacementId");
+    AdsHandler::postTapjoyCompletionPlacement(placement.empty() ? std::nullopt : std::optional(placement));
+    MatchStarter::startWithPlayer(opponent, !friends && m_game->getIsRandom(), 0,
+                                  !friends && m_game->getBotId() != nullptr);
+}
+
+void ScoreLayer::showInAppWindow() {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    eng::Ref<InAppWindowPopup> store = scene ? InAppWindowPopup::create(true) : nullptr;
+    if (!store) return;
+    scene->addChild(store, kStoreZ);
+    store->setCloseButton(this, &ScoreLayer::popupClosed);
+    m_activePopup = store.get();
+    auto where = eng::Dictionary::create();
+    where->setText("Match Window", "FLURRY_EVENT_IN_APP_CURRENT_WINDOW");
+    Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", where);
+}
+
+void ScoreLayer::popupClosed(eng::Object* popup) {
+    if (popup && m_activePopup.get() == popup) m_activePopup.reset();
 }

@@ -232,9 +232,7 @@ void GiftReceivedContainer::receiveGiftRequestCompleted(eng::HttpClient*, eng::H
         return;
     }
     if (body->contains("coinCount")) {
-        if (GameState* state = GameManager::sharedManager()->getGameState())
-            state->setCoinAndCoinGenTime(static_cast<unsigned>(std::max(0LL, body->longValue("coinCount"))),
-                                         body->doubleValue("coinGenTs"));
+        if (GameState* state = GameManager::sharedManager()->getGameState()) state->takeCoinReply(body);
         eng::NotificationCenter::shared().postNotification(kCoinUpdate);
     }
     if (auto gifts = GameParser::getDictFromJSON(body->text("receiverUpdatedGiftJson")); gifts && user()) {

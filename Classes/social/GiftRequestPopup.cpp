@@ -267,9 +267,10 @@ void GiftRequestPopup::requestAllCompleted(eng::HttpClient*, eng::HttpResponse* 
         if (shown) showAlert("oops", failureMessage(response));
         return;
     }
-    if (shown) showAlert("success", "request_sent_successfully");
     if (User* user = GameManager::sharedManager()->getUser()) user->overrideRequestSentList(body);
-    if (shown) refresh();
+    if (!shown) return;
+    refresh();  // first, so that the alert is served touches before the new rows' buttons
+    showAlert("success", "request_sent_successfully");
 }
 
 void GiftRequestPopup::sendAll(eng::Object*) {

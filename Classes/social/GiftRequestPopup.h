@@ -43,6 +43,10 @@ public:
     int getPopupType() const { return m_type; }
     /// Told with the popup when it leaves the screen, however it was closed.
     void setCloseButton(Callback callback) { m_closeCallback = std::move(callback); }
+    template <class T, class M>
+    void setCloseButton(T* target, void (M::*selector)(eng::Object*)) {
+        setCloseButton(Callback(target, selector));
+    }
 
     void menuAction(eng::Object* sender);
     void completedAnimationSequenceNamed(std::string_view name) override;

@@ -9,6 +9,7 @@
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/GameParser.h"
+#include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "social/GiftScreens.h"
 #include "social/GiftSendCell.h"
@@ -18,11 +19,6 @@ using namespace gift_screens;
 
 namespace {
 class GiftSendContainerLoader : public eng::ClassLoader<GiftSendContainer, eng::LayerLoader> {};
-
-GiftSendContainer::FriendsBoard& friendsBoard() {
-    static GiftSendContainer::FriendsBoard board;
-    return board;
-}
 
 eng::Dictionary* rowOf(const eng::Array* rows, const std::string& id) {
     if (!rows || id.empty()) return nullptr;
@@ -34,8 +30,6 @@ eng::Dictionary* rowOf(const eng::Array* rows, const std::string& id) {
 const char* markOf(const std::string& kind) { return kind == kHint ? "disableHint" : "disableCoin"; }
 const char* waitOf(const std::string& kind) { return kind == kHint ? "timeToResendHintGift" : "timeToResendCoinGift"; }
 }  // namespace
-
-void GiftSendContainer::setFriendsBoard(FriendsBoard board) { friendsBoard() = std::move(board); }
 
 eng::Ref<GiftSendContainer> GiftSendContainer::create() {
     eng::Ref<GiftSendContainer> list{new GiftSendContainer};
@@ -85,13 +79,14 @@ void GiftSendContainer::onEnterTransitionDidFinish() {
 
 void GiftSendContainer::load() {
     if (GameManager::sharedManager()->getFbFriends()) {
-        const FriendsBoard& board = friendsBoard();
-        if (eng::Ref<eng::Array> cached = board.cached ? board.cached() : nullptr)
-            buildRows(cached);
-        else if (board.fetch)
-            board.fetch();
-        else
+        // Without the leaderboards (a test of this list alone) the kept friends stand for the board.
+        LeaderBoardManager* boards = LeaderBoardManager::shared();
+        if (!boards)
             buildRows(GameManager::sharedManager()->getFbFriends());
+        else if (eng::Array* cached = boards->getLeaderBoardForFriends())
+            buildRows(cached);
+        else
+            boards->fetchLeaderBoardForFriends();
     } else {
         FacebookManager::sharedFacebookManager()->setDelegate(this);
         FacebookManager::sharedFacebookManager()->requestAppFriends();

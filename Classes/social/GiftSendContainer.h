@@ -4,8 +4,6 @@
 // hint, or a coin, to every friend who may receive one. Built from "gift-send"; touches reach it only through the
 // popup.
 
-#include <functional>
-
 #include "bridges/FacebookDelegate.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -29,14 +27,6 @@ class GiftSendContainer : public eng::Layer,
                           public FacebookDelegate {
 public:
     static constexpr int kHintToAllTag = 1, kCoinToAllTag = 2;
-
-    /// Where the friends' board comes from: the cached board while fresh (else none), and a fetch that answers
-    /// through "fb-ld-fetched". Until the leaderboards supply one, the kept friends stand for the board.
-    struct FriendsBoard {
-        std::function<eng::Ref<eng::Array>()> cached;
-        std::function<void()> fetch;
-    };
-    static void setFriendsBoard(FriendsBoard board);
 
     static eng::Ref<GiftSendContainer> create();
     static eng::Ref<GiftSendContainer> getGiftSendContainer();

@@ -141,9 +141,7 @@ void PokeShop::onPokeSendRequestCompleted(eng::HttpClient*, eng::HttpResponse* r
     auto body = GameParser::getDictFromJSON(response->getResponseData());
     FreeVideoManager* free = FreeVideoManager::sharedManager();
     if (reply.hasErrors() && reply.errorCode() == kCoinsOutOfStep) {
-        if (GameState* state = GameManager::sharedManager()->getGameState(); state && body)
-            state->setCoinAndCoinGenTime(static_cast<unsigned>(std::max(0, body->intValue("coinCount"))),
-                                         body->doubleValue("coinGenTs"));
+        if (GameState* state = GameManager::sharedManager()->getGameState()) state->takeCoinReply(body);
         if (shown) WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
         return;
     }

@@ -10,6 +10,13 @@
 
 using Links = std::vector<eng::Ref<ResourceDownloadDelegateRapper>>;
 
+namespace {
+// PNG or JPEG by their first bytes.
+bool looksLikePicture(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG\r\n\x1a\n") || bytes.starts_with("\xff\xd8\xff");
+}
+}  // namespace
+
 eng::Ref<ResourceDownloader> ResourceDownloader::create() {
     return eng::Ref<ResourceDownloader>{new ResourceDownloader};
 }
@@ -113,8 +120,10 @@ void ResourceDownloader::complete(Kind kind, eng::HttpResponse* response) {
         const std::string path = !thumb       ? item->getFolderPath() + "vid.mp4"
                                  : request.hd ? item->getHdThumbPath(request.big)
                                               : item->getThumbPath(request.big);
-        // The key is recorded only once its file is safe; a failed write leaves the old file and key in place.
-        if (Utility::writeFile(path, response->getResponseData())) {
+        // The key is recorded only once its file is safe; a failed write leaves the old file and key in place, and
+        // so does a thumbnail that is no picture (an error page served in its place).
+        if ((!thumb || looksLikePicture(response->getResponseData())) &&
+            Utility::writeFile(path, response->getResponseData())) {
             auto& defaults = eng::UserDefault::shared();
             defaults.setStringForKey(thumb ? item->getSavedThumbKey(request.big) : item->getSavedZipKey(), request.key);
             defaults.flush();

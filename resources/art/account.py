@@ -22,3 +22,9 @@ add("zx-avatar-cell.png", "button", (150, 150), colour="sky", radius=24, variant
 add("zx-credits-website.png", "button", (380, 84), colour="blue")
 add("zx-credits-social.png", "button", (380, 84), colour="purple")
 add("zx-credits-support.png", "button", (380, 84), colour="green")
+
+# The news and more-games drop-downs: the tab that stays in sight while a panel hides, and the frame a game's icon
+# replaces once it has loaded.
+add("zx-dropdown-news-tab.png", "button", (120, 64), colour="orange", symbol="close", variants=NORMAL_PRESSED)
+add("zx-dropdown-games-tab.png", "button", (120, 64), colour="purple", symbol="close", variants=NORMAL_PRESSED)
+add("zx-moregame-frame.png", "tile", (160, 160), colour="sky", radius=24)

@@ -25,3 +25,4 @@ add("zx-poke-sent.png", "emoji", (150, 150), emoji="\U0001f525")
 add("zx-poke-sent-title.png", "emoji", (70, 70), emoji="\u2705")
 add("zx-chat-popup-animation.png", "emoji", (150, 150), emoji="\U0001f4ac")
 add("zx-chat-popup-sent.png", "emoji", (70, 70), emoji="\u2705")
+add("zx-free-video-watch.png", "button", (300, 90), colour="orange", emoji="\U0001f3ac", variants=NORMAL_PRESSED)  # the reward-video screens nothing opens

@@ -22,3 +22,8 @@ add("zx-summary-total.png", "emoji", (52, 52), emoji="\U0001f3c6")
 add("zx-summary-youwon.png", "banner", (360, 92), colour="green", emoji="\U0001f3c6\u2b50\U0001f389")
 add("zx-summary-youlost.png", "banner", (360, 92), colour="red", emoji="\U0001f327\U0001f4a7")
 add("zx-summary-tie.png", "banner", (360, 92), colour="blue", emoji="\U0001f91d")
+
+# The settings popup, where the sound picture sits just above the first button: a speaker with waves or a
+# struck-through one.
+add("zx-popup-sound-on.png", "tile", (60, 60), colour="mint", emoji="\U0001f50a", emoji_scale=0.7)
+add("zx-popup-sound-off.png", "tile", (60, 60), colour="rose", emoji="\U0001f507", emoji_scale=0.7)

@@ -35,6 +35,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
@@ -118,6 +119,7 @@ TEST(AccountJourneyTest, AGuestSetsNickEmailAndPasswordAndLogsInWithThemElsewher
     other.typeInto(fields[1], password);
     ASSERT_TRUE(other.tapNode(other.findShown("Sign In")));
     other.wait(2);
+    other.passIntro();
     ASSERT_TRUE(other.showsClass("MainMenuLayer"));
     openProfile(other);
     // The nick was saved without its blanks, and the e-mail of an e-mail account is no longer editable.
@@ -192,4 +194,46 @@ TEST(AccountJourneyTest, AnAvatarBoughtBecomesTheCurrentOneAndIsShownOnTheProfil
     game.shot("avatar-choice-current");
     const Json::Value events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+}
+
+TEST(AccountJourneyTest, SaveRefusesWhatTheServerWouldNotTakeWithTheRightAlert) {
+    struct Case {
+        const char* nick;
+        const char* email;
+        const char* password;
+        const char* confirmation;
+        const char* age;
+        const char* alert;
+    };
+    // Empty texts leave a field as the screen filled it in.
+    const Case cases[] = {
+        {"  Ann  ", "", "", "", "", "username_min_characters"},
+        {"", "not-an-address", "", "", "", "provided_email_not_valid"},
+        {"", "ann@example.com", "", "", "", "provide_valid_password"},
+        {"", "", "seven77", "seven77", "", "password_length_8"},
+        {"", "", "eight888", "eight889", "", "provided_password_not_match"},
+    };
+    Journey game(journey::freshFolder("account-refusals"));
+    reachMenuAsGuest(game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alert);
+        openProfile(game);
+        auto fields = boxes(game);
+        ASSERT_EQ(fields.size(), 5u);
+        const char* values[] = {c.nick, c.email, c.password, c.confirmation, c.age};
+        for (size_t i = 0; i < 5; ++i)
+            if (*values[i]) replaceText(game, fields[i], values[i]);
+        ASSERT_TRUE(game.tapNode(image(game, "zx-profile-save.png")));
+        game.wait(0.5);
+        EXPECT_TRUE(game.showsText(c.alert));
+        ASSERT_TRUE(game.tapText("ok"));
+        game.wait(0.5);
+        // The entries survive the alert; leaving throws them away.
+        EXPECT_TRUE(game.showsClass("AccountSettings"));
+        game.driver().back();
+        game.wait(0.5);
+        ASSERT_TRUE(game.tapText("cancel"));
+        game.wait(0.6);
+        ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    }
 }

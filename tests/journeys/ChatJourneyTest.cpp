@@ -21,6 +21,7 @@ std::string reachMenuAsGuest(Journey& game) {
     // A relaunch goes straight to the menu.
     if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
     game.wait(2);
+    game.passIntro();
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
     const User* user = GameManager::sharedManager()->getUser();
     return user && user->getUserID() ? user->getUserID()->value() : std::string{};

@@ -1,6 +1,10 @@
 // The screens beside the game: credits, help and the intro, news and more games, reached from the main menu.
 
 #include "Journey.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "extras/MoreGamesWindow.h"
+#include "extras/NewsWindow.h"
 #include "kit/WindowManager.h"
 
 using journey::Journey;
@@ -11,6 +15,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
@@ -47,6 +52,89 @@ TEST(ExtrasJourneyTest, TheCreditsRollNameWhatTheGameIsMadeWithAndLeadBackToTheM
     const Json::Value events = game.driver().events();
     EXPECT_TRUE(called(events, "openURL"));
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, HelpListsTheNineKindsAndReturnsToWhereItWasOpened) {
+    Journey game(journey::freshFolder("help"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr);
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("HelpWindow"));
+    EXPECT_TRUE(game.showsText("help_kind_1"));
+    EXPECT_EQ(game.findClass("ControlButton").size(), 9u);
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+    // From the category selection, without its hand-over data, back still leads to the main menu.
+    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27006, nullptr);
+    game.wait(0.5);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelow) {
+    Journey game(journey::freshFolder("news"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    const auto drop = [](eng::Ref<eng::Node> panel) {
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene && panel) scene->addChild(panel, 50);
+    };
+    drop(NewsWindow::getNewsWindowFromUIFile());
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("NewsWindow"));
+    // The lowest sort id comes first.
+    EXPECT_FALSE(
+        game.find([](const Json::Value& n) { return n.get("text", "").asString().rfind("Fresh burns", 0) == 0; })
+            .empty());
+    game.shot("news");
+    game.driver().tap(320, 100);
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("NewsWindow"));
+
+    drop(MoreGamesWindow::getMoreGamesWindowFromUIFile());
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("MoreGamesWindow"));
+    EXPECT_GE(game.findClass("MoreGameCell").size(), 3u);
+    game.shot("more-games");
+    game.driver().tap(320, 100);
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("MoreGamesWindow"));
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+}
+
+TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScreenBelow) {
+    Journey game(journey::freshFolder("free-burns"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showFreePokeVideos();
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("FreePokeVideos"));
+    EXPECT_TRUE(game.findShown("Current Count: 0"));
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+    game.driver().back();
+    game.wait(0.6);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterTurnsTheBoostOnAndShowsItsEnd) {
+    Journey game(journey::freshFolder("boost"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    WindowManager::sharedWindowManager()->showFreeBoostVideos();
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("FreeCoinBoostVideos"));
+    EXPECT_TRUE(game.findShown("Boost is not active."));
+    ASSERT_TRUE(game.tapText("boost_videos_start"));
+    game.wait(1);
+    EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
     game.driver().back();
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));

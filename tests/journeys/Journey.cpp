@@ -79,6 +79,13 @@ bool Journey::tapNode(const std::optional<Json::Value>& node) {
     return true;
 }
 
+bool Journey::passIntro() {
+    if (!showsClass("IntroWindow")) return false;
+    tapText("lets_start");
+    wait(1);
+    return true;
+}
+
 void Journey::typeInto(const Json::Value& box, const std::string& text) {
     tapNode(box);
     m_driver->run("type " + text);

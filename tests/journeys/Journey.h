@@ -43,6 +43,9 @@ public:
     /// Taps the centre of the node's box; false when there is none.
     bool tapNode(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tapNode(findText(key)); }
+    /// A new player meets the intro once, between the log-in and the main menu: taps its button when it shows and
+    /// waits for the menu. False when no intro showed.
+    bool passIntro();
     /// Taps a box and types into it.
     void typeInto(const Json::Value& box, const std::string& text);
     void shot(const std::string& name);

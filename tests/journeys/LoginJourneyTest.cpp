@@ -53,14 +53,19 @@ TEST(LoginJourneyTest, AFirstLaunchShowsTheSplashThenTheLoginScreenAndAGuestReac
         game.shot("login-screen");
         ASSERT_TRUE(game.tapText("play_now_sign_later"));
         game.wait(2);
+        // A new player learns how to play first.
+        EXPECT_TRUE(game.showsClass("IntroWindow"));
+        game.shot("intro");
+        EXPECT_TRUE(game.passIntro());
         EXPECT_TRUE(game.showsClass(kMainMenu));
         EXPECT_FALSE(
             game.find([](const Json::Value& n) { return n.get("text", "").asString() == "Start Game"; }).empty());
     }
-    // A relaunch with the same data folder skips the login screen.
+    // A relaunch with the same data folder skips the login screen and the intro.
     Journey again(data);
     again.wait(2);
     EXPECT_TRUE(again.showsClass(kMainMenu));
+    EXPECT_FALSE(again.showsClass("IntroWindow"));
     EXPECT_FALSE(again.showsClass("LoginLayer"));
 }
 
@@ -91,6 +96,7 @@ TEST(LoginJourneyTest, AnUnknownEmailOffersRegistrationWhichSignsThePlayerIn) {
     fillIn(game, "ann@example.com", password);
     ASSERT_TRUE(game.tapNode(game.findShown("Register")));
     game.wait(2);
+    game.passIntro();
     EXPECT_TRUE(game.showsClass(kMainMenu));
     EXPECT_FALSE(logHolds(game, password));
     EXPECT_FALSE(logHolds(game, "short-long-enough"));
@@ -119,6 +125,7 @@ TEST(LoginJourneyTest, WithTheServerDownTheRetryAlertAppearsAndRetryWorksOnceItI
         waitForLoginScreen(first);
         ASSERT_TRUE(first.tapText("play_now_sign_later"));
         first.wait(2);
+        first.passIntro();
         ASSERT_TRUE(first.showsClass(kMainMenu));
     }
     server.reset();
@@ -158,6 +165,10 @@ TEST(LoginJourneyTest, TheSocialNetworkLogsANewPlayerInAndRegistersThemOnTheWay)
     game.wait(0.5);
     ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
     game.wait(2);
+    // A social player's session is opened again once the stores have loaded: the network asks once more.
+    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
+    game.wait(1);
+    EXPECT_TRUE(game.passIntro());
     EXPECT_TRUE(game.showsClass(kMainMenu));
     EXPECT_FALSE(game.showsText("log_in_failed"));
 }

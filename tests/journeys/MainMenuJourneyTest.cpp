@@ -11,6 +11,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 

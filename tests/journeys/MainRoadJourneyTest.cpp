@@ -27,6 +27,7 @@ TEST(MainRoadJourneyTest, ANewGuestStartsARandomMatchAndPlaysItsFirstRound) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
     game.driver().events();
 

@@ -49,6 +49,7 @@ TEST(ReviewJourneyTest, AFinishedMatchsRoundIsReviewedWithBothPlayersAnswers) {
         first.wait(1.0);
         ASSERT_TRUE(first.tapText("play_now_sign_later"));
         first.wait(2);
+        first.passIntro();
         ASSERT_TRUE(first.showsClass("MainMenuLayer"));
         const User* user = GameManager::sharedManager()->getUser();
         ASSERT_TRUE(user && user->getUserID());

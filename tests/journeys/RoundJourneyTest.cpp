@@ -46,6 +46,7 @@ void reachCategorySelection(Journey& game) {
     game.wait(1.0);
     ASSERT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.tapText("start_game"));
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));

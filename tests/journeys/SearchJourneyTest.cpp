@@ -20,6 +20,7 @@ eng::Ref<Host> openSearch(Journey& game) {
     game.wait(1.0);
     EXPECT_TRUE(game.tapText("play_now_sign_later"));
     game.wait(2);
+    game.passIntro();
     eng::Ref<Host> host = eng::make<Host>();
     eng::Director::shared().getRunningScene()->addChild(host);
     PlayerSearch::openFindPopup(host.get());

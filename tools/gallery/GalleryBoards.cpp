@@ -92,6 +92,7 @@ void shootBoards(Album& album) {
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
+    walk.passIntro();
     seedScores(data);
 
     eng::Ref<FacebookConnectPopup> popup = FacebookConnectPopup::getFacebookConnectPopupFromUIFile();
@@ -134,6 +135,7 @@ void shootSearchAndChat(Album& album) {
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
+    walk.passIntro();
     eng::Node* scene = eng::Director::shared().getRunningScene();
     if (!scene) return;
     eng::Ref<SearchScreen> host = eng::make<SearchScreen>();

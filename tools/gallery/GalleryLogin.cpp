@@ -53,6 +53,9 @@ void shootLoginRoad(Album& album) {
         fillIn(walk, "player@example.com", "a-long-password");
         walk.tap(walk.findShown("Register"));
         walk.wait(2);
+        album.take(walk, "intro", "How to play, for a new player");
+        walk.tapText("lets_start");
+        walk.wait(1);
         album.take(walk, "main-menu", "Main menu");
     }
     // The same player, with nobody listening at the server's address.

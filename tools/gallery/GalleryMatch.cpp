@@ -17,6 +17,7 @@ void shootMatch(Album& album) {
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
+    walk.passIntro();
     walk.tapText("start_game");
     walk.wait(1);
     album.take(walk, "match-start-panel", "Main menu, the start panel unfolded");

@@ -17,6 +17,7 @@ bool openRound(Walk& walk, const std::string& categoryTile, uint32_t seed, const
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
+    walk.passIntro();
     walk.tapText("start_game");
     walk.wait(1);
     walk.tap(picture(walk, "zx-mainmenu-random-b.png"));

@@ -27,6 +27,7 @@ void shootPuzzlesB(Album& album) {
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
+    walk.passIntro();
     openRound(walk, &WindowManager::showWeightWindow);
     album.take(walk, "round-weights", "Weights puzzle");
     tapPicture(walk, "zx-powerup-hint.png");

@@ -62,6 +62,7 @@ void shootReview(Album& album) {
         walk.wait(1);
         walk.tapText("play_now_sign_later");
         walk.wait(2);
+        walk.passIntro();
         const User* user = GameManager::sharedManager()->getUser();
         if (!user || !user->getUserID()) return;
         me = user->getUserID()->value();

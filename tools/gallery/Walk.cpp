@@ -105,4 +105,10 @@ void Album::take(Walk& walk, const std::string& name, const std::string& caption
     m_screens.push_back({name, caption});
 }
 
+void Walk::passIntro() {
+    if (findClass("IntroWindow").empty()) return;
+    tapText("lets_start");
+    wait(1);
+}
+
 }  // namespace gallery

@@ -33,6 +33,8 @@ public:
     bool tap(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tap(findText(key)); }
     void type(const std::string& text);
+    /// A new player meets the intro once, between the log-in and the main menu: passes it when it shows.
+    void passIntro();
     /// Runs game code on the main thread between frames, for the screens that nothing in the game opens.
     void open(const std::function<void()>& show);
     /// Writes the screen as PNG; false when it cannot.
@@ -87,5 +89,7 @@ void shootPuzzlesB(Album& album);
 void shootReview(Album& album);
 
 void shootRound(Album& album);
+
+void shootAccount(Album& album);
 
 }  // namespace gallery

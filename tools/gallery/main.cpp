@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     gallery::shootReview(album);
 
     gallery::shootRound(album);
+
+    gallery::shootAccount(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");

@@ -201,16 +201,17 @@ bool Monkey::findTheWayBack() {
             for (const auto& node : texts)
                 if (node["text"].asString() == guest) tapNode(node);
         }
-        // An alert in front is answered with its first button; anything else is left by the back key.
-        if (auto pause = frontMost(tree, {"GamePauseMenuPopup"})) {
+        // An alert in front is answered with its first button, even one over the pause menu; anything else is left
+        // by the back key.
+        if (auto alert = frontMost(tree, {"AlertMessagePopup", "BinaryOptionPopup"})) {
+            std::vector<Json::Value> buttons;
+            collect(*alert, true, buttons);
+            if (!buttons.empty()) tapNode(buttons.front());
+        } else if (auto pause = frontMost(tree, {"GamePauseMenuPopup"})) {
             std::vector<Json::Value> items;
             collect(*pause, false, items);
             for (const auto& node : items)
                 if (node["text"].asString() == "Main Menu") tapNode(node);
-        } else if (auto alert = frontMost(tree, {"AlertMessagePopup", "BinaryOptionPopup"})) {
-            std::vector<Json::Value> buttons;
-            collect(*alert, true, buttons);
-            if (!buttons.empty()) tapNode(buttons.front());
         } else if (attempt % 3 != 2) {
             m_driver->back();
         } else if (const Json::Value button = pickNode(true); button.isObject()) {

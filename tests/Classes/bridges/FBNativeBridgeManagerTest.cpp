@@ -1,6 +1,12 @@
 #include "bridges/FBNativeBridgeManager.h"
 
+#include <cmath>
+
 #include "BridgeFixture.h"
+#include "engine/core/Clock.h"
+#include "engine/net/HttpResponse.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
 
 namespace {
 using FBNativeBridgeManagerTest = BridgeTest;
@@ -38,6 +44,9 @@ TEST(FBNativeBridgeManagerReplies, InviteRepliesMeanWhatTheySay) {
         EXPECT_EQ(reward.localised, std::string(c.message) == unreachable) << c.name;
         EXPECT_EQ(reward.coinCount, c.coins) << c.name;
     }
+    // A balance without its clock leaves the clock's start alone rather than setting it to 0.
+    EXPECT_EQ(FBNativeBridgeManager::readInviteReply(true, R"({"coinCount":40,"coinGenTs":12.5})", 40).coinGenTs, 12.5);
+    EXPECT_EQ(FBNativeBridgeManager::readInviteReply(true, R"({"coinCount":"50"})", 40).coinGenTs, std::nullopt);
     const Reward withList =
         FBNativeBridgeManager::readInviteReply(true, R"({"coinCount":40,"updatedInvitedFbList":["1","2"]})", 40);
     ASSERT_TRUE(eng::cast<eng::Array>(withList.invitedList.get()));
@@ -60,4 +69,28 @@ TEST_F(FBNativeBridgeManagerTest, JavaHearsEveryAnswerEvenWithoutAReply) {
     ASSERT_EQ(java->methods(), (std::vector<std::string>{"friendLimitValidityFailed", "fbFriendRewarded"}));
     EXPECT_EQ(java->calls[1].signature, "(Ljava/lang/String;Z)V");
     EXPECT_EQ(std::get<bool>(java->calls[1].args[1]), false);
+}
+
+TEST_F(FBNativeBridgeManagerTest, ABalanceWithoutItsClockKeepsTheClocksStart) {
+    const double now = std::floor(eng::clock().wallTime());
+    auto other = eng::Dictionary::create();
+    other->setText(std::to_string(static_cast<long long>(now)), "server-time");
+    other->setText(std::to_string(static_cast<long long>(now) - 100), "coin-gen-time");
+    other->setText("10", "coin-count");
+    other->setText("15", "maxCoins");
+    other->setText("300", "coinGenTime");
+    auto sync = eng::Dictionary::create();
+    sync->setObject(other, "other-data");
+    GameManager::sharedManager()->setData(sync.get());
+    GameState* state = GameManager::sharedManager()->getGameState();
+    ASSERT_TRUE(state);
+    const double clockStart = state->getLastCoinGeneratedTime();
+
+    auto request = eng::HttpRequest::create();
+    request->setRequestType(eng::HttpRequest::Type::Post);
+    FBNativeBridgeManager::sharedInstance()->onInviteRewardReply(
+        nullptr, eng::HttpResponse::create(request, true, 200, R"({"coinCount":12})").get());
+    EXPECT_EQ(state->getLastCoinGeneratedTime(), clockStart);
+    EXPECT_EQ(state->getCoins(), 12u) << "a clock started at 0 would have filled the balance";
+    GameManager::purgeSharedManager();
 }

@@ -25,13 +25,17 @@ protected:
         ModelFixture::TearDown();
     }
     /// Signs in with a sync that holds `mine` matches on the player's turn and `theirs` waiting for the opponent.
-    void sync(int mine, int theirs, int finished = 0, const char* coins = "10", bool tutorialDone = true) {
+    /// `settings` adds or replaces the sync's counters ("maxActiveGamesAllowed", "maxRandomCount" ...).
+    void sync(int mine, int theirs, int finished = 0, const char* coins = "10", bool tutorialDone = true,
+              std::initializer_list<std::pair<const char*, const char*>> settings = {}) {
         model_test::SyncBuilder builder;
         builder.other->setObject(
             model_test::dict({{"id", "me"}, {"nick", "Me"}, {"isTutorialDone", tutorialDone ? "1" : "0"}}),
             "userProfile");
         builder.other->setText(coins, "coin-count");
         builder.other->setText("60", "timeTillNextGift");
+        for (const auto& [key, value] : settings)
+            builder.other->setText(value, key);
         for (int i = 0; i < mine; ++i)
             builder.add("curr-games", model_test::gameDict("m" + std::to_string(i), "me", "you", 0, 1, i));
         for (int i = 0; i < theirs; ++i)

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "LoginFixture.h"
+#include "extras/IntroWindow.h"
 #include "hub/MainMenuLayer.h"
 
 using login_test::LoginFixture;
@@ -30,7 +31,7 @@ TEST_F(LoginFixture, TheOptionalUpgradeGoesOnToTheStoresOnceHoweverItIsClosed) {
         choose(handler());
         choose(handler());
         deliver(40);
-        EXPECT_TRUE(shows<MainMenuLayer>());
+        EXPECT_TRUE(shows<IntroWindow>());  // a new player's road ends on how-to-play
         EXPECT_FALSE(showsText("new_version_available"));
         EXPECT_LE(std::count_if(m_javaCalls.begin(), m_javaCalls.end(),
                                 [](const std::string& call) { return call.starts_with("openURL:"); }),
@@ -61,7 +62,7 @@ TEST_F(LoginFixture, AFailedSyncOnTheLaunchRoadOffersRetry) {
     m_server.reply("/serversync", syncWith("{}"));
     pressBack();  // the alert's remove target: the retry
     deliver(40);
-    EXPECT_TRUE(shows<MainMenuLayer>());
+    EXPECT_TRUE(shows<IntroWindow>());  // a new player's road ends on how-to-play
 }
 
 TEST_F(LoginFixture, ANewPlayerStartsTheTutorialAndLogsTheNewUserEventOnce) {
@@ -70,7 +71,7 @@ TEST_F(LoginFixture, ANewPlayerStartsTheTutorialAndLogsTheNewUserEventOnce) {
         m_server.reply("/serversync", syncWith("{}"));
         handler().login(nullptr);
         deliver(40);
-        EXPECT_TRUE(shows<MainMenuLayer>());
+        EXPECT_TRUE(shows<IntroWindow>());  // a new player's road ends on how-to-play
     }
     const auto count = [&](const std::string& call) {
         return std::count(m_javaCalls.begin(), m_javaCalls.end(), call);

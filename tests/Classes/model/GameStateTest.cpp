@@ -132,3 +132,16 @@ TEST_F(GameStateTest, TimersOnTheRecordEndWithIt) {
     eng::Director::shared().mainLoop(1.0f);
     eng::Director::shutdown();
 }
+
+TEST_F(GameStateTest, ACoinReplyWithoutItsClockKeepsTheClocksStart) {
+    eng::Ref<GameState> record = state({});
+    record->setCoinAndCoinGenTime(4, 999'000);
+    EXPECT_FALSE(record->takeCoinReply(dict({{"coinGenTs", "5"}})));
+    EXPECT_EQ(record->getLastCoinGeneratedTime(), 999'000);
+    EXPECT_TRUE(record->takeCoinReply(dict({{"coinCount", "7"}})));
+    EXPECT_EQ(record->getLastCoinGeneratedTime(), 999'000) << "a clock from 0 would fill the balance at once";
+    EXPECT_TRUE(record->takeCoinReply(dict({{"coinCount", "-3"}, {"coinGenTs", "999500"}})));
+    EXPECT_EQ(record->getLastCoinGeneratedTime(), 999'500);
+    EXPECT_FALSE(record->takeCoinReply(nullptr));
+    EXPECT_LE(record->getCoins(), 15u) << "a balance below 0 reads as 0, not as a huge unsigned one";
+}

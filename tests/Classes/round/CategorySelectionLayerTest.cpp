@@ -9,31 +9,34 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
+#include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
-#include "round/MatchWindowScreens.h"
+#include "score/ScoreLayer.h"
 
 using namespace eng;
 
 namespace {
 
-// Records what the screen opens; the how-to window is a plain node, or missing.
-class FakeScreens : public MatchWindowScreens {
-public:
-    Ref<Node> createChatWindow(Game*, MatchWindow*, bool) override { return nullptr; }
-    void showMainMenu() override { ++mainMenus; }
-    void showScoreWindow(Game*) override { ++scoreWindows; }
-    void showFriendList() override {}
-    void showHelpWindow() override {}
-    void showRound(int subCategory, Array*, Array*) override { rounds.push_back(subCategory); }
-    Ref<Node> createHowToWindow(int, Array*, Array*) override { return howToMissing ? nullptr : Node::create(); }
-
+// What the screen opened: the rounds asked for; its how-to window is a plain node, or missing.
+struct Opened {
     bool howToMissing = false;
-    int mainMenus = 0;
-    int scoreWindows = 0;
     std::vector<int> rounds;
+};
+Opened g_opened;
+
+class RecordingLayer : public CategorySelectionLayer {
+public:
+    static Ref<RecordingLayer> create() {
+        Ref<RecordingLayer> layer{new RecordingLayer};
+        return layer->init() ? layer : nullptr;
+    }
+
+protected:
+    void showRound(Array*) override { g_opened.rounds.push_back(getSubCategory()); }
+    Ref<Node> createHowToWindow(Array*) override { return g_opened.howToMissing ? nullptr : Node::create(); }
 };
 
 class CategorySelectionTest : public KitTest {
@@ -53,13 +56,12 @@ protected:
         GameManager::sharedManager()->setData(builder.build().get());
         // The player has played before: no guided tutorial step is due.
         GameManager::sharedManager()->getTutorialMGR()->setTutorialStepCompleted(16, false);
-        MatchWindowScreens::setShared(&screens);
+        g_opened = Opened{};
         game = Game::create(model_test::gameDict("g-1", "me", "them", 0).get());
         ASSERT_TRUE(game);
     }
     void TearDown() override {
         scene->removeAllChildren();
-        MatchWindowScreens::setShared(nullptr);
         KitTest::TearDown();
         GameManager::purgeSharedManager();
         UserDefault::purgeShared();
@@ -69,7 +71,7 @@ protected:
     }
 
     Ref<CategorySelectionLayer> open(int subCategory = 0) {
-        Ref<CategorySelectionLayer> layer = CategorySelectionLayer::getCategorySelectionLayerFromCCB();
+        Ref<CategorySelectionLayer> layer = CategorySelectionLayer::getCategorySelectionLayerFromCCB<RecordingLayer>();
         EXPECT_TRUE(layer);
         if (!layer) return nullptr;
         layer->setWindowForData(game.get(), subCategory, nullptr, CategorySelectionLayer::kFromScore);
@@ -78,6 +80,15 @@ protected:
         return layer;
     }
     Node* button(CategorySelectionLayer* layer, int tag) { return layer->getCategoryMenu()->getChildByTag(tag); }
+    /// Score screens on screen once a transition would have ended.
+    int scoreWindows() {
+        frames(0.5f);
+        int count = 0;
+        if (Scene* running = Director::shared().getRunningScene())
+            for (const auto& child : running->getChildren())
+                if (dynamic_cast<ScoreLayer*>(child.get())) ++count;
+        return count;
+    }
     static Ref<Node> tagged(int tag) {
         Ref<Node> node = Node::create();
         node->setTag(tag);
@@ -87,7 +98,6 @@ protected:
 
     std::string m_dir;
     std::shared_ptr<ManualClock> m_clock;
-    FakeScreens screens;
     Ref<Game> game;
 };
 
@@ -115,7 +125,7 @@ TEST_F(CategorySelectionTest, PlayBeforeAChoiceTakesNoCoins) {
     const int before = coins();
     layer->bottomMenuSelected(tagged(CategorySelectionLayer::kPlayTag).get());
     EXPECT_EQ(coins(), before);
-    EXPECT_TRUE(screens.rounds.empty());
+    EXPECT_TRUE(g_opened.rounds.empty());
 }
 
 TEST_F(CategorySelectionTest, AChoiceStartsOneRoundChargedOnceEvenWithPlayDuringTheFlight) {
@@ -130,10 +140,10 @@ TEST_F(CategorySelectionTest, AChoiceStartsOneRoundChargedOnceEvenWithPlayDuring
     frames(2.0f);
     layer->bottomMenuSelected(tagged(CategorySelectionLayer::kPlayTag).get());
     EXPECT_EQ(coins(), before - 2);
-    EXPECT_EQ(screens.rounds, std::vector<int>{6});
+    EXPECT_EQ(g_opened.rounds, std::vector<int>{6});
     // Once the puzzle is on its way, back does nothing.
     layer->goBack();
-    EXPECT_EQ(screens.scoreWindows, 0);
+    EXPECT_EQ(scoreWindows(), 0);
     EXPECT_FALSE(layer->getCategoryMenu()->isVisible());
 }
 
@@ -143,23 +153,23 @@ TEST_F(CategorySelectionTest, BackUnderTheHowToWindowRefundsTheRound) {
     const int before = coins();
     layer->categorySelected(button(layer.get(), 4));
     layer->goBack();  // during the flight: refused
-    EXPECT_EQ(screens.scoreWindows, 0);
+    EXPECT_EQ(scoreWindows(), 0);
     frames(2.0f);
     ASSERT_TRUE(layer->getHowToWindow());
     EXPECT_EQ(coins(), before - 2);
     layer->goBack();
     EXPECT_EQ(coins(), before);
     EXPECT_FALSE(layer->getHowToWindow());
-    EXPECT_TRUE(screens.rounds.empty());
+    EXPECT_TRUE(g_opened.rounds.empty());
 }
 
 TEST_F(CategorySelectionTest, AMissingHowToWindowOpensTheRoundDirectly) {
-    screens.howToMissing = true;
+    g_opened.howToMissing = true;
     auto layer = open();
     ASSERT_TRUE(layer);
     layer->categorySelected(button(layer.get(), 4));
     frames(2.0f);
-    EXPECT_EQ(screens.rounds, std::vector<int>{6});
+    EXPECT_EQ(g_opened.rounds, std::vector<int>{6});
 }
 
 TEST_F(CategorySelectionTest, NoRoundStartsOnAResignedMatch) {
@@ -171,7 +181,7 @@ TEST_F(CategorySelectionTest, NoRoundStartsOnAResignedMatch) {
     game->setGameStatus(3);  // the resign's reply arrives during the flight
     frames(2.0f);
     EXPECT_EQ(coins(), before);
-    EXPECT_TRUE(screens.rounds.empty());
+    EXPECT_TRUE(g_opened.rounds.empty());
     layer->categorySelected(button(layer.get(), 1));
     EXPECT_EQ(layer->getCoinsReserved(), 0);
 }
@@ -186,7 +196,7 @@ TEST_F(CategorySelectionTest, ShortOfCoinsTheChoiceIsNotMade) {
 }
 
 TEST_F(CategorySelectionTest, AChoiceSetsItsCoinsAsideOnTheBar) {
-    screens.howToMissing = true;
+    g_opened.howToMissing = true;
     auto layer = open();
     ASSERT_TRUE(layer);
     const int pictures = layer->coinPictureCount();
@@ -195,7 +205,7 @@ TEST_F(CategorySelectionTest, AChoiceSetsItsCoinsAsideOnTheBar) {
     EXPECT_EQ(layer->getCoinsReserved(), 2);
     EXPECT_EQ(layer->coinPictureCount(), pictures - 2);
     frames(2.0f);
-    EXPECT_EQ(screens.rounds.size(), 1u);
+    EXPECT_EQ(g_opened.rounds.size(), 1u);
 }
 
 TEST_F(CategorySelectionTest, AFreedWindowThatNeverEnteredTheSceneNoLongerObservesCoins) {

@@ -5,25 +5,13 @@
 #include "../model/ModelFixture.h"
 #include "engine/UiTestSupport.h"
 #include "engine/net/HttpResponse.h"
+#include "round/CategorySelectionLayer.h"
 #include "score/ScoreLayer.h"
 #include "score/ScoreRules.h"
-#include "score/ScoreScreens.h"
 
 using namespace model_test;
 
 namespace {
-
-struct RecordingScreens : ScoreScreens {
-    int mainMenus = 0, categorySelections = 0, scoreWindows = 0;
-    eng::Ref<Game> lastScoreGame;
-    void showMainMenu(int) override { ++mainMenus; }
-    void showScoreWindow(Game* game, int, int, bool, bool, bool, bool, bool) override {
-        ++scoreWindows;
-        lastScoreGame = eng::Ref<Game>{game};
-    }
-    void showCategorySelectionWindow(Game*, int, int, const eng::Array*, int) override { ++categorySelections; }
-    void showReviewWindow(int, Game*, int, int, bool, int) override {}
-};
 
 // A received poke whose item is unknown: it cannot be shown, so it leads straight on, as Play asked.
 class UnknownPokeLayer : public ScoreLayer {
@@ -54,11 +42,12 @@ protected:
             eng::FileUtils::shared().setResourceRoot(std::string(res) + "/");
         eng::Director::shared().runWithScene(eng::Scene::create());
         eng::Director::shared().mainLoop(0);
-        signIn("me");
-        ScoreScreens::setShared(&m_screens);
+        // A synced player, so that the screens the score screen opens find their coins.
+        SyncBuilder builder;
+        builder.user("me");
+        manager().setData(builder.build().get());
     }
     void TearDown() override {
-        ScoreScreens::setShared(nullptr);
         eng::Director::shared().shutdown();
         ModelFixture::TearDown();
     }
@@ -79,7 +68,17 @@ protected:
         layer->onEnterTransitionDidFinish();
         return layer;
     }
-    RecordingScreens m_screens;
+    /// The layers of a class on screen once a transition would have ended.
+    template <class T>
+    std::vector<T*> shown() {
+        for (int frame = 0; frame < 30; ++frame)
+            eng::Director::shared().mainLoop(1 / 60.0f);
+        std::vector<T*> found;
+        if (eng::Scene* running = eng::Director::shared().getRunningScene())
+            for (const auto& child : running->getChildren())
+                if (auto* layer = dynamic_cast<T*>(child.get())) found.push_back(layer);
+        return found;
+    }
 };
 
 TEST_F(ScoreLayerTest, WindowStatesAsThePlayerSeesThem) {
@@ -163,7 +162,7 @@ TEST_F(ScoreLayerTest, OnePressOfPlayMovesOnOnceEvenThroughAnUnknownPoke) {
     auto play = eng::Node::create();
     play->setTag(ScoreLayer::kPlayTag);
     layer->bottomMenuSelected(play.get());
-    EXPECT_EQ(m_screens.categorySelections, 1);
+    EXPECT_EQ(shown<CategorySelectionLayer>().size(), 1u);
     EXPECT_FALSE(layer->getMoveOnAfterPoke());
 }
 
@@ -172,14 +171,35 @@ TEST_F(ScoreLayerTest, AnErrorReplyToTheReloadIsAFailureAndAGoodOneReplacesTheSt
     auto layer = open(g.get());
     layer->onGameData(nullptr, reply(R"({"errors":[{"code":1}]})"));
     layer->onGameData(nullptr, reply("", false, -1));
-    EXPECT_EQ(m_screens.scoreWindows, 0) << "no screen for no match";
+    EXPECT_EQ(shown<ScoreLayer>().size(), 1u) << "no screen for no match: the first stays alone";
 
     manager().setGameData(g.get());
     layer->onGameData(nullptr, reply(R"({"gameData":{"id":"g1","gameStatus":"2","turnCount":"6",
         "initiaterID":"me","invitedID":"them","initiaterScore":["5"],"invitedScore":["9"]}})"));
-    ASSERT_EQ(m_screens.scoreWindows, 1);
-    EXPECT_NE(m_screens.lastScoreGame.get(), g.get()) << "the fresh copy is shown";
+    const auto screens = shown<ScoreLayer>();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_NE(screens.front(), layer.get()) << "a new score screen replaced the old one";
+    EXPECT_NE(screens.front()->getGame(), g.get()) << "the fresh copy is shown";
     EXPECT_GE(manager().getGameIndex(eng::String::create("g1").get(), false), 0);
+}
+
+TEST_F(ScoreLayerTest, ReplayStartsANewMatchWithTheSameOpponentOnItsOwnScoreScreen) {
+    auto g = game(6, 2, {"5", "5", "5"}, {"9", "9", "9"});
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    auto replay = eng::Node::create();
+    replay->setTag(ScoreLayer::kReplayTag);
+    layer->bottomMenuSelected(replay.get());
+    const auto screens = shown<ScoreLayer>();
+    ASSERT_EQ(screens.size(), 1u);
+    Game* rematch = screens.front()->getGame();
+    ASSERT_TRUE(rematch);
+    EXPECT_NE(rematch, g.get());
+    EXPECT_EQ(rematch->getTurnCount(), 0);
+    EXPECT_EQ(screens.front()->getWindowState(), kScoreStateYourTurn);
+    const eng::Ref<eng::Dictionary> opponent = rematch->getOpponentData();
+    ASSERT_TRUE(opponent);
+    EXPECT_EQ(opponent->text("invitedID"), "them");
 }
 
 TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {

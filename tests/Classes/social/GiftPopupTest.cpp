@@ -14,6 +14,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpClient.h"
+#include "engine/ui/Menu.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "model/GameManager.h"
@@ -338,4 +339,36 @@ TEST_F(GiftRequestPopupTest, NobodyAskingLeavesNoRowsAndBothButtonsDisabled) {
     EXPECT_EQ(popup->getSendAllLabel()->getString(), "Send All");
     tap({320, 500});  // a touch with no table beneath
     settle();
+}
+
+TEST_F(GiftPopupTest, TabsWaitForTheListAndSwitchIt) {
+    signIn(received("s-1", "00-PENDING", 100), "");
+    GameManager::sharedManager()->setFbFriends(Array::create());
+    auto popup = GiftPopupWithLeaderboard::getGiftPopupWithLeaderboard("Received");
+    ASSERT_TRUE(popup);
+    const auto tab = [&](int tag) {
+        for (const auto& child : popup->getChildren())
+            if (auto* menu = dynamic_cast<Menu*>(child.get()))
+                for (const auto& item : menu->getChildren())
+                    if (item->getTag() == tag) return cast<MenuItem>(item);
+        return Ref<MenuItem>();
+    };
+    ASSERT_TRUE(tab(GiftPopupWithLeaderboard::kSentTab));
+    scene->addChild(popup, 10);
+    EXPECT_TRUE(popup->isBusy());
+    sounds.clear();
+    tab(GiftPopupWithLeaderboard::kSentTab)->activate();
+    EXPECT_TRUE(sounds.empty()) << "a tab tap while the list loads makes no sound";
+    settle();
+    EXPECT_FALSE(popup->isBusy());
+    EXPECT_TRUE(dynamic_cast<GiftReceivedContainer*>(popup->getList()));
+
+    tab(GiftPopupWithLeaderboard::kSentTab)->activate();
+    EXPECT_TRUE(popup->isBusy());
+    settle();
+    EXPECT_EQ(popup->getMode(), GiftPopupWithLeaderboard::kSent);
+    EXPECT_TRUE(dynamic_cast<GiftSendContainer*>(popup->getList()));
+    EXPECT_FALSE(popup->isBusy()) << "an empty friends list also reports that it has loaded";
+    tab(GiftPopupWithLeaderboard::kCloseTag)->activate();
+    EXPECT_FALSE(popup->getParent());
 }

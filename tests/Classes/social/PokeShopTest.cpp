@@ -9,10 +9,13 @@
 
 #include "Classes/kit/KitFixture.h"
 #include "Classes/model/ModelFixture.h"
+#include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Json.h"
+#include "extras/FreeCoinBoostVideos.h"
+#include "extras/FreePokeVideos.h"
 #include "kit/AlertMessagePopup.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -240,4 +243,23 @@ TEST_F(PokeShopTest, OnlyTheAwaitedDownloadEndsTheLoadingPopup) {
     EXPECT_FALSE(row->getLoadingPopup());
     row->zipDownloadFailed(awaited, kRDErrorDownloadFailed);
     EXPECT_FALSE(findNode<AlertMessagePopup>(scene.get())) << "the player stopped waiting";
+}
+
+TEST_F(PokeShopTest, TheRewardVideoScreensCountWatchedVideosAndStoreTheBoostsEnd) {
+    const int before = FreeVideoManager::sharedManager()->getFreeBurnVideoWatchCount();
+    auto pokes = FreePokeVideos::getFreePokeVideosFromUIFile();
+    ASSERT_TRUE(pokes);
+    scene->addChild(pokes);
+    pokes->adDidDisappear();
+    EXPECT_EQ(FreeVideoManager::sharedManager()->getFreeBurnVideoWatchCount(), before + 1);
+
+    server.reply = R"({"boosterEndTs": 1003600})";
+    auto boost = FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile();
+    ASSERT_TRUE(boost);
+    scene->addChild(boost);
+    FreeVideoManager::sharedManager()->resetFreeBoostVideoCount();
+    for (int i = 0; i < FreeCoinBoostVideos::kVideosForBoost; ++i)
+        boost->adDidDisappear();
+    settle();
+    EXPECT_EQ(FreeVideoManager::sharedManager()->getBoostEndTimestamp(), 1003600u) << "the fourth video turned it on";
 }

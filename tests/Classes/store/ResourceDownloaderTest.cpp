@@ -31,10 +31,17 @@ protected:
         record->setText(resourcesWith(iconKey, videoKey), "resources");
         return VItem::create(record);
     }
+    /// Thumbnails (keys "k...") are served as pictures: the text follows a PNG signature.
     void serve(const std::string& key, std::string bytes) {
+        std::lock_guard lock(m_filesMutex);
+        m_files[key] = key.starts_with("k") ? picture(bytes) : std::move(bytes);
+    }
+    /// Served as it stands, whatever its key.
+    void serveRaw(const std::string& key, std::string bytes) {
         std::lock_guard lock(m_filesMutex);
         m_files[key] = std::move(bytes);
     }
+    static std::string picture(const std::string& text) { return "\x89PNG\r\n\x1a\n" + text; }
     std::vector<std::string> resourceRequests() {
         std::vector<std::string> keys;
         for (const auto& target : m_stub.targets())
@@ -60,7 +67,7 @@ TEST_F(ResourceDownloaderTest, TwoAskersOfOneThumbnailShareOneDownloadInRequestO
     const std::string path = m_dir + "server/p1/s-icon.png";
     EXPECT_EQ(m_heard, (std::vector<std::string>{"first thumb:p1:" + path, "second thumb:p1:" + path}));
     EXPECT_EQ(resourceRequests(), (std::vector<std::string>{"k1"}));
-    EXPECT_EQ(readFile("server/p1/s-icon.png"), "picture-1");
+    EXPECT_EQ(readFile("server/p1/s-icon.png"), picture("picture-1"));
     EXPECT_EQ(ResourceUtil::getResourceThumbPath(poke, false), path);
     EXPECT_EQ(downloader().pendingThumbs(), 0u);
 }
@@ -73,6 +80,18 @@ TEST_F(ResourceDownloaderTest, AnItemWithoutAKeyFailsAtOnceWithoutARequest) {
     EXPECT_EQ(m_heard, (std::vector<std::string>{"thumbFailed:p2:2", "zipFailed:p2:2"}));
     deliver();
     EXPECT_TRUE(resourceRequests().empty());
+}
+
+TEST_F(ResourceDownloaderTest, AnErrorPageServedAsAThumbnailIsAFailureAndNoFile) {
+    serveRaw("k-page", "<html><body>502 Bad Gateway</body></html>");
+    auto page = item("page", "k-page");
+    auto recorder = eng::make<ResourceRecorder>(&m_heard);
+    downloader().downloadResourceThumb(page, recorder, false, false);
+    deliver();
+    ASSERT_EQ(m_heard.size(), 1u);
+    EXPECT_TRUE(m_heard.front().starts_with("thumbFailed:page:")) << m_heard.front();
+    EXPECT_EQ(ResourceUtil::getResourceThumbPath(page, false), "");
+    EXPECT_EQ(readFile("server/page/s-icon.png"), "<missing>");
 }
 
 TEST_F(ResourceDownloaderTest, AFailedDownloadTellsEveryAskerAndTheQueueGoesOn) {
@@ -93,7 +112,7 @@ TEST_F(ResourceDownloaderTest, AFailedDownloadTellsEveryAskerAndTheQueueGoesOn) 
     downloader().downloadResourceThumb(missing, recorder, false, false);
     deliver();
     EXPECT_EQ(resourceRequests(), (std::vector<std::string>{"k-missing", "k-good", "k-missing"}));
-    EXPECT_EQ(readFile("server/gone/s-icon.png"), "late");
+    EXPECT_EQ(readFile("server/gone/s-icon.png"), picture("late"));
 }
 
 TEST_F(ResourceDownloaderTest, AFileThatCannotBeWrittenIsAFailureAndKeepsTheOldKey) {
@@ -142,7 +161,7 @@ TEST_F(ResourceDownloaderTest, DetachingCutsEveryLinkAndLetsTheDelegateGo) {
     deliver();
     EXPECT_TRUE(m_heard.empty());
     EXPECT_EQ(resourceRequests().size(), 2u);  // the files still arrive
-    EXPECT_EQ(readFile("server/i2/s-icon.png"), "two");
+    EXPECT_EQ(readFile("server/i2/s-icon.png"), picture("two"));
 }
 
 TEST_F(ResourceDownloaderTest, ANewKeyInTheCatalogueMakesTheSavedFileStale) {
@@ -155,7 +174,7 @@ TEST_F(ResourceDownloaderTest, ANewKeyInTheCatalogueMakesTheSavedFileStale) {
     EXPECT_EQ(ResourceUtil::getResourceThumbPath(changed, false), "");
     downloader().downloadResourceThumb(changed, recorder, false, false);
     deliver();
-    EXPECT_EQ(readFile("server/p1/s-icon.png"), "new");
+    EXPECT_EQ(readFile("server/p1/s-icon.png"), picture("new"));
     EXPECT_EQ(eng::UserDefault::shared().getStringForKey("k-s-t-p1"), "k1b");
     EXPECT_EQ(ResourceUtil::getResourceThumbPath(changed, false), m_dir + "server/p1/s-icon.png");
 }

@@ -1,0 +1,126 @@
+#include "extras/FreeCoinBoostVideos.h"
+
+#include <fmt/format.h>
+
+#include "bridges/FreeVideoManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BlockingLayer.h"
+#include "kit/FitText.h"
+#include "kit/WindowManager.h"
+#include "net/Server.h"
+#include "net/ServerReply.h"
+#include "store/IconLoaderLoader.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+#include "support/Utility.h"
+
+using eng::Ref;
+
+Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile() {
+    auto library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("FreeCoinBoostVideos", eng::make<FreeCoinBoostVideosLoader>());
+    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
+    auto reader = eng::SceneReader::create(library);
+    return eng::cast<FreeCoinBoostVideos>(reader->readNodeGraphFromFile("boost-free-videos"));
+}
+
+Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::create() {
+    Ref<FreeCoinBoostVideos> screen{new FreeCoinBoostVideos};
+    return screen->init() ? screen : nullptr;
+}
+
+bool FreeCoinBoostVideos::init() {
+    if (!eng::Layer::init()) return false;
+    setTouchPriority(-128);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    return true;
+}
+
+bool FreeCoinBoostVideos::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    if (name == "m_currentCount") return (m_currentCount = dynamic_cast<eng::LabelTTF*>(node)), true;
+    if (name == "m_endTime") return (m_endTime = dynamic_cast<eng::LabelTTF*>(node)), true;
+    if (name == "m_watchBtn") return (m_watchBtn = dynamic_cast<eng::MenuItem*>(node)), true;
+    return false;
+}
+
+eng::Handler<void(eng::Object*)> FreeCoinBoostVideos::resolveMenuSelector(eng::Object* target, std::string_view name) {
+    if (target == this && name == "menuCallback") return {this, &FreeCoinBoostVideos::menuCallback};
+    return {};
+}
+
+void FreeCoinBoostVideos::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
+    if (node != this) return;
+    kit_text::localiseLabels(this);
+    refresh(0);
+    schedule(&FreeCoinBoostVideos::refresh);
+}
+
+void FreeCoinBoostVideos::refresh(float) {
+    FreeVideoManager* videos = FreeVideoManager::sharedManager();
+    const long long remaining = videos->getBoostTimeRemaining();
+    if (remaining > 0) {
+        if (m_endTime)
+            m_endTime->setString(
+                fmt::format("Boost ends in: {}", Utility::formatTimeDHMS(static_cast<int>(remaining))));
+    } else {
+        if (m_endTime) m_endTime->setString("Boost is not active.");
+        if (videos->getFreeBoostVideoCount() != 0) videos->resetFreeBoostVideoCount();
+        if (m_watchBtn) m_watchBtn->setEnabled(true);
+    }
+    if (m_currentCount) m_currentCount->setString(fmt::format("Current Count: {}", videos->getFreeBoostVideoCount()));
+}
+
+void FreeCoinBoostVideos::adDidDisappear() {
+    FreeVideoManager* videos = FreeVideoManager::sharedManager();
+    videos->incrementFreeBoostVideoCount();
+    if (videos->getFreeBoostVideoCount() == kVideosForBoost) startBoost();
+    scheduleOnce(&FreeCoinBoostVideos::removeBlocker, 0.1f);
+}
+
+void FreeCoinBoostVideos::removeBlocker(float) { BlockingLayer::removeBlockingLayer(0); }
+
+void FreeCoinBoostVideos::startBoost() {
+    Server::sharedServer()->startGiftBoost({this, &FreeCoinBoostVideos::boostResponse});
+}
+
+void FreeCoinBoostVideos::boostResponse(eng::HttpClient*, eng::HttpResponse* response) {
+    const ServerReply reply{response};
+    if (!reply.received())
+        return showAlert(response && response->getResponseCode() < 0 ? "server_unreachable_try_again_later"
+                                                                     : "server_error_try_again_later");
+    Ref<eng::Dictionary> body = reply.ok() ? reply.dictionary() : nullptr;
+    if (!body || body->count() == 0) return showAlert("server_error_try_again_later");
+    FreeVideoManager::sharedManager()->saveBoostEndTimestamp(static_cast<unsigned>(reply.longValue("boosterEndTs")));
+    if (m_watchBtn) m_watchBtn->setEnabled(false);
+    refresh(0);
+}
+
+void FreeCoinBoostVideos::showAlert(const char* messageKey) {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!scene || !isRunning()) return;
+    LocalizationManager* texts = LocalizationManager::getInstance();
+    if (Ref<AlertMessagePopup> alert = AlertMessagePopup::create(
+            texts->getLocalizedString("oops"), texts->getLocalizedString(messageKey), "zx-popup.png", true))
+        scene->addChild(alert, 100);
+}
+
+void FreeCoinBoostVideos::menuCallback(eng::Object* sender) {
+    const auto* item = dynamic_cast<eng::Node*>(sender);
+    if (!item) return;
+    if (item->getTag() == kBackTag) return keyBackClicked();
+    if (item->getTag() == kBoostTag) startBoost();
+}
+
+void FreeCoinBoostVideos::keyBackClicked() {
+    SoundManager::sharedSoundManager()->playBackButtonSound();
+    // Popping the only scene would end the game: the main menu takes its place then.
+    if (eng::Director::shared().sceneStackSize() > 1) return eng::Director::shared().popScene();
+    WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The coin booster for videos: four videos watched turn the booster on through the server. Nothing in the game opens
+// it. Built from the scene file "boost-free-videos".
+
+#include "bridges/AdsDelegate.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/scene/Layer.h"
+#include "engine/scenefile/LayerLoader.h"
+#include "engine/scenefile/SceneBindings.h"
+#include "engine/ui/MenuItem.h"
+
+class FreeCoinBoostVideos : public eng::Layer,
+                            public eng::MemberAssigner,
+                            public eng::SelectorResolver,
+                            public eng::NodeLoadedListener,
+                            public AdsDelegate {
+public:
+    static constexpr int kBoostTag = 1, kBackTag = 101;
+    static constexpr int kVideosForBoost = 4;
+
+    static eng::Ref<FreeCoinBoostVideos> getFreeCoinBoostVideosFromUIFile();
+    static eng::Ref<FreeCoinBoostVideos> create();
+    bool init() override;
+
+    bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
+    eng::Handler<void(eng::Object*)> resolveMenuSelector(eng::Object* target, std::string_view name) override;
+    void onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) override;
+    bool touchBegan(eng::Touch*) override { return isVisible(); }
+    void keyBackClicked() override;
+
+    void adDidDisappear() override;
+    void menuCallback(eng::Object* sender);
+
+private:
+    FreeCoinBoostVideos() = default;
+    void refresh(float);
+    void removeBlocker(float);
+    void startBoost();
+    void boostResponse(eng::HttpClient* client, eng::HttpResponse* response);
+    void showAlert(const char* messageKey);
+
+    eng::Ref<eng::LabelTTF> m_currentCount, m_endTime;
+    eng::Ref<eng::MenuItem> m_watchBtn;
+};
+
+class FreeCoinBoostVideosLoader : public eng::ClassLoader<FreeCoinBoostVideos, eng::LayerLoader> {};

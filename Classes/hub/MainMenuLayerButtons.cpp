@@ -1,0 +1,223 @@
+// The menu's shortcut buttons, its settings popup, the gift popups, the coin store button and the quit question.
+#include "account/InAppWindowPopup.h"
+#include "bridges/AdsHandler.h"
+#include "bridges/FacebookManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "hub/GameSettingsMenuPopup.h"
+#include "hub/MainMenuLayer.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
+#include "kit/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+#include "support/Utility.h"
+
+namespace {
+constexpr int kPopupZ = 100;
+constexpr int kStoreZ = 10;
+constexpr int kMenuWindowType = 27008;
+constexpr int kRewardVideo = 6;
+const eng::Size kQuitSize{567, 393};
+
+enum ButtonTag {
+    kProfile = 1,
+    kSettings = 2,
+    kMoreGames = 3,
+    kNews = 4,
+    kLeaderboard = 5,
+    kCrossPromotion = 6,
+    kPractice = 7,
+    kPokeShop = 11,
+    kGameCentre = 12,
+    kLike = 20,
+    kWatchVideo = 49,
+    kGameCentrePromotion = 61,
+    kGifts = 66,
+    kMail = 601,
+};
+
+std::string localized(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+SoundManager& sounds() { return *SoundManager::sharedSoundManager(); }
+WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
+
+void alert(std::string_view title, std::string_view message) {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!scene) return;
+    if (auto popup = AlertMessagePopup::create(localized(title), localized(message), ZXPopup::kDefaultFrame, true))
+        scene->addChild(popup, kPopupZ);
+}
+
+bool socialLoggedIn() { return FacebookManager::sharedFacebookManager()->isLoggedIn(); }
+}  // namespace
+
+void MainMenuLayer::menuCallback(eng::Object* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    eng::log("Menu Call Back Function Called");
+    const int tag = node->getTag();
+    switch (tag) {
+        case kProfile:
+            windows().showAccountSettingsWindow(kTransitionSlideFromRight);
+            sounds().playScreenSwipeSound();
+            Utility::logFlurryEvent("FLURRY_EVENT_MY_PROFILE_BUTTON_CLICKED");
+            break;
+        case kSettings: {
+            Utility::logFlurryEvent("FLURRY_EVENT_SETTINGS_BUTTON_CLICKED");
+            eng::Scene* scene = eng::Director::shared().getRunningScene();
+            auto popup = scene ? GameSettingsMenuPopup::create({this, &MainMenuLayer::settingsCallback}) : nullptr;
+            if (!popup) break;
+            scene->addChild(popup, kPopupZ);
+            popup->setCloseButton(this, &MainMenuLayer::releaseActivePopup);
+            m_activePopup = popup.get();
+            break;
+        }
+        case kMoreGames:
+        case kNews:
+            // pending: NewsWindow and MoreGamesWindow; until they land the drop-downs open nothing.
+            sounds().playPlayButtonSound();
+            Utility::logFlurryEvent(tag == kNews ? "FLURRY_EVENT_NEWS_CLICKED" : "FLURRY_EVENT_MORE_GAMES_CLICKED");
+            return;
+        case kLeaderboard:
+            sounds().playPlayButtonSound();
+            if (Utility::isConnectedToInternet()) {
+                windows().showLeaderBoardWindow(kTransitionSlideFromRight);
+                sounds().playScreenSwipeSound();
+            } else {
+                alert("oops", "server_unreachable_try_again_later");
+            }
+            Utility::logFlurryEvent("FLURRY_EVENT_LEADERBOARD_BUTTON_CLICKED");
+            break;
+        case kCrossPromotion:
+        case kGameCentrePromotion: {
+            // No cross-promotion list is loaded, so these buttons only tell the analytics.
+            auto parameters = eng::Dictionary::create();
+            parameters->setText(tag == kCrossPromotion ? "Dexamora" : "Game Centre",
+                                "FLURRY_EVENT_OTHER_GAME_BUTTON_GAME_PARAMETER_NAME");
+            Utility::logFlurryEvent("FLURRY_EVENT_OTHER_GAME_BUTTON_CLICKED", parameters);
+            break;
+        }
+        case kPractice:
+            sounds().playNewGameButtonPressed("Sinle Player");
+            startAgainstComputer(false);
+            Utility::logFlurryEvent("FLURRY_EVENT_BOTTOM_MENU_PRACTICE_CLICKED");
+            break;
+        case kPokeShop:
+            sounds().playNewGameButtonPressed("poke");
+            windows().showPokeShop(nullptr, kMenuWindowType, kMenuWindowType, kTransitionSlideFromRight, true);
+            break;
+        case kGameCentre:
+            Utility::logFlurryEvent("FLURRY_EVENT_TWITTER_BUTTON_CLICKED");
+            alert("oops", "enable_gamecenter_feature");
+            break;
+        case kLike:
+            // pending: the social page like and its reward.
+            break;
+        case kWatchVideo:
+            if (AdsHandler::isVideoAdsAvailable()) {
+                AdsHandler::sharedAdsHandler()->setdelegate(this);
+                GameManager::sharedManager()->showAds(kRewardVideo);
+            } else {
+                alert("oops", "ads_unavailable_try_later");
+            }
+            break;
+        case kGifts:
+            showGiftPopup();
+            break;
+        case kMail:
+            showRequestGiftPopup();
+            break;
+        default:
+            break;
+    }
+    Utility::logFlurryEvent("FLURRY_EVENT_BOTTOM_MENU_CLICKED");
+}
+
+void MainMenuLayer::settingsCallback(eng::Object* sender) {
+    auto* node = dynamic_cast<eng::Node*>(sender);
+    if (!node) return;
+    sounds().playPlayButtonSound();
+    switch (node->getTag()) {
+        case GameSettingsMenuPopup::kSoundTag:
+            if (auto* popup = dynamic_cast<GameSettingsMenuPopup*>(m_activePopup.get())) popup->toggleSound(sender);
+            return;
+        case GameSettingsMenuPopup::kProfileTag:
+            windows().showAccountSettingsWindow(kTransitionSlideFromRight);
+            break;
+        case GameSettingsMenuPopup::kHelpTag:
+            windows().showHelpWindow(kTransitionSlideFromRight, kMenuWindowType, nullptr);
+            break;
+        case GameSettingsMenuPopup::kCreditsTag:
+            windows().showCreditsWindow(kTransitionSlideFromRight);
+            break;
+        default:
+            return;
+    }
+    sounds().playScreenSwipeSound();
+    m_activePopup.reset();
+}
+
+void MainMenuLayer::showGiftPopup() {
+    // pending: FacebookConnectPopup; without a social-network login the gifts wait for it.
+    if (!socialLoggedIn()) return;
+    sounds().playPlayButtonSound();
+    openGiftPopup();
+}
+
+void MainMenuLayer::openGiftPopup() {
+    GameManager::sharedManager()->setGiftsUIShown(true);
+    const User* user = GameManager::sharedManager()->getUser();
+    windows().showGiftPopup(user && user->isPendingGiftAvailable() ? "Received" : "Sent");
+}
+
+void MainMenuLayer::showRequestGiftPopup() {
+    if (!socialLoggedIn()) return;
+    sounds().playPlayButtonSound();
+    windows().showGiftRequestPopup("Received");
+}
+
+void MainMenuLayer::getTokenCallback(eng::Object*) {
+    eng::log("Get Token Btn Pressed");
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    eng::Ref<InAppWindowPopup> store = scene ? InAppWindowPopup::create(false) : nullptr;
+    if (!store) return;
+    scene->addChild(store, kStoreZ);
+    store->setCloseButton(this, &MainMenuLayer::releaseActivePopup);
+    m_activePopup = store.get();
+    auto where = eng::Dictionary::create();
+    where->setText("Main Menu", "FLURRY_EVENT_IN_APP_CURRENT_WINDOW");
+    Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", where);
+    Utility::logFlurryEvent("FLURRY_EVENT_GETCOINS_CLICKED");
+}
+
+void MainMenuLayer::keyBackClicked() {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!scene || m_activePopup) return;
+    auto popup = BinaryOptionPopup::createWithHeading(localized("quit_app"), kQuitSize,
+                                                      ZXPopup::Callback{this, &MainMenuLayer::quitConfirmed},
+                                                      ZXPopup::Callback{this, &MainMenuLayer::quitCancelled});
+    if (!popup) return;
+    popup->setDescriptionText(localized("do_you_want_to_quit") + " Dexamora?");
+    popup->setConfirmationText(localized("yes"));
+    popup->setCancellationText(localized("no"));
+    scene->addChild(popup, kPopupZ);
+    popup->setCloseButton(this, &MainMenuLayer::releaseActivePopup);
+    m_activePopup = popup.get();
+}
+
+void MainMenuLayer::quitConfirmed(eng::Object*) { Utility::quitApp(); }
+
+void MainMenuLayer::quitCancelled(eng::Object*) {
+    if (auto* popup = dynamic_cast<ZXPopup*>(m_activePopup.get())) popup->closePopup(nullptr);
+    m_activePopup.reset();
+}
+
+void MainMenuLayer::adDidFailed() { alert("oops", "video_add_unavailable"); }
+
+void MainMenuLayer::adDidDisappear() {
+    if (AdsHandler::sharedAdsHandler()->getdelegate() == this) AdsHandler::sharedAdsHandler()->setdelegate(nullptr);
+    eng::log("MainMenuLayer: adDidDisappear");
+}

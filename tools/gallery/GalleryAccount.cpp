@@ -1,0 +1,69 @@
+// The account screens and the extras, reached from the main menu of a new guest: profile, avatar choice, credits,
+// help, news and more games.
+#include "Walk.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "extras/MoreGamesWindow.h"
+#include "extras/NewsWindow.h"
+#include "kit/WindowManager.h"
+
+namespace gallery {
+
+void shootAccount(Album& album) {
+    Walk walk(album.dataFolder("account"), album.language());
+    if (!walk.ok()) return;
+    walk.wait(1);
+    walk.tapText("play_now_sign_later");
+    walk.wait(2);
+    walk.passIntro();
+
+    walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
+    walk.wait(0.5);
+    album.take(walk, "account-profile", "Profile");
+    const auto groups = walk.find(
+        [](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 1; });
+    if (!groups.empty()) {
+        walk.tap(groups.front());
+        walk.wait(1);
+        album.take(walk, "account-avatars", "Avatar choice");
+        const auto close = walk.find([](const Json::Value& n) {
+            return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 2 && n["box"][1].asFloat() > 900;
+        });
+        if (!close.empty()) walk.tap(close.front());
+        walk.wait(0.5);
+    }
+
+    walk.open([] { WindowManager::sharedWindowManager()->showCreditsWindow(kTransitionSlideFromRight); });
+    walk.wait(6);
+    album.take(walk, "extras-credits", "Credits");
+    walk.open([] { WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr); });
+    walk.wait(0.5);
+    album.take(walk, "extras-help", "Help");
+
+    // The drop-downs, over the main menu that opens them.
+    walk.open([] { WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, ""); });
+    walk.wait(1);
+    const auto drop = [&walk](auto make) {
+        walk.open([make] {
+            eng::Scene* scene = eng::Director::shared().getRunningScene();
+            if (eng::Ref<eng::Node> panel = make(); scene && panel) scene->addChild(panel, 50);
+        });
+        walk.wait(1.5);
+    };
+    drop([] { return eng::Ref<eng::Node>(NewsWindow::getNewsWindowFromUIFile()); });
+    album.take(walk, "extras-news", "News");
+    walk.open([] {
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->removeChildByTag(NewsWindow::kTag);
+    });
+    drop([] { return eng::Ref<eng::Node>(MoreGamesWindow::getMoreGamesWindowFromUIFile()); });
+    album.take(walk, "extras-more-games", "More games");
+
+    walk.open([] { WindowManager::sharedWindowManager()->showFreePokeVideos(); });
+    walk.wait(0.5);
+    album.take(walk, "unopened-free-burn-videos", "Free burns for videos (opened by nothing)");
+    walk.open([] { WindowManager::sharedWindowManager()->showFreeBoostVideos(); });
+    walk.wait(0.5);
+    album.take(walk, "unopened-boost-videos", "Coin booster for videos (opened by nothing)");
+}
+
+}  // namespace gallery
