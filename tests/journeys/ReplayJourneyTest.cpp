@@ -210,8 +210,11 @@ const char* const kScreens[] = {"",
 /// its button), until the round has handed over after its upload.
 void playRound(Journey& game, int subCategory) {
     const std::string screen = kScreens[subCategory];
-    for (int frame = 0; frame < 900 && !game.showsClass(screen); ++frame)
+    for (int frame = 0; frame < 900 && !game.showsClass(screen); ++frame) {
         game.wait(1 / 60.0);
+        // A new player first meets the puzzle's how-to window; its play button starts the round.
+        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
+    }
     ASSERT_TRUE(game.showsClass(screen));
     for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
          ++frame)
@@ -220,6 +223,12 @@ void playRound(Journey& game, int subCategory) {
     // Bounded by the game's own time: the clock's minute, its prompts and the upload.
     for (int step = 0; step < 3000 && game.showsClass(screen); ++step) {
         game.wait(0.05);
+        // After the upload a message may tell how near the leaderboard's top the round came.
+        if (auto ok = game.findShown("Ok")) {
+            game.tapNode(ok);
+            game.wait(0.5);
+            continue;
+        }
         if (findPicture(game, "zx-tutorial-arrow.png")) {
             auto buttons = game.find([](const Json::Value& node) {
                 return image(node) == "zx-powerup-time.png" || image(node) == "zx-powerup-hint.png";
@@ -233,6 +242,7 @@ void playRound(Journey& game, int subCategory) {
         else
             game.wait(0.5);
     }
+    if (game.showsClass(screen)) game.shot("replay-" + screen + "-stuck");
     ASSERT_FALSE(game.showsClass(screen)) << "the round hands over once it is uploaded";
 }
 
@@ -240,6 +250,7 @@ void reachMenuAsGuest(Journey& game) {
     game.wait(1.0);
     if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
     game.wait(2);
+    game.passIntro();
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
