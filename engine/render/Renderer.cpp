@@ -26,7 +26,14 @@ struct Upload {
     SDL_Texture* texture = nullptr;  // null when the renderer refused the picture
     uint64_t version = 0;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque, so that blending it changes nothing
 };
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
 
 struct SdlBackend final : Texture::BackendData {
     std::vector<Upload> uploads;
@@ -113,7 +120,8 @@ const char* Renderer::name() const {
     return SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
-SDL_Texture* Renderer::textureFor(const Texture& texture) {
+SDL_Texture* Renderer::textureFor(const Texture& texture, bool& opaque) {
+    opaque = false;
     const int w = texture.pixelWidth(), h = texture.pixelHeight();
     if (w <= 0 || h <= 0) return nullptr;
     auto* backend = dynamic_cast<SdlBackend*>(texture.backend());
@@ -129,7 +137,10 @@ SDL_Texture* Renderer::textureFor(const Texture& texture) {
         it = backend->uploads.end() - 1;
     }
     Upload& upload = *it;
-    if (upload.version == texture.version()) return upload.texture;
+    if (upload.version == texture.version()) {
+        opaque = upload.opaque;
+        return upload.texture;
+    }
     if (upload.texture && (upload.width != w || upload.height != h)) {
         SDL_DestroyTexture(upload.texture);
         upload.texture = nullptr;
@@ -150,6 +161,7 @@ SDL_Texture* Renderer::textureFor(const Texture& texture) {
     }
     upload.version = texture.version();  // a refused picture is not tried again until it changes
     upload.width = w, upload.height = h;
+    upload.opaque = opaque = allOpaque(texture.pixels());
     backend->uploadedVersion = upload.version;
     return upload.texture;
 }
@@ -196,15 +208,24 @@ void Renderer::render(const DrawList& list, const Rect& viewport, Size design, C
         return SDL_IntersectRect(&r, &whole, &out) ? out : SDL_Rect{0, 0, 0, 0};
     };
 
+    auto opaqueVertices = [&](const DrawList::Command& command) {
+        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i)
+            if (indices[i] >= m_scratch.size() || m_scratch[indices[i]].color.a != 255) return false;
+        return true;
+    };
+
     for (const DrawList::Command& command : list.commands()) {
         if (command.indexCount == 0 || command.firstIndex + command.indexCount > indices.size()) continue;
         const SDL_Rect clip = clipFor(command.clip);
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_Texture* texture = nullptr;
         if (command.texture) {
-            texture = textureFor(*command.texture);
+            bool opaque = false;
+            texture = textureFor(*command.texture, opaque);
             if (!texture) continue;
-            SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
+            // An opaque picture at full opacity is copied, which looks the same as blending it and costs far less.
+            const bool copy = opaque && command.blend == BlendMode::Alpha && opaqueVertices(command);
+            SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : sdlBlend(command.blend));
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(command.blend));
         }

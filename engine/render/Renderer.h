@@ -57,7 +57,8 @@ public:
 private:
     struct Context {};
     explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    SDL_Texture* textureFor(const Texture& texture);
+    /// The renderer's copy of the picture, uploaded if needed; null when it cannot be drawn.
+    SDL_Texture* textureFor(const Texture& texture, bool& opaque);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface;  // owned by offscreen renderers only
