@@ -8,9 +8,6 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: UserStatsWindow
-void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
-
 // pending: PracticeWindow
 void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
 

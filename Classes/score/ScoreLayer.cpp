@@ -12,6 +12,7 @@
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
 #include "store/IconLoaderLoader.h"
+#include "store/StoreManager.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -98,6 +99,8 @@ void ScoreLayer::tick(float) { unschedule(&MatchWindow::tick); }
 
 void ScoreLayer::onExit() {
     m_moveOnAfterPoke = false;
+    setResourceDelegateNULL();
+    if (StoreManager::sharedManager()->getDelegate() == this) StoreManager::sharedManager()->setDelegate(nullptr);
     FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
     if (auto* animations = dynamic_cast<eng::AnimationManager*>(getUserObject())) animations->setDelegate(nullptr);
     MatchWindow::onExit();

@@ -16,6 +16,9 @@
 #include "model/Game.h"
 #include "round/MatchWindow.h"
 #include "score/ScoreRules.h"
+#include "social/PokeLoadingDelegate.h"
+#include "store/ResourceDownloadDelegate.h"
+#include "store/StoreDownloadDelegate.h"
 #include "support/Utility.h"
 
 namespace eng {
@@ -28,7 +31,10 @@ class ScoreLayer : public MatchWindow,
                    public eng::SelectorResolver,
                    public eng::NodeLoadedListener,
                    public eng::AnimationManagerDelegate,
-                   public FacebookDelegate {
+                   public FacebookDelegate,
+                   public StoreDownloadDelegate,
+                   public ResourceDownloadDelegate,
+                   public PokeLoadingDelegate {
 public:
     static constexpr const char* kSceneFile = "score-screen";
     static constexpr const char* kBattleTimeline = "battle-timeline";
@@ -103,8 +109,31 @@ public:
     void setPokeShareUpload(bool share) { m_pokeShareUpload = share; }
     bool getPokeShareUpload() const { return m_pokeShareUpload; }
 
-    /// A received poke to show after Play; none is shown until the received pokes are added to this screen.
-    virtual bool showReceivedPoke() { return false; }
+    /// A received poke to show after Play, on entry and after an accepted invitation.
+    virtual bool showReceivedPoke() { return checkRecievedPoke(); }
+
+    // Received pokes.
+    /// True when the opponent's pending poke for this or the coming round is being shown.
+    bool checkRecievedPoke();
+    /// Plays a poke's video, fetching it first when it is not on the device; a received poke is then consumed.
+    void loadPoke(StoreBaseItem* item);
+    /// Marks the current poke seen, here and on the game server.
+    void consumeCurrentPoke();
+    void onPokeConsumed(eng::HttpClient* client, eng::HttpResponse* response);
+    /// What the video player is handed with a poke: the opponent and the poke's round and message.
+    eng::Ref<eng::Dictionary> getCurrentPokeMsgAndData() const;
+    static constexpr const char* kPokeStore = "515005";
+    static constexpr const char* kMessagePoke = "dummy-poke";
+
+    void allStoreDownloaded() override {}
+    void storeDownloadSuccess(const std::string& storeId, eng::Dictionary* catalogue) override;
+    void storeDownloadFailed(const std::string& storeId) override;
+    void thumbDownloadSuccess(StoreBaseItem*, const std::string&) override {}
+    void thumbDownloadFailed(StoreBaseItem*, kRDError) override {}
+    void zipDownloadSuccess(StoreBaseItem* item, const std::string& path) override;
+    void zipDownloadFailed(StoreBaseItem* item, kRDError reason) override;
+    void pokeLoadingPopupClosed(PokeLoadingPopup* popup) override;
+    bool isPokeLoadingShown() const { return static_cast<bool>(m_pokeLoading); }
     bool getMoveOnAfterPoke() const { return m_moveOnAfterPoke; }
 
     kScoreWindowState getWindowState() const { return m_windowState; }
@@ -145,6 +174,11 @@ private:
     bool m_moveOnAfterPoke = false;
     bool m_pokeShareUpload = false;
     bool m_answeringInvitation = false;
+    bool m_viewing = false;        // the poke about to play is a preview, not a received one
+    bool m_viewOnly = true;        // the poke row offers no sending
+    bool m_storeReloaded = false;  // the poke store was fetched again for an unknown poke
+    eng::Weak<eng::Node> m_pokeLoading;
+    eng::Ref<StoreBaseItem> m_awaitedPoke;
 
     std::array<eng::Ref<eng::LabelTTF>, 4> m_initiaterScore, m_invitedScore;  // [3] holds the total
     std::array<eng::Ref<eng::Node>, 3> m_initiaterTick, m_invitedTick, m_arrow;

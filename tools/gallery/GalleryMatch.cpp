@@ -1,5 +1,7 @@
-// The road into a match: the start panel unfolded, a random match's score screen, and its category selection.
+// The player's statistics, and the road into a match: the start panel unfolded, a random match's score screen, and its
+// category selection.
 #include "Walk.h"
+#include "kit/WindowManager.h"
 
 namespace gallery {
 
@@ -18,6 +20,18 @@ void shootMatch(Album& album) {
     walk.tapText("play_now_sign_later");
     walk.wait(2);
     walk.passIntro();
+
+    // The statistics, over the profile that opens them.
+    walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
+    walk.wait(0.5);
+    walk.tap(picture(walk, "zx-profile-stats.png"));
+    walk.wait(2);
+    album.take(walk, "match-statistics", "Player statistics");
+    walk.tap(picture(walk, "green-back-arrow.png"));
+    walk.wait(0.5);
+    walk.open([] { WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, ""); });
+    walk.wait(1);
+
     walk.tapText("start_game");
     walk.wait(1);
     album.take(walk, "match-start-panel", "Main menu, the start panel unfolded");

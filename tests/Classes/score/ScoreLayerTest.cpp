@@ -223,4 +223,45 @@ TEST_F(ScoreLayerTest, ThePokeShareFlagIsClearedWhenItsPostFails) {
     EXPECT_FALSE(layer->getPokeShareUpload());
 }
 
+// The opponent's poke for a round, pending in the match's stash.
+void stashTheirPoke(Game& g, const std::string& item, int round) {
+    auto stashed = eng::Array::create();
+    stashed->addObject(dict({{"virtualItemId", item},
+                             {"stashedTs", "77"},
+                             {"extraInfo", "{\"pokeRound\":" + std::to_string(round) + "}"}}));
+    auto theirs = eng::Dictionary::create();
+    theirs->setObject(stashed, "stashed");
+    auto stash = eng::Dictionary::create();
+    stash->setObject(theirs, "them");
+    g.addStashData(stash);
+}
+
+TEST_F(ScoreLayerTest, TheOpponentsPendingPokeOfTheRoundIsFoundAndConsumingMovesItToMine) {
+    auto none = game(0, 1, {}, {});
+    stashTheirPoke(*none, "p-unknown", 1);
+    auto first = open(none.get());
+    EXPECT_FALSE(first->checkRecievedPoke());  // turn count 0 asks for round 0 only
+    EXPECT_EQ(first->getCurrentPoke(), nullptr);
+    first->removeFromParent();
+
+    // The invited player at turn count 1 finds the initiator's poke of round 1.
+    auto g = Game::create(gameDict("g2", "them", "me", 1, 1));
+    stashTheirPoke(*g, "p-unknown", 1);
+    auto layer = open(g.get());
+    EXPECT_FALSE(layer->checkRecievedPoke());  // its item is unknown: the poke store is fetched again
+    ASSERT_NE(layer->getCurrentPoke(), nullptr);
+    EXPECT_EQ(layer->getCurrentPoke()->text("virtualItemId"), "p-unknown");
+    const auto view = layer->getCurrentPokeMsgAndData();
+    EXPECT_EQ(view->text("pokeRecieved"), "1");
+    EXPECT_EQ(view->text("pokeRound"), "1");
+
+    layer->consumeCurrentPoke();
+    EXPECT_EQ(g->getPokeForRound(1, false, true), nullptr);
+    ASSERT_NE(g->getPokeForRound(1, true, false), nullptr);  // now in the player's own "consumed" list
+    layer->onPokeConsumed(nullptr, reply("", false).get());  // a failed mark keeps the local change
+    EXPECT_NE(g->getPokeForRound(1, true, false), nullptr);
+    layer->onPokeConsumed(nullptr, reply(R"({"stash": {"me": {"consumed": []}}})").get());
+    EXPECT_EQ(g->getPokeForRound(1, true, false), nullptr);  // the server's stash replaces it
+}
+
 }  // namespace
