@@ -265,7 +265,19 @@ TEST_P(RoundLifeCycleJourneyTest, BackgroundAndForegroundGiveOneUpload) {
     EXPECT_EQ(roundsStored(folder), 1);
 }
 
+std::string phaseName(const testing::TestParamInfo<Phase>& info) {
+    switch (info.param) {
+        case Phase::StartOverlay:
+            return "InTheStartOverlay";
+        case Phase::MidRound:
+            return "MidRound";
+        case Phase::TimeUp:
+            return "AtTimeUp";
+    }
+    return "Unknown";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phases, RoundLifeCycleJourneyTest,
-                         testing::Values(Phase::StartOverlay, Phase::MidRound, Phase::TimeUp));
+                         testing::Values(Phase::StartOverlay, Phase::MidRound, Phase::TimeUp), phaseName);
 
 }  // namespace
