@@ -1,0 +1,283 @@
+// A round interrupted the ways a player interrupts one, by taps and by the phone: paused and left for the main menu,
+// the game closed and opened again, and the round resumed from the match's row; the pause limit; resignation; the app
+// sent to the background and back in each phase of a round. However it goes, the round goes up exactly once.
+
+#include <algorithm>
+#include <string>
+
+#include "Journey.h"
+#include "engine/core/Random.h"
+#include "engine/net/HttpClient.h"
+#include "server/Db.h"
+
+using journey::Journey;
+
+namespace {
+
+constexpr const char* kRoundClass = "PuzzleLayer";
+
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+/// Reaches the main menu, through the log-in on a first launch and straight on a relaunch.
+void reachMenu(Journey& game) {
+    game.wait(1.0);
+    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+bool startOverlayShows(const Journey& game) {
+    return !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
+}
+
+/// A new guest's first round of the picture puzzle (the seed stands for the game's draw), up to its start overlay,
+/// or on until the overlay has left and the clock runs.
+void openRound(Journey& game, bool untilRunning = true) {
+    reachMenu(game);
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    eng::random().seed(1);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-visual.png")));
+    for (int frame = 0; frame < 600 && !game.showsClass(kRoundClass); ++frame) {
+        game.wait(1 / 60.0);
+        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
+    }
+    ASSERT_TRUE(game.showsClass(kRoundClass));
+    for (int frame = 0; frame < 120 && !startOverlayShows(game); ++frame)
+        game.wait(1 / 60.0);
+    if (!untilRunning) {
+        ASSERT_TRUE(startOverlayShows(game));
+    }
+    for (int frame = 0; untilRunning && frame < 600 && startOverlayShows(game); ++frame)
+        game.wait(1 / 60.0);
+}
+
+/// The round uploads this launch sent, as the game's log has them.
+int uploadsSent(const Journey& game) {
+    return static_cast<int>(std::count_if(game.log().begin(), game.log().end(), [](const std::string& line) {
+        return line.find("URL = ") != std::string::npos &&
+               (line.find("/gameplay ") != std::string::npos || line.find("/botGamePlay ") != std::string::npos);
+    }));
+}
+
+/// The rounds the local server has booked, over every launch on the folder.
+int roundsStored(const std::string& folder) {
+    gameserver::Db db;
+    db.open(folder + "/server/server.sqlite");
+    const auto row = db.one("SELECT COUNT(*) FROM round_scores");
+    return row ? static_cast<int>(row->integer(0)) : -1;
+}
+
+bool pauseMenuShows(const Journey& game) { return game.findShown("Resume").has_value(); }
+
+void pause(Journey& game) {
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-ingame-pause.png")));
+    game.wait(0.5);
+}
+
+void resume(Journey& game) {
+    ASSERT_TRUE(game.tapNode(game.findShown("Resume")));
+    game.wait(1);
+}
+
+/// A first match teaches the power-ups: the round waits for the prompt's button, copied over the real one.
+void answerPrompt(Journey& game) {
+    if (!findPicture(game, "zx-tutorial-arrow.png")) return;
+    auto buttons = game.find([](const Json::Value& node) {
+        const std::string image = node["image"].asString();
+        return image == "zx-powerup-time.png" || image == "zx-powerup-hint.png";
+    });
+    if (!buttons.empty()) game.tapNode(buttons.back());
+}
+
+/// Plays on to the end of the clock, through the first match's power-up prompts, until the round hands over.
+void finishRound(Journey& game) {
+    for (int second = 0; second < 120 && game.showsClass(kRoundClass); ++second) {
+        game.wait(1);
+        if (pauseMenuShows(game)) resume(game);
+        answerPrompt(game);
+    }
+    EXPECT_FALSE(game.showsClass(kRoundClass)) << "the round hands over once it is uploaded";
+}
+
+TEST(RoundPauseJourneyTest, ARoundLeftForTheMenuResumesAfterARelaunchAndGoesUpOnce) {
+    const std::string folder = journey::freshFolder("round-relaunch");
+    {
+        Journey game(folder);
+        openRound(game);
+        game.wait(3);
+        pause(game);
+        ASSERT_TRUE(pauseMenuShows(game));
+        game.shot("round-paused");
+        ASSERT_TRUE(game.tapNode(game.findShown("Main Menu")));
+        game.wait(2);
+        ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+        EXPECT_EQ(uploadsSent(game), 0);
+    }
+    Journey game(folder);
+    reachMenu(game);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-cell-arrow.png"))) << "the match waits in its row";
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass(kRoundClass));
+    ASSERT_TRUE(pauseMenuShows(game)) << "a resumed round waits for Resume";
+    resume(game);
+    finishRound(game);
+    EXPECT_EQ(uploadsSent(game), 1);
+    EXPECT_EQ(roundsStored(folder), 1);
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+}
+
+TEST(RoundPauseJourneyTest, TheThirdPauseWarnsAndTheFourthEndsTheRound) {
+    const std::string folder = journey::freshFolder("round-pause-limit");
+    Journey game(folder);
+    openRound(game);
+    for (int i = 0; i < 2; ++i) {
+        pause(game);
+        ASSERT_TRUE(pauseMenuShows(game));
+        EXPECT_FALSE(game.showsText("pausing_thrice_auto_resign"));
+        resume(game);
+    }
+    pause(game);
+    ASSERT_TRUE(game.showsText("pausing_thrice_auto_resign")) << "the last pause warns";
+    game.shot("round-pause-limit");
+    ASSERT_TRUE(game.tapText("ok"));
+    game.wait(0.5);
+    resume(game);
+    ASSERT_TRUE(game.showsClass(kRoundClass));
+    pause(game);
+    EXPECT_FALSE(pauseMenuShows(game)) << "a fourth pause ends the round instead";
+    for (int second = 0; second < 10 && game.showsClass(kRoundClass); ++second)
+        game.wait(1);
+    EXPECT_FALSE(game.showsClass(kRoundClass));
+    EXPECT_EQ(uploadsSent(game), 1);
+    EXPECT_EQ(roundsStored(folder), 1);
+}
+
+TEST(RoundPauseJourneyTest, AFirstRoundCannotBeResignedAndPlaysOn) {
+    const std::string folder = journey::freshFolder("round-resign-first");
+    Journey game(folder);
+    openRound(game);
+    pause(game);
+    ASSERT_TRUE(game.tapNode(game.findShown("Resign")));
+    game.wait(0.5);
+    EXPECT_TRUE(game.showsText("play_one_round_resign")) << "a match nobody has played yet has nothing to resign";
+    ASSERT_TRUE(game.tapText("ok"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.showsClass(kRoundClass));
+    finishRound(game);
+    EXPECT_EQ(uploadsSent(game), 1);
+}
+
+TEST(RoundPauseJourneyTest, FourFailedUploadsKeepTheRoundWhichGoesUpOnceOnARelaunch) {
+    const std::string folder = journey::freshFolder("round-failed-uploads");
+    {
+        Journey game(folder);
+        openRound(game);
+        auto& http = eng::HttpClient::shared();
+        http.injectFault(eng::HttpClient::Fault::ServerError, 4, "/gameplay");
+        http.injectFault(eng::HttpClient::Fault::ServerError, 4, "/botGamePlay");
+        for (int second = 0; second < 120 && !game.showsText("server_unreachable_try_again"); ++second) {
+            game.wait(1);
+            answerPrompt(game);
+        }
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            ASSERT_TRUE(game.showsText("server_unreachable_try_again")) << "attempt " << attempt;
+            if (attempt == 3) game.shot("round-upload-failed");
+            ASSERT_TRUE(game.tapText("retry"));
+            game.wait(1);
+        }
+        http.clearFaults();
+        EXPECT_TRUE(game.showsClass("MainMenuLayer")) << "the fourth alert keeps the round for later";
+        EXPECT_EQ(roundsStored(folder), 0);
+    }
+    Journey game(folder);
+    reachMenu(game);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-cell-arrow.png"))) << "the match waits in its row";
+    for (int second = 0; second < 10 && uploadsSent(game) == 0; ++second)
+        game.wait(1);
+    game.wait(3);
+    EXPECT_FALSE(game.showsClass(kRoundClass));
+    EXPECT_EQ(uploadsSent(game), 1);
+    EXPECT_EQ(roundsStored(folder), 1);
+}
+
+TEST(RoundPauseJourneyTest, ARoundTheServerFindsUnaffordableLeavesForTheMenu) {
+    const std::string folder = journey::freshFolder("round-no-coins");
+    Journey game(folder);
+    openRound(game);
+    {
+        // The balance was spent elsewhere while the round ran; a clock start far ahead adds no coins meanwhile.
+        gameserver::Db db;
+        db.open(folder + "/server/server.sqlite");
+        db.exec("UPDATE users SET coins = 0, coin_ts = 1e12");
+    }
+    finishRound(game);
+    game.wait(1);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+    EXPECT_FALSE(game.showsText("server_unreachable_try_again")) << "301 leaves without an alert";
+    EXPECT_EQ(uploadsSent(game), 1);
+    EXPECT_EQ(roundsStored(folder), 0);
+}
+
+enum class Phase { StartOverlay, MidRound, TimeUp };
+
+/// The clock on the round's bar, or -1 while it shows none.
+int shownClock(const Journey& game) {
+    for (const auto& node : game.findClass("LabelBMFont")) {
+        const std::string text = node["text"].asString();
+        if (node["box"][1].asFloat() > 1000 && !text.empty() && text.size() <= 2 &&
+            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::stoi(text);
+    }
+    return -1;
+}
+
+class RoundLifeCycleJourneyTest : public testing::TestWithParam<Phase> {};
+
+TEST_P(RoundLifeCycleJourneyTest, BackgroundAndForegroundGiveOneUpload) {
+    const std::string folder = journey::freshFolder("round-life-" + std::to_string(static_cast<int>(GetParam())));
+    Journey game(folder);
+    openRound(game, GetParam() != Phase::StartOverlay);
+    if (GetParam() == Phase::MidRound) game.wait(5);
+    if (GetParam() == Phase::TimeUp) {
+        for (int step = 0; step < 1200 && shownClock(game) != 0; ++step) {
+            game.wait(0.1);
+            answerPrompt(game);
+        }
+        ASSERT_EQ(shownClock(game), 0);
+    }
+    game.driver().run("background");
+    game.wait(1);
+    game.driver().run("foreground");
+    game.wait(1);
+    if (pauseMenuShows(game)) resume(game);
+    finishRound(game);
+    EXPECT_EQ(uploadsSent(game), 1);
+    EXPECT_EQ(roundsStored(folder), 1);
+}
+
+std::string phaseName(const testing::TestParamInfo<Phase>& info) {
+    switch (info.param) {
+        case Phase::StartOverlay:
+            return "InTheStartOverlay";
+        case Phase::MidRound:
+            return "MidRound";
+        case Phase::TimeUp:
+            return "AtTimeUp";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, RoundLifeCycleJourneyTest,
+                         testing::Values(Phase::StartOverlay, Phase::MidRound, Phase::TimeUp), phaseName);
+
+}  // namespace
