@@ -1,0 +1,37 @@
+// The gifts popup on both tabs and the coin-gift requests, reached from the main menu's buttons after connecting
+// the social account, and the poke shop opened from the menu.
+#include "Walk.h"
+
+namespace gallery {
+
+namespace {
+std::optional<Json::Value> buttonTagged(Walk& walk, int tag) {
+    const auto found = walk.find(
+        [&](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == tag; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+}  // namespace
+
+void shootGifts(Album& album) {
+    Walk walk(album.dataFolder("gifts"), album.language());
+    if (!walk.ok()) return;
+    walk.wait(1);
+    walk.tapText("play_now_sign_later");
+    walk.wait(2);
+    walk.passIntro();
+
+    // The gifts button of a guest asks to connect first, then opens the popup.
+    walk.tap(buttonTagged(walk, 66));
+    walk.wait(0.6);
+    walk.tapText("connect");
+    walk.wait(0.5);
+    walk.tap(walk.findShown("Log in"));
+    walk.wait(2.5);
+    album.take(walk, "gifts-sent", "Gifts, sending tab");
+    walk.tapText("gifts_tab_received");
+    walk.wait(1);
+    album.take(walk, "gifts-received", "Gifts, received tab");
+}
+
+}  // namespace gallery
