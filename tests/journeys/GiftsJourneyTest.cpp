@@ -21,7 +21,7 @@ void reachMenuAsGuest(Journey& game) {
 
 std::optional<Json::Value> buttonTagged(Journey& game, int tag) {
     const auto found = game.find(
-        [&](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == tag; });
+        [&](const Json::Value& n) { return n["class"].asString().starts_with("MenuItem") && n["tag"].asInt() == tag; });
     if (found.empty()) return std::nullopt;
     return found.front();
 }
@@ -101,6 +101,7 @@ std::optional<Json::Value> findNamed(const Journey& game, const std::string& sta
     return found.front();
 }
 
+// Waits for the score screen's poke button and row on a finished match, which the screen does not show yet.
 TEST(GiftsJourneyTest, DISABLED_APokeIsPreviewedBoughtAndSentToTheOpponentOfAMatch) {
     desktop::LaunchOptions serverOptions;
     serverOptions.dataDir = journey::freshFolder("poke-server");
