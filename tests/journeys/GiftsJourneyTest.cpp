@@ -101,6 +101,32 @@ std::optional<Json::Value> findNamed(const Journey& game, const std::string& sta
     return found.front();
 }
 
+TEST(GiftsJourneyTest, ThePokeShopOfTheMainMenuPreviewsAPokeWithoutOfferingToSendIt) {
+    Journey game(journey::freshFolder("poke-shop"));
+    reachMenuAsNewGuest(game);
+    game.driver().events();
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 11))) << "the poke shop button";
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("PokeShop"));
+    game.shot("poke-shop-menu");
+    const auto cells = game.find([](const Json::Value& n) {
+        const std::string name = n["class"].asString();
+        return name == "PokeSmallCell" || name == "PokeBigCell";
+    });
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(game.tapNode(cells.front()));
+    for (int second = 0; second < 10 && !game.findShown("Close"); ++second)
+        game.wait(1);
+    game.shot("poke-preview");
+    ASSERT_TRUE(game.findShown("Close")) << "the poke plays";
+    EXPECT_FALSE(game.findShown("Send")) << "a shop opened without a match sends nothing";
+    ASSERT_TRUE(game.tapNode(game.findShown("Close")));
+    game.wait(1);
+    EXPECT_TRUE(game.showsClass("PokeShop"));
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+}
+
 // Waits for the score screen's poke button and row on a finished match, which the screen does not show yet.
 TEST(GiftsJourneyTest, DISABLED_APokeIsPreviewedBoughtAndSentToTheOpponentOfAMatch) {
     desktop::LaunchOptions serverOptions;
