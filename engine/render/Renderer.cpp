@@ -13,6 +13,10 @@ namespace eng {
 namespace {
 constexpr int kMaxOffscreenSide = 8192;
 constexpr float kSoftwareNudge = 1e-3f;  // pixels
+// Pictures and offscreen targets share the window surfaces' channel order, so that SDL's software blits take their
+// fast paths instead of converting every pixel.
+constexpr size_t kKeptConversionBytes = 1u << 20;  // a larger conversion buffer is freed after use
+constexpr Uint32 kUploadFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // One renderer's copy of a picture. The renderer frees its textures when it goes, so an upload whose renderer has
 // gone is only forgotten.
@@ -61,7 +65,12 @@ Rect letterbox(Size frame, Size design) {
 std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool software) {
     if (!window) return nullptr;
     SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        // Software drawing shows its frames through the window system directly: SDL would otherwise start a
+        // graphics driver just to copy each frame, which costs start-up time and memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         log("No renderer for the window: {}", SDL_GetError());
         return nullptr;
@@ -71,7 +80,7 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool software)
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxOffscreenSide || height > kMaxOffscreenSide) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kUploadFormat);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
@@ -126,13 +135,19 @@ SDL_Texture* Renderer::textureFor(const Texture& texture) {
         upload.texture = nullptr;
     }
     if (!upload.texture) {
-        upload.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        upload.texture = SDL_CreateTexture(m_renderer, kUploadFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!upload.texture)
             log("Picture {} ({} x {}) cannot be drawn: {}", texture.name(), w, h, SDL_GetError());
         else
             SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
     }
-    if (upload.texture) SDL_UpdateTexture(upload.texture, nullptr, texture.pixels().data(), w * 4);
+    if (upload.texture) {
+        m_converted.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture.pixels().data(), w * 4, kUploadFormat,
+                              m_converted.data(), w * 4) == 0)
+            SDL_UpdateTexture(upload.texture, nullptr, m_converted.data(), w * 4);
+        if (m_converted.capacity() > kKeptConversionBytes) std::vector<uint8_t>().swap(m_converted);
+    }
     upload.version = texture.version();  // a refused picture is not tried again until it changes
     upload.width = w, upload.height = h;
     backend->uploadedVersion = upload.version;

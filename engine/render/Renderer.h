@@ -64,6 +64,7 @@ private:
     bool m_software = false;
     std::shared_ptr<Context> m_context;  // identifies this renderer's uploads; they end with it
     std::vector<SDL_Vertex> m_scratch;   // the list's vertices in pixels, reused across frames
+    std::vector<uint8_t> m_converted;    // a picture's pixels in the upload format
     DrawList m_last;
     bool m_haveLast = false;
     Size m_lastOutput, m_lastDesign;

@@ -115,10 +115,12 @@ public:
     bool tapPicture(const std::string& picture) {
         return tap([&](const Json::Value& n) { return n["image"].asString() == picture; });
     }
-    /// Frames until the class shows, at most `seconds` of game time; false when it never does.
+    /// Frames until the class shows, at most `seconds` of game time; false when it never does. A puzzle's how-to
+    /// window, which a new player meets first, is passed by its play button.
     bool waitFor(const std::string& className, double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             if (shows(className)) return true;
+            if (shows("TutorialWindow")) tap([](const Json::Value& n) { return n["text"].asString() == "Play"; });
             m_driver->wait(1 / 60.0);
         }
         return shows(className);
