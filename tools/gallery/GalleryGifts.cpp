@@ -32,6 +32,16 @@ void shootGifts(Album& album) {
     walk.tapText("gifts_tab_received");
     walk.wait(1);
     album.take(walk, "gifts-received", "Gifts, received tab");
+    walk.tap(buttonTagged(walk, 7));  // the popup's close button
+    walk.wait(1);
+    walk.tap(buttonTagged(walk, 601));
+    walk.wait(1);
+    album.take(walk, "gift-requests", "Coin-gift requests");
+    walk.tap(buttonTagged(walk, 7));
+    walk.wait(1);
+    walk.tap(buttonTagged(walk, 11));
+    walk.wait(1.5);
+    album.take(walk, "poke-shop", "Poke shop from the main menu");
 }
 
 }  // namespace gallery
