@@ -173,6 +173,11 @@ private:
     void closeRandomLimitPopup(eng::Object* sender);
     void showFindPlayerPopUp();
     void openGiftPopup();
+    void openRequestGiftPopup();
+    /// The coin-gift requests popup closed: the badges show what it left.
+    void requestPopupClosed(eng::Object* popup);
+    /// The social-network connect popup over the scene; `next` runs once the account is accepted.
+    void offerSocialConnect(void (MainMenuLayer::*next)());
     void quitConfirmed(eng::Object* sender);
     void quitCancelled(eng::Object* sender);
 

@@ -9,9 +9,12 @@
 #include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/FacebookConnectPopup.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/User.h"
+#include "social/GiftPopupWithLeaderboard.h"
+#include "social/GiftRequestPopup.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -161,8 +164,8 @@ void MainMenuLayer::settingsCallback(eng::Object* sender) {
 }
 
 void MainMenuLayer::showGiftPopup() {
-    // pending: FacebookConnectPopup; without a social-network login the gifts wait for it.
-    if (!socialLoggedIn()) return;
+    if (GiftPopupWithLeaderboard::isGiftPopupShowing()) return;
+    if (!socialLoggedIn()) return offerSocialConnect(&MainMenuLayer::openGiftPopup);
     sounds().playPlayButtonSound();
     openGiftPopup();
 }
@@ -174,9 +177,28 @@ void MainMenuLayer::openGiftPopup() {
 }
 
 void MainMenuLayer::showRequestGiftPopup() {
-    if (!socialLoggedIn()) return;
+    if (!socialLoggedIn()) return offerSocialConnect(&MainMenuLayer::openRequestGiftPopup);
     sounds().playPlayButtonSound();
-    windows().showGiftRequestPopup("Received");
+    openRequestGiftPopup();
+}
+
+void MainMenuLayer::openRequestGiftPopup() {
+    eng::Ref<eng::Node> popup = windows().showGiftRequestPopup("Received");
+    if (auto* requests = dynamic_cast<GiftRequestPopup*>(popup.get()))
+        requests->setCloseButton(this, &MainMenuLayer::requestPopupClosed);
+}
+
+void MainMenuLayer::requestPopupClosed(eng::Object* popup) {
+    popupClosed(popup);
+    updateGiftNotificationLabel();
+}
+
+void MainMenuLayer::offerSocialConnect(void (MainMenuLayer::*next)()) {
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    eng::Ref<FacebookConnectPopup> popup = scene ? FacebookConnectPopup::getFacebookConnectPopupFromUIFile() : nullptr;
+    if (!popup) return;
+    popup->setLoginSuccessCallback(this, next);
+    scene->addChild(popup, kPopupZ);
 }
 
 void MainMenuLayer::getTokenCallback(eng::Object*) {

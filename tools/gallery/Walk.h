@@ -92,4 +92,6 @@ void shootRound(Album& album);
 
 void shootAccount(Album& album);
 
+void shootGifts(Album& album);
+
 }  // namespace gallery
