@@ -11,12 +11,6 @@ void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet
 // pending: UserStatsWindow
 void WindowManager::showUserStatsWindow() { notBuilt("UserStatsWindow"); }
 
-// pending: PracticeWindow
-void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
-
-// pending: PracticeScoreWindow
-void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) { notBuilt("PracticeScoreWindow"); }
-
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 
