@@ -92,4 +92,6 @@ void shootRound(Album& album);
 
 void shootAccount(Album& album);
 
+void shootPractice(Album& album);
+
 }  // namespace gallery

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
     gallery::shootRound(album);
 
     gallery::shootAccount(album);
+
+    gallery::shootPractice(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");
