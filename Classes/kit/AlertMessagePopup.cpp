@@ -1,7 +1,10 @@
 #include "kit/AlertMessagePopup.h"
 
+#include <algorithm>
+
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/FitText.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 
@@ -33,7 +36,10 @@ bool AlertMessagePopup::init(std::string_view title, std::string_view message, C
     m_messageLabel->setColor({19, 19, 19});
     m_messageLabel->setPosition(frameSize.width / 2, frameSize.height / 2);
     frame->addChild(m_messageLabel);
-    getTitleLabel()->setPositionY(getTitleLabel()->getPositionY() - 15);
+    // The line goes down with the title, or it would cross the descenders of a two-word heading.
+    getTitleLabel()->setPositionY(getTitleLabel()->getPositionY() - kTitleDrop);
+    UILayerColour* line = getSeparator();
+    if (line) line->setPositionY(line->getPositionY() - kTitleDrop);
 
     Ref<eng::MenuItemImage> ok = eng::MenuItemImage::create("zx-button-orange.png", "zx-button-orange-p.png",
                                                             eng::MenuItem::Callback(this, &AlertMessagePopup::close));
@@ -42,8 +48,9 @@ bool AlertMessagePopup::init(std::string_view title, std::string_view message, C
     ok->setAnchorPoint({0.5f, 0.5f});
     m_buttonMenu = eng::Menu::create({ok.get()});
     m_buttonMenu->setContentSize(button);
-    m_buttonLabel = eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("ok"), "Grobold.ttf",
-                                          40, button, eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
+    m_buttonLabel =
+        eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("ok"), "Grobold.ttf",
+                              kButtonFontSize, button, eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
 
     // The row sits on the panel's lower edge; the button's centre is the row's centre.
     const Size win = eng::Director::shared().getWinSize();
@@ -56,6 +63,14 @@ bool AlertMessagePopup::init(std::string_view title, std::string_view message, C
     row->addChild(m_buttonMenu);
     row->addChild(m_buttonLabel);
     addChild(row);
+    kit_text::fitToWidth(m_buttonLabel, button.width - 2 * kTextMargin);
+
+    // The message's box reaches over the line and the button: its text keeps to the band between them, in the
+    // panel's coordinates, so that tall scripts and long sentences stay clear of both.
+    const float centre = frameSize.height / 2;
+    const float buttonTop = 1.5f * button.height - 15;
+    const float lineBottom = line ? line->getPositionY() : frameSize.height;
+    kit_text::fitToHeight(m_messageLabel, 2 * std::min(lineBottom - centre, centre - buttonTop) - 2 * kTextMargin);
     return true;
 }
 
@@ -78,7 +93,10 @@ void AlertMessagePopup::setTarget(Callback callback) {
 }
 
 void AlertMessagePopup::setButtonText(std::string_view text) {
-    if (m_buttonLabel) m_buttonLabel->setString(text);
+    if (!m_buttonLabel) return;
+    m_buttonLabel->setString(text);
+    m_buttonLabel->setFontSize(kButtonFontSize);
+    if (m_buttonMenu) kit_text::fitToWidth(m_buttonLabel, m_buttonMenu->getContentSize().width - 2 * kTextMargin);
 }
 
 std::string AlertMessagePopup::getButtonText() const { return m_buttonLabel ? m_buttonLabel->getString() : ""; }

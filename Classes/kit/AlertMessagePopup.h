@@ -11,6 +11,9 @@ class AlertMessagePopup : public ZXPopup {
 public:
     static constexpr float kWidth = 550;
     static constexpr float kHeight = 380;
+    static constexpr float kTitleDrop = 15;  // points the title sits lower than on other popups
+    static constexpr float kButtonFontSize = 40;
+    static constexpr float kTextMargin = 6;  // points between a text and what lies next to it
 
     static eng::Ref<AlertMessagePopup> create(std::string_view title, std::string_view message, Callback callback,
                                               std::string_view framePicture = kDefaultFrame, bool ninePatch = true);
@@ -45,6 +48,7 @@ public:
     bool areUIButtonsDisabled() const { return m_buttonsDisabled; }
     void setButtonText(std::string_view text);
     std::string getButtonText() const;
+    eng::LabelTTF* getButtonLabel() const { return m_buttonLabel.get(); }
     eng::LabelTTF* getTitleLabel() const { return getHeadingLabel(); }
     eng::LabelTTF* getMessageLabel() const { return m_messageLabel.get(); }
     eng::Menu* getButtonMenu() const { return m_buttonMenu.get(); }

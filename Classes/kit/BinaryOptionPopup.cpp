@@ -65,6 +65,8 @@ void BinaryOptionPopup::addElements() {
     m_buttonMenu = eng::Menu::create();
     for (const Ref<eng::MenuItemImage>& item : items)
         m_buttonMenu->addChild(item);
+    for (int i = 0; i < 2; ++i)
+        fitButtonLabel(i);
     m_buttonMenu->setAnchorPoint({0, 0});
     m_buttonMenu->ignoreAnchorPointForPosition(false);
     m_buttonMenu->setPosition(0, 0);
@@ -122,6 +124,16 @@ void BinaryOptionPopup::setImage(int index, std::string_view normal, std::string
 
 void BinaryOptionPopup::setText(int index, std::string_view text) {
     if (eng::LabelTTF* label = getButtonLabel(index)) label->setString(text);
+    fitButtonLabel(index);
+}
+
+void BinaryOptionPopup::fitButtonLabel(int index) {
+    eng::MenuItemImage* button = getButton(index);
+    eng::LabelTTF* label = getButtonLabel(index);
+    if (!button || !label) return;
+    const float room = button->getContentSize().width - 2 * kLabelMargin;
+    const float width = label->getContentSize().width;
+    label->setScale(width > room && room > 0 ? room / width : 1.0f);
 }
 
 void BinaryOptionPopup::setDescriptionText(std::string_view text) {

@@ -13,6 +13,7 @@ class BinaryOptionPopup : public ZXPopup {
 public:
     enum Option { kConfirmation = 0, kCancellation = 1 };
     static constexpr int kLabelTagBase = 5000;
+    static constexpr float kLabelMargin = 14;  // points between a button's label and its edges
 
     static eng::Ref<BinaryOptionPopup> createWithHeading(std::string_view heading, const eng::Size& size,
                                                          Callback confirm, Callback cancel,
@@ -59,6 +60,8 @@ protected:
 
 private:
     void buttonPressed(int index, eng::Object* sender);
+    /// Shrinks the button's label, when need be, to stay inside the button: long words of some languages would not.
+    void fitButtonLabel(int index);
 
     eng::Ref<eng::Menu> m_buttonMenu;
     std::array<Callback, 2> m_callbacks;

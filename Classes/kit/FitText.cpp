@@ -15,12 +15,31 @@ void fitToBox(eng::LabelTTF* label) {
     if (!label) return;
     const eng::Size box = label->getDimensions();
     if (box.width <= 0 || box.height <= 0) return;
+    fitToHeight(label, box.height);
+}
+
+void fitToHeight(eng::LabelTTF* label, float height) {
+    if (!label || height <= 0) return;
+    const float width = label->getDimensions().width;
+    if (width <= 0) return;
     float size = label->getFontSize();
     while (size > kSmallest) {
         // Open at the bottom, the probe's height is the wrapped text's own.
-        auto probe = eng::LabelTTF::create(label->getString(), label->getFontName(), size, {box.width, 0},
+        auto probe = eng::LabelTTF::create(label->getString(), label->getFontName(), size, {width, 0},
                                            label->getHorizontalAlignment());
-        if (!probe || probe->getContentSize().height <= box.height) break;
+        if (!probe || probe->getContentSize().height <= height) break;
+        size -= kStep;
+    }
+    label->setFontSize(size);
+}
+
+void fitToWidth(eng::LabelTTF* label, float width) {
+    if (!label || width <= 0) return;
+    float size = label->getFontSize();
+    while (size > kSmallest) {
+        // Without a box the probe keeps to one line.
+        auto probe = eng::LabelTTF::create(label->getString(), label->getFontName(), size);
+        if (!probe || probe->getContentSize().width <= width) break;
         size -= kStep;
     }
     label->setFontSize(size);

@@ -12,6 +12,12 @@ namespace kit_text {
 /// A label without a box stays as it is.
 void fitToBox(eng::LabelTTF* label);
 
+/// The same for a height of its own, whatever the label's box: for a box that other things overlap.
+void fitToHeight(eng::LabelTTF* label, float height);
+
+/// Lowers the font size the same way until the text fits `width` on one line.
+void fitToWidth(eng::LabelTTF* label, float width);
+
 /// Every label below the node that is named "localised" shows its text as a language key, fitted to its box.
 void localiseLabels(eng::Node* node);
 

@@ -88,6 +88,7 @@ bool SpriterNode::initWithText(std::string_view xml) {
             animation.id = a->IntAttribute("id", 0);
             animation.name = text(a, "name");
             animation.length = seconds(a, "length");
+            animation.looping = a->BoolAttribute("looping", true);
             if (const XMLElement* main = a->FirstChildElement("mainline")) animation.mainline = readTimeline(main);
             eachChild(a, "timeline", [&](const XMLElement* t) { animation.timelines.push_back(readTimeline(t)); });
             entity.animations.push_back(std::move(animation));

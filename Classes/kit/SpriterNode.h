@@ -55,7 +55,8 @@ struct Timeline {
 struct Animation {
     int id = 0;
     std::string name;
-    float length = 0;  // seconds
+    float length = 0;     // seconds
+    bool looping = true;  // as the file says; every animation loops all the same
     Timeline mainline;
     std::vector<Timeline> timelines;
     float elapsed = 0;

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FitText.h"
 #include "kit/NinePatchSprite.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -102,9 +103,10 @@ void ZXPopup::addBasicElements(std::string_view heading, const Size& size, std::
     m_frame->setPosition(centre);
     m_content->addChild(m_frame);
 
-    m_heading = eng::LabelTTF::create(heading, "Grobold.ttf", 40, Size{0.9f * w, 52}, eng::TextAlignment::Center,
-                                      eng::VerticalTextAlignment::Center);
+    m_heading = eng::LabelTTF::create(heading, "Grobold.ttf", kHeadingFontSize, Size{0.9f * w, 52},
+                                      eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
     m_heading->setColor(kHeadingColour);
+    kit_text::fitToBox(m_heading);
     m_heading->setPosition(w / 2, h - 63);
     m_frame->addChild(m_heading, 1);
 
@@ -159,7 +161,10 @@ void ZXPopup::setShouldShowCloseButton(bool show) {
 }
 
 void ZXPopup::setHeading(std::string_view heading) {
-    if (m_heading) m_heading->setString(heading);
+    if (!m_heading) return;
+    m_heading->setString(heading);
+    m_heading->setFontSize(kHeadingFontSize);
+    kit_text::fitToBox(m_heading);
 }
 
 void ZXPopup::closePopup(eng::Object*) {

@@ -37,7 +37,8 @@ public:
     static constexpr int kTouchPriority = -2147483647 - 1;
     static constexpr int kCloseButtonTag = 1024;
     static constexpr const char* kDefaultFrame = "zx-popup.png";
-    static constexpr float kBorder = 30;        // points of the frame picture's fixed borders
+    static constexpr float kBorder = 30;  // points of the frame picture's fixed borders
+    static constexpr float kHeadingFontSize = 40;
     static constexpr float kFramePicture = 90;  // points each way of the game's frame picture
     static constexpr float kEnterGrow = 0.1f;   // seconds
     static constexpr float kEnterSettle = 0.15f;
@@ -83,6 +84,8 @@ public:
     eng::Node* getPopupNode() const { return m_frame.get(); }
     eng::Node* getChildByTagFromPopup(int tag) const;
     eng::LabelTTF* getHeadingLabel() const { return m_heading.get(); }
+    /// The line under the heading.
+    UILayerColour* getSeparator() const { return m_separator.get(); }
     UILayerColour* getContentLayer() const { return m_content.get(); }
     UILayerColour* getDimLayer() const { return m_dim.get(); }
     eng::Menu* getCloseMenu() const { return m_closeMenu.get(); }

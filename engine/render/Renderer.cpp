@@ -13,6 +13,10 @@ namespace eng {
 namespace {
 constexpr int kMaxOffscreenSide = 8192;
 constexpr float kSoftwareNudge = 1e-3f;  // pixels
+// Pictures and offscreen targets share the window surfaces' channel order, so that SDL's software blits take their
+// fast paths instead of converting every pixel.
+constexpr size_t kKeptConversionBytes = 1u << 20;  // a larger conversion buffer is freed after use
+constexpr Uint32 kUploadFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // One renderer's copy of a picture. The renderer frees its textures when it goes, so an upload whose renderer has
 // gone is only forgotten.
@@ -22,7 +26,14 @@ struct Upload {
     SDL_Texture* texture = nullptr;  // null when the renderer refused the picture
     uint64_t version = 0;
     int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque, so that blending it changes nothing
 };
+
+bool allOpaque(const std::vector<uint8_t>& rgba) {
+    for (size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return true;
+}
 
 struct SdlBackend final : Texture::BackendData {
     std::vector<Upload> uploads;
@@ -61,7 +72,12 @@ Rect letterbox(Size frame, Size design) {
 std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool software) {
     if (!window) return nullptr;
     SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        // Software drawing shows its frames through the window system directly: SDL would otherwise start a
+        // graphics driver just to copy each frame, which costs start-up time and memory.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!renderer) {
         log("No renderer for the window: {}", SDL_GetError());
         return nullptr;
@@ -71,7 +87,7 @@ std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool software)
 
 std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
     if (width <= 0 || height <= 0 || width > kMaxOffscreenSide || height > kMaxOffscreenSide) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kUploadFormat);
     if (!surface) return nullptr;
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (!renderer) {
@@ -104,7 +120,8 @@ const char* Renderer::name() const {
     return SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name ? info.name : "unknown";
 }
 
-SDL_Texture* Renderer::textureFor(const Texture& texture) {
+SDL_Texture* Renderer::textureFor(const Texture& texture, bool& opaque) {
+    opaque = false;
     const int w = texture.pixelWidth(), h = texture.pixelHeight();
     if (w <= 0 || h <= 0) return nullptr;
     auto* backend = dynamic_cast<SdlBackend*>(texture.backend());
@@ -120,21 +137,31 @@ SDL_Texture* Renderer::textureFor(const Texture& texture) {
         it = backend->uploads.end() - 1;
     }
     Upload& upload = *it;
-    if (upload.version == texture.version()) return upload.texture;
+    if (upload.version == texture.version()) {
+        opaque = upload.opaque;
+        return upload.texture;
+    }
     if (upload.texture && (upload.width != w || upload.height != h)) {
         SDL_DestroyTexture(upload.texture);
         upload.texture = nullptr;
     }
     if (!upload.texture) {
-        upload.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        upload.texture = SDL_CreateTexture(m_renderer, kUploadFormat, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!upload.texture)
             log("Picture {} ({} x {}) cannot be drawn: {}", texture.name(), w, h, SDL_GetError());
         else
             SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
     }
-    if (upload.texture) SDL_UpdateTexture(upload.texture, nullptr, texture.pixels().data(), w * 4);
+    if (upload.texture) {
+        m_converted.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        if (SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32, texture.pixels().data(), w * 4, kUploadFormat,
+                              m_converted.data(), w * 4) == 0)
+            SDL_UpdateTexture(upload.texture, nullptr, m_converted.data(), w * 4);
+        if (m_converted.capacity() > kKeptConversionBytes) std::vector<uint8_t>().swap(m_converted);
+    }
     upload.version = texture.version();  // a refused picture is not tried again until it changes
     upload.width = w, upload.height = h;
+    upload.opaque = opaque = allOpaque(texture.pixels());
     backend->uploadedVersion = upload.version;
     return upload.texture;
 }
@@ -181,15 +208,24 @@ void Renderer::render(const DrawList& list, const Rect& viewport, Size design, C
         return SDL_IntersectRect(&r, &whole, &out) ? out : SDL_Rect{0, 0, 0, 0};
     };
 
+    auto opaqueVertices = [&](const DrawList::Command& command) {
+        for (uint32_t i = command.firstIndex; i < command.firstIndex + command.indexCount; ++i)
+            if (indices[i] >= m_scratch.size() || m_scratch[indices[i]].color.a != 255) return false;
+        return true;
+    };
+
     for (const DrawList::Command& command : list.commands()) {
         if (command.indexCount == 0 || command.firstIndex + command.indexCount > indices.size()) continue;
         const SDL_Rect clip = clipFor(command.clip);
         if (clip.w <= 0 || clip.h <= 0) continue;
         SDL_Texture* texture = nullptr;
         if (command.texture) {
-            texture = textureFor(*command.texture);
+            bool opaque = false;
+            texture = textureFor(*command.texture, opaque);
             if (!texture) continue;
-            SDL_SetTextureBlendMode(texture, sdlBlend(command.blend));
+            // An opaque picture at full opacity is copied, which looks the same as blending it and costs far less.
+            const bool copy = opaque && command.blend == BlendMode::Alpha && opaqueVertices(command);
+            SDL_SetTextureBlendMode(texture, copy ? SDL_BLENDMODE_NONE : sdlBlend(command.blend));
         } else {
             SDL_SetRenderDrawBlendMode(m_renderer, sdlBlend(command.blend));
         }

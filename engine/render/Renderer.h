@@ -57,13 +57,15 @@ public:
 private:
     struct Context {};
     explicit Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
-    SDL_Texture* textureFor(const Texture& texture);
+    /// The renderer's copy of the picture, uploaded if needed; null when it cannot be drawn.
+    SDL_Texture* textureFor(const Texture& texture, bool& opaque);
 
     SDL_Renderer* m_renderer;
     SDL_Surface* m_surface;  // owned by offscreen renderers only
     bool m_software = false;
     std::shared_ptr<Context> m_context;  // identifies this renderer's uploads; they end with it
     std::vector<SDL_Vertex> m_scratch;   // the list's vertices in pixels, reused across frames
+    std::vector<uint8_t> m_converted;    // a picture's pixels in the upload format
     DrawList m_last;
     bool m_haveLast = false;
     Size m_lastOutput, m_lastDesign;

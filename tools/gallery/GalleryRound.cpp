@@ -1,6 +1,7 @@
 // The round as a new guest meets it, by taps alone: category selection, the puzzle's how-to window, the round-start
 // overlay, the card pairs shown and turned over, a freeze, the pause menu and time up.
 #include "Walk.h"
+#include "engine/core/Random.h"
 
 namespace gallery {
 
@@ -20,12 +21,14 @@ void shootRound(Album& album) {
     walk.wait(1);
     walk.tapText("play_now_sign_later");
     walk.wait(2);
+    walk.passIntro();
     walk.tapText("start_game");
     walk.wait(1);
     walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
     walk.wait(2);
     walk.tap(picture(walk, "zx-button-play.png"));
     walk.wait(2);
+    eng::random().seed(2);  // the memory tile then draws the card pair puzzle
     if (!walk.tap(picture(walk, "zx-category-memory.png"))) return;
     walk.wait(3);
     album.take(walk, "round-howto", "How to play: the puzzle in a picture, before a first round of it");

@@ -115,10 +115,13 @@ public:
     bool tapPicture(const std::string& picture) {
         return tap([&](const Json::Value& n) { return n["image"].asString() == picture; });
     }
-    /// Frames until the class shows, at most `seconds` of game time; false when it never does.
+    /// Frames until the class shows, at most `seconds` of game time; false when it never does. The windows that a
+    /// new player meets first are passed: the intro by its start button, a puzzle's how-to by its play button.
     bool waitFor(const std::string& className, double seconds) {
         for (int frame = 0; frame < seconds * 60; ++frame) {
             if (shows(className)) return true;
+            if (shows("IntroWindow")) tapText("lets_start");
+            if (shows("TutorialWindow")) tap([](const Json::Value& n) { return n["text"].asString() == "Play"; });
             m_driver->wait(1 / 60.0);
         }
         return shows(className);

@@ -147,6 +147,30 @@ TEST_F(PopupTest, AlertWithoutTargetClosesAndTellsNobody) {
     EXPECT_EQ(alert->getParent(), nullptr);
 }
 
+TEST_F(PopupTest, AnAlertsTextsStayClearOfEachOther) {
+    auto alert = openAlert();
+    const LabelTTF* title = alert->getTitleLabel();
+    const UILayerColour* line = alert->getSeparator();
+    ASSERT_TRUE(title && line);
+    const float titleBottom = title->getPositionY() - title->getContentSize().height / 2;
+    EXPECT_LE(line->getPositionY() + line->getContentSize().height, titleBottom - 8);
+    EXPECT_FLOAT_EQ(title->getFontSize(), ZXPopup::kHeadingFontSize);  // a short heading keeps its size
+
+    // A long message keeps to the band between the line and the button; a long button text to one line.
+    const std::string longMessage(60, 'w');
+    auto crowded = AlertMessagePopup::create("Title", longMessage + " " + longMessage, "zx-popup.png", true);
+    crowded->setButtonText("Wwwwwwwwwwwwwwwwwwww");
+    LabelTTF* message = crowded->getMessageLabel();
+    auto wrapped = LabelTTF::create(message->getString(), message->getFontName(), message->getFontSize(),
+                                    Size{message->getDimensions().width, 0}, TextAlignment::Center);
+    const float buttonTop = 1.5f * crowded->getButtonMenu()->getContentSize().height - 15;
+    EXPECT_LE(wrapped->getContentSize().height / 2, message->getPositionY() - buttonTop);
+    EXPECT_LE(wrapped->getContentSize().height / 2, crowded->getSeparator()->getPositionY() - message->getPositionY());
+    const LabelTTF* button = crowded->getButtonLabel();
+    auto oneLine = LabelTTF::create(button->getString(), button->getFontName(), button->getFontSize());
+    EXPECT_LE(oneLine->getContentSize().width, crowded->getButtonMenu()->getContentSize().width);
+}
+
 TEST_F(PopupTest, TwoButtonsSitOffCentreAndBackCountsAsNeither) {
     auto popup = BinaryOptionPopup::createWithHeading("Resign?", Size{560, 400}, owner.get(), &Owner::confirm,
                                                       owner.get(), &Owner::cancel);
@@ -161,6 +185,14 @@ TEST_F(PopupTest, TwoButtonsSitOffCentreAndBackCountsAsNeither) {
     EXPECT_FLOAT_EQ(centreOf(yes).x, rowLeft + 0.225f * 560);
     EXPECT_FLOAT_EQ(centreOf(no).x, rowLeft + 0.675f * 560);
     EXPECT_EQ(popup->getButtonLabel(0)->getString(), "yes");
+
+    // A long word shrinks to stay on its button; a short one is drawn at its size.
+    LabelTTF* label = popup->getButtonLabel(1);
+    popup->setText(1, "Aktualisierung jetzt");
+    EXPECT_LE(label->getContentSize().width * label->getScale(), no->getContentSize().width);
+    EXPECT_LT(label->getScale(), 1.0f);
+    popup->setText(1, "no");
+    EXPECT_FLOAT_EQ(label->getScale(), 1.0f);
 
     popup->setText(0, "");
     EXPECT_EQ(popup->getButtonLabel(0)->getString(), "");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "model/ModelLinks.h"
 
 namespace model_test {
@@ -33,6 +34,10 @@ struct FakeLinks : ModelLinks {
     void showBannerAd(bool, bool) override { calls.push_back("banner off"); }
     void showRewardedVideoAds() override { calls.push_back("rewarded"); }
     void showVideoAdsForFreePowerUps() override { calls.push_back("power-up video"); }
+    eng::Ref<eng::Node> makeCoinsReceivedAnimation(int amount) override {
+        calls.push_back("coins " + std::to_string(amount));
+        return eng::Node::create();
+    }
 };
 
 }  // namespace model_test

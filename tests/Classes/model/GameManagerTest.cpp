@@ -248,6 +248,72 @@ TEST_F(GameManagerTest, GameEndPlacementsAtTheSixthAndEleventhMatch) {
     EXPECT_EQ(m_links->calls, (std::vector<std::string>{"placement first", "placement second"}));
 }
 
+TEST_F(GameManagerTest, AGiftPushShowsOnlyCoinsAndLeavesTheBalance) {
+    auto scene = eng::Scene::create();
+    eng::Director::shared().runWithScene(scene);
+    eng::Director::shared().mainLoop(0);
+    sync(SyncBuilder{}.user("me"));
+    const size_t children = scene->getChildrenCount();
+
+    manager().receivedNewGift(dict({{"rewardType", "1"}, {"amount", "5"}}));
+    EXPECT_TRUE(manager().getRecievedNewGift());
+    manager().receivedNewGift(dict({{"amount", "5"}}));
+    EXPECT_TRUE(m_links->calls.empty());
+    EXPECT_EQ(scene->getChildrenCount(), children);
+
+    manager().receivedNewGift(dict({{"rewardType", "0"}, {"amount", "5"}}));
+    EXPECT_EQ(m_links->calls, (std::vector<std::string>{"coins 5"}));
+    EXPECT_EQ(scene->getChildrenCount(), children + 1);
+    EXPECT_EQ(manager().getGameState()->getCoins(), 10u);
+
+    manager().receivedNewGift(nullptr);
+    EXPECT_FALSE(manager().getRecievedNewGift());
+    eng::Director::shutdown();
+}
+
+TEST_F(GameManagerTest, HintsSpentInPausedRoundsLeaveTheAcceptedGiftsOnly) {
+    SyncBuilder server = SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 0));
+    server.other->dictForKey("userProfile")
+        ->setText(R"({"00-HINT":{"received":[)"
+                  R"({"senderId":"a","receivedTime":"5","giftStatus":"00-PENDING"},)"
+                  R"({"senderId":"a","receivedTime":"5","giftStatus":"01-ACCEPTED"},)"
+                  R"({"senderId":"a","receivedTime":"5","giftStatus":"01-ACCEPTED"},)"
+                  R"({"senderId":"b","receivedTime":"5","giftStatus":"01-ACCEPTED"}]}})",
+                  "giftJson");
+    sync(server);
+    auto state = dict({{"timeRemaining", "31"}});
+    auto spent = eng::Array::create();
+    spent->addObject(dict({{"senderId", "a"}, {"receivedTime", "5"}}));
+    state->setObject(spent, "freeHintsConsumed");
+    manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(0), state);
+
+    manager().removeLocallSavedGamesGifts();
+    std::vector<std::string> left;
+    for (const auto& item : *manager().getUser()->getAllReceivedHintGifts()) {
+        const auto* gift = eng::cast<eng::Dictionary>(item.get());
+        left.push_back(gift->text("senderId") + " " + gift->text("giftStatus"));
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"a 00-PENDING", "a 01-ACCEPTED", "b 01-ACCEPTED"}));
+}
+
+TEST_F(GameManagerTest, CountsForMenusAndTheSavesLimit) {
+    sync(SyncBuilder{}
+             .user("me")
+             .add("curr-games", gameDict("g1", "me", "them", 1))
+             .add("curr-games", gameDict("g2", "me", "them", 3))
+             .add("curr-games", gameDict("g3", "me", "them", 1, 3))
+             .add("single-active", dict({{"gameID", "p1"}, {"initiaterID", "me"}, {"turnCount", "1"}})));
+    EXPECT_EQ(manager().getActiveGamesCount(), 1);  // only g1 waits for the opponent; g3 has ended
+    EXPECT_TRUE(manager().isTutorialAlreadyPlayed());
+    EXPECT_EQ(manager().getTotalActiveGamesCount(), 4);
+    EXPECT_FALSE(manager().isLocalSavedGameLimitExceed());
+    for (size_t i = 0; i < 3; ++i)
+        manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(i), dict({{"roundCoinUsed", "2"}}));
+    EXPECT_TRUE(manager().isLocalSavedGameLimitExceed());
+    EXPECT_EQ(manager().getSavedGamesCount(), 3);
+    EXPECT_EQ(manager().getLocallySavedGamesCost(), 6);
+}
+
 TEST_F(GameManagerTest, TutorialStepsOnlyGrowAndEndWithTheFirstFinishedMatch) {
     sync(SyncBuilder{}.user("me"));
     GameTutorialManager* tutorial = manager().getTutorialMGR();

@@ -1,0 +1,434 @@
+// Both players of a match meet the same questions, for each of the nine puzzles: a new guest finds a second
+// guest by user name, plays the first round by taps to its upload, and the second guest plays the same round from
+// the match's row; the question records both uploads carry, as the server keeps them, agree question by question,
+// and the round's review shows both players' answers. No category draws the keypad puzzle, so its first round is
+// opened over the match's category screen; the second player reaches it by taps like the others.
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "Journey.h"
+#include "engine/core/Random.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Json.h"
+#include "kit/WindowManager.h"
+#include "model/Game.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "net/Server.h"
+#include "round/CategorySelectionLayer.h"
+#include "social/PlayerSearch.h"
+
+using journey::Journey;
+
+namespace {
+
+float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
+float centreY(const Json::Value& node) { return node["box"][1].asFloat() + node["box"][3].asFloat() / 2; }
+bool between(const Json::Value& node, float low, float high) { return centreY(node) > low && centreY(node) < high; }
+std::string image(const Json::Value& node) { return node["image"].asString(); }
+bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return image(node) == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+/// The visible nodes that `match` accepts within the round (the screen it opened over stays beneath it).
+std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
+    std::vector<Json::Value> found;
+    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
+        if (!node["visible"].asBool()) return;
+        inside = inside || node["tag"].asInt() == 27007;
+        if (inside && match(node)) found.push_back(node);
+        for (const auto& child : node["children"])
+            visit(child, inside);
+    };
+    visit(game.tree(), false);
+    return found;
+}
+
+bool tapFirst(Journey& game, const std::vector<Json::Value>& nodes) {
+    if (nodes.empty()) return false;
+    return game.tapNode(nodes.front());
+}
+
+std::string myNick() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserNick() ? user->getUserNick()->value() : std::string{};
+}
+std::string myId() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
+}
+
+/// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
+class CardMemory {
+public:
+    void play(Journey& game) {
+        look(game);
+        std::vector<std::pair<int, int>> down;
+        for (const auto& card : inRound(game, [](const Json::Value& n) {
+                 const std::string picture = image(n);
+                 return startsWith(picture, "zx_ingame_memory_card") && picture != "zx_ingame_memory_cardback.png";
+             }))
+            down.push_back(key(card));
+        std::map<std::string, std::pair<int, int>> seen;
+        for (const auto& place : down) {
+            const auto known = m_faces.find(place);
+            if (known == m_faces.end()) continue;
+            const auto twin = seen.find(known->second);
+            if (twin != seen.end()) return turn(game, twin->second), turn(game, place);
+            seen[known->second] = place;
+        }
+        for (const auto& place : down)
+            if (!m_faces.count(place)) {
+                turn(game, place);
+                look(game);
+                for (const auto& other : down)
+                    if (other != place && m_faces.count(other) && m_faces.count(place) &&
+                        m_faces[other] == m_faces[place])
+                        return turn(game, other);
+                for (const auto& other : down)
+                    if (other != place) return turn(game, other);
+                return;
+            }
+        // Every face is known yet none pairs: the cards moved; look again.
+        m_faces.clear();
+        if (down.size() >= 2) turn(game, down[0]), turn(game, down[1]);
+    }
+
+private:
+    static std::pair<int, int> key(const Json::Value& node) {
+        return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};
+    }
+    void look(const Journey& game) {
+        for (const auto& face : inRound(game, [](const Json::Value& n) { return startsWith(image(n), "weight-"); }))
+            m_faces[key(face)] = image(face);
+    }
+    static void turn(Journey& game, std::pair<int, int> place) {
+        game.driver().tap(place.first * 20.0f, place.second * 20.0f);
+        game.wait(0.35);
+    }
+    std::map<std::pair<int, int>, std::string> m_faces;
+};
+
+/// The circles of the path; a player traces the first two of those that lit up and lifts the finger.
+void tracePath(Journey& game, std::vector<std::pair<float, float>>& lit) {
+    std::vector<std::pair<float, float>> ringed;
+    for (const auto& half :
+         inRound(game, [](const Json::Value& n) { return image(n) == "zx_ingame_memorypath_outersemicircle.png"; }))
+        ringed.emplace_back(centreX(half), centreY(half));
+    for (const auto& ring : ringed)
+        if (lit.empty() || std::hypot(lit.back().first - ring.first, lit.back().second - ring.second) > 30)
+            lit.push_back(ring);
+    if (!ringed.empty() || lit.size() < 2) return;
+    auto [x, y] = lit[0];
+    const auto [tx, ty] = lit[1];
+    game.driver().down(x, y);
+    for (int step = 1; step <= 6; ++step) {
+        game.driver().move(x + (tx - x) * step / 6, y + (ty - y) * step / 6);
+        game.wait(1 / 60.0);
+    }
+    game.driver().up(tx, ty);
+    lit.clear();
+    game.wait(0.6);
+}
+
+/// One move of a player who plays the puzzle on screen: a card, a piece, a bubble, an option or a key.
+struct Player {
+    int subCategory = 0;
+    CardMemory cards;
+    std::vector<std::pair<float, float>> lit;
+
+    void move(Journey& game) {
+        switch (subCategory) {
+            case 1:
+                return cards.play(game);
+            case 2:
+                // The row is shown, hidden, and then repeated from the objects below it.
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return startsWith(image(n), "weight-") && between(n, 150, 600);
+                         }));
+                return game.wait(0.3);
+            case 3:
+                return tracePath(game, lit);
+            case 4:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return startsWith(image(n), "weight-") && centreY(n) < 320;
+                         }));
+                return game.wait(1.2);
+            case 5:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return n["class"].asString() == "LabelTTF" && !n["text"].asString().empty() &&
+                                    between(n, 160, 910);
+                         }));
+                return game.wait(0.3);
+            case 6:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return startsWith(image(n), "zx-ingame-visual-pieces-bevel-") && between(n, 100, 450);
+                         }));
+                return game.wait(0.6);
+            case 7:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return n["class"].asString() == "LabelBMFont" && n["text"].asString() == "7" &&
+                                    between(n, 200, 650);
+                         }));
+                return game.wait(0.3);
+            case 8:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return startsWith(image(n), "zx_ingame_math_button-");
+                         }));
+                return game.wait(1.2);
+            case 9:
+                tapFirst(game, inRound(game, [](const Json::Value& n) {
+                             return n["class"].asString() == "LabelBMFont" && between(n, 230, 380);
+                         }));
+                return game.wait(1.2);
+            default:
+                return game.wait(0.5);
+        }
+    }
+};
+
+const char* const kScreens[] = {"",
+                                "CardPair",
+                                "CardSequence",
+                                "CircleSequence",
+                                "WeightQuestionLayer",
+                                "NumberOrder",
+                                "PuzzleLayer",
+                                "MissingAns",
+                                "MissingOp",
+                                "MissingAnswerOption"};
+
+/// Plays the round on screen to the end of its clock, through the first match's power-up prompts (each waits for
+/// its button), until the round has handed over after its upload.
+void playRound(Journey& game, int subCategory) {
+    const std::string screen = kScreens[subCategory];
+    for (int frame = 0; frame < 900 && !game.showsClass(screen); ++frame) {
+        game.wait(1 / 60.0);
+        // A new player first meets the puzzle's how-to window; its play button starts the round.
+        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
+    }
+    ASSERT_TRUE(game.showsClass(screen));
+    for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
+         ++frame)
+        game.wait(1 / 60.0);
+    Player player{subCategory, {}, {}};
+    // Bounded by the game's own time: the clock's minute, its prompts and the upload.
+    for (int step = 0; step < 3000 && game.showsClass(screen); ++step) {
+        game.wait(0.05);
+        // After the upload a message may tell how near the leaderboard's top the round came.
+        if (auto ok = game.findShown("Ok")) {
+            game.tapNode(ok);
+            game.wait(0.5);
+            continue;
+        }
+        if (findPicture(game, "zx-tutorial-arrow.png")) {
+            auto buttons = game.find([](const Json::Value& node) {
+                return image(node) == "zx-powerup-time.png" || image(node) == "zx-powerup-hint.png";
+            });
+            if (!buttons.empty()) game.tapNode(buttons.back());
+            game.wait(0.5);
+            continue;
+        }
+        if (game.find([](const Json::Value& n) { return n["tag"].asInt() == 605; }).empty())
+            player.move(game);
+        else
+            game.wait(0.5);
+    }
+    if (game.showsClass(screen)) game.shot("replay-" + screen + "-stuck");
+    ASSERT_FALSE(game.showsClass(screen)) << "the round hands over once it is uploaded";
+}
+
+void reachMenuAsGuest(Journey& game) {
+    game.wait(1.0);
+    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+/// From the category screen of the match: the category's tile, with the seed standing for the game's draw.
+void chooseCategory(Journey& game, const char* tile, uint32_t seed) {
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
+    eng::random().seed(seed);
+    if (tile) {
+        ASSERT_TRUE(game.tapNode(findPicture(game, tile)));
+        return;
+    }
+    // No category draws the keypad puzzle: its first round is opened over the match's category screen, as the
+    // round screens open it, and the match records it as played.
+    eng::Node* scene = eng::Director::shared().getRunningScene();
+    auto* screen = scene ? scene->getChildByTag<CategorySelectionLayer>(CategorySelectionLayer::kTag) : nullptr;
+    ASSERT_TRUE(screen && screen->getGame());
+    GameManager::sharedManager()->setCurrentGame(screen->getGame());
+    WindowManager::sharedWindowManager()->showMathWindow(nullptr, nullptr, kTransitionOverlay);
+}
+
+// A screen that offers the search, as the search's own journey hosts it: the main menu's user-name choice does not
+// open it yet.
+class SearchScreen : public eng::Node, public SearchHost {
+public:
+    void updateActivePopup(eng::Node* popup) override { active = popup; }
+    void releaseActivePopup(eng::Object*) override { active.reset(); }
+    eng::Weak<eng::Node> active;
+};
+
+/// The first player: finds the second by user name and challenges them from the result's row.
+void challenge(Journey& game, const std::string& nick) {
+    eng::Ref<SearchScreen> host = eng::make<SearchScreen>();
+    eng::Director::shared().getRunningScene()->addChild(host);
+    PlayerSearch::openFindPopup(host.get());
+    game.wait(1);
+    const auto boxes = game.findClass("EditBox");
+    ASSERT_EQ(boxes.size(), 1u);
+    game.typeInto(boxes[0], nick);
+    ASSERT_TRUE(game.tapText("search"));
+    game.wait(1.5);
+    std::optional<Json::Value> row;
+    for (const auto& cell : game.findClass("SearchPlayerPlayCell")) {
+        std::function<bool(const Json::Value&)> names = [&](const Json::Value& node) {
+            if (node["text"].asString() == nick) return true;
+            for (const auto& child : node["children"])
+                if (names(child)) return true;
+            return false;
+        };
+        if (names(cell)) row = cell;
+    }
+    ASSERT_TRUE(row) << nick << " is found";
+    const Json::Value& box = (*row)["box"];  // the play button sits at the row's right end
+    game.driver().tap(box[0].asFloat() + box[2].asFloat() * 0.85f, box[1].asFloat() + box[3].asFloat() / 2);
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("ScoreLayer"));
+}
+
+/// The score screen's row of round 1, which opens its review.
+std::optional<Json::Value> firstRoundRow(const Journey& game) {
+    auto found = game.find([&](const Json::Value& node) {
+        if (node["class"].asString() != "MenuItemImage" || node["tag"].asInt() != 1) return false;
+        for (const auto& child : node["children"])
+            if (image(child) == "zx-summary-round-cell.png") return true;
+        return false;
+    });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+/// The first round's question records of both players, as the server keeps the match.
+std::pair<Json::Value, Json::Value> storedRound(Journey& game, const std::string& first, const std::string& second) {
+    Game* match = GameManager::sharedManager()->getCurrentGame();
+    if (!match || !match->getGameID()) return {};
+    Json::Value round;
+    Server::sharedServer()->getGame(match->getGameID()->value(), [&](eng::HttpClient*, eng::HttpResponse* response) {
+        const Json::Value reply = eng::json::parseOrNull(response ? response->getResponseData() : std::string{});
+        round = eng::json::parseOrNull(eng::json::asText(eng::json::member(reply["gameData"], "jsonData01")));
+    });
+    game.wait(1);
+    return {round[first], round[second]};
+}
+
+struct Case {
+    int subCategory;
+    const char* tile;
+    uint32_t seed;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << kScreens[c.subCategory] << " from " << (c.tile ? c.tile : "the category screen");
+}
+
+class ReplayJourneyTest : public testing::TestWithParam<Case> {};
+
+TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheReviewShowsBoth) {
+    const Case c = GetParam();
+    static std::unique_ptr<desktop::LocalSetup> server;
+    if (!server) {
+        desktop::LaunchOptions options;
+        options.dataDir = journey::freshFolder("replay-server");
+        server = std::make_unique<desktop::LocalSetup>(options);
+        ASSERT_TRUE(server->prepare());
+    }
+    const std::string name = kScreens[c.subCategory];
+    const std::string firstFolder = journey::freshFolder("replay-a-" + name);
+    const std::string secondFolder = journey::freshFolder("replay-b-" + name);
+    std::string secondNick, secondId, firstNick, firstId;
+    {
+        Journey game(secondFolder, server->serverUrl());
+        ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
+        secondNick = myNick();
+        secondId = myId();
+    }
+    ASSERT_FALSE(secondNick.empty());
+    {
+        Journey game(firstFolder, server->serverUrl());
+        ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
+        firstNick = myNick();
+        firstId = myId();
+        ASSERT_NO_FATAL_FAILURE(challenge(game, secondNick));
+        ASSERT_NO_FATAL_FAILURE(chooseCategory(game, c.tile, c.seed));
+        ASSERT_NO_FATAL_FAILURE(playRound(game, c.subCategory));
+        game.shot("replay-" + name + "-first");
+    }
+    Journey game(secondFolder, server->serverUrl());
+    ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
+    auto row = game.find([&](const Json::Value& node) { return node["text"].asString().starts_with(firstNick); });
+    ASSERT_FALSE(row.empty()) << "the match waits in its row";
+    game.tapNode(row.front());
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("ScoreLayer"));
+    ASSERT_TRUE(game.tapNode(game.findShown("Accept"))) << "the invitation is accepted";
+    game.wait(2);
+    ASSERT_NO_FATAL_FAILURE(chooseCategory(game, c.tile ? c.tile : "zx-category-maths.png", c.seed + 1000));
+    ASSERT_NO_FATAL_FAILURE(playRound(game, c.subCategory));
+    game.wait(2);
+    game.shot("replay-" + name + "-second");
+
+    const auto [theirs, mine] = storedRound(game, firstId, secondId);
+    ASSERT_TRUE(theirs.isArray() && mine.isArray());
+    ASSERT_GE(theirs.size(), 2u) << "the first player answered questions";
+    ASSERT_GE(mine.size(), 1u);
+    // The second player goes on with questions of their own once the first player's run out.
+    const Json::ArrayIndex both = std::min(theirs.size(), mine.size());
+    Json::ArrayIndex same = 0;
+    while (same < both && mine[same]["question"] == theirs[same]["question"])
+        ++same;
+    EXPECT_EQ(same, both) << "question " << same + 1 << " differs:\n"
+                          << (same < both ? mine[same]["question"].toStyledString() + "against\n" +
+                                                theirs[same]["question"].toStyledString()
+                                          : std::string{});
+
+    ASSERT_TRUE(game.showsClass("ScoreLayer"));
+    ASSERT_TRUE(game.tapNode(firstRoundRow(game)));
+    game.wait(1.5);
+    EXPECT_FALSE(
+        game.find([](const Json::Value& n) { return n["class"].asString().ends_with("ReviewWindow"); }).empty());
+    // The keypad puzzle's page shows the equation and its answer alone: the typed answers are not shown.
+    const size_t sides = c.subCategory == 7 ? 0 : 2;
+    EXPECT_EQ(game.find([](const Json::Value& n) { return image(n) == "zx-review-display-picture-box.png"; }).size(),
+              sides)
+        << "both players' answers to the first question";
+    game.shot("replay-" + name + "-review");
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+}
+
+// The seeds draw each category's puzzles; the maths category draws only its operator and answer options puzzles.
+INSTANTIATE_TEST_SUITE_P(Puzzles, ReplayJourneyTest,
+                         testing::Values(Case{1, "zx-category-memory.png", 2}, Case{2, "zx-category-memory.png", 5},
+                                         Case{3, "zx-category-memory.png", 1}, Case{4, "zx-category-logic.png", 1},
+                                         Case{5, "zx-category-logic.png", 2}, Case{6, "zx-category-visual.png", 1},
+                                         Case{7, nullptr, 0}, Case{8, "zx-category-maths.png", 1},
+                                         Case{9, "zx-category-maths.png", 2}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return std::string(kScreens[info.param.subCategory]);
+                         });
+
+}  // namespace
