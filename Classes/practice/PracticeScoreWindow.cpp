@@ -258,9 +258,12 @@ void PracticeScoreWindow::showPracticeCategory(float) {
 void PracticeScoreWindow::reviewRound(int round) {
     sounds().playNewGameButtonPressed("review");
     if (!m_game || round < 0 || round > 2) return;
+    // A practice round played on this device is listed among the played kinds before its round data comes back.
     const eng::Array* rounds = m_game->getRoundData();
-    const bool available = rounds && static_cast<int>(rounds->count()) > round;
-    const int kind = numberAt(m_game->getPlayedCategoryIds(), static_cast<size_t>(round));
+    const eng::Array* played = m_game->getPlayedCategoryIds();
+    const bool available =
+        (rounds && static_cast<int>(rounds->count()) > round) || (played && static_cast<int>(played->count()) > round);
+    const int kind = numberAt(played, static_cast<size_t>(round));
     if (available && kind >= 1 && kind <= 9) return showReviewWindow(kind, round);
     WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }

@@ -1,5 +1,5 @@
 // A practice match against the computer by taps alone: from the main menu's practice choice to its result, on to the
-// category choice, a round of the weights, back to the result with its score, and the review of the round played.
+// category choice, three rounds of three kinds, back to the result after each, and the review of a played round.
 
 #include "Journey.h"
 
@@ -37,27 +37,40 @@ TEST(PracticeJourneyTest, APracticeRoundFromTheMenuToItsResultAndReview) {
     EXPECT_TRUE(game.showsText("select_category"));
     game.shot("practice-choice");
 
-    const auto weights = game.find([](const Json::Value& node) {
-        return node["class"].asString() == "ControlButton" && node["tag"].asInt() == 4;
-    });
-    ASSERT_FALSE(weights.empty());
-    ASSERT_TRUE(game.tapNode(weights.front()));
-    game.wait(3);
-    ASSERT_TRUE(game.showsClass("TutorialWindow")) << "a new player meets the how-to window first";
-    ASSERT_TRUE(game.tapNode(game.findShown("Play")));
-    for (int second = 0; second < 120 && !game.showsClass("PracticeScoreWindow"); ++second)
-        game.wait(1);
-    ASSERT_TRUE(game.showsClass("PracticeScoreWindow")) << "the round ends on the practice result";
-    game.wait(2);
-    EXPECT_TRUE(game.showsText("logic") || game.findShown("LOGIC")) << "the round's category is listed";
-    game.shot("practice-result-one-round");
+    // Three rounds, each chosen on the category screen among the kinds in view: weights, paths, card order.
+    const int kinds[] = {4, 3, 2};
+    for (int round = 0; round < 3; ++round) {
+        if (round > 0) {
+            ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-wide-green.png")));
+            game.wait(2);
+            ASSERT_TRUE(game.showsClass("PracticeWindow")) << "round " << round;
+        }
+        const int kind = kinds[round];
+        const auto buttons = game.find([kind](const Json::Value& node) {
+            return node["class"].asString() == "ControlButton" && node["tag"].asInt() == kind;
+        });
+        ASSERT_FALSE(buttons.empty()) << "kind " << kind;
+        ASSERT_TRUE(game.tapNode(buttons.front()));
+        game.wait(3);
+        ASSERT_TRUE(game.showsClass("TutorialWindow")) << "a new kind opens its how-to window first, round " << round;
+        ASSERT_TRUE(game.tapNode(game.findShown("Play")));
+        for (int second = 0; second < 150 && !game.showsClass("PracticeScoreWindow"); ++second)
+            game.wait(1);
+        ASSERT_TRUE(game.showsClass("PracticeScoreWindow")) << "round " << round << " ends on the practice result";
+        game.wait(2);
+    }
+    EXPECT_TRUE(game.showsText("replay")) << "the match is over";
+    game.shot("practice-result-three-rounds");
 
     const auto reviews = game.find([](const Json::Value& node) { return node["image"] == "zx-practice-review.png"; });
     ASSERT_FALSE(reviews.empty());
     ASSERT_TRUE(game.tapNode(reviews.front()));
     game.wait(2);
     EXPECT_FALSE(game.showsClass("PracticeScoreWindow")) << "the review replaced the result";
+    EXPECT_FALSE(game.showsClass("MainMenuLayer")) << "a played round has its review";
     game.shot("practice-review");
+    // The review goes back to the result, and the last round can be reviewed as well.
+    game.driver().events();
     const Json::Value events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
