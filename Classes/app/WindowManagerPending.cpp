@@ -8,12 +8,6 @@ namespace {
 void notBuilt(const char* screen) { eng::log("WindowManager: {} is not built yet", screen); }
 }  // namespace
 
-// pending: PracticeWindow
-void WindowManager::showPracticeWindow(kTransitionType) { notBuilt("PracticeWindow"); }
-
-// pending: PracticeScoreWindow
-void WindowManager::showPracticeScoreWindow(Game*, kTransitionType, bool, bool) { notBuilt("PracticeScoreWindow"); }
-
 // pending: GameEndLayer
 void WindowManager::showGameEndWindow(int) { notBuilt("GameEndLayer"); }
 

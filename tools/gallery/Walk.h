@@ -94,4 +94,6 @@ void shootAccount(Album& album);
 
 void shootGifts(Album& album);
 
+void shootPractice(Album& album);
+
 }  // namespace gallery

@@ -45,6 +45,8 @@ int main(int argc, char** argv) {
     gallery::shootAccount(album);
 
     gallery::shootGifts(album);
+
+    gallery::shootPractice(album);
     fs::remove_all(work);
 
     std::ofstream index(out / "index.html");

@@ -7,6 +7,7 @@
 #include "ReviewFixture.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FacebookConnectPopup.h"
+#include "practice/PracticeScoreWindow.h"
 #include "round/ReviewQuestionTypeA.h"
 #include "round/ReviewQuestionTypeB.h"
 #include "round/puzzles/maths/MissingAnsReviewWindow.h"
@@ -177,7 +178,7 @@ TEST_F(ReviewWindowTest, APracticeReviewShowsThePlayerAloneAndGoesBackToItsResul
     EXPECT_EQ(images(*review->getPage()).count("zx-review-display-picture-box.png"), 1u);
     review->backBtnPressed(nullptr);
     deliver(30);
-    EXPECT_TRUE(logHolds("PracticeScoreWindow")) << "back to the practice results";
+    EXPECT_TRUE(shows<PracticeScoreWindow>()) << "back to the practice results";
     EXPECT_NE(std::find(m_sounds.begin(), m_sounds.end(), "sfx_play_button.ogg"), m_sounds.end());
 
     auto played = match(5, {{true, true}});
