@@ -28,7 +28,6 @@
 using eng::Ref;
 
 namespace {
-constexpr int kFieldZ = 200;
 constexpr float kFieldHeight = 188 / 3.3f;
 
 User* profile() { return GameManager::sharedManager()->getUser(); }

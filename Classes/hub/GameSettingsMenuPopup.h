@@ -13,6 +13,7 @@ public:
     static constexpr int kSoundOffTag = 1024;
 
     static eng::Ref<GameSettingsMenuPopup> create(Callback callback);
+    using ZXPopup::init;
     virtual bool init(Callback callback);
     void setWindowData(Callback callback);
     /// Mutes or unmutes the game and shows which it now is.

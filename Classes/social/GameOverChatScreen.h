@@ -14,6 +14,7 @@ public:
 
     /// `parent` is watched, not owned; it may be null.
     static eng::Ref<GameOverChatScreen> create(Game* game, ChatParent* parent);
+    using UILayerColour::init;
     bool init(Game* game, ChatParent* parent);
     void showHUD();
 
