@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "server/Json.h"
 
@@ -81,6 +82,21 @@ std::optional<Json::Value> Content::coinPack(const std::string& productId) const
     for (const Json::Value& pack : packs)
         if (pack.isObject() && json::text(pack, "productId") == productId) return pack;
     return std::nullopt;
+}
+
+std::optional<std::string> Content::socialPicture(const std::string& socialId) const {
+    const Json::Value items = catalogue("avatars")["itemDict"];
+    std::vector<std::string> keys;
+    for (const std::string& id : items.getMemberNames()) {
+        const Json::Value resources = json::parse(json::text(items[id], "resources")).value_or(Json::Value{});
+        const std::string key = resources.isObject() ? json::text(resources["b-icon"], "id") : std::string{};
+        if (!key.empty()) keys.push_back(key);
+    }
+    if (keys.empty()) return std::nullopt;
+    std::uint32_t hash = 2166136261u;  // FNV-1a: the same picture for an id on every start
+    for (const unsigned char c : socialId)
+        hash = (hash ^ c) * 16777619u;
+    return resource(keys[hash % keys.size()]);
 }
 
 std::optional<std::string> Content::resource(const std::string& key) const {

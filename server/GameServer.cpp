@@ -96,6 +96,15 @@ bool GameServer::start() {
         }
         res.set_content(*bytes, "application/octet-stream");
     });
+    // The local social network's account pictures, which the game shows for players signed in with it.
+    m_http->Get(R"(/social/([^/]+)/picture)", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto bytes = m_service->socialPicture(req.matches[1]);
+        if (!bytes) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(*bytes, "image/png");
+    });
 
     m_port = m_options.port > 0 ? (m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1)
                                 : m_http->bind_to_any_port(m_options.host);

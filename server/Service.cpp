@@ -112,6 +112,10 @@ Json::Value Service::leaderboard(const std::string& categoryWord) {
 
 std::optional<std::string> Service::resource(const std::string& key) const { return m_content.resource(key); }
 
+std::optional<std::string> Service::socialPicture(const std::string& socialId) const {
+    return m_content.socialPicture(socialId);
+}
+
 int Service::tickBots(double delaySeconds, bool invite) {
     const std::lock_guard lock{m_mutex};
     int played = 0;

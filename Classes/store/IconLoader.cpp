@@ -121,7 +121,10 @@ std::string IconLoader::socialPictureAddress(const std::string& socialId) {
     std::string address = Settings::shared().text("socialPictureURL");
     const size_t slot = address.find("%s");
     if (slot == std::string::npos) return {};
-    return address.replace(slot, 2, SafePath::encodeSegment(socialId));
+    address.replace(slot, 2, SafePath::encodeSegment(socialId));
+    // A path alone names the game server's own copy, as the local social network has it.
+    if (address.starts_with('/')) address.insert(0, Server::sharedServer()->serverBaseURL());
+    return address;
 }
 
 void IconLoader::loadPlayerPicture(const std::string& socialId, bool useSocialPicture, const std::string& avatarId,

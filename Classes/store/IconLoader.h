@@ -36,7 +36,7 @@ public:
     void loadPlayerPicture(const std::string& socialId, bool useSocialPicture, const std::string& avatarId,
                            bool showSpinner);
     /// The social network's picture address for an id (the setting "socialPictureURL", the id one address segment);
-    /// empty when the setting has no "%s".
+    /// empty when the setting has no "%s". A setting that starts with "/" is a path on the game server.
     static std::string socialPictureAddress(const std::string& socialId);
 
     void onExit() override;

@@ -39,6 +39,19 @@ TEST(Catalogues, StoresListsAndResourcesComeFromTheContentFolder) {
     }
 }
 
+TEST(Catalogues, TheLocalSocialNetworksPicturesAreAvatarsPictures) {
+    Harness h;
+    for (const char* id : {"fb-1", "%D9%85%D8%B1%D8%AD%D8%A8%D8%A7", "x"}) {
+        const auto picture = h.http().Get(std::string("/social/") + id + "/picture?width=200&height=200");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->status, 200) << id;
+        EXPECT_EQ(picture->body, "PICTURE") << id;  // the only avatar with a big icon
+    }
+    const auto none = h.http().Get("/social//picture");
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->status, 404);
+}
+
 TEST(Catalogues, LeaderboardsCarryThreePeriodsAndTheRankedProfiles) {
     Harness h;
     const std::string ann = h.registerPlayer("ann@example.org");

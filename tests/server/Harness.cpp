@@ -58,7 +58,8 @@ void writeContent(const std::filesystem::path& folder) {
       "rootDict": {"avatars": {"id": "avatars", "title": "Avatars"}},
       "groupDict": {"male": {"id": "male", "title": "Male Avatars", "parentList": ["avatars"]}},
       "itemDict": {"avatar-free": {"id": "avatar-free", "price": 0, "parentList": ["male"]},
-                   "avatar-paid": {"id": "avatar-paid", "price": 4, "parentList": ["male"]}}})");
+                   "avatar-paid": {"id": "avatar-paid", "price": 4, "parentList": ["male"],
+                                   "resources": "{\"b-icon\": {\"id\": \"n1\"}}"}}})");
     writeFile(folder / "inapp.json", R"({"version": 1, "dataList": [
       {"productId": "coins.small", "reward": "20", "isEnabled": 1, "reuseableType": "01-CONSUMEABLE",
        "salePercentage": 0, "displayPrice": "0.99"},

@@ -16,9 +16,8 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         eng::Director::shared().runWithScene(eng::Scene::create());
-        // The rows' scene files, straight from the sources.
-        const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../resources/scenes";
-        eng::FileUtils::shared().addSearchPath(std::filesystem::weakly_canonical(sources).string() + "/");
+        // The rows' scene files, from the built resources.
+        if (const char* res = std::getenv("DEXAMORA_RES")) eng::FileUtils::shared().setResourceRoot(res);
         signIn("me");
     }
     void TearDown() override {

@@ -13,10 +13,7 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         eng::Director::shared().runWithScene(eng::Scene::create());
-        const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../resources/scenes";
-        // The built pictures when the test runner names them; the scene files straight from the sources.
         if (const char* res = std::getenv("DEXAMORA_RES")) eng::FileUtils::shared().setResourceRoot(res);
-        eng::FileUtils::shared().addSearchPath(std::filesystem::weakly_canonical(sources).string() + "/");
     }
     void TearDown() override {
         BlockingLayer::removeBlockingLayer(0);

@@ -40,9 +40,7 @@ protected:
     void SetUp() override {
         ModelFixture::SetUp();
         eng::Director::shared().runWithScene(eng::Scene::create());
-        const auto sources = std::filesystem::path(__FILE__).parent_path() / "../../../resources/scenes";
         if (const char* res = std::getenv("DEXAMORA_RES")) eng::FileUtils::shared().setResourceRoot(res);
-        eng::FileUtils::shared().addSearchPath(std::filesystem::weakly_canonical(sources).string() + "/");
         SyncBuilder builder;
         builder.user("me");
         manager().setData(builder.build().get());

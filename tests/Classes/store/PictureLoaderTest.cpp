@@ -1,5 +1,6 @@
 #include "bridges/JavaHandles.h"
 #include "engine/java/JavaBridge.h"
+#include "net/Server.h"
 #include "store/IconLoader.h"
 #include "store/ResourceIconLoader.h"
 #include "store/VItem.h"
@@ -199,6 +200,14 @@ TEST_F(PictureLoaderTest, APlayersPictureIsTheSocialOneTheCurrentAvatarOrTheDefa
     }
     // A stale thumbnail goes before its download, and also when the item has no key to fetch a new one by.
     EXPECT_EQ(m_java->deleted, (std::vector<std::string>{thumb, manager().getItem("bare")->getThumbPath(false)}));
+}
+
+TEST_F(PictureLoaderTest, ASocialPicturePathIsAskedOfTheGameServer) {
+    ASSERT_TRUE(Settings::shared().loadFromText(R"({"socialPictureURL": "/social/%s/picture?width=200"})"));
+    EXPECT_EQ(IconLoader::socialPictureAddress("fb 1"),
+              Server::sharedServer()->serverBaseURL() + "/social/fb%201/picture?width=200");
+    ASSERT_TRUE(Settings::shared().loadFromText(R"({"socialPictureURL": "https://pics.test/%s/200"})"));
+    EXPECT_EQ(IconLoader::socialPictureAddress("fb1"), "https://pics.test/fb1/200");
 }
 
 TEST_F(PictureLoaderTest, ACachedPictureShowsAtOnceWithoutADownload) {
