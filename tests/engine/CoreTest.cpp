@@ -29,7 +29,7 @@ TEST(Ref, OwnsAndWeakWatches) {
     Weak<Probe> watch;
     {
         Ref<Probe> a = make<Probe>(&deaths);
-        Ref<Probe> b = a;
+        Ref<Probe> b = a;  // NOLINT(performance-unnecessary-copy-initialization): the second owner is the point
         watch = a.get();
         EXPECT_EQ(a->referenceCount(), 2);
         EXPECT_EQ(watch.get(), a.get());

@@ -196,19 +196,19 @@ Json::Value Driver::events() {
     return out;
 }
 
-void Driver::noteSound(std::string name) { m_sounds.append(std::move(name)); }
-void Driver::noteJavaCall(std::string call) { m_javaCalls.append(std::move(call)); }
-void Driver::noteMessageBox(std::string title, std::string message) {
+void Driver::noteSound(const std::string& name) { m_sounds.append(name); }
+void Driver::noteJavaCall(const std::string& call) { m_javaCalls.append(call); }
+void Driver::noteMessageBox(const std::string& title, const std::string& message) {
     Json::Value box(Json::objectValue);
-    box["title"] = std::move(title);
-    box["message"] = std::move(message);
-    m_messageBoxes.append(box);
+    box["title"] = title;
+    box["message"] = message;
+    m_messageBoxes.append(std::move(box));
 }
-void Driver::noteMissing(std::string kind, std::string name) {
+void Driver::noteMissing(const std::string& kind, const std::string& name) {
     Json::Value item(Json::objectValue);
-    item["kind"] = std::move(kind);
-    item["name"] = std::move(name);
-    m_missing.append(item);
+    item["kind"] = kind;
+    item["name"] = name;
+    m_missing.append(std::move(item));
 }
 
 Json::Value Driver::run(std::string_view line) {

@@ -74,10 +74,10 @@ public:
     Json::Value events();
 
     /// What happened since the last events() call.
-    void noteSound(std::string name);
-    void noteJavaCall(std::string call);
-    void noteMessageBox(std::string title, std::string message);
-    void noteMissing(std::string kind, std::string name);
+    void noteSound(const std::string& name);
+    void noteJavaCall(const std::string& call);
+    void noteMessageBox(const std::string& title, const std::string& message);
+    void noteMissing(const std::string& kind, const std::string& name);
 
 private:
     void frame(bool finishRequests);
