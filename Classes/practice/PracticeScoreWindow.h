@@ -76,6 +76,8 @@ public:
     void startRandomGame();
     void acceptMoreRandomGames(eng::Object* sender);
     void rejectMoreRandomGames(eng::Object* sender);
+    /// The extra cost is agreed: the coin store when the coins do not cover it, else the request for an opponent.
+    void startChargedRandomGame();
     void showFindPlayer();
     void playWithFriend();
     void fbConnectShowFacebookFriends();

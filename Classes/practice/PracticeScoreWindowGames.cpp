@@ -3,6 +3,8 @@
 #include "bridges/FacebookManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuItem.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
@@ -23,6 +25,10 @@ using eng::Ref;
 namespace {
 constexpr int kBlockerOwner = 0;
 constexpr int kPopupZ = 100;
+constexpr const char* kChargeKnownKey = "max-random-popup";
+void disableButton(eng::Object* sender) {
+    if (auto* button = dynamic_cast<eng::MenuItem*>(sender)) button->setEnabled(false);
+}
 FacebookManager& social() { return *FacebookManager::sharedFacebookManager(); }
 bool hasSocialId() {
     const User* user = GameManager::sharedManager()->getUser();
@@ -32,7 +38,12 @@ bool hasSocialId() {
 
 void PracticeScoreWindow::startRandomGame() {
     SoundManager::sharedSoundManager()->playNewGameButtonPressed("random");
-    switch (MatchStarter::judgeRandom(MatchStarter::purse(), false)) {
+    const MatchStarter::Purse purse = MatchStarter::purse();
+    if (purse.coins < purse.startCost) {
+        showInAppWindow(true);
+        return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+    }
+    switch (MatchStarter::judgeRandom(purse, false)) {
         case MatchStarter::Verdict::CoinStore:
             showInAppWindow(true);
             return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
@@ -41,6 +52,8 @@ void PracticeScoreWindow::startRandomGame() {
         case MatchStarter::Verdict::AskAboutCharge:
             break;
     }
+    // A player who has been told once about the charge is not asked again.
+    if (eng::UserDefault::shared().getBoolForKey(kChargeKnownKey)) return startChargedRandomGame();
     Ref<BinaryOptionPopup> question = MatchStarter::createChargeQuestion(
         {this, &PracticeScoreWindow::rejectMoreRandomGames}, {this, &PracticeScoreWindow::acceptMoreRandomGames});
     if (!question || !getParent()) return;
@@ -53,10 +66,18 @@ void PracticeScoreWindow::closeScreenPopup() {
     m_screenPopup = nullptr;
 }
 
-void PracticeScoreWindow::rejectMoreRandomGames(eng::Object*) { closeScreenPopup(); }
-
-void PracticeScoreWindow::acceptMoreRandomGames(eng::Object*) {
+void PracticeScoreWindow::rejectMoreRandomGames(eng::Object* sender) {
+    disableButton(sender);
     closeScreenPopup();
+}
+
+void PracticeScoreWindow::acceptMoreRandomGames(eng::Object* sender) {
+    disableButton(sender);
+    closeScreenPopup();
+    startChargedRandomGame();
+}
+
+void PracticeScoreWindow::startChargedRandomGame() {
     if (MatchStarter::judgeRandom(MatchStarter::purse(), true) == MatchStarter::Verdict::CoinStore) {
         showInAppWindow(true);
         return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");

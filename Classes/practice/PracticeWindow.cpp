@@ -6,15 +6,22 @@
 
 #include "engine/actions/Spawn.h"
 #include "engine/core/MessageBox.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/AlertMessagePopup.h"
+#include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "net/Server.h"
+#include "net/ServerReply.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -24,6 +31,13 @@ using eng::Ref;
 namespace {
 SoundManager& sounds() { return *SoundManager::sharedSoundManager(); }
 GameState* state() { return GameManager::sharedManager()->getGameState(); }
+std::string localized(const char* key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+constexpr const char* kPendingCoinsKey = "prac-coins";  // coins spent offline, still to be taken by the server
+constexpr int kBlockerOwner = 0;
+constexpr int kCoinsOutOfStep = 301;
+void showAlert(eng::Ref<AlertMessagePopup> alert) {
+    if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene && alert) scene->addChild(alert, 100);
+}
 unsigned randomDraw() {
     static std::mt19937 engine{std::random_device{}()};
     return static_cast<unsigned>(engine());
@@ -213,7 +227,39 @@ void PracticeWindow::showPracticeCategory(float) {
     if (!state()->decreaseCoins(startCost())) return;
     m_coinsTaken = true;
     m_pendingCoins = 0;
-    startRound();
+    const int owed = eng::UserDefault::shared().getIntegerForKey(kPendingCoinsKey);
+    if (owed < 1) return startRound();
+    BlockingLayer::addBlockingLayerWithText(localized("please_wait"), kBlockerOwner);
+    Server::sharedServer()->deductCoins(owed, {this, &PracticeWindow::coinDeductRequestCompleted});
+}
+
+void PracticeWindow::coinDeductRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    const ServerReply reply{response};
+    if (reply.ok() && !reply.json().empty()) {
+        if (state()) state()->takeCoinReply(reply.dictionary().get());
+        eng::UserDefault::shared().setIntegerForKey(kPendingCoinsKey, 0);
+        eng::UserDefault::shared().flush();
+        if (isRunning()) startRound();
+        return;
+    }
+    // The round did not start: the player may leave again.
+    m_coinsTaken = false;
+    if (!isRunning()) return;
+    if (reply.hasErrors() && reply.errorCode() == kCoinsOutOfStep) {
+        if (state()) state()->setReSyncRequired(true);
+        Ref<AlertMessagePopup> alert = AlertMessagePopup::create(localized("oops"), localized("server_sync_issue"),
+                                                                 this, &PracticeWindow::showMainMenu);
+        if (alert) alert->setButtonText("Resync");
+        return showAlert(alert);
+    }
+    if (reply.hasErrors() && reply.errorCode() != 0) return;
+    showAlert(AlertMessagePopup::create(localized("oops"), localized("server_unreachable_try_again_later"),
+                                        "zx-popup.png", true));
+}
+
+void PracticeWindow::showMainMenu(eng::Object*) {
+    WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }
 
 void PracticeWindow::startRound() {

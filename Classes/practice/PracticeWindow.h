@@ -3,6 +3,7 @@
 // random, help and back, over the coin bar. A choice costs the coins of a new game; the round then opens over this
 // screen, which goes two seconds later. Built from the scene file "practice-screen".
 
+#include "engine/net/HttpClient.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scenefile/AnimationManager.h"
 #include "engine/scenefile/LayerLoader.h"
@@ -40,6 +41,9 @@ public:
     void startRound();
     void removeWithDelay(float dt);
     void selectRandomSubCatForSelectedCat();
+    /// The server's answer to taking the coins spent offline; the round starts once they are taken.
+    void coinDeductRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void showMainMenu(eng::Object* sender);
 
     /// The puzzle kind a category draws from `random`: memory 1-3, logic 4-5, maths 8-9, visual 6; 0 for another.
     static int subCategoryForCategory(int category, unsigned random);

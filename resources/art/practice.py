@@ -4,3 +4,9 @@ add("zx-practice-review.png", "button", (96, 68), colour="blue", emoji="\U0001f5
     variants=NORMAL_PRESSED)
 add("zx-practice-connect.png", "button", (170, 80), colour="blue", emoji="\U0001f465", emoji_scale=0.6,
     variants=NORMAL_PRESSED)
+# The power-up choice: an empty slot waits for a power-up picture (shown at scale 0.8 over it).
+add("zx-practice-powerup-slot.png", "tile", (130, 136), colour="sky", radius=28)
+# The plain end screen built in code: background, logo at the top left and its one button.
+add("background.png", "background", (W, H), colour="round")
+add("logo.png", "words", (300, 90), label="Dexamora", font="logo", label_size=48, ink="#ffd966", outline="#06243c")
+add("moregames-button.png", "button", (260, 84), colour="blue")

@@ -5,8 +5,13 @@
 #include <cctype>
 
 #include "Journey.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/TextInput.h"
 #include "kit/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "net/Server.h"
 #include "server/GameServer.h"
 #include "server/Settings.h"
 
@@ -69,6 +74,52 @@ void replaceText(Journey& game, const Json::Value& box, const std::string& text)
 
 bool shows(const Journey& game, const std::string& text) {
     return !game.find([&](const Json::Value& n) { return n.get("text", "").asString() == text; }).empty();
+}
+
+std::string playerId() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
+}
+
+/// The player's first round against the opponent, as the round controller uploads it.
+void startMatchOnServer(Journey& game, const std::string& me, const std::string& opponent) {
+    eng::Ref<eng::Dictionary> turn = eng::Dictionary::create();
+    turn->setText(opponent, "invitedID");
+    turn->setText(R"({"1":120})", "invitedScore");
+    turn->setText("1", "turnCount");
+    turn->setText("0", "isRandom");
+    const std::string round = R"({")" + me +
+                              R"(": [{"question": {"type": "Memory", "subtype": "CardPair", "cards": ["3", "17"],)"
+                              R"( "cardswapcount": "0"}, "ans": {"correct": "1"}}]})";
+    const std::string other = R"({")" + me + R"(": {"catPlayed": ["1"], "powerUpsUsed": [["0", "0", "0"]]}})";
+    Server::sharedServer()->startGame(false, turn.get(), round + "\n", other + "\n", nullptr);
+    game.wait(1);
+}
+
+/// Buys the first avatar of the male group that a new player's coins reach; its id, or empty.
+std::string buyAvatar(Journey& game) {
+    auto maleGroup = game.find(
+        [](const Json::Value& n) { return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == 1; });
+    if (maleGroup.empty() || !game.tapNode(maleGroup.front())) return {};
+    game.wait(1);
+    for (const auto& cell : game.findClass("ProfilePicCell")) {
+        auto labels = game.find([&](const Json::Value& n) {
+            return n["class"].asString() == "LabelBMFont" && n["box"][1].asFloat() >= cell["box"][1].asFloat() &&
+                   n["box"][1].asFloat() <= cell["box"][1].asFloat() + cell["box"][3].asFloat() &&
+                   n["box"][0].asFloat() >= cell["box"][0].asFloat() &&
+                   n["box"][0].asFloat() <= cell["box"][0].asFloat() + cell["box"][2].asFloat();
+        });
+        if (labels.empty()) continue;
+        const std::string price = labels.front().get("text", "").asString();
+        if (price != "FREE" &&
+            (price.empty() || !std::isdigit(static_cast<unsigned char>(price[0])) || std::stoi(price) > 20))
+            continue;
+        game.tapNode(cell);
+        game.wait(1);
+        const User* user = GameManager::sharedManager()->getUser();
+        return user && user->getCurrentAvatarID() ? user->getCurrentAvatarID()->value() : std::string{};
+    }
+    return {};
 }
 
 }  // namespace
@@ -236,4 +287,44 @@ TEST(AccountJourneyTest, SaveRefusesWhatTheServerWouldNotTakeWithTheRightAlert) 
         game.wait(0.6);
         ASSERT_TRUE(game.showsClass("MainMenuLayer"));
     }
+}
+
+TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
+    const std::string folder = journey::freshFolder("account-avatar-server");
+    auto server = startServer(folder);
+    ASSERT_TRUE(server);
+    const std::string ann = journey::freshFolder("account-avatar-ann"),
+                      bea = journey::freshFolder("account-avatar-bea");
+    std::string beaId, avatar;
+    {
+        Journey game(bea, server->baseUrl());
+        reachMenuAsGuest(game);
+        beaId = playerId();
+    }
+    ASSERT_FALSE(beaId.empty());
+    {
+        Journey game(ann, server->baseUrl());
+        reachMenuAsGuest(game);
+        openProfile(game);
+        avatar = buyAvatar(game);
+        ASSERT_FALSE(avatar.empty()) << "no avatar within a new player's coins";
+        startMatchOnServer(game, playerId(), beaId);
+    }
+    Journey game(bea, server->baseUrl());
+    game.wait(1.0);
+    game.passIntro();
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    // The match's score screen shows both players.
+    ASSERT_TRUE(game.tapNode(game.findText("your_turn_to_finish")));
+    game.wait(3);
+    const auto pictures = game.find([&](const Json::Value& n) {
+        const std::string picture = n.get("image", "").asString();
+        return picture.find(avatar) != std::string::npos;
+    });
+    std::string seen;
+    for (const auto& n : game.find([](const Json::Value& n) { return n.isMember("image"); }))
+        seen += n["image"].asString() + " ";
+    EXPECT_FALSE(pictures.empty()) << "the opponent's menu shows " << seen;
+    game.shot("avatar-seen-by-opponent");
 }

@@ -3,9 +3,13 @@
 #include "Walk.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "extras/InAppCoinEarn.h"
 #include "extras/MoreGamesWindow.h"
 #include "extras/NewsWindow.h"
+#include "kit/MatchStarter.h"
 #include "kit/WindowManager.h"
+#include "model/Game.h"
+#include "practice/PracticePowerUpSelectionWin.h"
 
 namespace gallery {
 
@@ -64,6 +68,33 @@ void shootAccount(Album& album) {
     walk.open([] { WindowManager::sharedWindowManager()->showFreeBoostVideos(); });
     walk.wait(0.5);
     album.take(walk, "unopened-boost-videos", "Coin booster for videos (opened by nothing)");
+
+    walk.open([] {
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene())
+            if (eng::Ref<InAppCoinEarn> earn = InAppCoinEarn::getInAppCoinEarnUIFile()) scene->addChild(earn, 50);
+    });
+    walk.wait(0.5);
+    album.take(walk, "unopened-earn-coins", "Free coins for ads (opened by nothing)");
+    walk.open([] {
+        if (eng::Ref<Game> game = MatchStarter::startAgainstComputer())
+            WindowManager::sharedWindowManager()->showPracticePowerUpWindow(4, game.get(), kTransitionReplace);
+    });
+    walk.wait(0.5);
+    walk.open([] {
+        eng::Scene* scene = eng::Director::shared().getRunningScene();
+        auto* screen =
+            scene ? scene->getChildByTag<PracticePowerUpSelectionWin>(PracticePowerUpSelectionWin::kNodeTag) : nullptr;
+        auto item = eng::Node::create();
+        for (int kind : {1, 2, 1}) {
+            item->setTag(kind);
+            if (screen) screen->powerUpPicked(item.get());
+        }
+    });
+    walk.wait(0.5);
+    album.take(walk, "unopened-practice-power-ups", "Practice power-ups (opened by nothing)");
+    walk.open([] { WindowManager::sharedWindowManager()->showGameEndWindow(1234); });
+    walk.wait(0.5);
+    album.take(walk, "unopened-game-end", "Plain end screen (opened by nothing)");
 }
 
 }  // namespace gallery

@@ -10,6 +10,7 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
+#include "practice/GameEndLayer.h"
 #include "round/CategorySelectionLayer.h"
 #include "score/ScoreLayer.h"
 
@@ -76,12 +77,16 @@ TEST_F(WindowManagerTest, OnlyTheFirstLoginScreenOfAnInstallationSendsTheFirstLa
     EXPECT_EQ(eng::UserDefault::shared().getStringForKey("GAME_LAUNCHED_FIRST_TIME"), "Yes");
 }
 
-TEST_F(WindowManagerTest, AScreenThatDoesNotExistYetSaysSoAndShowsNothing) {
+TEST_F(WindowManagerTest, TheUnopenedEndScreenReplacesTheSceneWithTheScore) {
     eng::Scene* before = running();
-    windows().showGameEndWindow(0);
+    windows().showGameEndWindow(1234);
     deliver(30);
-    EXPECT_EQ(running(), before);
-    EXPECT_EQ(logCount("WindowManager: GameEndLayer is not built yet"), 1);
+    ASSERT_NE(running(), before);
+    GameEndLayer* end = nullptr;
+    for (const auto& child : running()->getChildren())
+        if (auto* layer = dynamic_cast<GameEndLayer*>(child.get())) end = layer;
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->scoreLabel()->getString(), "Score: 1234");
 }
 
 TEST_F(WindowManagerTest, TheScoreScreenOpensWithTheResignationAlertAndItsSoundOnlyForSlides) {

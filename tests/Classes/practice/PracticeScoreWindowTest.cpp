@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Classes/hub/MainMenuFixture.h"
+#include "account/InAppWindowPopup.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/storage/UserDefault.h"
+#include "kit/BinaryOptionPopup.h"
 #include "model/Game.h"
 #include "practice/PracticeScoreWindow.h"
 
@@ -39,6 +42,35 @@ TEST_F(PracticeScoreWindowTest, WithoutAGameTheScreenStillBuildsUnderItsTag) {
     window->setWindowForData(nullptr, false, false);
     EXPECT_FALSE(window->playStartsNewGame());
     EXPECT_EQ(window->getTag(), PracticeScoreWindow::kNodeTag);
+}
+
+TEST_F(PracticeScoreWindowTest, ARandomGameBeyondTheFreeOnesAsksAboutTheChargeUnlessThePlayerKnowsOfIt) {
+    struct Case {
+        const char* coins;
+        bool chargeKnown, asks, store;
+    };
+    // One coin to start, two more beyond the free random games, of which there are none.
+    const Case cases[] = {
+        {"10", false, true, false}, {"10", true, false, false}, {"2", true, false, true}, {"0", false, false, true}};
+    for (const Case& c : cases) {
+        sync(0, 0, 0, c.coins, true,
+             {{"coinsToStartGame", "1"}, {"maxRandomCount", "0"}, {"moreRandomGamesCoins", "2"}});
+        eng::UserDefault::shared().setBoolForKey("max-random-popup", c.chargeKnown);
+        eng::Scene* scene = eng::Director::shared().getRunningScene();
+        scene->removeAllChildren();
+        auto window = PracticeScoreWindow::getPracticeScoreWindowFromUIFile();
+        ASSERT_TRUE(window);
+        scene->addChild(window);
+        window->startRandomGame();
+        bool asked = false, store = false;
+        for (const auto& child : scene->getChildren()) {
+            asked = asked || dynamic_cast<BinaryOptionPopup*>(child.get());
+            store = store || dynamic_cast<InAppWindowPopup*>(child.get());
+        }
+        EXPECT_EQ(asked, c.asks) << c.coins << " " << c.chargeKnown;
+        EXPECT_EQ(store, c.store) << c.coins << " " << c.chargeKnown;
+        BlockingLayer::removeBlockingLayer(0);
+    }
 }
 
 }  // namespace

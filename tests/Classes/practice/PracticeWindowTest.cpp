@@ -5,8 +5,15 @@
 #include "Classes/hub/MainMenuFixture.h"
 #include "account/InAppWindowPopup.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/MainThread.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/storage/UserDefault.h"
+#include "kit/AlertMessagePopup.h"
 #include "model/GameState.h"
 #include "practice/PracticeWindow.h"
+#include "support/LocalizationManager.h"
 
 namespace {
 
@@ -33,6 +40,19 @@ protected:
         return button;
     }
     unsigned coins() { return manager().getGameState()->getCoins(); }
+    /// The message of the alert on the running scene; empty without one.
+    static std::string alertShown() {
+        for (const auto& child : eng::Director::shared().getRunningScene()->getChildren())
+            if (auto* alert = dynamic_cast<AlertMessagePopup*>(child.get()))
+                return alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "?";
+        return {};
+    }
+    static void dropAlerts() {
+        const auto children = eng::Director::shared().getRunningScene()->getChildren();
+        for (const auto& child : children)
+            if (dynamic_cast<AlertMessagePopup*>(child.get())) child->removeFromParentAndCleanup(true);
+    }
+    static std::string text(const char* key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
     bool storeShows() const {
         for (const auto& child : eng::Director::shared().getRunningScene()->getChildren())
             if (dynamic_cast<InAppWindowPopup*>(child.get())) return true;
@@ -82,6 +102,47 @@ TEST_F(PracticeWindowTest, LeavingDuringThePauseCancelsTheStartAndTakesNothing) 
     run(1);
     EXPECT_FALSE(window->coinsTaken());
     EXPECT_EQ(coins(), 5u);
+}
+
+TEST_F(PracticeWindowTest, CoinsOwedFromEarlierAreTakenByTheServerBeforeTheRound) {
+    eng::UserDefault::shared().setIntegerForKey("prac-coins", 2);
+    auto window = windowOnScreen("5");
+    ASSERT_TRUE(window);
+    window->categoryAction(kind(4), eng::ControlEvent::TouchUpInside);
+    run(1);
+    eng::HttpClient::shared().waitForIdle();
+    eng::drainMainThreadQueue();
+    run(0.1f);
+    // No server here: the request fails, the round does not start and the player may leave again.
+    EXPECT_EQ(alertShown(), text("server_unreachable_try_again_later"));
+    EXPECT_FALSE(window->coinsTaken());
+    EXPECT_EQ(eng::UserDefault::shared().getIntegerForKey("prac-coins"), 2);
+
+    struct Case {
+        std::string body;
+        std::string alert;
+        bool resync;
+        unsigned coins;
+        int owed;
+    };
+    const Case cases[] = {
+        {R"({"errors":[[301,{"message":"out of step"}]]})", text("server_sync_issue"), true, 4, 2},
+        {R"({"errors":[[12,{"message":"no"}]]})", "", false, 4, 2},
+        {R"({"errors":[]})", text("server_unreachable_try_again_later"), false, 4, 2},
+        {R"({})", text("server_unreachable_try_again_later"), false, 4, 2},
+        {R"({"coinCount":"1","coinGenTs":")" + std::to_string(static_cast<long long>(eng::clock().wallTime())) + "\"}",
+         "", false, 1, 0},
+    };
+    for (const Case& c : cases) {
+        dropAlerts();
+        manager().getGameState()->setReSyncRequired(false);
+        auto response = eng::HttpResponse::create(eng::HttpRequest::create(), true, 200, c.body);
+        window->coinDeductRequestCompleted(nullptr, response.get());
+        EXPECT_EQ(alertShown(), c.alert) << c.body;
+        EXPECT_EQ(manager().getGameState()->isReSyncRequired(), c.resync) << c.body;
+        EXPECT_EQ(coins(), c.coins) << c.body;
+        EXPECT_EQ(eng::UserDefault::shared().getIntegerForKey("prac-coins"), c.owed) << c.body;
+    }
 }
 
 TEST_F(PracticeWindowTest, TheCoinBarShowsAtMostFifteenCoinsBesideTheWholeBalance) {

@@ -1,0 +1,68 @@
+#include "extras/InAppCoinEarn.h"
+
+#include "bridges/AdsHandler.h"
+#include "engine/scenefile/NodeLoaderLibrary.h"
+#include "engine/scenefile/SceneReader.h"
+#include "kit/BlockingLayer.h"
+#include "kit/FitText.h"
+#include "model/GameManager.h"
+#include "support/SoundManager.h"
+#include "support/Utility.h"
+
+using eng::Ref;
+
+Ref<InAppCoinEarn> InAppCoinEarn::getInAppCoinEarnUIFile() {
+    auto library = eng::NodeLoaderLibrary::createWithDefaults();
+    library->registerLoader("InAppCoinEarn", eng::make<InAppCoinEarnLoader>());
+    auto reader = eng::SceneReader::create(library);
+    return eng::cast<InAppCoinEarn>(reader->readNodeGraphFromFile("InAppCoinEarn"));
+}
+
+Ref<InAppCoinEarn> InAppCoinEarn::create() {
+    Ref<InAppCoinEarn> layer{new InAppCoinEarn};
+    return layer->init() ? layer : nullptr;
+}
+
+bool InAppCoinEarn::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this) return false;
+    if (name == "m_earnCoins") return (m_earnCoins = node), true;
+    if (name == "m_earnCoinsButton") return (m_earnCoinsButton = node), true;
+    if (name == "m_earnCoinsSprite") return (m_earnCoinsSprite = node), true;
+    if (name == "m_coinsFor") return (m_coinsFor = node), true;
+    if (name == "m_video") return (m_video = node), true;
+    if (name == "m_watchVideoSprite") return (m_watchVideoSprite = node), true;
+    return false;
+}
+
+eng::Handler<void(eng::Object*)> InAppCoinEarn::resolveMenuSelector(eng::Object* target, std::string_view name) {
+    if (target != this) return {};
+    if (name == "EarnCoinsCallback") return {this, &InAppCoinEarn::EarnCoinsCallback};
+    if (name == "WatchVideoEarnCoinsCallback") return {this, &InAppCoinEarn::WatchVideoEarnCoinsCallback};
+    return {};
+}
+
+void InAppCoinEarn::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
+    if (node == this) kit_text::localiseLabels(this);
+}
+
+void InAppCoinEarn::EarnCoinsCallback(eng::Object*) {
+    showAd(kAdKind);
+    Utility::logFlurryEvent("FLURRY_EVENT_FREE_COINS_BUTTON_CLICKED");
+}
+
+void InAppCoinEarn::WatchVideoEarnCoinsCallback(eng::Object*) { showAd(kRewardedVideoKind); }
+
+void InAppCoinEarn::showAd(int kind) {
+    // The blocker goes up first: an ad that answers at once takes it down again.
+    BlockingLayer::addBlockingLayerWithText("Loading...", 0);
+    AdsHandler::sharedAdsHandler()->setdelegate(this);
+    SoundManager::sharedSoundManager()->playButtonsAppearSound();
+    GameManager::sharedManager()->showAds(kind);
+}
+
+void InAppCoinEarn::removeBlocker() { BlockingLayer::removeBlockingLayer(0); }
+
+void InAppCoinEarn::onExit() {
+    if (AdsHandler::sharedAdsHandler()->getdelegate() == this) AdsHandler::sharedAdsHandler()->setdelegate(nullptr);
+    eng::Layer::onExit();
+}
