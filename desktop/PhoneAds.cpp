@@ -1,7 +1,9 @@
 // Ads (AdsHandler) and videos (VideoHandler): a reward-video sheet that stands in for an ad, and the poke player,
 // which plays the downloaded file with its title and its send and close buttons.
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/NativeEntries.h"
 #include "desktop/Phone.h"
@@ -123,6 +125,27 @@ void Phone::playRewardVideo() {
     });
 }
 
+namespace {
+// The screen shows a picture at once: the video's first frame when the decoder has it within a moment, else a dark
+// screen like a player's before its first frame.
+std::vector<uint8_t> firstFrame(const VideoDecoder* decoder) {
+    constexpr size_t kBytes = VideoDecoder::kWidth * VideoDecoder::kHeight * 4;
+    constexpr double kWaitSeconds = 2;
+    if (decoder && !decoder->failed()) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
+        while (decoder->frameCount() == 0 && !decoder->finished() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::vector<uint8_t> pixels;
+        if (decoder->frameAt(0, pixels) && pixels.size() == kBytes) return pixels;
+    }
+    std::vector<uint8_t> dark(kBytes);
+    for (size_t i = 0; i < kBytes; i += 4) {
+        dark[i] = 0x06, dark[i + 1] = 0x24, dark[i + 2] = 0x3c, dark[i + 3] = 0xff;
+    }
+    return dark;
+}
+}  // namespace
+
 void Phone::playPoke(const std::string& path, const std::string& title, bool canSend, int handle, bool poke) {
     eng::Ref<Sheet> sheet = Sheet::create(title.empty() ? "Video" : title);
     auto decoder = std::shared_ptr<VideoDecoder>();
@@ -133,8 +156,7 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
     eng::Node* area = sheet->setPictureArea({VideoDecoder::kWidth, VideoDecoder::kHeight});
     auto picture = eng::Sprite::create();
     auto texture =
-        eng::Texture::create(VideoDecoder::kWidth, VideoDecoder::kHeight,
-                             std::vector<uint8_t>(VideoDecoder::kWidth * VideoDecoder::kHeight * 4, 0), "poke-video");
+        eng::Texture::create(VideoDecoder::kWidth, VideoDecoder::kHeight, firstFrame(decoder.get()), "poke-video");
     picture->setTexture(texture);
     picture->setTextureRect({0, 0, VideoDecoder::kWidth, VideoDecoder::kHeight});
     picture->setPosition(VideoDecoder::kWidth / 2.0f, VideoDecoder::kHeight / 2.0f);

@@ -3,6 +3,7 @@
 #include "bridges/FacebookManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
+#include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -63,6 +64,7 @@ bool ScoreLayer::assignMember(eng::Object* target, std::string_view name, eng::N
                        indexed("m_arrow", m_arrow), indexed("m_playedCat", m_playedCat)})
         if (result >= 0) return result == 1;
     if (name == "m_turnLabel") return bind(m_turnLabel);
+    if (name == "m_chatBtn") return bind(m_chatBtn);
     return assignSharedMember(name, node);
 }
 
@@ -71,6 +73,8 @@ eng::Handler<void(eng::Object*)> ScoreLayer::resolveMenuSelector(eng::Object* ta
     if (name == "menuCallback") return {this, &ScoreLayer::menuCallback};
     if (name == "getTokenCallback") return {this, &ScoreLayer::getTokenCallback};
     if (name == "cellTouched") return {this, &ScoreLayer::cellTouched};
+    if (name == "chatButtonPressed") return {this, &ScoreLayer::chatButtonPressed};
+    if (name == "profilePicPressed") return {this, &ScoreLayer::profilePicPressed};
     return {};
 }
 
@@ -85,6 +89,7 @@ void ScoreLayer::onNodeLoaded(eng::Node*, eng::NodeLoader*) {
         }
     }
     if (m_notificationBubble) m_notificationBubble->setVisible(false);
+    if (m_chatBtn) m_chatBtn->setVisible(false);
     if (eng::Node* pokeRow = getChildByTag(kPokeRowTag)) pokeRow->setVisible(false);
     if (m_turnLabel) m_turnLabel->setVisible(false);
     for (auto& ticks : {&m_initiaterTick, &m_invitedTick})
@@ -103,6 +108,9 @@ void ScoreLayer::onExit() {
     if (StoreManager::sharedManager()->getDelegate() == this) StoreManager::sharedManager()->setDelegate(nullptr);
     FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
     if (auto* animations = dynamic_cast<eng::AnimationManager*>(getUserObject())) animations->setDelegate(nullptr);
+    eng::NotificationCenter& centre = eng::NotificationCenter::shared();
+    for (const char* name : {"sendPokeNotif", "crossPokeNotif", "noti-burn-sent-popup-closed"})
+        centre.removeObserver(this, name);
     MatchWindow::onExit();
 }
 

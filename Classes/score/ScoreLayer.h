@@ -4,6 +4,7 @@
 // Its actions (play, finish, rematch, resign, share, review, answering an invitation) are spread over files by topic.
 
 #include <array>
+#include <vector>
 
 #include "bridges/FacebookDelegate.h"
 #include "engine/render/LabelTTF.h"
@@ -13,12 +14,16 @@
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItem.h"
+#include "kit/TutorialPopupDelegate.h"
+#include "login/LoginPopupDelegate.h"
 #include "model/Game.h"
 #include "round/MatchWindow.h"
 #include "score/ScoreRules.h"
 #include "social/PokeLoadingDelegate.h"
 #include "store/ResourceDownloadDelegate.h"
 #include "store/StoreDownloadDelegate.h"
+#include "store/VItem.h"
 #include "support/Utility.h"
 
 namespace eng {
@@ -34,7 +39,9 @@ class ScoreLayer : public MatchWindow,
                    public FacebookDelegate,
                    public StoreDownloadDelegate,
                    public ResourceDownloadDelegate,
-                   public PokeLoadingDelegate {
+                   public PokeLoadingDelegate,
+                   public LoginPopupDelegate,
+                   public TutorialPopupDelegate {
 public:
     static constexpr const char* kSceneFile = "score-screen";
     static constexpr const char* kBattleTimeline = "battle-timeline";
@@ -49,6 +56,10 @@ public:
     static constexpr int kResignTag = 10, kReplayTag = 15, kFinishTag = 16, kPlayTag = 17, kPokeTag = 25,
                          kShareTag = 26;
     static constexpr int kPokeLabelLayerTag = 28;
+    static constexpr int kPokeRowHeightTag = 151;
+    static constexpr int kInitiaterPictureTag = 97, kInvitedPictureTag = 98;
+    static constexpr int kMessageBubbleTag = 99;
+    static constexpr int kMessagePopupTag = 6;
     static constexpr int kReplayCaptionTag = 115;
     static constexpr int kPopupZ = 100;
     static constexpr int kStoreZ = 10;
@@ -71,6 +82,8 @@ public:
     void setWindowForData(Game* game, int windowType, bool postScore, bool pausesNotice, bool publishWin, bool adBreak);
     void onEnterTransitionDidFinish() override;
     void setBottomBar();
+    /// The message popup's answer, and the tutorial popups'.
+    void popupBtnPressed(eng::Node* popup, eng::Object* sender) override;
     void showAllScore(bool showTotals);
     void hideOpponentScore();
     void showTickWithScore();
@@ -112,11 +125,36 @@ public:
     /// A received poke to show after Play, on entry and after an accepted invitation.
     virtual bool showReceivedPoke() { return checkRecievedPoke(); }
 
+    // Suggested pokes.
+    /// The row of up to three pokes for the result (1 won, 2 lost, else neither), with the free cell first when a
+    /// video advertisement is ready; with `showPokeButton` the Poke button is put in place of any earlier one.
+    void showSuggestedPoke(int result, bool canSend, bool showPokeButton);
+    void pokeCellButtonPressed(eng::Node* cell, eng::Object* button);
+    /// A watched advertisement gives one free poke: it plays, and the row offers neutral pokes to send.
+    void freePokeCellButtonPressed();
+    void chatButtonPressed(eng::Object* sender);
+    void sendPoke(VItem* item);
+    void sendCurrentPokeWithMsg(const std::string& message);
+    void onPokeSendRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void burnSentPopupClosed(eng::Object* data);
+    void shareBurnPhotoOnfb(eng::Object* sender);
+    void closeShareQuestion(eng::Object* sender);
+    const std::vector<eng::Ref<eng::Node>>& getPokeCells() const { return m_pokeCells; }
+    bool isPokeViewOnly() const { return m_viewOnly; }
+    bool isFreePoke() const { return m_freePoke; }
+    VItem* getItemToSend() const { return m_itemToSend.get(); }
+    eng::MenuItem* getChatButton() const { return m_chatBtn.get(); }
+
     // Received pokes.
     /// True when the opponent's pending poke for this or the coming round is being shown.
     bool checkRecievedPoke();
     /// Plays a poke's video, fetching it first when it is not on the device; a received poke is then consumed.
     void loadPoke(StoreBaseItem* item);
+    /// The message of a poke without a video in a bubble by the opponent's picture; from a tap, or while previewing,
+    /// the opponent's poke of this round (pending or seen), else the current poke, consumed first.
+    void loadPokeMessageOnly(bool fromTap);
+    /// The opponent's picture shows or hides the message of the opponent's poke for this round.
+    void profilePicPressed(eng::Object* sender);
     /// Marks the current poke seen, here and on the game server.
     void consumeCurrentPoke();
     void onPokeConsumed(eng::HttpClient* client, eng::HttpResponse* response);
@@ -163,6 +201,11 @@ private:
     void cancelResign(eng::Object* sender);
     bool enoughCoinsToStart() const;
     bool inputGated() const { return m_highlightMode; }
+    void addPokeButton();
+    void showFinishButton();
+    void removePokeButton();
+    void showMessageBubble(const std::string& message);
+    void onEnter() override;
 
     int m_windowType = 0;
     kScoreWindowState m_windowState = kScoreStateNone;
@@ -177,6 +220,11 @@ private:
     bool m_viewing = false;        // the poke about to play is a preview, not a received one
     bool m_viewOnly = true;        // the poke row offers no sending
     bool m_storeReloaded = false;  // the poke store was fetched again for an unknown poke
+    bool m_freePoke = false;       // the next send is the free cell's poke
+    eng::Ref<VItem> m_itemToSend;
+    std::vector<eng::Ref<eng::Node>> m_pokeCells;
+    eng::Ref<eng::MenuItem> m_chatBtn;
+    eng::Weak<eng::Node> m_shareQuestion;
     eng::Weak<eng::Node> m_pokeLoading;
     eng::Ref<StoreBaseItem> m_awaitedPoke;
 

@@ -67,32 +67,46 @@ void ScoreLayer::addCaption(eng::Node* item, eng::Ref<eng::Node> caption, eng::V
 void ScoreLayer::setBottomBar() {
     if (!m_game) return;
     const eng::Size win = eng::Director::shared().getWinSize();
-    const auto play = [&](float x, float y) {
-        addBarItem(kPlayTag, "zx-button-play.png", "zx-button-play-p.png", {win.width * x, y});
+    const auto play = [&](bool besideRow) {
+        addBarItem(kPlayTag, "zx-button-play.png", "zx-button-play-p.png",
+                   besideRow ? eng::Vec2{win.width * 0.415f, 60} : eng::Vec2{win.width * 0.5f, 54});
     };
+    const auto resign = [&] { addBarItem(kResignTag, "zx-summary-resign.png", "zx-summary-resign-p.png", {57, 60}); };
+    const auto share = [&] {
+        addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width - 40, 60});
+    };
+    const int round = (m_game->getTurnCount() + 1) / 2;
+    const bool played = m_game->isCurrentRoundPlayed();
+    const bool pokeSent = m_game->getPokeForRound(round, true, false) != nullptr;
     switch (m_windowState) {
         case kScoreStateYourTurn: {
             const bool onServer = !m_game->getIsLocal();
-            play(onServer ? 0.415f : 0.5f, onServer ? 60 : 54);
+            play(onServer && played);
             if (onServer) {
-                addBarItem(kResignTag, "zx-summary-resign.png", "zx-summary-resign-p.png", {57, 60});
-                addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png",
-                           {win.width - 40, 60});
+                resign();
+                if (played) showSuggestedPoke(0, !pokeSent, true);
+                share();
             }
             showTurnLabel(localized("its_your_turn"), 50, win.height * 0.21f + 75);
             break;
         }
         case kScoreStateTheirTurn:
-            addBarItem(kResignTag, "zx-summary-resign.png", "zx-summary-resign-p.png", {57, 60});
-            addBarItem(kFinishTag, "zx-button-play.png", "zx-button-play-p.png", {win.width * 0.5f, 54});
-            addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width - 40, 60});
+            resign();
+            if (!played || pokeSent) {
+                showSuggestedPoke(0, false, false);
+                showFinishButton();
+            } else {
+                showSuggestedPoke(0, true, true);
+            }
+            share();
             showTurnLabel("It's " + opponentName(*m_game) + "'s turn", 35, win.height * 0.21f + 75);
             break;
         case kScoreStateGameOver:
         case kScoreStateResigned:
         case kScoreStateRejected:
             addBarItem(kReplayTag, "zx-button-play-big.png", "zx-button-play-big-p.png", {win.width * 0.288f, 54});
-            addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width - 40, 60});
+            share();
+            showSuggestedPoke(std::max(score_rules::result(*m_game, m_windowState), 0), !pokeSent, true);
             if (m_windowState == kScoreStateRejected) showTurnLabel("Game Rejected!", 50, win.height * 0.21f + 75);
             break;
         default:

@@ -61,7 +61,7 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
         case kPokeTag:
             SoundManager::sharedSoundManager()->playNewGameButtonPressed("poke");
             WindowManager::sharedWindowManager()->showPokeShop(m_game.get(), kCategorySelectionFromTag, m_windowType,
-                                                               kTransitionSlideFromRight, false);
+                                                               kTransitionSlideFromRight, m_viewOnly);
             return Utility::logFlurryEvent("FLURRY_EVENT_POKE_BUTTON_CLICKED");
         default:
             return;

@@ -2,11 +2,14 @@
 // and on the game server. A poke whose item the store does not know costs one fresh fetch of the poke store.
 #include "bridges/PokeVideoPlayer.h"
 #include "engine/core/Log.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NinePatch.h"
 #include "engine/scene/Scene.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
+#include "social/PokeExtraInfo.h"
 #include "social/PokeLoadingPopup.h"
 #include "store/ResourceDownloader.h"
 #include "store/ResourceUtil.h"
@@ -14,6 +17,8 @@
 #include "store/VItem.h"
 
 namespace {
+constexpr int kBubbleZ = 5;
+constexpr float kBubbleLeast = 86, kBubbleHeight = 64;  // the bubble picture's size
 std::string textOf(const eng::String* text) { return text ? text->value() : std::string{}; }
 }  // namespace
 
@@ -25,11 +30,12 @@ bool ScoreLayer::checkRecievedPoke() {
     if (!poke) return false;
     setCurrentPoke(poke.get());
     const std::string itemId = poke->text("virtualItemId");
-    // A message without a video has its own bubble, which this screen does not show yet: it stays pending.
-    if (itemId == kMessagePoke) return false;
     if (VItem* item = StoreManager::sharedManager()->getItem(itemId)) {
         m_viewing = false;
-        loadPoke(item);
+        if (itemId == kMessagePoke)
+            loadPokeMessageOnly(false);
+        else
+            loadPoke(item);
         return true;
     }
     if (m_storeReloaded) {
@@ -122,4 +128,69 @@ void ScoreLayer::onPokeConsumed(eng::HttpClient*, eng::HttpResponse* response) {
     const ServerReply reply{response};
     if (!reply.ok() || !m_game) return;
     if (eng::Ref<eng::Dictionary> stash = reply.dictionary("stash")) m_game->addStashData(std::move(stash));
+}
+
+void ScoreLayer::loadPokeMessageOnly(bool fromTap) {
+    if (!m_game) return;
+    std::string message;
+    if (fromTap || m_viewing) {
+        const int round = (m_game->getTurnCount() + 1) / 2;
+        eng::Ref<eng::Dictionary> poke = m_game->getPokeForRound(round, false, false);
+        const eng::Dictionary* info = poke ? poke->dictForKey("extraInfoParsed") : nullptr;
+        if (!info || !info->contains("pokeMsg")) return;
+        message = info->text("pokeMsg");
+    } else {
+        // The view data is read before consuming: it carries the current poke's message.
+        const eng::Ref<eng::Dictionary> view = getCurrentPokeMsgAndData();
+        consumeCurrentPoke();
+        if (!view->contains("pokeMsg")) return;
+        message = view->text("pokeMsg");
+    }
+    showMessageBubble(poke_info::base64Decode(message));
+}
+
+void ScoreLayer::showMessageBubble(const std::string& message) {
+    removeChildByTag(kMessageBubbleTag, true);
+    auto layer = eng::Layer::create();
+    layer->setPosition({0, 0});
+    addChild(layer, kBubbleZ, kMessageBubbleTag);
+    const eng::Size win = eng::Director::shared().getWinSize();
+    const float most = win.width / 2;
+    auto label = eng::LabelTTF::create(message, "Dimbo.ttf", 25);
+    if (!label) return;
+    label->setColor({0, 0, 0});
+    label->setHorizontalAlignment(eng::TextAlignment::Left);
+    label->setVerticalAlignment(eng::VerticalTextAlignment::Center);
+    const eng::Size natural = label->getContentSize();
+    if (natural.width > most)
+        label->setDimensions({most, 0});  // wraps at half the window
+    else
+        label->setDimensions({std::clamp(natural.width, std::min(kBubbleLeast, most), most), natural.height});
+    const eng::Size size = label->getContentSize();
+    // The opponent is on the right when the player started the match.
+    const bool right = m_game && m_game->amIInitiater();
+    const char* picture = right ? "zx-poke-recieve-message-cell-right.png" : "zx-poke-recieve-message-cell@2x.png";
+    auto bubble = eng::NinePatch::create(picture, {0, 0, 86, 64}, {42, 32, 2, 2});
+    const eng::Vec2 anchor{right ? 1.0f : 0.0f, 0.5f};
+    const float avatar = m_initiaterAvatar ? m_initiaterAvatar->getContentSize().height : 0;
+    const eng::Vec2 at{win.width * (right ? 0.73f : 0.222f), win.height * 0.825f + avatar / 4};
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    if (bubble) {
+        bubble->setAnchorPoint(anchor);
+        bubble->setPreferredSize({size.width + 42, std::max(kBubbleHeight, size.height + 32)});
+        bubble->setPosition({at.x + (right ? 31.5f : -31.5f), at.y - 8});
+        layer->addChild(bubble);
+    }
+    layer->addChild(label);
+}
+
+void ScoreLayer::profilePicPressed(eng::Object* sender) {
+    const auto* picture = dynamic_cast<eng::Node*>(sender);
+    if (!picture || !m_game) return;
+    const int own = m_game->amIInitiater() ? kInitiaterPictureTag : kInvitedPictureTag;
+    if (picture->getTag() == own) return;
+    if (picture->getTag() != kInitiaterPictureTag && picture->getTag() != kInvitedPictureTag) return;
+    if (getChildByTag(kMessageBubbleTag)) return removeChildByTag(kMessageBubbleTag, true);
+    loadPokeMessageOnly(true);
 }

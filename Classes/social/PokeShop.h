@@ -17,6 +17,7 @@
 #include "kit/UILayer.h"
 #include "login/LoginPopupDelegate.h"
 #include "model/Game.h"
+#include "social/PokeSend.h"
 #include "store/VItem.h"
 
 namespace eng {
@@ -89,7 +90,7 @@ private:
     void deductCoins(int n);
     void showCoinTime();
     std::string opponentSocialId() const;
-    void finishSend(eng::Dictionary* body);
+    void finishSend(const poke_send::Result& sent);
 
     eng::Ref<Game> m_game;
     int m_openerTag = kFromMainMenu, m_scoreWindowType = kFromMainMenu;

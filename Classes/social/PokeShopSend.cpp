@@ -20,6 +20,7 @@
 #include "social/GiftScreens.h"
 #include "social/PokeExtraInfo.h"
 #include "social/PokeMessageSender.h"
+#include "social/PokeSend.h"
 #include "social/PokeSentPopup.h"
 #include "social/PokeShop.h"
 #include "store/StoreManager.h"
@@ -29,7 +30,6 @@
 using namespace gift_screens;
 
 namespace {
-constexpr int kCoinsOutOfStep = 301, kFreePokeRefused = 800;
 constexpr eng::Size kQuestionSize{567, 393};
 
 eng::Node* runningContent() {
@@ -92,91 +92,31 @@ void PokeShop::popupBtnPressed(eng::Node* popup, eng::Object* sender) {
 void PokeShop::sendCurrentPokeWithMsg(const std::string& message) {
     eng::Ref<VItem> item = m_currentItem.lock();
     if (!item || !m_game || !m_game->getGameID()) return;
-    const std::string type = item->getItemType() ? item->getItemType()->value() : std::string();
-    const bool winner = type == "00-WINNER", loser = type == "01-LOSER";
-    if (winner) Utility::logFlurryEvent("FLURRY_EVENT_SEND_WIN_POKE");
-    if (loser) Utility::logFlurryEvent("FLURRY_EVENT_SEND_LOSE_POKE");
     showBlocker("sending_burn");
-    const std::string id = idText(item);
-    const char* with = message.empty() ? "WITHOUT" : "WITH";
-    logWithId(fmt::format("FLURRY_EVENT_SEND_POKE_{}_MESSAGE", with).c_str(),
-              fmt::format("FLURRY_EVENT_SEND_POKE_{}_MESSAGE_PARAMETER_ID", with).c_str(), id);
-    if (winner || loser)
-        Utility::logFlurryEvent(fmt::format("FLURRY_EVENT_SEND_{}_POKE_{}_MESSAGE", winner ? "WIN" : "LOSE", with));
-    const std::string extraInfo = poke_info::extraInfoText(m_game->getTurnCount(), message);
-
-    const int price = item->getPrice();
-    FreeVideoManager* free = FreeVideoManager::sharedManager();
-    free->flushFreeBurnVideoCost();
-    const std::string itemId = item->getItemId() ? item->getItemId()->value() : std::string();
-    const std::string gameId = m_game->getGameID()->value();
-    if (free->isPokeFree(price)) {
-        free->deccrementFreeBurnVideoWatchCount(price);
-        free->cachedFreeBurnVideoCost(price);
-        Server::sharedServer()->sendFreePoke(itemId, gameId, extraInfo, {this, &PokeShop::onPokeSendRequestCompleted});
-    } else {
-        Server::sharedServer()->sendPoke(itemId, gameId, extraInfo, {this, &PokeShop::onPokeSendRequestCompleted});
-    }
-    auto bought = eng::Dictionary::create();
-    bought->setText(id, "FLURRY_EVENT_POKE_BOUGHT_PARAMETER_ID");
-    bought->setText(std::to_string(price), "FLURRY_EVENT_POKE_BOUGHT_PARAMETER_PRICE");
-    bought->setText(type.empty() ? "None" : type, "FLURRY_EVENT_POKE_BOUGHT_PARAMETER_TYPE");
-    Utility::logFlurryEvent("FLURRY_EVENT_POKE_BOUGHT", bought);
-    auto spent = eng::Dictionary::create();
-    spent->setText("Poke Shop", "FLURRY_EVENT_CURRENCY_SPENT_PARAMETER_FEATURE");
-    spent->setText(std::to_string(price), "FLURRY_EVENT_CURRENCY_SPENT_PARAMETER_AMOUNT");
-    Utility::logFlurryEvent("FLURRY_EVENT_CURRENCY_SPENT", spent);
+    poke_send::send(*item, *m_game, message, "Poke Shop", false, {this, &PokeShop::onPokeSendRequestCompleted});
 }
 
 void PokeShop::onPokeSendRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     lowerBlocker();
+    const poke_send::Result sent = poke_send::read(response, m_game.get());
     const bool shown = isRunning();
-    if (!response || !response->isSucceed()) {
-        if (shown) showAlert("oops", "burn_not_sent_try_again");
-        return;
+    switch (sent.outcome) {
+        case poke_send::Outcome::Sent:
+            return finishSend(sent);
+        case poke_send::Outcome::CoinsOutOfStep:
+            if (shown) WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
+            return;
+        default:
+            if (shown) showAlert("oops", "burn_not_sent_try_again");
+            return;
     }
-    eng::log("Post Request Completed!");
-    eng::log("poke data = {} ", response->getResponseData());
-    const ServerReply reply{response};
-    auto body = GameParser::getDictFromJSON(response->getResponseData());
-    FreeVideoManager* free = FreeVideoManager::sharedManager();
-    if (reply.hasErrors() && reply.errorCode() == kCoinsOutOfStep) {
-        if (GameState* state = GameManager::sharedManager()->getGameState()) state->takeCoinReply(body);
-        if (shown) WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
-        return;
-    }
-    if (reply.hasErrors() && reply.errorCode() == kFreePokeRefused) {
-        free->flushFreeBurnVideoCost();
-        if (shown) showAlert("oops", "burn_not_sent_try_again");
-        return;
-    }
-    if (!body || body->empty() || reply.hasErrors()) {
-        free->restoreFreeBurnVideoCost();
-        if (shown) showAlert("oops", "burn_not_sent_try_again");
-        return;
-    }
-    finishSend(body);
 }
 
-void PokeShop::finishSend(eng::Dictionary* body) {
-    if (GameState* state = GameManager::sharedManager()->getGameState())
-        state->decreaseCoins(body->intValue("coinsUsed"));
-    if (m_game && body->dictForKey("stash")) m_game->addStashData(eng::Ref<eng::Dictionary>{body->dictForKey("stash")});
-    std::string message;
-    eng::Ref<eng::String> pokeId;
-    const User* user = GameManager::sharedManager()->getUser();
-    const eng::Dictionary* stash = body->dictForKey("stash");
-    const eng::Dictionary* mine =
-        stash && user && user->getUserID() ? stash->dictForKey(user->getUserID()->value()) : nullptr;
-    const eng::Array* stashed = mine ? mine->arrayForKey("stashed") : nullptr;
-    if (const auto* record = stashed ? stashed->at<eng::Dictionary>(0) : nullptr) {
-        message = poke_info::messageOf(record->text("extraInfo"));
-        if (record->stringForKey("virtualItemId")) pokeId = eng::String::create(record->text("virtualItemId"));
-        if (pokeId) shareBurnSentOnFb(pokeId->value(), message);
-    }
+void PokeShop::finishSend(const poke_send::Result& sent) {
+    if (sent.pokeId) shareBurnSentOnFb(sent.pokeId->value(), sent.message);
     if (!isRunning()) return;  // the model is up to date; the screen has gone
     if (auto popup = PokeSentPopup::getPokeSentPopupFromUIFile(PokeSentPopup::kPokeSent)) {
-        popup->setPokeIdAndMsg(pokeId, eng::String::create(message));
+        popup->setPokeIdAndMsg(sent.pokeId, eng::String::create(sent.message));
         if (eng::Node* parent = runningContent()) parent->addChild(popup, kAlertZ);
     }
     m_viewOnly = true;

@@ -265,3 +265,64 @@ TEST_F(ScoreLayerTest, TheOpponentsPendingPokeOfTheRoundIsFoundAndConsumingMoves
 }
 
 }  // namespace
+
+namespace {
+
+int itemsTagged(eng::Node* menu, int tag) {
+    int count = 0;
+    for (const auto& child : menu->getChildren())
+        count += child->getTag() == tag;
+    return count;
+}
+
+TEST_F(ScoreLayerTest, ThePokeButtonIsReplacedNotStackedAndARowWithoutSendingSendsNothing) {
+    auto layer = open(game(6, 2, {"5", "5", "5"}, {"1", "1", "1"}).get());
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kPokeTag), 1) << "a finished match offers pokes";
+    layer->showSuggestedPoke(1, true, true);
+    layer->showSuggestedPoke(1, false, true);
+    EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kPokeTag), 1) << "one Poke button, however often built";
+    EXPECT_TRUE(layer->isPokeViewOnly());
+    auto record = eng::Dictionary::create();
+    record->setText("p-1", "id");
+    record->setText("0", "price");
+    auto item = VItem::create(record.get());
+    ASSERT_TRUE(item);
+    layer->sendPoke(item.get());
+    EXPECT_EQ(layer->getItemToSend(), nullptr) << "the video player's send reaches a row that offers no sending";
+    layer->showSuggestedPoke(1, true, true);
+    layer->sendPoke(item.get());
+    EXPECT_EQ(layer->getItemToSend(), item.get());
+}
+
+TEST_F(ScoreLayerTest, TheOpponentsPictureShowsAndHidesTheMessageOfTheirPoke) {
+    auto g = game(6, 2, {"5", "5", "5"}, {"1", "1", "1"});  // the player started the match: the opponent is tag 98
+    auto stashed = eng::Array::create();
+    stashed->addObject(dict(
+        {{"virtualItemId", "dummy-poke"}, {"stashedTs", "9"}, {"extraInfo", R"({"pokeMsg":"aGk=","pokeRound":"3"})"}}));
+    auto theirs = eng::Dictionary::create();
+    theirs->setObject(stashed, "consumed");
+    auto stash = eng::Dictionary::create();
+    stash->setObject(theirs, "them");
+    g->addStashData(stash);
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    auto picture = [](int tag) {
+        auto node = eng::Node::create();
+        node->setTag(tag);
+        return node;
+    };
+    layer->profilePicPressed(picture(ScoreLayer::kInitiaterPictureTag).get());
+    EXPECT_EQ(layer->getChildByTag(ScoreLayer::kMessageBubbleTag), nullptr) << "the player's own picture";
+    layer->profilePicPressed(picture(ScoreLayer::kInvitedPictureTag).get());
+    eng::Node* bubble = layer->getChildByTag(ScoreLayer::kMessageBubbleTag);
+    ASSERT_NE(bubble, nullptr) << "a seen message shows again";
+    bool saysHi = false;
+    for (const auto& child : bubble->getChildren())
+        if (auto* label = dynamic_cast<eng::LabelTTF*>(child.get())) saysHi = label->getString() == "hi";
+    EXPECT_TRUE(saysHi);
+    layer->profilePicPressed(picture(ScoreLayer::kInvitedPictureTag).get());
+    EXPECT_EQ(layer->getChildByTag(ScoreLayer::kMessageBubbleTag), nullptr) << "a second tap hides it";
+}
+
+}  // namespace
