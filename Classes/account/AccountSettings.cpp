@@ -7,7 +7,6 @@
 #include <cctype>
 
 #include "bridges/FacebookManager.h"
-#include "engine/core/MessageBox.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "store/IconLoader.h"
@@ -62,12 +62,7 @@ bool AccountSettings::init() {
 
 bool AccountSettings::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     static constexpr std::array<std::string_view, kEntries> kLabels{"m_username", "m_email", "m_password",
                                                                     "m_confirmPassword", "m_age"};
     static constexpr std::array<std::string_view, kSwitches> kToggles{"m_toggleFbPic", "m_toggleFbPost", "m_toggleFlag",

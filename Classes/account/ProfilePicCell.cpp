@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "account/ProfilePicSelectionPopup.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/SceneMember.h"
 #include "kit/ScrollableMenuLoader.h"
 #include "store/ResourceIconLoaderLoader.h"
 #include "support/SoundManager.h"
@@ -40,12 +40,7 @@ Ref<ProfilePicCell> ProfilePicCell::create() {
 
 bool ProfilePicCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_menu") return bind(m_menu);
     if (name == "m_coin") return bind(m_coin);
     if (name == "m_displayPrice") return bind(m_displayPrice);

@@ -1,13 +1,10 @@
 #include "account/ProfilePicSelectionPopup.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 #include "account/AccountSettings.h"
 #include "account/InAppWindowPopup.h"
 #include "account/ProfilePicCell.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -16,6 +13,7 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
@@ -71,12 +69,7 @@ bool ProfilePicSelectionPopup::init() {
 
 bool ProfilePicSelectionPopup::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_scrollView") return bind(m_scrollView);
     if (name == "m_startNode") return bind(m_startNode);
     if (name == "m_title") return bind(m_title);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "bridges/FacebookManager.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -58,12 +58,7 @@ bool CreditsWindow::init() {
 
 bool CreditsWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_scrollView") return bind(m_scrollView);
     if (name == "m_version") return bind(m_version);
     if (name == "m_build") return bind(m_build);

@@ -4,10 +4,10 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
+#include "kit/SceneMember.h"
 #include "support/SoundManager.h"
 #include "support/md5.h"
 
@@ -59,14 +59,9 @@ void DropDownPanel::touchCancelled(eng::Touch* touch) {
 }
 
 bool DropDownPanel::bindCommon(std::string_view name, eng::Node* node) {
-    const auto report = [](bool ok) {
-        if (!ok) eng::MessageBox::show("Assert error", "DropDownPanel: a member of the wrong kind");
-        return true;
-    };
-    if (name == "m_container") return report((m_container = node) != nullptr);
-    if (name == "m_blackLayer") return report((m_blackLayer = dynamic_cast<eng::LayerColor*>(node)) != nullptr);
-    if (name == "m_newsBtn" || name == "m_moreGameBtn")
-        return report((m_tab = dynamic_cast<eng::MenuItem*>(node)) != nullptr);
+    if (name == "m_container") return kit_scene::bindMember(m_container, node);
+    if (name == "m_blackLayer") return kit_scene::bindMember(m_blackLayer, node);
+    if (name == "m_newsBtn" || name == "m_moreGameBtn") return kit_scene::bindMember(m_tab, node);
     return false;
 }
 

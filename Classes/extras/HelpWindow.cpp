@@ -1,11 +1,9 @@
 #include "extras/HelpWindow.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/MessageBox.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
@@ -63,12 +61,7 @@ bool HelpWindow::init() {
 
 bool HelpWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_scrollView") return bind(m_scrollView);
     if (name == "helpTitle") return bind(helpTitle);
     return false;

@@ -1,12 +1,10 @@
 #include "extras/IntroWindow.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/MessageBox.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "support/LocalizationManager.h"
@@ -39,10 +37,7 @@ bool IntroWindow::init() {
 
 bool IntroWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this || name != "letsStartUIFile") return false;
-    letsStartUIFile = dynamic_cast<eng::LabelTTF*>(node);
-    if (!letsStartUIFile)
-        eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-    return true;
+    return kit_scene::bindMember(letsStartUIFile, node);
 }
 
 eng::Handler<void(eng::Object*)> IntroWindow::resolveMenuSelector(eng::Object* target, std::string_view name) {

@@ -1,10 +1,7 @@
 #include "login/LoginLayer.h"
 
-#include <fmt/format.h>
-
 #include "bridges/FacebookManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/MessageBox.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
@@ -12,6 +9,7 @@
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/Utf8.h"
 #include "kit/BlockingLayer.h"
+#include "kit/SceneMember.h"
 #include "login/EmailLoginPopup.h"
 #include "login/FitText.h"
 #include "login/InCorrectPasswordPopup.h"
@@ -54,10 +52,7 @@ bool LoginLayer::assignMember(eng::Object* target, std::string_view name, eng::N
                                     : name == "m_loginWithFBCCB"    ? &m_loginWithFBCCB
                                                                     : nullptr;
     if (!slot) return false;
-    *slot = dynamic_cast<eng::LabelTTF*>(node);
-    if (!*slot)
-        eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-    return true;
+    return kit_scene::bindMember(*slot, node);
 }
 
 eng::Handler<void(eng::Object*)> LoginLayer::resolveMenuSelector(eng::Object* target, std::string_view name) {

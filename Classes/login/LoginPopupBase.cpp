@@ -1,21 +1,13 @@
 #include "login/LoginPopupBase.h"
 
-#include <fmt/format.h>
-
-#include "engine/core/MessageBox.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
+#include "kit/SceneMember.h"
 #include "login/FitText.h"
 #include "login/LoginPopupDelegate.h"
 #include "support/LocalizationManager.h"
-
-namespace {
-void assertError(const char* function, int line) {
-    eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, function, line));
-}
-}  // namespace
 
 LoginPopupDelegate* LoginPopupBase::getDelegate() const { return m_delegateWatch ? m_delegate : nullptr; }
 
@@ -33,7 +25,7 @@ bool LoginPopupBase::init() {
 bool LoginPopupBase::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
     const auto templateSlot = [&](eng::Ref<eng::Node>& slot) {
-        if (!dynamic_cast<eng::LabelTTF*>(node)) assertError(__func__, __LINE__);
+        if (!dynamic_cast<eng::LabelTTF*>(node)) kit_scene::reportWrongMember(eng::SourceLocation::current());
         slot = node;
         return true;
     };
@@ -43,7 +35,7 @@ bool LoginPopupBase::assignMember(eng::Object* target, std::string_view name, en
         if (name != member.name) continue;
         const bool fits = member.bitmapFont ? dynamic_cast<eng::LabelBMFont*>(node) != nullptr
                                             : dynamic_cast<eng::LabelTTF*>(node) != nullptr;
-        if (!fits) assertError(__func__, __LINE__);
+        if (!fits) kit_scene::reportWrongMember(eng::SourceLocation::current());
         member.node = node;
         return true;
     }

@@ -6,12 +6,12 @@
 #include <cctype>
 
 #include "engine/actions/MoveTo.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
@@ -61,12 +61,7 @@ bool PracticePowerUpSelectionWin::init() {
 
 bool PracticePowerUpSelectionWin::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_timeLabel") return bind(m_timeLabel);
     if (name == "m_coinLabel") return bind(m_coinLabel);
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);

@@ -6,7 +6,6 @@
 #include <cstdlib>
 
 #include "bridges/FacebookManager.h"
-#include "engine/core/MessageBox.h"
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
@@ -17,6 +16,7 @@
 #include "kit/IntegerLabelTTFLoader.h"
 #include "kit/LabelCountTo.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneMember.h"
 #include "kit/SocialAccountLink.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
@@ -81,12 +81,7 @@ bool PracticeScoreWindow::init() {
 
 bool PracticeScoreWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_timeLabel") return bind(m_timeLabel);
     if (name == "m_coinLabel") return bind(m_coinLabel);
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);

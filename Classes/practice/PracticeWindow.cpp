@@ -5,7 +5,6 @@
 #include <random>
 
 #include "engine/actions/Spawn.h"
-#include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -17,6 +16,7 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -77,12 +77,7 @@ void PracticeWindow::onExit() {
 
 bool PracticeWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_timeLabel") return bind(m_timeLabel);
     if (name == "m_coinLabel") return bind(m_coinLabel);
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);

@@ -4,11 +4,8 @@
 #include <cctype>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/core/Log.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scenefile/AnimationManager.h"
@@ -17,6 +14,7 @@
 #include "engine/ui/MenuItem.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/User.h"
@@ -78,12 +76,7 @@ float UserStatsWindow::circlePercentage(double value, double total) {
 
 bool UserStatsWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    const auto bind = [&]<class T>(Ref<T>& slot) {
-        slot = dynamic_cast<T*>(node);
-        if (!slot)
-            eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, __func__, __LINE__));
-        return true;
-    };
+    const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     const std::pair<const char*, Ref<eng::Node>*> nodes[] = {{"m_userInfoNode", &m_userInfoNode},
                                                              {"m_userGamesNode", &m_userGamesNode},
                                                              {"m_userGamesCountNode", &m_userGamesCountNode},

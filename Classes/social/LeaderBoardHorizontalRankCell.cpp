@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "kit/BlockingLayer.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/GameParser.h"
@@ -21,17 +21,6 @@
 namespace {
 constexpr eng::Size kConfirmationSize{567, 393};
 constexpr int kPopupZ = 100;
-
-void assertError(const char* function, int line) {
-    eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, function, line));
-}
-
-template <class T>
-bool bind(eng::Ref<T>& slot, eng::Node* node, const char* function, int line) {
-    slot = dynamic_cast<T*>(node);
-    if (!slot) assertError(function, line);
-    return true;
-}
 
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
@@ -53,10 +42,10 @@ eng::Ref<LeaderBoardHorizontalRankCell> LeaderBoardHorizontalRankCell::getLeader
 
 bool LeaderBoardHorizontalRankCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    if (name == "m_rank") return bind(m_rank, node, __func__, __LINE__);
-    if (name == "m_name") return bind(m_name, node, __func__, __LINE__);
-    if (name == "m_score") return bind(m_score, node, __func__, __LINE__);
-    if (name == "m_avatar") return bind(m_avatar, node, __func__, __LINE__);
+    if (name == "m_rank") return kit_scene::bindMember(m_rank, node);
+    if (name == "m_name") return kit_scene::bindMember(m_name, node);
+    if (name == "m_score") return kit_scene::bindMember(m_score, node);
+    if (name == "m_avatar") return kit_scene::bindMember(m_avatar, node);
     return false;
 }
 

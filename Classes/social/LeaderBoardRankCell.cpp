@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "account/InAppWindowPopup.h"
-#include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -12,6 +11,7 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -27,18 +27,7 @@
 namespace {
 constexpr eng::Size kConfirmationSize{567, 393};
 
-void assertError(const char* function, int line) {
-    eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, function, line));
-}
-
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
-
-template <class T>
-bool bind(eng::Ref<T>& slot, eng::Node* node, const char* function, int line) {
-    slot = dynamic_cast<T*>(node);
-    if (!slot) assertError(function, line);
-    return true;
-}
 
 void addToRunningScene(eng::Node* node, int z) {
     if (eng::Node* scene = eng::Director::shared().getRunningScene()) scene->addChild(node, z);
@@ -60,14 +49,14 @@ eng::Ref<LeaderBoardRankCell> LeaderBoardRankCell::getLeaderBoardRankCellFromUIF
 
 bool LeaderBoardRankCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    if (name == "m_bg") return bind(m_bg, node, __func__, __LINE__);
-    if (name == "m_dpFrame") return bind(m_dpFrame, node, __func__, __LINE__);
-    if (name == "m_rank") return bind(m_rank, node, __func__, __LINE__);
-    if (name == "m_name") return bind(m_name, node, __func__, __LINE__);
-    if (name == "m_score") return bind(m_score, node, __func__, __LINE__);
-    if (name == "m_inviteBtn") return bind(m_inviteBtn, node, __func__, __LINE__);
-    if (name == "m_inviteText") return bind(m_inviteText, node, __func__, __LINE__);
-    if (name == "m_avatar") return bind(m_avatar, node, __func__, __LINE__);
+    if (name == "m_bg") return kit_scene::bindMember(m_bg, node);
+    if (name == "m_dpFrame") return kit_scene::bindMember(m_dpFrame, node);
+    if (name == "m_rank") return kit_scene::bindMember(m_rank, node);
+    if (name == "m_name") return kit_scene::bindMember(m_name, node);
+    if (name == "m_score") return kit_scene::bindMember(m_score, node);
+    if (name == "m_inviteBtn") return kit_scene::bindMember(m_inviteBtn, node);
+    if (name == "m_inviteText") return kit_scene::bindMember(m_inviteText, node);
+    if (name == "m_avatar") return kit_scene::bindMember(m_avatar, node);
     return false;
 }
 

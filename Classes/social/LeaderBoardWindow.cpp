@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "bridges/FacebookManager.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "social/LeaderBoardListLayer.h"
 #include "support/LocalizationManager.h"
@@ -22,17 +22,6 @@ constexpr const char* kWorldExit = "World Exit";
 constexpr const char* kFriends = "Friends";
 constexpr const char* kFriendsSignIn = "Friends-fb-signin";
 constexpr float kSignInDelay = 0.1f;  // seconds
-
-void assertError(const char* function, int line) {
-    eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", __FILE__, function, line));
-}
-
-template <class T>
-bool bind(eng::Ref<T>& slot, eng::Node* node, const char* function, int line) {
-    slot = dynamic_cast<T*>(node);
-    if (!slot) assertError(function, line);
-    return true;
-}
 
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
@@ -84,17 +73,17 @@ bool LeaderBoardWindow::init() {
 
 bool LeaderBoardWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    if (name == "m_tableViewBG") return bind(m_tableViewBG, node, __func__, __LINE__);
-    if (name == "m_selectedCategoryTab") return bind(m_selectedCategoryTab, node, __func__, __LINE__);
-    if (name == "m_selectedSubCategoryTab") return bind(m_selectedSubCategoryTab, node, __func__, __LINE__);
-    if (name == "m_SelectedTimeTab") return bind(m_SelectedTimeTab, node, __func__, __LINE__);
-    if (name == "m_notPlayedYetLabel") return bind(m_notPlayedYetLabel, node, __func__, __LINE__);
-    if (name == "m_timeRemaingLabel") return bind(m_timeRemaingLabel, node, __func__, __LINE__);
-    if (name == "m_FbTimeRemaingLabel") return bind(m_FbTimeRemaingLabel, node, __func__, __LINE__);
-    if (name == "leaderBoardUIFile") return bind(leaderBoardUIFile, node, __func__, __LINE__);
-    if (name == "rankUIFile") return bind(rankUIFile, node, __func__, __LINE__);
-    if (name == "nameUIFile") return bind(nameUIFile, node, __func__, __LINE__);
-    if (name == "scoreUIFile") return bind(scoreUIFile, node, __func__, __LINE__);
+    if (name == "m_tableViewBG") return kit_scene::bindMember(m_tableViewBG, node);
+    if (name == "m_selectedCategoryTab") return kit_scene::bindMember(m_selectedCategoryTab, node);
+    if (name == "m_selectedSubCategoryTab") return kit_scene::bindMember(m_selectedSubCategoryTab, node);
+    if (name == "m_SelectedTimeTab") return kit_scene::bindMember(m_SelectedTimeTab, node);
+    if (name == "m_notPlayedYetLabel") return kit_scene::bindMember(m_notPlayedYetLabel, node);
+    if (name == "m_timeRemaingLabel") return kit_scene::bindMember(m_timeRemaingLabel, node);
+    if (name == "m_FbTimeRemaingLabel") return kit_scene::bindMember(m_FbTimeRemaingLabel, node);
+    if (name == "leaderBoardUIFile") return kit_scene::bindMember(leaderBoardUIFile, node);
+    if (name == "rankUIFile") return kit_scene::bindMember(rankUIFile, node);
+    if (name == "nameUIFile") return kit_scene::bindMember(nameUIFile, node);
+    if (name == "scoreUIFile") return kit_scene::bindMember(scoreUIFile, node);
     return false;
 }
 

@@ -1,31 +1,18 @@
 #include "social/SearchPlayerPopup.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Log.h"
-#include "engine/core/MessageBox.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "store/IconLoaderLoader.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 
 namespace {
-void assertError(const char* file, const char* function, int line) {
-    eng::MessageBox::show("Assert error", fmt::format("{} function:{} line:{}", file, function, line));
-}
-
-template <class T>
-bool bind(eng::Ref<T>& slot, eng::Node* node, const char* function, int line) {
-    slot = dynamic_cast<T*>(node);
-    if (!slot) assertError(__FILE__, function, line);
-    return true;
-}
-
 class SearchPlayerPlayCellLoader : public eng::ClassLoader<SearchPlayerPlayCell, eng::NodeLoader> {};
 }  // namespace
 
@@ -50,10 +37,10 @@ eng::Ref<SearchPlayerPlayCell> SearchPlayerPlayCell::getSearchPlayerCellFromUIFi
 
 bool SearchPlayerPlayCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    if (name == "m_name") return bind(m_name, node, __func__, __LINE__);
-    if (name == "m_dpFrame") return bind(m_dpFrame, node, __func__, __LINE__);
-    if (name == "m_avatar") return bind(m_avatar, node, __func__, __LINE__);
-    if (name == "m_playButton") return bind(m_playButton, node, __func__, __LINE__);
+    if (name == "m_name") return kit_scene::bindMember(m_name, node);
+    if (name == "m_dpFrame") return kit_scene::bindMember(m_dpFrame, node);
+    if (name == "m_avatar") return kit_scene::bindMember(m_avatar, node);
+    if (name == "m_playButton") return kit_scene::bindMember(m_playButton, node);
     return false;
 }
 
@@ -127,12 +114,12 @@ bool SearchPlayerPopup::assignMember(eng::Object* target, std::string_view name,
     if (target != this) return false;
     if (name == "m_tableViewNode") {
         m_tableViewNode = node;
-        if (!node) assertError(__FILE__, __func__, __LINE__);
+        if (!node) kit_scene::reportWrongMember(eng::SourceLocation::current());
         return true;
     }
-    if (name == "m_title") return bind(m_title, node, __func__, __LINE__);
-    if (name == "description") return bind(description, node, __func__, __LINE__);
-    if (name == "search") return bind(search, node, __func__, __LINE__);
+    if (name == "m_title") return kit_scene::bindMember(m_title, node);
+    if (name == "description") return kit_scene::bindMember(description, node);
+    if (name == "search") return kit_scene::bindMember(search, node);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/java/JavaBridge.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "engine/core/Log.h"
@@ -15,10 +16,13 @@ CallListener g_listener;
 }  // namespace
 
 std::string_view sourceName(std::string_view file) {
+    // The outermost room, so that a test's source keeps its "tests/" in front of the room it mirrors.
+    size_t first = std::string_view::npos;
     for (std::string_view room : {"Classes/", "engine/", "desktop/", "tests/"}) {
         const size_t at = file.rfind(room);
-        if (at != std::string_view::npos) return file.substr(at);
+        if (at != std::string_view::npos && (at == 0 || file[at - 1] == '/')) first = std::min(first, at);
     }
+    if (first != std::string_view::npos) return file.substr(first);
     const size_t slash = file.rfind('/');
     return slash == std::string_view::npos ? file : file.substr(slash + 1);
 }
