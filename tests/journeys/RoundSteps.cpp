@@ -1,5 +1,7 @@
 #include "RoundSteps.h"
 
+#include <cmath>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "kit/WindowManager.h"
@@ -105,6 +107,55 @@ void runOutTheClock(Journey& game, const std::string& screen) {
     game.wait(1);
     game.shot(screen + "-end");
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
+}
+
+namespace {
+std::string image(const Json::Value& node) { return node["image"].asString(); }
+bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+std::pair<int, int> key(const Json::Value& node) {
+    return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};
+}
+void turn(Journey& game, std::pair<int, int> place) {
+    game.driver().tap(static_cast<float>(place.first) * 20.0f, static_cast<float>(place.second) * 20.0f);
+    game.wait(0.35);
+}
+}  // namespace
+
+void CardMemory::look(const Journey& game) {
+    for (const auto& face : inRound(game, [](const Json::Value& n) { return startsWith(image(n), "weight-"); }))
+        m_faces[key(face)] = image(face);
+}
+
+void CardMemory::play(Journey& game) {
+    look(game);
+    std::vector<std::pair<int, int>> down;
+    for (const auto& card : inRound(game, [](const Json::Value& n) {
+             const std::string picture = image(n);
+             return startsWith(picture, "zx_ingame_memory_card") && picture != "zx_ingame_memory_cardback.png";
+         }))
+        down.push_back(key(card));
+    std::map<std::string, std::pair<int, int>> seen;
+    for (const auto& place : down) {
+        const auto known = m_faces.find(place);
+        if (known == m_faces.end()) continue;
+        const auto twin = seen.find(known->second);
+        if (twin != seen.end()) return turn(game, twin->second), turn(game, place);
+        seen[known->second] = place;
+    }
+    for (const auto& place : down)
+        if (!m_faces.count(place)) {
+            turn(game, place);
+            look(game);
+            for (const auto& other : down)
+                if (other != place && m_faces.count(other) && m_faces.count(place) && m_faces[other] == m_faces[place])
+                    return turn(game, other);
+            for (const auto& other : down)
+                if (other != place) return turn(game, other);
+            return;
+        }
+    // Every face is known yet none pairs: the cards moved; look again.
+    m_faces.clear();
+    if (down.size() >= 2) turn(game, down[0]), turn(game, down[1]);
 }
 
 }  // namespace journey

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +38,17 @@ void leaveAndResume(Journey& game, const std::string& screen);
 /// Lets the clock run out, through the first match's power-up prompts (each waits for its button), until the round
 /// has handed over to the score screen once it is uploaded.
 void runOutTheClock(Journey& game, const std::string& screen);
+
+/// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
+class CardMemory {
+public:
+    /// Turns one pair over, or a card to see it and then another.
+    void play(Journey& game);
+    /// Remembers the faces shown now.
+    void look(const Journey& game);
+
+private:
+    std::map<std::pair<int, int>, std::string> m_faces;
+};
 
 }  // namespace journey
