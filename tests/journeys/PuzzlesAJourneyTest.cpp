@@ -1,7 +1,7 @@
-// The path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached from the
-// main menu and played by taps on what the screen shows, with right and wrong answers and a hint, left for the main
-// menu and resumed from the match's row, to the exact score on the clock's bar and the score the score screen books
-// once the clock has run out; and the picture round left in its verdict, which resumes with the next question.
+// The card pair, path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached
+// from the main menu and played by taps on what the screen shows, with right and wrong answers and a hint, left for the
+// main menu and resumed from the match's row, to the exact score on the clock's bar and the score the score screen
+// books once the clock has run out; and the picture round left in its verdict, which resumes with the next question.
 
 #include <algorithm>
 #include <cmath>
@@ -37,6 +37,55 @@ void tapHint(Journey& game) {
         inRound(game, [](const Json::Value& node) { return node["image"].asString() == "zx-powerup-hint.png"; });
     ASSERT_FALSE(hint.empty());
     game.tapNode(hint.front());
+}
+
+/// The card faces showing now, each at its card's centre.
+std::vector<Json::Value> faces(const Journey& game) {
+    return inRound(game, [](const Json::Value& n) { return n["image"].asString().rfind("weight-", 0) == 0; });
+}
+
+TEST(PuzzlesAJourneyTest, ACardPairRoundByTapsWithAWrongPairAHintAndAResume) {
+    Journey game(journey::freshFolder("cardpair"));
+    journey::openFirstRound(game, "zx-category-memory.png", 2, "CardPair");
+    game.wait(0.5);
+    const std::vector<Json::Value> dealt = faces(game);
+    ASSERT_EQ(dealt.size(), 4u) << "the first question deals two pairs, face up";
+    game.driver().tap(320, 700);  // a tap turns them over at once
+    game.wait(0.5);
+    ASSERT_TRUE(faces(game).empty());
+    const auto same = [](const Json::Value& a, const Json::Value& b) { return a["image"] == b["image"]; };
+    const auto twin = std::find_if(dealt.begin() + 1, dealt.end(), [&](const auto& c) { return same(c, dealt[0]); });
+    const auto other = std::find_if(dealt.begin() + 1, dealt.end(), [&](const auto& c) { return !same(c, dealt[0]); });
+    ASSERT_TRUE(twin != dealt.end() && other != dealt.end());
+    game.tapNode(dealt[0]);
+    game.wait(0.35);
+    game.tapNode(*other);
+    game.wait(1);
+    EXPECT_EQ(shownScore(game), "0") << "a wrong pair pays nothing and turns back";
+    game.tapNode(dealt[0]);
+    game.wait(0.35);
+    game.tapNode(*twin);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "30") << "one pair found, the last turns over by itself";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "CardPair"));
+    EXPECT_EQ(shownScore(game), "30");
+    for (int frame = 0; frame < 300 && !faces(game).empty(); ++frame)
+        game.wait(1 / 60.0);
+    game.wait(0.5);  // the cards finish turning over
+    ASSERT_TRUE(faces(game).empty()) << "the question dealt again has been shown and turned over";
+    tapHint(game);
+    game.wait(1);
+    EXPECT_EQ(faces(game).size(), 2u) << "the hint turns a pair over";
+    // Three pairs at the second level, the hint's among them: the rest are found by turning cards over.
+    journey::CardMemory memory;
+    for (int move = 0; move < 40 && shownScore(game) == "30"; ++move)
+        memory.play(game);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "90");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CardPair"));
+    EXPECT_TRUE(game.findShown("90")) << "the score screen books the round's score";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
 /// The row as it turns face up, read before it turns face down again and the options show.
