@@ -84,7 +84,7 @@ TEST(PuzzlesAJourneyTest, ACardPairRoundByTapsWithAWrongPairAHintAndAResume) {
     game.wait(1.5);
     EXPECT_EQ(shownScore(game), "90");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CardPair"));
-    EXPECT_TRUE(game.findShown("90")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "90")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -146,7 +146,7 @@ TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRowAHintAnd
     rebuildRow(game, third);
     EXPECT_EQ(shownScore(game), "60");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CardSequence"));
-    EXPECT_TRUE(game.findShown("60")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "60")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -216,7 +216,7 @@ TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestionAnd
     popAll(game);
     EXPECT_EQ(shownScore(game), "60");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "NumberOrder"));
-    EXPECT_TRUE(game.findShown("60")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "60")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -304,7 +304,7 @@ TEST(PuzzlesAJourneyTest, APathRoundByTracingWhatLitUpWithAHintAndAResume) {
     game.wait(1.5);
     EXPECT_EQ(shownScore(game), "60");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CircleSequence"));
-    EXPECT_TRUE(game.findShown("60")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "60")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -358,19 +358,8 @@ TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
     answerPicture(game, true);
     EXPECT_EQ(shownScore(game), "190") << "level 1 pays 60";
 
-    // To the end of the clock, through the first match's power-up prompts: each waits for its button.
-    for (int second = 0; second < 120 && game.showsClass("PuzzleLayer"); ++second) {
-        game.wait(1);
-        if (!findPicture(game, "zx-tutorial-arrow.png")) continue;
-        auto buttons = game.find([](const Json::Value& node) {
-            const std::string image = node["image"].asString();
-            return image == "zx-powerup-time.png" || image == "zx-powerup-hint.png";
-        });
-        if (!buttons.empty()) game.tapNode(buttons.back());
-    }
-    EXPECT_FALSE(game.showsClass("PuzzleLayer")) << "the round hands over once it is uploaded";
-    game.shot("picture-end");
-    EXPECT_TRUE(game.findShown("190")) << "the score screen books the round's score";
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "PuzzleLayer"));
+    EXPECT_TRUE(journey::booksScore(game, "190")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 

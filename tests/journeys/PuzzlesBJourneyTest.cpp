@@ -132,7 +132,7 @@ TEST(PuzzlesBJourneyTest, AMissingAnswerRoundByTapsOnTheKeypadWithAHintAndAResum
     typeAnswer(game, true);
     EXPECT_EQ(shownScore(game), "20");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "MissingAns"));
-    EXPECT_TRUE(game.findShown("20")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "20")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -197,7 +197,7 @@ TEST(PuzzlesBJourneyTest, AMissingOperatorRoundByTapsOnTheTrayWithAHintAndAResum
     pressRightOperator(game);
     EXPECT_EQ(shownScore(game), "20");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "MissingOp"));
-    EXPECT_TRUE(game.findShown("20")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "20")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -234,7 +234,7 @@ TEST(PuzzlesBJourneyTest, AnAnswerOptionsRoundByTapsOnTheNumbersWithAHintAndARes
     game.wait(1.6);
     EXPECT_EQ(shownScore(game), "20");
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "MissingAnswerOption"));
-    EXPECT_TRUE(game.findShown("20")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "20")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -313,7 +313,7 @@ TEST(PuzzlesBJourneyTest, AWeightsRoundByTapsReadingTheScalesWithAHintAndAResume
     game.wait(1);  // the bonus counts up on the bar
     EXPECT_EQ(shownScore(game), "70") << "the resumed round keeps its level and streak: 20 and the bonus of 10";
     ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "WeightQuestionLayer"));
-    EXPECT_TRUE(game.findShown("70")) << "the score screen books the round's score";
+    EXPECT_TRUE(journey::booksScore(game, "70")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 

@@ -109,6 +109,19 @@ void runOutTheClock(Journey& game, const std::string& screen) {
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
 }
 
+bool booksScore(const Journey& game, const std::string& score) {
+    int shown = 0;
+    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
+        if (!node["visible"].asBool()) return;
+        inside = inside || node["class"].asString() == "ScoreLayer";
+        if (inside && node["text"].asString() == score) ++shown;
+        for (const auto& child : node["children"])
+            visit(child, inside);
+    };
+    visit(game.tree(), false);
+    return shown >= 2;
+}
+
 namespace {
 std::string image(const Json::Value& node) { return node["image"].asString(); }
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }

@@ -39,6 +39,9 @@ void leaveAndResume(Journey& game, const std::string& screen);
 /// has handed over to the score screen once it is uploaded.
 void runOutTheClock(Journey& game, const std::string& screen);
 
+/// Whether the score screen books that score for the round: on the first round's row and in the match's total.
+bool booksScore(const Journey& game, const std::string& score);
+
 /// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
 class CardMemory {
 public:
