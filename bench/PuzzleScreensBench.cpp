@@ -1,6 +1,6 @@
-// Laying out the next question of the path, card sequence, bubbles and picture puzzles, as the round does it after
-// each verdict: the records, the nodes, and for the picture puzzle the pieces cut to their shapes. The budget is one
-// frame, 16 ms. Pictures come from DEXAMORA_RES, else from the build's res/ beside bin/.
+// Laying out the next question of the card pair, path, card sequence, bubbles and picture puzzles, as the round does
+// it after each verdict: the records, the nodes, and for the picture puzzle the pieces cut to their shapes. The budget
+// is one frame, 16 ms. Pictures come from DEXAMORA_RES, else from the build's res/ beside bin/.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
 #include "round/puzzles/bubbles/NumberOrder.h"
+#include "round/puzzles/cardpair/CardPair.h"
 #include "round/puzzles/cardsequence/CardSequence.h"
 #include "round/puzzles/path/CircleSequence.h"
 #include "round/puzzles/picture/PuzzleLayer.h"
@@ -61,6 +62,9 @@ void layOutQuestion(benchmark::State& state, Make make) {
     std::filesystem::remove_all(home);
 }
 
+void BM_CardPairQuestion(benchmark::State& s) {
+    layOutQuestion<CardPair>(s, [] { return CardPair::create(); });
+}
 void BM_PathQuestion(benchmark::State& s) {
     layOutQuestion<CircleSequence>(s, [] { return CircleSequence::create(); });
 }
@@ -75,6 +79,7 @@ void BM_PictureQuestion(benchmark::State& s) {
 }
 }  // namespace
 
+BENCHMARK(BM_CardPairQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PathQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CardSequenceQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BubblesQuestion)->Unit(benchmark::kMillisecond);

@@ -38,15 +38,16 @@ void ReviewQuestionTypeB::setSkeleton(bool showInitiater, bool showInvited) {
     if (showInvited) side(false);
 }
 
-void ReviewQuestionTypeB::showTickCross(bool initiater, bool correct, bool big) {
+eng::Sprite* ReviewQuestionTypeB::showTickCross(bool initiater, bool correct, bool big) {
     eng::Layer* layer = getAnswerLayer(initiater);
     auto mark = eng::Sprite::create(correct ? "zx-review-tick.png" : "zx-review-cross.png");
-    if (!layer || !mark) return;
+    if (!layer || !mark) return nullptr;
     const eng::Size size = windowSize();
     const float x = initiater ? (big ? 0.25f : 0.392f) : (big ? 0.741f : 0.873f);
     mark->setPosition(x * size.width, 0.253f * size.height);
     if (big) mark->setScale(kBigMarkScale);
     layer->addChild(mark, 1);
+    return mark.get();
 }
 
 void ReviewQuestionTypeB::showUnavailable(bool initiater) {

@@ -12,7 +12,8 @@ public:
     /// Draws the question box with the title, and for each side whose answer exists its box, picture and name.
     void setSkeleton(bool showInitiater, bool showInvited);
     /// The tick or cross in the side's box: big in its middle, or small at its right.
-    void showTickCross(bool initiater, bool correct, bool big);
+    /// The mark it placed; null when there is none.
+    eng::Sprite* showTickCross(bool initiater, bool correct, bool big);
 
     eng::Layer* getQuestionLayer() const { return m_questionLayer.get(); }
     eng::Layer* getAnswerLayer(bool initiater) const {

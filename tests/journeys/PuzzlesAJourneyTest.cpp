@@ -1,7 +1,7 @@
-// The path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached from the
-// main menu and played by taps on what the screen shows, with right and wrong answers and a hint, to the exact score
-// on the clock's bar; the picture round to its upload and the score the score screen books, and left for the main
-// menu in its verdict and resumed from the match's row.
+// The card pair, path, card sequence, bubbles and picture rounds as a new guest meets them in a first match: reached
+// from the main menu and played by taps on what the screen shows, with right and wrong answers and a hint, left for the
+// main menu and resumed from the match's row, to the exact score on the clock's bar and the score the score screen
+// books once the clock has run out; and the picture round left in its verdict, which resumes with the next question.
 
 #include <algorithm>
 #include <cmath>
@@ -9,74 +9,16 @@
 #include <set>
 
 #include "Journey.h"
-#include "engine/core/Random.h"
+#include "RoundSteps.h"
 
+using journey::centreX;
+using journey::centreY;
+using journey::findPicture;
+using journey::inRound;
 using journey::Journey;
+using journey::shownScore;
 
 namespace {
-
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
-/// A new guest's first round: a match against a random opponent, Play, and the category's tile. The seed stands for
-/// the game's draw of the category's puzzle.
-void openRoundByTaps(Journey& game, const std::string& categoryPicture, uint32_t seed, const std::string& screen) {
-    reachMenuAsGuest(game);
-    ASSERT_TRUE(game.tapText("start_game"));
-    game.wait(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
-    game.wait(2);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
-    game.wait(2);
-    game.driver().events();
-    eng::random().seed(seed);
-    ASSERT_TRUE(game.tapNode(findPicture(game, categoryPicture)));
-    for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame) {
-        game.wait(1 / 60.0);
-        // A new player first meets the puzzle's how-to window; its play button starts the round.
-        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
-    }
-    ASSERT_TRUE(game.showsClass(screen));
-    // The round starts as its start overlay leaves.
-    for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
-         ++frame)
-        game.wait(1 / 60.0);
-}
-
-float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
-float centreY(const Json::Value& node) { return node["box"][1].asFloat() + node["box"][3].asFloat() / 2; }
-
-/// The visible nodes that `match` accepts within the round (the menu stays beneath it), depth first.
-std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
-        if (!node["visible"].asBool()) return;
-        inside = inside || node["tag"].asInt() == 27007;
-        if (inside && match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child, inside);
-    };
-    visit(game.tree(), false);
-    return found;
-}
-
-/// The round's score as the bar at the top shows it.
-std::string shownScore(const Journey& game) {
-    for (const auto& node : inRound(game, [](const Json::Value& n) { return centreY(n) > 1000; }))
-        if (node["class"].asString() == "IntegerLabelBMFont") return node["text"].asString();
-    return "(none)";
-}
 
 /// Visible pictures named "weight-N.png" in a band of the screen, left to right, bottom row first.
 std::vector<Json::Value> objects(const Journey& game, float low, float high) {
@@ -97,16 +39,72 @@ void tapHint(Journey& game) {
     game.tapNode(hint.front());
 }
 
-TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRow) {
-    Journey game(journey::freshFolder("cardsequence"));
-    openRoundByTaps(game, "zx-category-memory.png", 5, "CardSequence");
-    game.wait(0.22 * 3 + 0.3);
-    const auto row = objects(game, 700, 950);  // the row, face up
-    ASSERT_EQ(row.size(), 3u);
+/// The card faces showing now, each at its card's centre.
+std::vector<Json::Value> faces(const Journey& game) {
+    return inRound(game, [](const Json::Value& n) { return n["image"].asString().rfind("weight-", 0) == 0; });
+}
+
+TEST(PuzzlesAJourneyTest, ACardPairRoundByTapsWithAWrongPairAHintAndAResume) {
+    Journey game(journey::freshFolder("cardpair"));
+    journey::openFirstRound(game, "zx-category-memory.png", 2, "CardPair");
+    game.wait(0.5);
+    const std::vector<Json::Value> dealt = faces(game);
+    ASSERT_EQ(dealt.size(), 4u) << "the first question deals two pairs, face up";
+    game.driver().tap(320, 700);  // a tap turns them over at once
+    game.wait(0.5);
+    ASSERT_TRUE(faces(game).empty());
+    const auto same = [](const Json::Value& a, const Json::Value& b) { return a["image"] == b["image"]; };
+    const auto twin = std::find_if(dealt.begin() + 1, dealt.end(), [&](const auto& c) { return same(c, dealt[0]); });
+    const auto other = std::find_if(dealt.begin() + 1, dealt.end(), [&](const auto& c) { return !same(c, dealt[0]); });
+    ASSERT_TRUE(twin != dealt.end() && other != dealt.end());
+    game.tapNode(dealt[0]);
+    game.wait(0.35);
+    game.tapNode(*other);
+    game.wait(1);
+    EXPECT_EQ(shownScore(game), "0") << "a wrong pair pays nothing and turns back";
+    game.tapNode(dealt[0]);
+    game.wait(0.35);
+    game.tapNode(*twin);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "30") << "one pair found, the last turns over by itself";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "CardPair"));
+    EXPECT_EQ(shownScore(game), "30");
+    for (int frame = 0; frame < 300 && !faces(game).empty(); ++frame)
+        game.wait(1 / 60.0);
+    game.wait(0.5);  // the cards finish turning over
+    ASSERT_TRUE(faces(game).empty()) << "the question dealt again has been shown and turned over";
+    tapHint(game);
+    game.wait(1);
+    EXPECT_EQ(faces(game).size(), 2u) << "the hint turns a pair over";
+    // Three pairs at the second level, the hint's among them: the rest are found by turning cards over.
+    journey::CardMemory memory;
+    for (int move = 0; move < 40 && shownScore(game) == "30"; ++move)
+        memory.play(game);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "90");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CardPair"));
+    EXPECT_TRUE(journey::booksScore(game, "90")) << "the score screen books the round's score";
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
+}
+
+/// The row as it turns face up, read before it turns face down again and the options show.
+std::vector<std::string> watchRow(Journey& game) {
     std::vector<std::string> pictures;
-    for (const auto& card : row)
-        pictures.push_back(card["image"].asString());
-    game.wait(3.3);
+    for (int frame = 0; frame < 600; ++frame) {
+        const auto row = objects(game, 700, 950);
+        if (row.size() > pictures.size()) {
+            pictures.clear();
+            for (const auto& card : row)
+                pictures.push_back(card["image"].asString());
+        }
+        if (!pictures.empty() && row.empty() && !objects(game, 150, 600).empty()) break;
+        game.wait(1 / 60.0);
+    }
+    return pictures;
+}
+
+void rebuildRow(Journey& game, const std::vector<std::string>& pictures) {
     for (const std::string& picture : pictures) {
         for (const auto& option : objects(game, 150, 600))
             if (option["image"].asString() == picture) {
@@ -116,6 +114,14 @@ TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRow) {
         game.wait(0.3);
     }
     game.wait(1);
+}
+
+TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRowAHintAndAResume) {
+    Journey game(journey::freshFolder("cardsequence"));
+    journey::openFirstRound(game, "zx-category-memory.png", 5, "CardSequence");
+    const std::vector<std::string> first = watchRow(game);
+    ASSERT_EQ(first.size(), 3u);
+    rebuildRow(game, first);
     EXPECT_EQ(shownScore(game), "30");
 
     game.wait(0.22 * 3 + 3.3);
@@ -132,6 +138,15 @@ TEST(PuzzlesAJourneyTest, ACardSequenceRoundByTapsWithARightAndAWrongRow) {
         }
     game.wait(1);
     EXPECT_EQ(shownScore(game), "30") << "a wrong pick ends the row for nothing";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "CardSequence"));
+    EXPECT_EQ(shownScore(game), "30");
+    const std::vector<std::string> third = watchRow(game);
+    ASSERT_EQ(third.size(), 3u) << "the row left unanswered is dealt again";
+    rebuildRow(game, third);
+    EXPECT_EQ(shownScore(game), "60");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CardSequence"));
+    EXPECT_TRUE(journey::booksScore(game, "60")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -162,19 +177,10 @@ std::vector<Json::Value> bubblesInOrder(const Journey& game) {
     return labels;
 }
 
-TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestion) {
-    Journey game(journey::freshFolder("bubbles"));
-    openRoundByTaps(game, "zx-category-logic.png", 2, "NumberOrder");
-    game.wait(0.2);
-    tapHint(game);
-    game.wait(0.2);
-    EXPECT_FALSE(
-        inRound(game, [](const Json::Value& n) { return n["image"].asString() == "zx-round-background-shine.png"; })
-            .empty())
-        << "the hint makes the next bubble shine";
-    auto bubbles = bubblesInOrder(game);
-    ASSERT_EQ(bubbles.size(), 4u);
-    for (size_t i = 0; i < bubbles.size(); ++i) {
+/// Pops the bubbles in the banner's order and waits out the verdict.
+void popAll(Journey& game) {
+    const size_t count = bubblesInOrder(game).size();
+    for (size_t i = 0; i < count; ++i) {
         // They drift: each is found again just before its tap.
         const auto now = bubblesInOrder(game);
         ASSERT_FALSE(now.empty());
@@ -182,13 +188,35 @@ TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestion) {
         game.wait(0.2);
     }
     game.wait(1.5);
+}
+
+TEST(PuzzlesAJourneyTest, ABubblesRoundByTapsWithAHintARightAndAWrongQuestionAndAResume) {
+    Journey game(journey::freshFolder("bubbles"));
+    journey::openFirstRound(game, "zx-category-logic.png", 2, "NumberOrder");
+    game.wait(0.2);
+    tapHint(game);
+    game.wait(0.2);
+    EXPECT_FALSE(
+        inRound(game, [](const Json::Value& n) { return n["image"].asString() == "zx-round-background-shine.png"; })
+            .empty())
+        << "the hint makes the next bubble shine";
+    ASSERT_EQ(bubblesInOrder(game).size(), 4u);
+    popAll(game);
     EXPECT_EQ(shownScore(game), "30");
-    bubbles = bubblesInOrder(game);
+    auto bubbles = bubblesInOrder(game);
     ASSERT_EQ(bubbles.size(), 4u);
     game.tapNode(bubbles.back());
     game.wait(1.5);
     EXPECT_EQ(shownScore(game), "30") << "a wrong bubble ends the question for nothing";
     EXPECT_EQ(bubblesInOrder(game).size(), 4u) << "the next question";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "NumberOrder"));
+    EXPECT_EQ(shownScore(game), "30");
+    ASSERT_EQ(bubblesInOrder(game).size(), 4u) << "the question left unanswered, with all its bubbles";
+    popAll(game);
+    EXPECT_EQ(shownScore(game), "60");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "NumberOrder"));
+    EXPECT_TRUE(journey::booksScore(game, "60")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -244,9 +272,9 @@ void trace(Journey& game, const std::vector<std::pair<float, float>>& all, const
     game.driver().up(x, y);
 }
 
-TEST(PuzzlesAJourneyTest, APathRoundByTracingWhatLitUp) {
+TEST(PuzzlesAJourneyTest, APathRoundByTracingWhatLitUpWithAHintAndAResume) {
     Journey game(journey::freshFolder("path"));
-    openRoundByTaps(game, "zx-category-memory.png", 1, "CircleSequence");
+    journey::openFirstRound(game, "zx-category-memory.png", 1, "CircleSequence");
     const auto all = circles(game);
     ASSERT_EQ(all.size(), 16u);
     const std::vector<size_t> first = watchPath(game, all);
@@ -265,6 +293,18 @@ TEST(PuzzlesAJourneyTest, APathRoundByTracingWhatLitUp) {
     trace(game, all, {second[0], second[1]});
     game.wait(1.5);
     EXPECT_EQ(shownScore(game), "30") << "lifting the finger early is wrong";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "CircleSequence"));
+    EXPECT_EQ(shownScore(game), "30");
+    // The path left untraced lit up again under the pause menu; the hint shows it once more.
+    tapHint(game);
+    const std::vector<size_t> third = watchPath(game, circles(game));
+    ASSERT_EQ(third.size(), 5u);
+    trace(game, circles(game), third);
+    game.wait(1.5);
+    EXPECT_EQ(shownScore(game), "60");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "CircleSequence"));
+    EXPECT_TRUE(journey::booksScore(game, "60")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -297,7 +337,7 @@ void answerPicture(Journey& game, bool right) {
 
 TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
     Journey game(journey::freshFolder("picture"));
-    openRoundByTaps(game, "zx-category-visual.png", 1, "PuzzleLayer");
+    journey::openFirstRound(game, "zx-category-visual.png", 1, "PuzzleLayer");
 
     answerPicture(game, true);
     EXPECT_EQ(shownScore(game), "30");
@@ -318,25 +358,14 @@ TEST(PuzzlesAJourneyTest, APictureRoundFromTheMainMenuToItsUpload) {
     answerPicture(game, true);
     EXPECT_EQ(shownScore(game), "190") << "level 1 pays 60";
 
-    // To the end of the clock, through the first match's power-up prompts: each waits for its button.
-    for (int second = 0; second < 120 && game.showsClass("PuzzleLayer"); ++second) {
-        game.wait(1);
-        if (!findPicture(game, "zx-tutorial-arrow.png")) continue;
-        auto buttons = game.find([](const Json::Value& node) {
-            const std::string image = node["image"].asString();
-            return image == "zx-powerup-time.png" || image == "zx-powerup-hint.png";
-        });
-        if (!buttons.empty()) game.tapNode(buttons.back());
-    }
-    EXPECT_FALSE(game.showsClass("PuzzleLayer")) << "the round hands over once it is uploaded";
-    game.shot("picture-end");
-    EXPECT_TRUE(game.findShown("190")) << "the score screen books the round's score";
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "PuzzleLayer"));
+    EXPECT_TRUE(journey::booksScore(game, "190")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
 TEST(PuzzlesAJourneyTest, APictureRoundLeftInItsVerdictResumesWithTheNextQuestion) {
     Journey game(journey::freshFolder("picture-resume"));
-    openRoundByTaps(game, "zx-category-visual.png", 1, "PuzzleLayer");
+    journey::openFirstRound(game, "zx-category-visual.png", 1, "PuzzleLayer");
     const auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
     ASSERT_EQ(holes.size(), 1u);
     const int firstHole = holes.front().first;

@@ -1,6 +1,8 @@
-// The weights round and the three maths rounds as a player meets them: reached from a new match by taps, or opened
-// over a new guest's main menu, and played by taps on what the screen shows (the tilt of the scales, the equation),
-// with right and wrong answers and a hint, to the exact score on the clock's bar.
+// The weights round and the three maths rounds as a new guest meets them in a first match: reached by taps from the
+// main menu (no category draws the keypad puzzle, so its round opens over the match's category screen) and played by
+// taps on what the screen shows (the tilt of the scales, the equation), with right and wrong answers and a hint,
+// left for the main menu and resumed from the match's row, to the exact score on the clock's bar and the score the
+// score screen books once the clock has run out.
 
 #include <algorithm>
 #include <cmath>
@@ -11,48 +13,21 @@
 #include <vector>
 
 #include "Journey.h"
+#include "RoundSteps.h"
 #include "kit/WindowManager.h"
 
+using journey::between;
+using journey::centreX;
+using journey::centreY;
+using journey::inRound;
 using journey::Journey;
+using journey::shownScore;
 
 namespace {
-
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
-float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
-float centreY(const Json::Value& node) { return node["box"][1].asFloat() + node["box"][3].asFloat() / 2; }
-bool between(const Json::Value& node, float low, float high) { return centreY(node) > low && centreY(node) < high; }
-
-/// The visible nodes that `match` accepts within the round (the menu stays beneath it), depth first.
-std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
-        if (!node["visible"].asBool()) return;
-        inside = inside || node["tag"].asInt() == 27007;
-        if (inside && match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child, inside);
-    };
-    visit(game.tree(), false);
-    return found;
-}
 
 std::vector<Json::Value> leftToRight(std::vector<Json::Value> nodes) {
     std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return centreX(a) < centreX(b); });
     return nodes;
-}
-
-/// The round's score as the bar at the top shows it.
-std::string shownScore(const Journey& game) {
-    for (const auto& node : inRound(game, [](const Json::Value& n) { return centreY(n) > 1000; }))
-        if (node["class"].asString() == "IntegerLabelBMFont") return node["text"].asString();
-    return "(none)";
 }
 
 bool shows(const Journey& game, const std::string& image) {
@@ -121,69 +96,84 @@ void tapKeys(Journey& game, const std::string& digits) {
     }
 }
 
-TEST(PuzzlesBJourneyTest, AMissingAnswerRoundByTapsOnTheKeypad) {
-    Journey game(journey::freshFolder("missing-answer"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showMathWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
-    auto equation = [&] {
-        auto found = inRound(game, [](const Json::Value& n) {
-            return n["class"].asString() == "LabelBMFont" && between(n, 860, 960) && centreX(n) < 420;
-        });
-        return found.empty() ? std::string() : found.front()["text"].asString();
-    };
-    const std::optional<int> result = valueOf(tokensOf(equation()));
-    ASSERT_TRUE(result) << equation();
-    tapKeys(game, std::to_string(*result));
+/// The keypad screen's equation, as one text.
+std::string shownEquation(const Journey& game) {
+    auto found = inRound(game, [](const Json::Value& n) {
+        return n["class"].asString() == "LabelBMFont" && between(n, 860, 960) && centreX(n) < 420;
+    });
+    return found.empty() ? std::string() : found.front()["text"].asString();
+}
+
+/// Types the result of the equation on screen, or a wrong number of as many digits, and waits out the verdict.
+void typeAnswer(Journey& game, bool right) {
+    const std::optional<int> result = valueOf(tokensOf(shownEquation(game)));
+    ASSERT_TRUE(result) << shownEquation(game);
+    const std::string digits = std::to_string(*result);
+    tapKeys(game, right ? digits : std::to_string(*result + 1).substr(0, digits.size()));
+    if (!right) {
+        EXPECT_TRUE(shows(game, "wrong.png"));
+    }
     game.wait(1.6);
+}
+
+TEST(PuzzlesBJourneyTest, AMissingAnswerRoundByTapsOnTheKeypadWithAHintAndAResume) {
+    Journey game(journey::freshFolder("missing-answer"));
+    journey::openFirstRound(game, nullptr, 0, "MissingAns");
+    typeAnswer(game, true);
     EXPECT_EQ(shownScore(game), "10");
 
     ASSERT_TRUE(tapPicture(game, "zx-powerup-hint.png"));
     game.wait(0.2);
-    const std::optional<int> next = valueOf(tokensOf(equation()));
-    ASSERT_TRUE(next) << equation();
-    tapKeys(game, std::to_string(*next + 1).substr(0, std::to_string(*next).size()));
-    EXPECT_TRUE(shows(game, "wrong.png"));
-    game.wait(1.6);
+    typeAnswer(game, false);
     EXPECT_EQ(shownScore(game), "10") << "a wrong answer pays nothing";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "MissingAns"));
+    EXPECT_EQ(shownScore(game), "10");
+    typeAnswer(game, true);
+    EXPECT_EQ(shownScore(game), "20");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "MissingAns"));
+    EXPECT_TRUE(journey::booksScore(game, "20")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
-TEST(PuzzlesBJourneyTest, AMissingOperatorRoundByTapsOnTheTray) {
-    Journey game(journey::freshFolder("missing-operator"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showMissingOpWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
-    const char* names[] = {"plus", "minus", "multiply", "divide"};
+const char* const kOperatorNames[] = {"plus", "minus", "multiply", "divide"};
+
+/// The name of an operator that makes the equation on the tray's screen hold, or of one that does not.
+std::string fittingOperator(const Journey& game, bool fits) {
     const char* ops[] = {"+", "-", "x", "/"};
-    auto fitting = [&](bool fits) -> std::string {
-        const std::vector<std::string> shown = shownTokens(game);
-        auto results = inRound(game, [](const Json::Value& n) {
-            return n["class"].asString() == "LabelBMFont" && between(n, 640, 730) && centreX(n) > 480;
-        });
-        if (results.empty()) return "";
-        const int result = std::stoi(results.front()["text"].asString());
-        for (int i = 0; i < 4; ++i) {
-            std::vector<std::string> tokens = shown;
-            std::replace(tokens.begin(), tokens.end(), std::string("_"), std::string(ops[i]));
-            if ((valueOf(tokens) == result) == fits) return names[i];
-        }
-        return "";
-    };
-    const std::string right = fitting(true);
+    const std::vector<std::string> shown = shownTokens(game);
+    auto results = inRound(game, [](const Json::Value& n) {
+        return n["class"].asString() == "LabelBMFont" && between(n, 640, 730) && centreX(n) > 480;
+    });
+    if (results.empty()) return "";
+    const int result = std::stoi(results.front()["text"].asString());
+    for (int i = 0; i < 4; ++i) {
+        std::vector<std::string> tokens = shown;
+        std::replace(tokens.begin(), tokens.end(), std::string("_"), std::string(ops[i]));
+        if ((valueOf(tokens) == result) == fits) return kOperatorNames[i];
+    }
+    return "";
+}
+
+void pressRightOperator(Journey& game) {
+    const std::string right = fittingOperator(game, true);
     ASSERT_FALSE(right.empty());
     ASSERT_TRUE(tapPicture(game, "zx_ingame_math_button-" + right + ".png"));
     game.wait(1.6);
+}
+
+TEST(PuzzlesBJourneyTest, AMissingOperatorRoundByTapsOnTheTrayWithAHintAndAResume) {
+    Journey game(journey::freshFolder("missing-operator"));
+    journey::openFirstRound(game, "zx-category-maths.png", 1, "MissingOp");
+    pressRightOperator(game);
     EXPECT_EQ(shownScore(game), "10");
 
     ASSERT_TRUE(tapPicture(game, "zx-powerup-hint.png"));
     game.wait(0.6);
     // Two wrong operators are greyed; the other wrong one is still there to press.
     std::string wrong;
-    const std::string answer = fitting(true);
-    for (const char* name : names) {
+    const std::string answer = fittingOperator(game, true);
+    for (const char* name : kOperatorNames) {
         if (name == answer) continue;
         const std::string image = std::string("zx_ingame_math_button-") + name + ".png";
         auto button = inRound(game, [&](const Json::Value& n) {
@@ -201,6 +191,13 @@ TEST(PuzzlesBJourneyTest, AMissingOperatorRoundByTapsOnTheTray) {
     EXPECT_TRUE(shows(game, "zx-review-cross.png"));
     game.wait(1.4);
     EXPECT_EQ(shownScore(game), "10") << "a wrong operator pays nothing";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "MissingOp"));
+    EXPECT_EQ(shownScore(game), "10");
+    pressRightOperator(game);
+    EXPECT_EQ(shownScore(game), "20");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "MissingOp"));
+    EXPECT_TRUE(journey::booksScore(game, "20")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -217,12 +214,9 @@ void pickOption(Journey& game, bool right) {
     FAIL() << "no such option";
 }
 
-TEST(PuzzlesBJourneyTest, AnAnswerOptionsRoundByTapsOnTheNumbers) {
+TEST(PuzzlesBJourneyTest, AnAnswerOptionsRoundByTapsOnTheNumbersWithAHintAndAResume) {
     Journey game(journey::freshFolder("answer-options"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showMissingAnsOpWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(2.5);
+    journey::openFirstRound(game, "zx-category-maths.png", 2, "MissingAnswerOption");
     pickOption(game, true);
     game.wait(1.6);
     EXPECT_EQ(shownScore(game), "10");
@@ -233,6 +227,14 @@ TEST(PuzzlesBJourneyTest, AnAnswerOptionsRoundByTapsOnTheNumbers) {
     EXPECT_TRUE(shows(game, "zx-review-cross.png"));
     game.wait(1.4);
     EXPECT_EQ(shownScore(game), "10") << "a wrong number pays nothing";
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "MissingAnswerOption"));
+    EXPECT_EQ(shownScore(game), "10");
+    pickOption(game, true);
+    game.wait(1.6);
+    EXPECT_EQ(shownScore(game), "20");
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "MissingAnswerOption"));
+    EXPECT_TRUE(journey::booksScore(game, "20")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
@@ -284,12 +286,10 @@ Weighing weigh(const Journey& game) {
     return w;
 }
 
-TEST(PuzzlesBJourneyTest, AWeightsRoundByTapsReadingTheScales) {
+TEST(PuzzlesBJourneyTest, AWeightsRoundByTapsReadingTheScalesWithAHintAndAResume) {
     Journey game(journey::freshFolder("weights"));
-    reachMenuAsGuest(game);
-    game.driver().events();
-    WindowManager::sharedWindowManager()->showWeightWindow(nullptr, nullptr, kTransitionOverlay);
-    game.wait(3.5);  // the round-start overlay, then the scales settle
+    journey::openFirstRound(game, "zx-category-logic.png", 1, "WeightQuestionLayer");
+    game.wait(1);  // the scales settle
     auto answer = [&](bool right) {
         const std::optional<Json::Value> choice = weigh(game).pick(right);
         ASSERT_TRUE(choice) << (right ? "no heaviest object" : "no lighter object");
@@ -306,12 +306,24 @@ TEST(PuzzlesBJourneyTest, AWeightsRoundByTapsReadingTheScales) {
     answer(true);
     // 10 and 10 at the first level, then 20 once the counter reaches 3; a streak of three would have paid more.
     EXPECT_EQ(shownScore(game), "40");
+
+    ASSERT_NO_FATAL_FAILURE(journey::leaveAndResume(game, "WeightQuestionLayer"));
+    EXPECT_EQ(shownScore(game), "40");
+    answer(true);
+    game.wait(1);  // the bonus counts up on the bar
+    EXPECT_EQ(shownScore(game), "70") << "the resumed round keeps its level and streak: 20 and the bonus of 10";
+    ASSERT_NO_FATAL_FAILURE(journey::runOutTheClock(game, "WeightQuestionLayer"));
+    EXPECT_TRUE(journey::booksScore(game, "70")) << "the score screen books the round's score";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
 
 TEST(PuzzlesBJourneyTest, ANewMatchsMathsCategoryLeadsByTapsToARoundThatTakesARightAnswer) {
     Journey game(journey::freshFolder("maths-road"));
-    reachMenuAsGuest(game);
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
     auto tapPicture = [&](Journey& on, const std::string& image) {
         auto found = on.find([&](const Json::Value& n) { return n["image"].asString() == image; });
         return !found.empty() && on.tapNode(found.front());

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "Journey.h"
+#include "RoundSteps.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
@@ -22,35 +23,17 @@
 #include "round/CategorySelectionLayer.h"
 #include "social/PlayerSearch.h"
 
+using journey::between;
+using journey::centreX;
+using journey::centreY;
+using journey::findPicture;
+using journey::inRound;
 using journey::Journey;
 
 namespace {
 
-float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
-float centreY(const Json::Value& node) { return node["box"][1].asFloat() + node["box"][3].asFloat() / 2; }
-bool between(const Json::Value& node, float low, float high) { return centreY(node) > low && centreY(node) < high; }
 std::string image(const Json::Value& node) { return node["image"].asString(); }
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return image(node) == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
-/// The visible nodes that `match` accepts within the round (the screen it opened over stays beneath it).
-std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
-        if (!node["visible"].asBool()) return;
-        inside = inside || node["tag"].asInt() == 27007;
-        if (inside && match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child, inside);
-    };
-    visit(game.tree(), false);
-    return found;
-}
 
 bool tapFirst(Journey& game, const std::vector<Json::Value>& nodes) {
     if (nodes.empty()) return false;
@@ -65,57 +48,6 @@ std::string myId() {
     const User* user = GameManager::sharedManager()->getUser();
     return user && user->getUserID() ? user->getUserID()->value() : std::string{};
 }
-
-/// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
-class CardMemory {
-public:
-    void play(Journey& game) {
-        look(game);
-        std::vector<std::pair<int, int>> down;
-        for (const auto& card : inRound(game, [](const Json::Value& n) {
-                 const std::string picture = image(n);
-                 return startsWith(picture, "zx_ingame_memory_card") && picture != "zx_ingame_memory_cardback.png";
-             }))
-            down.push_back(key(card));
-        std::map<std::string, std::pair<int, int>> seen;
-        for (const auto& place : down) {
-            const auto known = m_faces.find(place);
-            if (known == m_faces.end()) continue;
-            const auto twin = seen.find(known->second);
-            if (twin != seen.end()) return turn(game, twin->second), turn(game, place);
-            seen[known->second] = place;
-        }
-        for (const auto& place : down)
-            if (!m_faces.count(place)) {
-                turn(game, place);
-                look(game);
-                for (const auto& other : down)
-                    if (other != place && m_faces.count(other) && m_faces.count(place) &&
-                        m_faces[other] == m_faces[place])
-                        return turn(game, other);
-                for (const auto& other : down)
-                    if (other != place) return turn(game, other);
-                return;
-            }
-        // Every face is known yet none pairs: the cards moved; look again.
-        m_faces.clear();
-        if (down.size() >= 2) turn(game, down[0]), turn(game, down[1]);
-    }
-
-private:
-    static std::pair<int, int> key(const Json::Value& node) {
-        return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};
-    }
-    void look(const Journey& game) {
-        for (const auto& face : inRound(game, [](const Json::Value& n) { return startsWith(image(n), "weight-"); }))
-            m_faces[key(face)] = image(face);
-    }
-    static void turn(Journey& game, std::pair<int, int> place) {
-        game.driver().tap(place.first * 20.0f, place.second * 20.0f);
-        game.wait(0.35);
-    }
-    std::map<std::pair<int, int>, std::string> m_faces;
-};
 
 /// The circles of the path; a player traces the first two of those that lit up and lifts the finger.
 void tracePath(Journey& game, std::vector<std::pair<float, float>>& lit) {
@@ -142,7 +74,7 @@ void tracePath(Journey& game, std::vector<std::pair<float, float>>& lit) {
 /// One move of a player who plays the puzzle on screen: a card, a piece, a bubble, an option or a key.
 struct Player {
     int subCategory = 0;
-    CardMemory cards;
+    journey::CardMemory cards;
     std::vector<std::pair<float, float>> lit;
 
     void move(Journey& game) {

@@ -26,8 +26,11 @@ bool openRound(Walk& walk, const std::string& categoryTile, uint32_t seed, const
     walk.wait(2);
     eng::random().seed(seed);
     if (!walk.tap(picture(walk, categoryTile))) return false;
-    for (int frame = 0; frame < 600 && walk.findClass(screen).empty(); ++frame)
+    for (int frame = 0; frame < 600 && walk.findClass(screen).empty(); ++frame) {
         walk.wait(1 / 60.0);
+        // A new player first meets the puzzle's how-to window; its play button starts the round.
+        if (!walk.findClass("TutorialWindow").empty()) walk.tap(walk.findShown("Play"));
+    }
     for (int frame = 0; frame < 600 && !walk.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
          ++frame)
         walk.wait(1 / 60.0);

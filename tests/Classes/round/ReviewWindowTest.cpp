@@ -360,3 +360,54 @@ TEST_F(ReviewWindowTest, RowsAndEquationsWiderThanTheirRoomAreScaledToFitWithout
     }
     EXPECT_NEAR(right, 150, 0.5f) << "the row fills the box exactly";
 }
+
+namespace {
+/// Where each visible picture of that name stands on screen.
+std::vector<eng::Rect> placesOf(const eng::Node& root, const std::string& image) {
+    std::vector<eng::Rect> out;
+    std::function<void(const eng::Node&)> visit = [&](const eng::Node& n) {
+        if (!n.isVisible()) return;
+        eng::NodeFacts facts;
+        n.describe(facts);
+        if (facts.hasImage && facts.image == image) {
+            const eng::Vec2 a = n.convertToWorldSpace({0, 0});
+            const eng::Vec2 b = n.convertToWorldSpace({n.getContentSize().width, n.getContentSize().height});
+            out.push_back({std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)});
+        }
+        for (const auto& child : n.getChildren())
+            visit(*child);
+    };
+    visit(root);
+    return out;
+}
+}  // namespace
+
+TEST_F(ReviewWindowTest, AChosenObjectStandsBesideItsMarkAndTheOperatorRowWithinItsCard) {
+    ReviewWindow* weights = open(4, match(4, kRound).get());
+    ASSERT_TRUE(weights);
+    const auto marks = placesOf(*weights->getPage(), kTick), crosses = placesOf(*weights->getPage(), kCross);
+    ASSERT_EQ(marks.size() + crosses.size(), 2u);
+    const auto chosen =
+        placesOf(*static_cast<ReviewQuestionTypeB*>(weights)->getAnswerLayer(true), "zx_ingame_weight-answer_bg.png");
+    ASSERT_EQ(chosen.size(), 1u) << "my chosen object, copied";
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_FALSE(chosen.front().intersectsRect(marks.front())) << "the tick leaves the object in sight";
+    const auto theirs =
+        placesOf(*static_cast<ReviewQuestionTypeB*>(weights)->getAnswerLayer(false), "zx_ingame_weight-answer_bg.png");
+    ASSERT_EQ(theirs.size(), 1u);
+    ASSERT_EQ(crosses.size(), 1u);
+    EXPECT_FALSE(theirs.front().intersectsRect(crosses.front())) << "and so does the cross";
+
+    ReviewWindow* operators = open(8, match(8, kRound).get());
+    ASSERT_TRUE(operators);
+    const auto cards = placesOf(*operators->getPage(), "zx-review-question-longbox.png");
+    const auto results = placesOf(*operators->getPage(), "zx_ingame_math_questionbg02.png");
+    const auto questions = placesOf(*operators->getPage(), "zx_ingame_math_questionbg01.png");
+    ASSERT_EQ(cards.size(), 1u);
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(questions.size(), 1u);
+    const float leftRoom = questions.front().minX() - cards.front().minX();
+    const float rightRoom = cards.front().maxX() - results.front().maxX();
+    EXPECT_GE(rightRoom, 10) << "the result box keeps clear of the card's edge";
+    EXPECT_NEAR(leftRoom, rightRoom, 1) << "the row is centred on its card";
+}

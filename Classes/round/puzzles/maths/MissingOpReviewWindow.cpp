@@ -8,6 +8,7 @@
 #include "round/puzzles/maths/MissingOpQuestion.h"
 
 namespace {
+constexpr float kCardCentre = 0.503f;  // the question card's centre, in window widths
 constexpr const char* kButtonNames[] = {"plus", "minus", "multiply", "divide"};
 constexpr const char* kSymbols[] = {"zx_ingame_math_plus.png", "zx_ingame_math_minus.png",
                                     "zx_ingame_math_multiply.png", "zx_ingame_math_division.png"};
@@ -44,7 +45,8 @@ void MissingOpReviewWindow::setQuestionData(const eng::Dictionary* question, con
     box->setAnchorPoint({0, 0.5f});
     box->setPosition(0.331f * size.width - box->getContentSize().width / 2, y);
     layer->addChild(box, 0, kBoxTag);
-    if (auto equals = eng::Sprite::create("zx_ingame_math_equalsto.png")) {
+    auto equals = eng::Sprite::create("zx_ingame_math_equalsto.png");
+    if (equals) {
         equals->setPosition(0.686f * size.width, y);
         layer->addChild(equals);
     }
@@ -52,6 +54,13 @@ void MissingOpReviewWindow::setQuestionData(const eng::Dictionary* question, con
     if (result) {
         result->setPosition(0.86f * size.width, y);
         layer->addChild(result);
+        // The row of boxes is centred on the card, so that the result box keeps clear of the card's edge.
+        const float left = box->getPositionX();
+        const float right = result->getPositionX() + result->getContentSize().width / 2;
+        const float shift = kCardCentre * size.width - (left + right) / 2;
+        for (eng::Node* node : {static_cast<eng::Node*>(box.get()), static_cast<eng::Node*>(equals.get()),
+                                static_cast<eng::Node*>(result.get())})
+            if (node) node->setPositionX(node->getPositionX() + shift);
     }
     for (size_t i = 0; i + 1 < equation->equation.size(); ++i) {
         const std::string& token = equation->equation[i];

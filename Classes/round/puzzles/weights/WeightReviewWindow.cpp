@@ -11,6 +11,7 @@
 
 namespace {
 constexpr float kChoiceScale = 0.6f;  // the choices and the scales alike
+constexpr float kMarkGap = 12;        // between the chosen object and its tick or cross
 constexpr int kNoChoice = -1;
 
 int choiceOf(const eng::Dictionary* answer) {
@@ -102,13 +103,19 @@ void WeightReviewWindow::setAnswers(const eng::Dictionary*, const eng::Dictionar
             continue;
         }
         const bool correct = isCorrect(answer, false);
-        showTickCross(initiater, correct, false);
+        const eng::Sprite* mark = showTickCross(initiater, correct, false);
         highlightDPFrame(initiater, correct);
         // A choice the question did not offer has no object to copy.
         if (!m_choices || !m_choices->getChildByTag(chosen)) continue;
         if (auto copy = choicePicture(chosen)) {
             copy->setScale(kChoiceScale);
-            copy->setPosition((initiater ? 0.25f : 0.741f) * size.width, 0.25f * size.height);
+            float x = (initiater ? 0.25f : 0.741f) * size.width;
+            // The object stands clear of its mark, to the left of it.
+            if (mark) {
+                const float markLeft = mark->getPositionX() - mark->getContentSize().width * mark->getScaleX() / 2;
+                x = std::min(x, markLeft - kMarkGap - copy->getContentSize().width * kChoiceScale / 2);
+            }
+            copy->setPosition(x, 0.25f * size.height);
             getAnswerLayer(initiater)->addChild(copy);
         }
     }

@@ -1,0 +1,174 @@
+#include "RoundSteps.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "kit/WindowManager.h"
+#include "model/GameManager.h"
+#include "round/CategorySelectionLayer.h"
+
+namespace journey {
+
+float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
+float centreY(const Json::Value& node) { return node["box"][1].asFloat() + node["box"][3].asFloat() / 2; }
+
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
+std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
+    std::vector<Json::Value> found;
+    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
+        if (!node["visible"].asBool()) return;
+        inside = inside || node["tag"].asInt() == 27007;
+        if (inside && match(node)) found.push_back(node);
+        for (const auto& child : node["children"])
+            visit(child, inside);
+    };
+    visit(game.tree(), false);
+    return found;
+}
+
+std::string shownScore(const Journey& game) {
+    for (const auto& node : inRound(game, [](const Json::Value& n) { return centreY(n) > 1000; }))
+        if (node["class"].asString() == "IntegerLabelBMFont") return node["text"].asString();
+    return "(none)";
+}
+
+namespace {
+bool roundStarting(const Journey& game) {
+    return !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
+}
+}  // namespace
+
+void openFirstRound(Journey& game, const char* categoryTile, uint32_t seed, const std::string& screen) {
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
+    game.driver().events();
+    eng::random().seed(seed);
+    if (categoryTile) {
+        ASSERT_TRUE(game.tapNode(findPicture(game, categoryTile)));
+    } else {
+        eng::Node* scene = eng::Director::shared().getRunningScene();
+        auto* tiles = scene ? scene->getChildByTag<CategorySelectionLayer>(CategorySelectionLayer::kTag) : nullptr;
+        ASSERT_TRUE(tiles && tiles->getGame());
+        GameManager::sharedManager()->setCurrentGame(tiles->getGame());
+        WindowManager::sharedWindowManager()->showMathWindow(nullptr, nullptr, kTransitionOverlay);
+    }
+    for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame) {
+        game.wait(1 / 60.0);
+        // A new player first meets the puzzle's how-to window; its play button starts the round.
+        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
+    }
+    ASSERT_TRUE(game.showsClass(screen));
+    for (int frame = 0; frame < 600 && roundStarting(game); ++frame)
+        game.wait(1 / 60.0);
+}
+
+void leaveAndResume(Journey& game, const std::string& screen) {
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-ingame-pause.png")));
+    game.wait(0.3);
+    ASSERT_TRUE(game.tapNode(game.findShown("Main Menu")));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_FALSE(game.showsClass(screen));
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-cell-arrow.png"))) << "the match waits in its row";
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass(screen)) << "the row opens the round where it was left";
+    ASSERT_TRUE(game.tapNode(game.findShown("Resume")));
+    game.wait(1);
+}
+
+void runOutTheClock(Journey& game, const std::string& screen) {
+    for (int second = 0; second < 120 && game.showsClass(screen); ++second) {
+        game.wait(1);
+        if (!findPicture(game, "zx-tutorial-arrow.png")) continue;
+        auto buttons = game.find([](const Json::Value& node) {
+            const std::string image = node["image"].asString();
+            return image == "zx-powerup-time.png" || image == "zx-powerup-hint.png";
+        });
+        if (!buttons.empty()) game.tapNode(buttons.back());
+    }
+    ASSERT_FALSE(game.showsClass(screen)) << "the round hands over once it is uploaded";
+    // The score screen slides in.
+    game.wait(1);
+    game.shot(screen + "-end");
+    ASSERT_TRUE(game.showsClass("ScoreLayer"));
+}
+
+bool booksScore(const Journey& game, const std::string& score) {
+    int shown = 0;
+    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
+        if (!node["visible"].asBool()) return;
+        inside = inside || node["class"].asString() == "ScoreLayer";
+        if (inside && node["text"].asString() == score) ++shown;
+        for (const auto& child : node["children"])
+            visit(child, inside);
+    };
+    visit(game.tree(), false);
+    return shown >= 2;
+}
+
+namespace {
+std::string image(const Json::Value& node) { return node["image"].asString(); }
+bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
+std::pair<int, int> key(const Json::Value& node) {
+    return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};
+}
+void turn(Journey& game, std::pair<int, int> place) {
+    game.driver().tap(static_cast<float>(place.first) * 20.0f, static_cast<float>(place.second) * 20.0f);
+    game.wait(0.35);
+}
+}  // namespace
+
+void CardMemory::look(const Journey& game) {
+    for (const auto& face : inRound(game, [](const Json::Value& n) { return startsWith(image(n), "weight-"); }))
+        m_faces[key(face)] = image(face);
+}
+
+void CardMemory::play(Journey& game) {
+    look(game);
+    std::vector<std::pair<int, int>> down;
+    for (const auto& card : inRound(game, [](const Json::Value& n) {
+             const std::string picture = image(n);
+             return startsWith(picture, "zx_ingame_memory_card") && picture != "zx_ingame_memory_cardback.png";
+         }))
+        down.push_back(key(card));
+    std::map<std::string, std::pair<int, int>> seen;
+    for (const auto& place : down) {
+        const auto known = m_faces.find(place);
+        if (known == m_faces.end()) continue;
+        const auto twin = seen.find(known->second);
+        if (twin != seen.end()) return turn(game, twin->second), turn(game, place);
+        seen[known->second] = place;
+    }
+    for (const auto& place : down)
+        if (!m_faces.count(place)) {
+            turn(game, place);
+            look(game);
+            for (const auto& other : down)
+                if (other != place && m_faces.count(other) && m_faces.count(place) && m_faces[other] == m_faces[place])
+                    return turn(game, other);
+            for (const auto& other : down)
+                if (other != place) return turn(game, other);
+            return;
+        }
+    // Every face is known yet none pairs: the cards moved; look again.
+    m_faces.clear();
+    if (down.size() >= 2) turn(game, down[0]), turn(game, down[1]);
+}
+
+}  // namespace journey
