@@ -44,17 +44,6 @@ void giveHintGifts() {
         user->overrideReceivedHintGiftWithNewList(list);
 }
 
-/// The check box of the top row: the highest on screen.
-std::optional<Json::Value> topCheckBox(Walk& walk) {
-    std::optional<Json::Value> top;
-    for (const Json::Value& n : walk.find([](const Json::Value& n) {
-             return n["class"].asString() == "MenuItemImage" && n["tag"].asInt() == GiftCell::kCheckBoxTag &&
-                    n["image"].asString().rfind("zx-gifts-checkbox", 0) == 0;
-         }))
-        if (!top || n["box"][1].asDouble() > (*top)["box"][1].asDouble()) top = n;
-    return top;
-}
-
 void addToRunningScene(eng::Ref<eng::Node> popup) {
     eng::Scene* scene = eng::Director::shared().getRunningScene();
     if (scene && popup) scene->contentScene()->addChild(popup, 50);
@@ -107,7 +96,13 @@ void shootUnopened(Album& album) {
         addToRunningScene(GiftPopup::getGiftPopupFromUIFile("Sent"));
     });
     walk.wait(1.5);
-    walk.tap(topCheckBox(walk));  // the first friend, ticked
+    walk.open([] {  // every friend ticked
+        eng::Scene* scene = eng::Director::shared().getRunningScene();
+        for (const auto& child : scene ? scene->contentScene()->getChildren() : std::vector<eng::Ref<eng::Node>>{})
+            if (auto* popup = dynamic_cast<GiftPopup*>(child.get()))
+                popup->menuAction(popup->getButton(GiftPopup::kCheckAllTag));
+    });
+    walk.wait(0.5);
     album.take(walk, "unopened-gifts-sent", "Hint gifts, friends tab (opened by nothing)");
     walk.open([] {
         removeGiftPopups();
