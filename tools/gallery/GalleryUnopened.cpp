@@ -112,6 +112,7 @@ void shootUnopened(Album& album) {
     album.take(walk, "unopened-gift-suggestion", "Gift suggestion, friends tab (opened by nothing)");
     walk.open([] {
         removeGiftPopups();
+        giveHintGifts();  // a refresh of the menu meanwhile may have brought the server's own list
         addToRunningScene(GiftStartUpPopup::getGiftStartUpPopupFromUIFile("Received"));
     });
     walk.wait(1);
