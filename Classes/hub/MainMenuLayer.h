@@ -21,6 +21,7 @@
 #include "kit/UILayer.h"
 #include "login/LoginHandlerDelegate.h"
 #include "model/MainMenuRefresh.h"
+#include "social/PlayerSearch.h"
 
 class MainMenuLayer : public UILayer,
                       public TableViewParentDelegate,
@@ -30,7 +31,8 @@ class MainMenuLayer : public UILayer,
                       public eng::NodeLoadedListener,
                       public LoginHandlerDelegate,
                       public MainMenuRefresh,
-                      public AdsDelegate {
+                      public AdsDelegate,
+                      public SearchHost {
 public:
     static constexpr const char* kSceneFile = "main-menu";
     static constexpr int kMaxCoinSprites = 15;
@@ -134,7 +136,8 @@ public:
     void getTokenCallback(eng::Object* sender);
     /// The settings popup's buttons.
     virtual void settingsCallback(eng::Object* sender);
-    void releaseActivePopup(eng::Object* popup) { popupClosed(popup); }
+    void updateActivePopup(eng::Node* popup) override { m_activePopup = popup; }
+    void releaseActivePopup(eng::Object* popup) override { popupClosed(popup); }
     void showGiftPopup();
     void showRequestGiftPopup();
     /// The quit question.

@@ -173,10 +173,7 @@ void MainMenuLayer::acceptMoreSeachPlayerGames(eng::Object* sender) {
     showFindPlayerPopUp();
 }
 
-void MainMenuLayer::showFindPlayerPopUp() {
-    // pending: FindPlayerPopup; until it lands the name choice opens nothing.
-    eng::log("MainMenuLayer: the name choice needs the find-player popup");
-}
+void MainMenuLayer::showFindPlayerPopUp() { PlayerSearch::openFindPopup(this); }
 
 void MainMenuLayer::showInAppWindow() {
     eng::Scene* scene = eng::Director::shared().getRunningScene();

@@ -26,3 +26,12 @@ add("zx-poke-sent-title.png", "emoji", (70, 70), emoji="\u2705")
 add("zx-chat-popup-animation.png", "emoji", (150, 150), emoji="\U0001f4ac")
 add("zx-chat-popup-sent.png", "emoji", (70, 70), emoji="\u2705")
 add("zx-free-video-watch.png", "button", (300, 90), colour="orange", emoji="\U0001f3ac", variants=NORMAL_PRESSED)  # the reward-video screens nothing opens
+
+# The gifts popups that the menu does not offer: a ticked row shows on mint instead of cream.
+add("zx-gifts-panel-selected.png", "panel", (90, 90), colour="mint", radius=22, lip=6)
+
+# The chat's typing rows (40 points high): three dots in the bubble colours of their side.
+add("typingMine.png", "tile", (84, 34), colour="mint", radius=16, label="\u2022 \u2022 \u2022", ink="#2b7f27",
+    label_size=26)
+add("typingSomeone.png", "tile", (84, 34), colour="ice", border="bar", radius=16, label="\u2022 \u2022 \u2022",
+    ink="#12527f", label_size=26)

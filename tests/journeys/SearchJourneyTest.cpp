@@ -1,38 +1,33 @@
-// Looking for a player by user name and challenging the one found, as the screens that offer the search host it.
+// Looking for a player by user name from the main menu's start panel and challenging the one found.
 
 #include "Journey.h"
-#include "engine/scene/Director.h"
-#include "social/PlayerSearch.h"
 
 using journey::Journey;
 
 namespace {
 
-// A screen that offers the search: it keeps the popup it is told of.
-class Host : public eng::Node, public SearchHost {
-public:
-    void updateActivePopup(eng::Node* popup) override { active = popup; }
-    void releaseActivePopup(eng::Object*) override { active.reset(); }
-    eng::Weak<eng::Node> active;
-};
+std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
+    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
 
-eng::Ref<Host> openSearch(Journey& game) {
-    game.wait(1.0);
-    EXPECT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    eng::Ref<Host> host = eng::make<Host>();
-    eng::Director::shared().getRunningScene()->addChild(host);
-    PlayerSearch::openFindPopup(host.get());
+/// The start panel's name choice: the menu of a new guest unfolds its choices, and the name one asks for a name.
+void openSearch(Journey& game) {
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-username-b.png")));
     game.wait(1);
-    return host;
 }
 
 TEST(SearchJourneyTest, APlayerFoundByNameIsChallengedAndAnUnknownNameSaysSo) {
     Journey game(journey::freshFolder("search"));
-    eng::Ref<Host> host = openSearch(game);
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    openSearch(game);
     ASSERT_TRUE(game.showsText("find_player"));
-    EXPECT_TRUE(host->active.alive());
     auto boxes = game.findClass("EditBox");
     ASSERT_EQ(boxes.size(), 1u);
     game.typeInto(boxes[0], "nobody-by-this-name");
@@ -43,8 +38,7 @@ TEST(SearchJourneyTest, APlayerFoundByNameIsChallengedAndAnUnknownNameSaysSo) {
     ASSERT_TRUE(game.tapText("ok"));
     game.wait(0.6);
 
-    PlayerSearch::openFindPopup(host.get());
-    game.wait(1);
+    openSearch(game);
     boxes = game.findClass("EditBox");
     ASSERT_EQ(boxes.size(), 1u);
     game.typeInto(boxes[0], "computer");
@@ -57,7 +51,7 @@ TEST(SearchJourneyTest, APlayerFoundByNameIsChallengedAndAnUnknownNameSaysSo) {
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
     game.shot("search-results");
 
-    // Search again opens a new find popup on the same host.
+    // Search again opens a new find popup over the menu.
     ASSERT_TRUE(game.tapNode(game.findShown("Search")));
     game.wait(1);
     EXPECT_FALSE(game.showsClass("SearchPlayerPopup"));

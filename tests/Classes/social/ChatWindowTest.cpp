@@ -1,26 +1,13 @@
 #include "social/ChatWindow.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <json/json.h>
 
-#include <chrono>
-#include <mutex>
-#include <thread>
-
-#include "Classes/kit/KitFixture.h"
-#include "Classes/model/ModelFixture.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/net/HttpClient.h"
-#include "kit/AlertMessagePopup.h"
-#include "model/GameManager.h"
+#include "SocialFixture.h"
 #include "model/GameTutorialManager.h"
 #include "net/GameParser.h"
-#include "net/Server.h"
 #include "round/MatchWindow.h"
 #include "social/GameOverChatScreen.h"
-#include "support/Settings.h"
 
 using namespace eng;
 
@@ -39,83 +26,21 @@ std::string gameReply(const std::vector<std::string>& messages) {
            R"(]}, "gameusersInfo": [{"id": "u-1", "nick": "Ann"}, {"id": "u-2", "nick": "Bea"}]})";
 }
 
-class FakeChatServer {
-public:
-    FakeChatServer() {
-        m_server.Post("/gamedata", [this](const httplib::Request&, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
-            ++polls;
-            response.set_content(gameBody, "application/json");
-        });
-        m_server.Post("/message", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
-            Json::Value body;
-            Json::Reader().parse(request.body, body);
-            sent.push_back(body);
-            response.set_content(messageReply, "application/json");
-        });
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FakeChatServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-
-    std::string gameBody = gameReply({});
-    std::string messageReply = R"({"status": "ok"})";
-    int polls = 0;
-    std::vector<Json::Value> sent;
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::mutex m_mutex;
-};
 }  // namespace
 
-class ChatWindowTest : public KitTest {
+class ChatWindowTest : public SocialTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        setLogQuiet(true);
-        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
-        HttpClient::shared().setSynchronous(true);
-        Server::sharedServer()->setServerBaseURL(server.address());
-        Server::Hooks hooks;
-        hooks.playerId = [] { return std::string("u-1"); };
-        Server::sharedServer()->setHooks(std::move(hooks));
-        model_test::SyncBuilder builder;
-        GameManager::sharedManager()->setData(builder.user("u-1").build().get());
+        SocialTest::SetUp();
+        server.reply("/gamedata", gameReply({}));
+        server.reply("/message", R"({"status": "ok"})");
     }
-    void TearDown() override {
-        settle();
-        scene->removeAllChildren();
-        settle();
-        HttpClient::shared().clearFaults();
-        HttpClient::shared().setSynchronous(false);
-        Server::sharedServer()->setHooks({});
-        Server::sharedServer()->setServerBaseURL({});
-        GameManager::purgeSharedManager();
-        setLogQuiet(false);
-        KitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            HttpClient::shared().waitForIdle();
-            drainMainThreadQueue();
-            frames(0.4f);
-        }
-    }
+    int polls() const { return requests("/gamedata"); }
     /// The window over a match fetched with these messages, its first poll answered.
     Ref<ChatWindow> open(const std::vector<std::string>& messages) {
-        server.gameBody = gameReply(messages);
-        auto game = Game::createFromGameData(GameParser::parseGameData(server.gameBody));
+        const std::string body = gameReply(messages);
+        server.reply("/gamedata", body);
+        auto game = Game::createFromGameData(GameParser::parseGameData(body));
         auto window = ChatWindow::create(game, nullptr);
         EXPECT_TRUE(window);
         if (window) scene->addChild(window, 10);
@@ -125,13 +50,6 @@ protected:
     void type(ChatWindow* window, const std::string& text) {
         window->getTextField()->setText(text);
         window->sendMessage(window->getTextField());
-    }
-    std::vector<std::string> alertTexts() const {
-        std::vector<std::string> out;
-        for (const Ref<Node>& child : scene->getChildren())
-            if (auto* alert = dynamic_cast<AlertMessagePopup*>(child.get()); alert && !alert->isClosing())
-                out.push_back(alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "");
-        return out;
     }
     static std::vector<std::string> texts(ChatWindow* window) {
         std::vector<std::string> out;
@@ -144,8 +62,6 @@ protected:
         }
         return out;
     }
-
-    FakeChatServer server;
 };
 
 TEST_F(ChatWindowTest, ShortConversationsArePaddedAndHiddenOrEmptyRecordsHandled) {
@@ -162,7 +78,7 @@ TEST_F(ChatWindowTest, ShortConversationsArePaddedAndHiddenOrEmptyRecordsHandled
     std::vector<std::string> six;
     for (int i = 0; i < 6; ++i)
         six.push_back(R"({"t": "0", "m": "m)" + std::to_string(i) + R"(", "s": "u-2"})");
-    server.gameBody = gameReply(six);
+    server.reply("/gamedata", gameReply(six));
     window->updateChat(0);
     settle();
     EXPECT_EQ(texts(window).size(), 6u);
@@ -172,38 +88,39 @@ TEST_F(ChatWindowTest, ShortConversationsArePaddedAndHiddenOrEmptyRecordsHandled
 TEST_F(ChatWindowTest, OnlyTheFirstMessageNotifiesAndASentOneShowsWithTheNextPoll) {
     auto window = open({});
     ASSERT_TRUE(window);
-    const int pollsBefore = server.polls;
+    const int pollsBefore = polls();
     type(window, "");  // the return key on an empty field
     settle();
-    EXPECT_TRUE(server.sent.empty());
+    EXPECT_TRUE(posted("/message").empty());
 
-    server.gameBody = gameReply({R"({"t": "0", "m": "مرحبا \u263A", "s": "u-1", "ts": "5"})"});
+    server.reply("/gamedata", gameReply({R"({"t": "0", "m": "مرحبا \u263A", "s": "u-1", "ts": "5"})"}));
     type(window, "مرحبا \u263A");
     EXPECT_EQ(window->getTextField()->getText(), "");
     EXPECT_EQ(window->getBubbleTable()->numberOfCellsInTableView(window->getBubbleTable()), 0);
     settle();
     type(window, "second");
     settle();
-    ASSERT_EQ(server.sent.size(), 2u);
-    EXPECT_EQ(server.sent[0]["doNotify"].asInt(), 1);
-    EXPECT_EQ(server.sent[0]["message"].asString(), "مرحبا \u263A");
-    EXPECT_EQ(server.sent[0]["gameId"].asString(), "g-7");
-    EXPECT_EQ(server.sent[0]["doSave"].asInt(), 1);
-    EXPECT_EQ(server.sent[1]["doNotify"].asInt(), 0);
+    const auto sent = posted("/message");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]["doNotify"].asInt(), 1);
+    EXPECT_EQ(sent[0]["message"].asString(), "مرحبا \u263A");
+    EXPECT_EQ(sent[0]["gameId"].asString(), "g-7");
+    EXPECT_EQ(sent[0]["doSave"].asInt(), 1);
+    EXPECT_EQ(sent[1]["doNotify"].asInt(), 0);
     // Each stored message is followed by a poll at once, which brings the message back as a bubble.
-    EXPECT_EQ(server.polls, pollsBefore + 2);
+    EXPECT_EQ(polls(), pollsBefore + 2);
     EXPECT_EQ(texts(window).back(), "me:مرحبا \u263A");
 }
 
 TEST_F(ChatWindowTest, ASendRefusedWithErrorsIsAFailure) {
     auto window = open({});
     ASSERT_TRUE(window);
-    const int pollsBefore = server.polls;
-    server.messageReply = R"({"errors": [{"code": 5, "message": "no such game"}]})";
+    const int pollsBefore = polls();
+    server.reply("/message", R"({"errors": [{"code": 5, "message": "no such game"}]})");
     type(window, "hello");
     settle();
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"something_went_wrong_message_not_pushed"});
-    EXPECT_EQ(server.polls, pollsBefore);
+    EXPECT_EQ(polls(), pollsBefore);
 
     HttpClient::shared().injectFault(HttpClient::Fault::Refused, 1, "/message");
     type(window, "again");
@@ -214,7 +131,7 @@ TEST_F(ChatWindowTest, ASendRefusedWithErrorsIsAFailure) {
 TEST_F(ChatWindowTest, APollThatBringsNoGameAlertsOnceUntilClosed) {
     auto window = open({});
     ASSERT_TRUE(window);
-    server.gameBody = R"({"errors": [{"code": 1}]})";
+    server.reply("/gamedata", R"({"errors": [{"code": 1}]})");
     window->updateChat(0);
     settle();
     window->updateChat(0);
@@ -234,24 +151,24 @@ TEST_F(ChatWindowTest, APollThatBringsNoGameAlertsOnceUntilClosed) {
 TEST_F(ChatWindowTest, TheWindowPollsEveryFifteenSecondsUntilItIsClosed) {
     auto window = open({});
     ASSERT_TRUE(window);
-    const int pollsBefore = server.polls;
+    const int pollsBefore = polls();
     frames(ChatWindow::kPollInterval + 0.1f);
     settle();
-    EXPECT_EQ(server.polls, pollsBefore + 1);
+    EXPECT_EQ(polls(), pollsBefore + 1);
     window->backButtonPressed(nullptr);
     frames(2 * ChatWindow::kPollInterval);
     settle();
-    EXPECT_EQ(server.polls, pollsBefore + 1);
+    EXPECT_EQ(polls(), pollsBefore + 1);
 }
 
 TEST_F(ChatWindowTest, AWindowClosedBeforeItsRepliesComeShowsNothing) {
-    server.messageReply = R"({"errors": [{"code": 5}]})";
+    server.reply("/message", R"({"errors": [{"code": 5}]})");
     Weak<ChatWindow> watched;
     {
         auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})"});
         ASSERT_TRUE(window);
         watched = window.get();
-        server.gameBody = "not a game";
+        server.reply("/gamedata", "not a game");
         window->updateChat(0);  // a poll in flight that would alert
         type(window, "bye");    // and a send that would alert
         window->backButtonPressed(nullptr);
@@ -264,14 +181,14 @@ TEST_F(ChatWindowTest, AWindowClosedBeforeItsRepliesComeShowsNothing) {
 TEST_F(ChatWindowTest, PullingTheNewestRowsUpAndLettingGoRefreshesOnce) {
     auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})"});
     ASSERT_TRUE(window);
-    const int pollsBefore = server.polls;
+    const int pollsBefore = polls();
     Ref<Touch> touch = down({320, 400});
     drag(touch, {320, 560});  // beyond the pull distance
     EXPECT_TRUE(window->getBubbleTable()->isRefreshArmed());
     drag(touch, {320, 420});  // and back before letting go
     up(touch);
     settle();
-    EXPECT_EQ(server.polls, pollsBefore + 1);
+    EXPECT_EQ(polls(), pollsBefore + 1);
     EXPECT_FALSE(window->getBubbleTable()->isRefreshArmed());
 }
 
@@ -298,7 +215,7 @@ TEST_F(ChatWindowTest, TheMatchWindowsChatButtonOpensTheChatOrTheFinishedMatchsI
         SCOPED_TRACE(finished ? "finished" : "running");
         std::string body = gameReply({R"({"t": "0", "m": "hi", "s": "u-2", "ts": "1700000000"})"});
         if (finished) body.replace(body.find("\"id\": \"g-7\""), 11, "\"id\": \"g-7\", \"status\": \"01-COMPLETED\"");
-        server.gameBody = body;
+        server.reply("/gamedata", body);
         auto game = Game::createFromGameData(GameParser::parseGameData(body));
         Ref<TestMatchWindow> window = TestMatchWindow::create();
         ASSERT_TRUE(window);

@@ -1,24 +1,11 @@
 // The connect popup's buttons and back key, and the player search's request and its late reply.
 #include <gtest/gtest.h>
-#include <httplib.h>
 
-#include <chrono>
-#include <thread>
-
-#include "Classes/bridges/BridgeFixture.h"
-#include "Classes/kit/KitFixture.h"
-#include "Classes/model/ModelFixture.h"
-#include "engine/core/MainThread.h"
-#include "engine/net/HttpClient.h"
-#include "kit/AlertMessagePopup.h"
-#include "kit/BlockingLayer.h"
+#include "SocialFixture.h"
 #include "kit/FacebookConnectPopup.h"
-#include "model/GameManager.h"
-#include "net/Server.h"
 #include "social/FindPlayerPopup.h"
 #include "social/PlayerSearch.h"
 #include "social/SearchPlayerPopup.h"
-#include "support/Settings.h"
 
 using namespace eng;
 
@@ -36,47 +23,15 @@ struct CrossCounter : Object, FacebookConnectPopupDelegate {
 };
 }  // namespace
 
-class ConnectAndSearchTest : public KitTest {
+class ConnectAndSearchTest : public SocialTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        setLogQuiet(true);
-        java = std::make_shared<RecordingJava>();
-        java::setBridge(java);
-        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
-        m_http.Post("/searchuser", [this](const httplib::Request& request, httplib::Response& response) {
-            ++searches;
-            response.set_content(found, "application/json");
-        });
-        m_http.set_keep_alive_max_count(1);
-        const int port = m_http.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_http.listen_after_bind(); });
-        while (!m_http.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        Server::sharedServer()->setServerBaseURL("http://127.0.0.1:" + std::to_string(port));
-        model_test::SyncBuilder builder;
-        GameManager::sharedManager()->setData(builder.user("u-1").build().get());
+        SocialTest::SetUp();
+        server.reply("/searchuser",
+                     R"({"dataList": [{"id": "u-2", "nick": "Bea"}, {"id": "u-3", "nick": "Cy", "facebookId": ""}]})");
     }
-    void TearDown() override {
-        settle();
-        scene->removeAllChildren();
-        settle();
-        BlockingLayer::removeBlockingLayer(0);
-        m_http.stop();
-        m_thread.join();
-        Server::sharedServer()->setServerBaseURL({});
-        GameManager::purgeSharedManager();
-        java::setBridge(nullptr);
-        setLogQuiet(false);
-        KitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 4; ++i) {
-            HttpClient::shared().waitForIdle();
-            drainMainThreadQueue();
-            frames(0.4f);
-        }
-    }
+    bool recordsJava() const override { return true; }
+    int searches() const { return requests("/searchuser"); }
     template <class T>
     size_t count() const {
         size_t n = 0;
@@ -87,15 +42,6 @@ protected:
             }
         return n;
     }
-
-    std::shared_ptr<RecordingJava> java;
-    std::string found =
-        R"({"dataList": [{"id": "u-2", "nick": "Bea"}, {"id": "u-3", "nick": "Cy", "facebookId": ""}]})";
-    int searches = 0;
-
-private:
-    httplib::Server m_http;
-    std::thread m_thread;
 };
 
 TEST_F(ConnectAndSearchTest, TheConnectPopupsCloseAndBackKeyRemoveItAndOnlyTheButtonsTellTheDelegate) {
@@ -166,12 +112,12 @@ TEST_F(ConnectAndSearchTest, AnEmptyNameSendsNothingAFoundListOpensAndALateReply
     };
     search("   ");
     settle();
-    EXPECT_EQ(searches, 0);
+    EXPECT_EQ(searches(), 0);
     EXPECT_EQ(count<AlertMessagePopup>(), 1u);
 
     search("bea");
     settle();
-    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(searches(), 1);
     EXPECT_FALSE(BlockingLayer::current());
     ASSERT_EQ(count<SearchPlayerPopup>(), 1u);
     for (const Ref<Node>& child : scene->getChildren()) {
@@ -184,7 +130,7 @@ TEST_F(ConnectAndSearchTest, AnEmptyNameSendsNothingAFoundListOpensAndALateReply
     search("bea");
     host->removeFromParentAndCleanup(true);
     settle();
-    EXPECT_EQ(searches, 2);
+    EXPECT_EQ(searches(), 2);
     EXPECT_FALSE(BlockingLayer::current());
     EXPECT_EQ(count<SearchPlayerPopup>(), 1u);
 }

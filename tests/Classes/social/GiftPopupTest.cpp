@@ -1,25 +1,13 @@
 // The gifts popup against a fake game server: accepting received gifts, the friends' send marks, dialogs closed by the
 // back key, and replies that come after the popup has gone.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <json/json.h>
 
-#include <map>
-#include <mutex>
-#include <thread>
-
-#include "Classes/kit/KitFixture.h"
-#include "Classes/model/ModelFixture.h"
-#include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
+#include "SocialFixture.h"
 #include "engine/core/Notifications.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ui/Menu.h"
-#include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
-#include "model/GameManager.h"
 #include "model/GameState.h"
-#include "net/Server.h"
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftReceivedCell.h"
 #include "social/GiftReceivedContainer.h"
@@ -28,90 +16,25 @@
 #include "social/GiftSendCell.h"
 #include "social/GiftSendContainer.h"
 #include "support/LocalizationManager.h"
-#include "support/Settings.h"
 
 using namespace eng;
 
 namespace {
 constexpr long long kNow = 1000000;  // the sync's server time, seconds
 
-class FakeGiftServer {
-public:
-    FakeGiftServer() {
-        m_server.Post(R"(/.*)", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
-            Json::Value body;
-            Json::Reader().parse(request.body, body);
-            seen[request.path].push_back(body);
-            response.set_content(replies.count(request.path) ? replies[request.path] : "{}", "application/json");
-        });
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FakeGiftServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-
-    std::map<std::string, std::string> replies;
-    std::map<std::string, std::vector<Json::Value>> seen;
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::mutex m_mutex;
-};
-
 std::string received(const std::string& sender, const char* status, long long age) {
     return R"({"senderId": ")" + sender + R"(", "giftStatus": ")" + status + R"(", "receivedTime": )" +
            std::to_string(kNow - age) + R"(, "senderProfile": "{\"nick\": \")" + sender + R"(\"}"})";
 }
 
-template <class T>
-T* findNode(Node* node) {
-    if (!node) return nullptr;
-    if (auto* found = dynamic_cast<T*>(node)) return found;
-    for (const auto& child : node->getChildren())
-        if (T* found = findNode<T>(child.get())) return found;
-    return nullptr;
-}
 }  // namespace
 
-class GiftPopupTest : public KitTest {
+class GiftPopupTest : public SocialTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        setLogQuiet(true);
-        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
-        HttpClient::shared().setSynchronous(true);
-        Server::sharedServer()->setServerBaseURL(server.address());
-        Server::Hooks hooks;
-        hooks.playerId = [] { return std::string("u-1"); };
-        Server::sharedServer()->setHooks(std::move(hooks));
-    }
-    void TearDown() override {
-        settle();
-        scene->removeAllChildren();
-        settle();
-        HttpClient::shared().clearFaults();
-        HttpClient::shared().setSynchronous(false);
-        Server::sharedServer()->setHooks({});
-        Server::sharedServer()->setServerBaseURL({});
-        GameManager::purgeSharedManager();
-        setLogQuiet(false);
-        KitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            HttpClient::shared().waitForIdle();
-            drainMainThreadQueue();
-            frames(0.4f);
-        }
+        SocialTest::SetUp();
+        for (const char* path : {"/updateGiftsStatus", "/sendGift", "/requestCoinGift", "/checkGiftStatusOfFbFriends"})
+            server.reply(path, "{}");
     }
     /// A player with these received hints and coins, a gift window of one hour, and the sync's time as now.
     void signIn(const std::string& hints, const std::string& coins, const std::string& requests = "") {
@@ -137,16 +60,15 @@ protected:
         settle();
     }
     AlertMessagePopup* alert() { return findNode<AlertMessagePopup>(scene.get()); }
-
-    FakeGiftServer server;
 };
 
 TEST_F(GiftPopupTest, CheckAllAcceptsEveryPendingGiftAndTheReplyRebuildsTheList) {
     signIn(received("s-1", "00-PENDING", 100) + "," + received("s-2", "01-ACCEPTED", 9000) + "," +
                received("s-3", "00-PENDING", 4000),
            received("s-4", "00-PENDING", 200));
-    server.replies["/updateGiftsStatus"] =
-        R"({"coinCount": 14, "coinGenTs": 1000000, "receiverUpdatedGiftJson": "{\"01-COIN\": {\"received\": []}}"})";
+    server.reply(
+        "/updateGiftsStatus",
+        R"({"coinCount": 14, "coinGenTs": 1000000, "receiverUpdatedGiftJson": "{\"01-COIN\": {\"received\": []}}"})");
     auto popup = open("Received");
     auto* list = dynamic_cast<GiftReceivedContainer*>(popup->getList());
     ASSERT_TRUE(list);
@@ -160,9 +82,9 @@ TEST_F(GiftPopupTest, CheckAllAcceptsEveryPendingGiftAndTheReplyRebuildsTheList)
     EXPECT_TRUE(list->isAllTicked());
     press(list->getAcceptButton());
 
-    ASSERT_EQ(server.seen["/updateGiftsStatus"].size(), 1u);
+    ASSERT_EQ(posted("/updateGiftsStatus").size(), 1u);
     Json::Value senders;
-    Json::Reader().parse(server.seen["/updateGiftsStatus"][0]["sendersJson"].asString(), senders);
+    Json::Reader().parse(posted("/updateGiftsStatus")[0]["sendersJson"].asString(), senders);
     EXPECT_EQ(senders["00-HINT"].size(), 1u) << "the accepted hint is not sent again";
     EXPECT_EQ(senders["00-HINT"][0]["s-1"].asString(), "01-ACCEPTED");
     EXPECT_EQ(senders["01-COIN"][0]["s-4"].asString(), "01-ACCEPTED");
@@ -176,7 +98,7 @@ TEST_F(GiftPopupTest, CheckAllAcceptsEveryPendingGiftAndTheReplyRebuildsTheList)
 
 TEST_F(GiftPopupTest, AFailedAcceptKeepsTheTicksAndAReplyAfterClosingOpensNothing) {
     signIn(received("s-1", "00-PENDING", 100), "");
-    server.replies["/updateGiftsStatus"] = R"({"errors": [[500, {"message": "no"}]]})";
+    server.reply("/updateGiftsStatus", R"({"errors": [[500, {"message": "no"}]]})");
     auto popup = open("Received");
     auto* list = dynamic_cast<GiftReceivedContainer*>(popup->getList());
     ASSERT_TRUE(list && list->getTable());
@@ -194,7 +116,7 @@ TEST_F(GiftPopupTest, AFailedAcceptKeepsTheTicksAndAReplyAfterClosingOpensNothin
     settle();
 
     // The player closes the popup while the next accept is out.
-    server.replies["/updateGiftsStatus"] = R"({"coinCount": 3, "coinGenTs": 1000000})";
+    server.reply("/updateGiftsStatus", R"({"coinCount": 3, "coinGenTs": 1000000})");
     HttpClient::shared().setSynchronous(false);
     list->menuAction(list->getAcceptButton());
     int counts = 0;
@@ -217,9 +139,8 @@ TEST_F(GiftPopupTest, TheSendListMarksWaitingFriendsAndADialogClosedByTheBackKey
         friends->addObject(model_test::dict({{"uid", id}, {"first_name", id}}));
     friends->at<Dictionary>(0)->setText("120", "timeToResendCoinGift");  // from an earlier check
     GameManager::sharedManager()->setFbFriends(friends);
-    server.replies["/checkGiftStatusOfFbFriends"] =
-        R"({"00-HINT": {"f-1": [999939, "02-SENT"], "f-2": [0, "03-CAN-SEND"]},
-            "01-COIN": {"f-1": [0, "01-HINTS-MAX-REACHED"], "f-2": [999000, "02-SENT"]}})";
+    server.reply("/checkGiftStatusOfFbFriends", R"({"00-HINT": {"f-1": [999939, "02-SENT"], "f-2": [0, "03-CAN-SEND"]},
+            "01-COIN": {"f-1": [0, "01-HINTS-MAX-REACHED"], "f-2": [999000, "02-SENT"]}})");
     auto popup = open("Sent");
     auto* list = dynamic_cast<GiftSendContainer*>(popup->getList());
     ASSERT_TRUE(list && list->getTable());
@@ -245,11 +166,11 @@ TEST_F(GiftPopupTest, TheSendListMarksWaitingFriendsAndADialogClosedByTheBackKey
     auto* dialog = findNode<BinaryOptionPopup>(scene.get());
     ASSERT_TRUE(dialog) << "the back key left the button working";
 
-    server.replies["/sendGift"] = R"({"updatedSentList": []})";
+    server.reply("/sendGift", R"({"updatedSentList": []})");
     press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
-    ASSERT_EQ(server.seen["/sendGift"].size(), 1u);
-    EXPECT_EQ(server.seen["/sendGift"][0]["receiverIdsJson"].asString(), R"(["f-2"])");
-    EXPECT_EQ(server.seen["/sendGift"][0]["giftId"].asString(), "00-HINT");
+    ASSERT_EQ(posted("/sendGift").size(), 1u);
+    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-2"])");
+    EXPECT_EQ(posted("/sendGift")[0]["giftId"].asString(), "00-HINT");
     EXPECT_FALSE(list->getHintToAllButton()->isEnabled()) << "every friend has had a hint now";
     popup->removeFromParentAndCleanup(true);
     EXPECT_FALSE(friends->at<Dictionary>(1)->contains("disableHint")) << "the marks go with the list";
@@ -289,12 +210,12 @@ TEST_F(GiftRequestPopupTest, TheSendTypeShowsWhoWasAskedAndAskingOneDisablesThei
     EXPECT_EQ(first->getCoinText()->getString(), "44m") << "2600 seconds left, a part minute counted whole";
     EXPECT_TRUE(popup->getRequestAllButton()->isEnabled());
 
-    server.replies["/requestCoinGift"] = R"({"f-1": 999000, "f-2": 1000000})";
+    server.reply("/requestCoinGift", R"({"f-1": 999000, "f-2": 1000000})");
     auto* second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
     ASSERT_TRUE(second);
     press(second->getCoinButton());
-    ASSERT_EQ(server.seen["/requestCoinGift"].size(), 1u);
-    EXPECT_EQ(server.seen["/requestCoinGift"][0]["fbIds"].asString(), R"(["f-2"])");
+    ASSERT_EQ(posted("/requestCoinGift").size(), 1u);
+    EXPECT_EQ(posted("/requestCoinGift")[0]["fbIds"].asString(), R"(["f-2"])");
     second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->getCoinButton()->isEnabled()) << "the popup refreshed from the new requests";
@@ -314,14 +235,14 @@ TEST_F(GiftRequestPopupTest, TheReceivedTypeListsWhoAskedAndSendingToAllClosesIt
     EXPECT_EQ(popup->getSendAllLabel()->getString(), LocalizationManager::getInstance()->getLocalizedString("send"));
     EXPECT_TRUE(popup->getSendAllButton()->isEnabled());
 
-    server.replies["/sendGift"] = R"({"updatedRcvdReqs": {}})";
+    server.reply("/sendGift", R"({"updatedRcvdReqs": {}})");
     press(popup->getSendAllButton());
     auto* dialog = findNode<BinaryOptionPopup>(scene.get());
     ASSERT_TRUE(dialog);
     press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
-    ASSERT_EQ(server.seen["/sendGift"].size(), 1u);
-    EXPECT_EQ(server.seen["/sendGift"][0]["receiverIdsJson"].asString(), R"(["f-3"])");
-    EXPECT_EQ(server.seen["/sendGift"][0]["giftId"].asString(), "01-COIN");
+    ASSERT_EQ(posted("/sendGift").size(), 1u);
+    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-3"])");
+    EXPECT_EQ(posted("/sendGift")[0]["giftId"].asString(), "01-COIN");
     EXPECT_FALSE(popup->getParent());
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(GameManager::sharedManager()->getUser()->getRequestedGiftsCount(), 0);

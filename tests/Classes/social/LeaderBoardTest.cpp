@@ -1,32 +1,18 @@
 // The leaderboard cache, the list's rows, the social-account link and the leaderboard screen against a fake server.
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <json/json.h>
 
-#include <chrono>
-#include <mutex>
-#include <thread>
-
-#include "Classes/bridges/BridgeFixture.h"
-#include "Classes/kit/KitFixture.h"
 #include "Classes/model/FakeLinks.h"
-#include "Classes/model/ModelFixture.h"
-#include "engine/core/MainThread.h"
+#include "SocialFixture.h"
 #include "engine/core/Notifications.h"
-#include "engine/net/HttpClient.h"
-#include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
-#include "kit/BlockingLayer.h"
 #include "kit/SocialAccountLink.h"
-#include "model/GameManager.h"
 #include "model/User.h"
 #include "net/LeaderBoardManager.h"
-#include "net/Server.h"
 #include "social/LeaderBoardHorizontalRankCell.h"
 #include "social/LeaderBoardListLayer.h"
 #include "social/LeaderBoardWindow.h"
 #include "support/LocalizationManager.h"
-#include "support/Settings.h"
 
 using namespace eng;
 
@@ -42,99 +28,48 @@ std::string worldReply(const std::string& ranks, bool withWeekly = true) {
     return body + R"(, "usersInfo": {"u-1": {"nick": "Me"}, "u-2": {"nick": "Bea", "facebookId": ""}}})";
 }
 
-class FakeBoardServer {
-public:
-    FakeBoardServer() {
-        m_server.Get("/lb/fetch", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(m_mutex);
-            fetched.push_back(request.get_param_value("catId"));
-            response.set_content(boardBody, "application/json");
-        });
-        const auto post = [this](std::string& body) {
-            return [this, &body](const httplib::Request& request, httplib::Response& response) {
-                std::lock_guard lock(m_mutex);
-                Json::Value json;
-                Json::Reader().parse(request.body, json);
-                posted.push_back(request.path + " " + json.get("facebookId", "").asString() + " " +
-                                 json.get("nick", "-").asString());
-                response.set_content(body, "application/json");
-            };
-        };
-        m_server.Post("/checkifuserexists", post(existsBody));
-        m_server.Post("/updateprofile", post(profileBody));
-        m_server.set_keep_alive_max_count(1);
-        m_port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FakeBoardServer() {
-        m_server.stop();
-        m_thread.join();
-    }
-    std::string address() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-
-    std::string boardBody = worldReply(R"({"id": "u-2", "score": "90"})");
-    std::string existsBody = R"({"errors": [[40, {"message": "none"}]]})";
-    std::string profileBody = R"({"id": "u-1", "nick": "Local Player", "facebookId": "fb-b"})";
-    std::vector<std::string> fetched, posted;
-
-private:
-    httplib::Server m_server;
-    std::thread m_thread;
-    int m_port = 0;
-    std::mutex m_mutex;
-};
+constexpr const char* kNoSuchAccount = R"({"errors": [[40, {"message": "none"}]]})";
+constexpr const char* kLinkedProfile = R"({"id": "u-1", "nick": "Local Player", "facebookId": "fb-b"})";
 
 struct BoardLinks : model_test::FakeLinks {
     Ref<Object> makeLeaderBoardManager() override { return LeaderBoardManager::create(); }
 };
 }  // namespace
 
-class LeaderBoardTest : public KitTest {
+class LeaderBoardTest : public SocialTest {
 protected:
     void SetUp() override {
-        KitTest::SetUp();
-        setLogQuiet(true);
-        java = std::make_shared<RecordingJava>();
-        java::setBridge(java);
-        ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
-        HttpClient::shared().setSynchronous(true);
-        Server::sharedServer()->setServerBaseURL(server.address());
-        Server::Hooks hooks;
-        hooks.playerId = [] { return std::string("u-1"); };
-        Server::sharedServer()->setHooks(std::move(hooks));
+        SocialTest::SetUp();
         GameManager::sharedManager()->setLinks(std::make_shared<BoardLinks>());
-        model_test::SyncBuilder builder;
-        GameManager::sharedManager()->setData(builder.user("u-1").build().get());
+        server.reply("/lb/fetch", worldReply(R"({"id": "u-2", "score": "90"})"));
+        server.reply("/checkifuserexists", kNoSuchAccount);
+        server.reply("/updateprofile", kLinkedProfile);
     }
-    void TearDown() override {
-        settle();
-        scene->removeAllChildren();
-        settle();
-        BlockingLayer::removeBlockingLayer(0);
-        BlockingLayer::removeBlockingLayer(1);
-        HttpClient::shared().setSynchronous(false);
-        Server::sharedServer()->setHooks({});
-        Server::sharedServer()->setServerBaseURL({});
-        GameManager::purgeSharedManager();
-        java::setBridge(nullptr);
-        setLogQuiet(false);
-        KitTest::TearDown();
-    }
-    void settle() {
-        for (int i = 0; i < 3; ++i) {
-            HttpClient::shared().waitForIdle();
-            drainMainThreadQueue();
-            frames(0.4f);
-        }
-    }
-    std::vector<std::string> alertTexts() const {
+    bool recordsJava() const override { return true; }
+    /// The categories of the boards fetched so far.
+    std::vector<std::string> fetched() const {
         std::vector<std::string> out;
-        for (const Ref<Node>& child : scene->getChildren())
-            if (auto* alert = dynamic_cast<AlertMessagePopup*>(child.get()); alert && !alert->isClosing())
-                out.push_back(alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "");
+        for (const auto& request : server.seen())
+            if (request.path == "/lb/fetch") out.push_back(queryValue(request.target, "catId"));
         return out;
+    }
+    /// The account requests so far: path, social id and nick ("-" for none).
+    std::vector<std::string> accountPosts() const {
+        std::vector<std::string> out;
+        for (const auto& request : server.seen()) {
+            if (request.path != "/checkifuserexists" && request.path != "/updateprofile") continue;
+            Json::Value json;
+            Json::Reader().parse(request.body, json);
+            out.push_back(request.path + " " + json.get("facebookId", "").asString() + " " +
+                          json.get("nick", "-").asString());
+        }
+        return out;
+    }
+    static std::string queryValue(const std::string& target, const std::string& key) {
+        const size_t start = target.find(key + "=");
+        if (start == std::string::npos) return {};
+        const size_t from = start + key.size() + 1;
+        return target.substr(from, target.find('&', from) - from);
     }
     void linkedTo(const char* socialId) {
         Ref<Dictionary> profile = Dictionary::create();
@@ -144,9 +79,6 @@ protected:
         profile->setText(socialId ? "1" : "0", "isFacebookLogin");
         GameManager::sharedManager()->setUserData(profile.get());
     }
-
-    FakeBoardServer server;
-    std::shared_ptr<RecordingJava> java;
 };
 
 TEST(LeaderBoardFreshness, AnEntryIsHandedOutUpTo29WholeSecondsOld) {
@@ -168,12 +100,12 @@ TEST_F(LeaderBoardTest, WorldRepliesAreFiledByCategoryAndAFailureKeepsTheOldBoar
     boards->fetchLeaderBoard(kCategoryLogic);
     boards->fetchLeaderBoard(kCategoryVisual);
     settle();
-    EXPECT_EQ(server.fetched, (std::vector<std::string>{"logic", "puzzle"}));
+    EXPECT_EQ(fetched(), (std::vector<std::string>{"logic", "puzzle"}));
     ASSERT_TRUE(boards->getLeaderBoardForCat(kCategoryLogic));
     EXPECT_EQ(boards->getLeaderBoardForCat(kCategoryVisual)->text(LeaderBoardManager::kCategory), "4");
     EXPECT_FALSE(boards->getLeaderBoardForCat(kCategoryMath));
 
-    server.boardBody = R"({"errors": [[1, {"message": "down"}]]})";
+    server.reply("/lb/fetch", R"({"errors": [[1, {"message": "down"}]]})");
     boards->fetchLeaderBoard(kCategoryLogic);
     settle();
     EXPECT_EQ(posted, (std::vector<bool>{true, true, false}));
@@ -190,8 +122,8 @@ TEST_F(LeaderBoardTest, RowsFollowTheRanksAndSkipIdsWithoutAProfile) {
     Ref<LeaderBoardListLayer> list = LeaderBoardListLayer::create(nullptr);
     list->setContentSize({620, 830});
     scene->addChild(list);
-    server.boardBody = worldReply(R"({"id": "u-2", "score": "90"}, {"id": "ghost", "score": "80"},
-                                     {"id": "u-1", "score": "70"})");
+    server.reply("/lb/fetch", worldReply(R"({"id": "u-2", "score": "90"}, {"id": "ghost", "score": "80"},
+                                     {"id": "u-1", "score": "70"})"));
     list->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 1, false);
     settle();
     ASSERT_TRUE(list->getRows());
@@ -199,29 +131,29 @@ TEST_F(LeaderBoardTest, RowsFollowTheRanksAndSkipIdsWithoutAProfile) {
     EXPECT_EQ(list->getRows()->at<Dictionary>(0)->text("nick"), "Bea");
     EXPECT_EQ(list->getRows()->at<Dictionary>(1)->text("score"), "70");
     EXPECT_EQ(list->getRemaining(), 3700);
-    EXPECT_EQ(server.fetched, (std::vector<std::string>{"mc"}));
+    EXPECT_EQ(fetched(), (std::vector<std::string>{"mc"}));
 
     // A second list within the freshness window takes the stored board without asking.
     Ref<LeaderBoardListLayer> again = LeaderBoardListLayer::create(nullptr);
     scene->addChild(again);
     again->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 3, false);
     EXPECT_EQ(again->getRows()->count(), 2u);
-    EXPECT_EQ(server.fetched.size(), 1u);
+    EXPECT_EQ(fetched().size(), 1u);
 }
 
 TEST_F(LeaderBoardTest, ABoardWithoutThePeriodIsAskedForOnceMoreThenTheListGivesUp) {
-    server.boardBody = worldReply(R"({"id": "u-2", "score": "90"})", false);
+    server.reply("/lb/fetch", worldReply(R"({"id": "u-2", "score": "90"})", false));
     Ref<LeaderBoardListLayer> list = LeaderBoardListLayer::create(nullptr);
     scene->addChild(list);
     LeaderBoardWindow::s_isLoading = true;
     list->loadLeaderBoardData(kCategoryMath, LeaderBoardListLayer::kWorldTab, 2, false);
     settle();
-    EXPECT_EQ(server.fetched, (std::vector<std::string>{"math", "math"}));
+    EXPECT_EQ(fetched(), (std::vector<std::string>{"math", "math"}));
     EXPECT_FALSE(LeaderBoardWindow::s_isLoading) << "the controls work again";
     EXPECT_EQ(alertTexts().size(), 1u);
 
     // Another category's board arriving meanwhile is not shown.
-    server.boardBody = worldReply(R"({"id": "u-2", "score": "90"})");
+    server.reply("/lb/fetch", worldReply(R"({"id": "u-2", "score": "90"})"));
     Ref<LeaderBoardListLayer> fresh = LeaderBoardListLayer::create(nullptr);
     scene->addChild(fresh);
     fresh->loadLeaderBoardData(kCategoryLogic, LeaderBoardListLayer::kWorldTab, 1, true);
@@ -248,14 +180,14 @@ TEST_F(LeaderBoardTest, LinkingTakesTheAccountOnlyWhenNoOtherPlayerOwnsIt) {
         {"guest links",
          nullptr,
          "",
-         server.profileBody,
+         kLinkedProfile,
          Outcome::Accepted,
          {"/updateprofile fb-b Local Player"},
          false,
          false},
         {"new account, free",
          "fb-a",
-         server.existsBody,
+         kNoSuchAccount,
          "",
          Outcome::Accepted,
          {"/checkifuserexists fb-b -"},
@@ -267,9 +199,9 @@ TEST_F(LeaderBoardTest, LinkingTakesTheAccountOnlyWhenNoOtherPlayerOwnsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         linkedTo(c.linked);
-        server.posted.clear();
-        server.existsBody = c.exists;
-        server.profileBody = c.profile;
+        server.take();
+        server.reply("/checkifuserexists", c.exists);
+        server.reply("/updateprofile", c.profile);
         java->calls.clear();
         java->answers["getUserFbID"] = java::Value{std::string("fb-b")};
         java->answers["getUserFullName"] = java::Value{std::string("Local Player")};
@@ -282,7 +214,7 @@ TEST_F(LeaderBoardTest, LinkingTakesTheAccountOnlyWhenNoOtherPlayerOwnsIt) {
         link->fbLoginSuccessfull();
         settle();
         EXPECT_EQ(outcomes, std::vector<Outcome>{c.outcome});
-        EXPECT_EQ(server.posted, c.requests);
+        EXPECT_EQ(accountPosts(), c.requests);
         EXPECT_FALSE(BlockingLayer::current()) << "every blocker came down";
         EXPECT_EQ(alertTexts().size(), c.alert ? 1u : 0u);
         const auto methods = java->methods();
@@ -379,6 +311,6 @@ TEST_F(LeaderBoardTest, TheCheckAfterAFriendsRequestAcceptsAMissingIdAndRemember
     EXPECT_EQ(outcomes, (std::vector<SocialAccountLink::Outcome>{SocialAccountLink::Outcome::Accepted,
                                                                  SocialAccountLink::Outcome::Accepted}));
     EXPECT_EQ(remembered, "fb-b");
-    EXPECT_EQ(server.posted, std::vector<std::string>{"/checkifuserexists fb-b -"});
+    EXPECT_EQ(accountPosts(), std::vector<std::string>{"/checkifuserexists fb-b -"});
     SocialAccountLink::setOtherSocialIdSink(nullptr);
 }
