@@ -182,7 +182,13 @@ std::string Monkey::screenNames() {
             visit(child, depth + 1);
     };
     visit(m_driver->tree(), 0);
-    return names;
+    // The texts in view tell which alert or screen it is.
+    std::vector<Json::Value> texts;
+    collect(m_driver->tree(), false, texts);
+    std::string shown;
+    for (const auto& node : texts)
+        if (node.isMember("text") && !node["text"].asString().empty()) shown += " \"" + node["text"].asString() + "\"";
+    return names + (shown.empty() ? "" : "; texts:" + shown);
 }
 
 bool Monkey::findTheWayBack() {
