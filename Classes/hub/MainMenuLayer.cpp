@@ -22,6 +22,7 @@ class MainMenuLayerLoader : public eng::ClassLoader<MainMenuLayer, eng::LayerLoa
 constexpr const char* kCoinUpdate = "updateCoinUI";
 constexpr const char* kGiftCountUpdate = "updateGiftCount";
 constexpr const char* kTrialpayClosed = "trailpay-closed";
+constexpr float kVideoLabelWidth = 210;
 }  // namespace
 
 Ref<MainMenuLayer> MainMenuLayer::create() {
@@ -60,6 +61,7 @@ bool MainMenuLayer::assignMember(eng::Object* target, std::string_view name, eng
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
     if (name == "m_firstCoin") return bind(m_firstCoin);
     if (name == "m_watchVideoNode") return bind(m_watchVideoNode);
+    if (name == "m_watchVideoLabel") return bind(m_watchVideoLabel);
     return false;
 }
 
@@ -87,6 +89,12 @@ void MainMenuLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
     if (m_watchVideoNode) m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
     if (m_nextCoinLabel)
         m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
+    if (m_watchVideoLabel) {
+        m_watchVideoLabel->setString(LocalizationManager::getInstance()->getLocalizedString("watch_video_free_coins"));
+        // Right of the clapper, within the button.
+        if (const float width = m_watchVideoLabel->getContentSize().width; width > kVideoLabelWidth)
+            m_watchVideoLabel->setScale(kVideoLabelWidth / width);
+    }
 }
 
 void MainMenuLayer::onEnter() {
@@ -146,8 +154,10 @@ void MainMenuLayer::onEnterTransitionDidFinish() {
     UILayer::onEnterTransitionDidFinish();
     GameManager::sharedManager()->showAds(9);
     if (GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
-        tutorial && tutorial->isTutorialValidForStep(4))
+        tutorial && tutorial->isTutorialValidForStep(4)) {
+        tutorial->showTutorialStep(tutorial->getCurrentStep() == 1 ? 1 : 4, getParent());
         return;
+    }
     GameState* state = GameManager::sharedManager()->getGameState();
     if (s_serverFetch || (state && (state->isReSyncRequired() || state->isUpdateRequired())))
         refreshAndReloadWindow();

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "extras/MoreGamesWindow.h"
+#include "extras/NewsWindow.h"
 #include "hub/GameSettingsMenuPopup.h"
 #include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
@@ -79,10 +81,14 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
             break;
         }
         case kMoreGames:
-        case kNews:
-            // pending: NewsWindow and MoreGamesWindow; until they land the drop-downs open nothing.
             sounds().playPlayButtonSound();
-            Utility::logFlurryEvent(tag == kNews ? "FLURRY_EVENT_NEWS_CLICKED" : "FLURRY_EVENT_MORE_GAMES_CLICKED");
+            showMoreGamesWindow();
+            Utility::logFlurryEvent("FLURRY_EVENT_MORE_GAMES_CLICKED");
+            return;
+        case kNews:
+            sounds().playPlayButtonSound();
+            showNewsWindow();
+            Utility::logFlurryEvent("FLURRY_EVENT_NEWS_CLICKED");
             return;
         case kLeaderboard:
             sounds().playPlayButtonSound();
@@ -117,7 +123,7 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
             alert("oops", "enable_gamecenter_feature");
             break;
         case kLike:
-            // pending: the social page like and its reward.
+            openPageLike();
             break;
         case kWatchVideo:
             if (AdsHandler::isVideoAdsAvailable()) {
@@ -137,6 +143,25 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
             break;
     }
     Utility::logFlurryEvent("FLURRY_EVENT_BOTTOM_MENU_CLICKED");
+}
+
+void MainMenuLayer::showNewsWindow() { showDropDown(NewsWindow::getNewsWindowFromUIFile()); }
+
+void MainMenuLayer::showMoreGamesWindow() { showDropDown(MoreGamesWindow::getMoreGamesWindowFromUIFile()); }
+
+void MainMenuLayer::showDropDown(eng::Ref<DropDownPanel> panel) {
+    sounds().playScreenSwipeSound();
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!scene || !panel) return;
+    panel->setTargetAndSelector({this, &MainMenuLayer::windowClosed});
+    scene->addChild(panel);
+}
+
+void MainMenuLayer::windowClosed(eng::Object* window) {
+    auto* panel = dynamic_cast<eng::Node*>(window);
+    if (panel && (panel->getTag() == NewsWindow::kTag || panel->getTag() == MoreGamesWindow::kTag))
+        Utility::logFlurryEvent("FLURRY_EVENT_MORE_GAMES_CLOSED");
+    setTouchEnabled(true);
 }
 
 void MainMenuLayer::settingsCallback(eng::Object* sender) {

@@ -92,11 +92,6 @@ void MainMenuLayer::showStartAnimation() {
     placeCostBadge(m_nameButton, kTagNameCostCoin, kTagNameCostLabel);
 }
 
-void MainMenuLayer::startWithFriend() {
-    // pending: FacebookConnectPopup and the friend picker; until they land the choice opens nothing.
-    eng::log("MainMenuLayer: the friend choice needs the social-network connect popup");
-}
-
 void MainMenuLayer::startWithRandomPlayer() {
     sounds().playRandomButtonSound();
     switch (MatchStarter::judgeRandom(MatchStarter::purse(), false)) {
@@ -171,11 +166,6 @@ void MainMenuLayer::acceptMoreSeachPlayerGames(eng::Object* sender) {
         return logNotEnoughCoins();
     }
     showFindPlayerPopUp();
-}
-
-void MainMenuLayer::showFindPlayerPopUp() {
-    // pending: FindPlayerPopup; until it lands the name choice opens nothing.
-    eng::log("MainMenuLayer: the name choice needs the find-player popup");
 }
 
 void MainMenuLayer::showInAppWindow() {
