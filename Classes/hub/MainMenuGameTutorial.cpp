@@ -148,6 +148,13 @@ void MainMenuGameTutorial::menuAction(eng::Object* sender) {
     logOnce({kRandomClicked});
 }
 
+void MainMenuGameTutorial::touchEnded(eng::Touch* touch) {
+    if (m_state != kStateStart || !m_startLabel || !m_choiceMenu || !touch) return;
+    const eng::Vec2 at = m_startLabel->convertTouchToNodeSpace(touch);
+    if (!eng::Rect{{0, 0}, m_startLabel->getContentSize()}.containsPoint(at)) return;
+    if (auto* start = m_choiceMenu->getChildByTag<eng::MenuItem>(kTagStartButton)) menuAction(start);
+}
+
 void MainMenuGameTutorial::popupBtnPressed(eng::Object* sender) {
     if (GameTutorialManager* steps = tutorial()) steps->setTutorialStepCompleted(3, false);
     SoundManager::sharedSoundManager()->playPlayButtonSound();

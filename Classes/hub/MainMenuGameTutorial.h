@@ -39,6 +39,8 @@ public:
 
     bool init() override;
     void onExit() override;
+    /// The copy's "start_game" text starts as its button does, as on the menu itself.
+    void touchEnded(eng::Touch* touch) override;
 
     void menuAction(eng::Object* sender);
     void popupBtnPressed(eng::Object* sender);

@@ -26,6 +26,7 @@
 #include "login/LoginHandlerDelegate.h"
 #include "model/MainMenuRefresh.h"
 #include "social/PlayerSearch.h"
+#include "store/StoreDownloadDelegate.h"
 
 class MainMenuLayer : public UILayer,
                       public TableViewParentDelegate,
@@ -37,6 +38,7 @@ class MainMenuLayer : public UILayer,
                       public LoginHandlerDelegate,
                       public MainMenuRefresh,
                       public AdsDelegate,
+                      public StoreDownloadDelegate,
                       public SearchHost {
 public:
     static constexpr const char* kSceneFile = "main-menu";
@@ -120,6 +122,11 @@ public:
     void checkServerAwardedCoins();
     /// Shows the forced or optional upgrade popup after a sync; true when one was shown.
     bool checkForceUpgrade();
+    /// The virtual-goods stores after a sync, behind the blocker; the menu hears the result.
+    void downloadStores();
+    void allStoreDownloaded() override;
+    void storeDownloadSuccess(const std::string&, eng::Dictionary*) override {}
+    void storeDownloadFailed(const std::string& storeId) override;
 
     // The social page like and its reward.
     bool isPageLikePending() const override { return s_pageLikePending; }

@@ -79,14 +79,14 @@ bool Journey::tapNode(const std::optional<Json::Value>& node) {
     return true;
 }
 
-bool Journey::passIntro() {
+bool Journey::passIntro(bool guide) {
     const bool intro = showsClass("IntroWindow");
     if (intro) {
         tapText("lets_start");
         wait(1);
     }
     // The guide shows on every launch until the player has a finished match.
-    passMenuGuide();
+    if (guide) passMenuGuide();
     return intro;
 }
 

@@ -45,7 +45,8 @@ public:
     bool tapText(const std::string& key) { return tapNode(findText(key)); }
     /// A new player meets the intro once, between the log-in and the main menu: taps its button when it shows and
     /// waits for the menu, then passes the menu's guide (below) when it shows. False when no intro showed.
-    bool passIntro();
+    /// `guide` false leaves the guide on screen.
+    bool passIntro(bool guide = true);
     /// The menu's guide for a new player leads to a first match against a random opponent: taps through it and
     /// comes back to the menu. False when no guide showed or it did not end on the menu.
     bool passMenuGuide();
