@@ -5,9 +5,13 @@
 #include <algorithm>
 
 #include "Journey.h"
+#include "app/NativeEntries.h"
 #include "bridges/FacebookManager.h"
+#include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/User.h"
+#include "tools/driver/StoredMatch.h"
 
 using journey::Journey;
 
@@ -203,6 +207,39 @@ TEST(MainMenuJourneyTest, TheLikeButtonConnectsOpensThePageAndTheLikeIsRewardedO
     game.wait(0.6);
     EXPECT_TRUE(game.showsText("already_liked_fb_page"));
     EXPECT_FALSE(game.findShown("The game's page")) << "no page opens a second time";
+}
+
+TEST(MainMenuJourneyTest, AMatchNamedByAPushMessageOpensOnceTheMenuIsBackOnScreen) {
+    const std::string folder = journey::freshFolder("menu-push");
+    std::string me;
+    {
+        Journey first(folder);
+        reachMenuAsGuest(first);
+        const User* user = GameManager::sharedManager()->getUser();
+        ASSERT_TRUE(user && user->getUserID());
+        me = user->getUserID()->value();
+    }
+    ASSERT_TRUE((drive::StoredMatch{me, "bot-lea", {5, 5, 5}}.store(folder)));
+    Journey game(folder);
+    game.wait(3);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    eng::Ref<eng::Array> finished = GameManager::sharedManager()->getPlayedGames();
+    ASSERT_TRUE(finished && finished->count() == 1);
+    auto* match = dynamic_cast<Game*>(finished->objectAtIndex(0));
+    ASSERT_TRUE(match && match->getGameID());
+
+    // The message arrives while the game is away; back on the menu, its refresh opens the match.
+    game.driver().run("background");
+    native::handlePushNotification(1, match->getGameID()->value());
+    game.driver().run("foreground");
+    game.wait(4);
+    EXPECT_TRUE(game.showsClass("ScoreLayer")) << "the pushed match opens";
+    EXPECT_FALSE(game.showsClass("BlockingLayer"));
+    game.driver().back();
+    game.wait(2);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+    game.wait(2);
+    EXPECT_FALSE(game.showsClass("ScoreLayer")) << "a pushed match opens once";
 }
 
 }  // namespace
