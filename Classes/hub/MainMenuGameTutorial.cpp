@@ -12,6 +12,7 @@
 #include "engine/ui/MenuItem.h"
 #include "hub/MainMenuLayer.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FitText.h"
 #include "kit/MatchStarter.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
@@ -29,6 +30,7 @@ constexpr const char* kRandomClicked = "80_TUT_STARTGAME_RANDOMOPTION_ONCLICK";
 constexpr int kFriendsBlockerOwner = 8;
 constexpr int kBannerOff = 2;
 constexpr float kWidth = 640, kHeight = 1136;
+constexpr float kCaptionWidth = 0.15f * kWidth - 8;
 // Under the random button, pointing up at it.
 constexpr eng::Vec2 kRandomArrow{0.584f * kWidth, 0.488f * kHeight + 75};
 
@@ -129,6 +131,10 @@ void MainMenuGameTutorial::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader
                                                             {m_hintLabel.get(), "tap_start_first_match"}};
     for (const auto& [label, key] : texts)
         if (label) label->setString(localized(key));
+    // The choices stand 0.16 w apart; their captions fit between.
+    for (eng::LabelTTF* caption :
+         {friendsUIFile.get(), randomUIFile.get(), usernameUIFile.get(), m_computerLabel.get()})
+        if (caption) kit_text::fitToWidth(caption, kCaptionWidth);
 }
 
 void MainMenuGameTutorial::menuAction(eng::Object* sender) {

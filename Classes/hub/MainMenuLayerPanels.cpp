@@ -12,6 +12,7 @@ namespace {
 constexpr float kShortcutHeight = 300;
 constexpr float kStartPanelHeight = 210;
 const eng::Rect kShortcutPanelCentre{40, 40, 520, 66};
+const eng::Rect kStartPanelCentre{30, 30, 30, 30};  // the bottom border holds the captions' band
 constexpr float kCaptionGap = 8;
 constexpr float kShortcutCaptionWidth = 0.15f * kW - kCaptionGap;  // the buttons stand 0.173 w apart
 const eng::Color3B kShortcutCaption{111, 85, 41};
@@ -114,7 +115,7 @@ void MainMenuLayer::addCostBadge(eng::MenuItem* button, int coinTag, int labelTa
 }
 
 void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
-    Ref<eng::Node> panel = frame("zx-startgame-popup.png", {kW - 10, kStartPanelHeight}, {5, y});
+    Ref<eng::Node> panel = frame("zx-startgame-popup.png", {kW - 10, kStartPanelHeight}, {5, y}, kStartPanelCentre);
     container->addChild(panel, 5);
     const float rowY = y + kStartPanelHeight / 2;
     y += kStartPanelHeight;
@@ -149,6 +150,7 @@ void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
         choice.button->setCallback(newGame);
         choice.button->setScale(0);
         auto caption = label(localized(choice.caption), "Dimbo.ttf", 24, choice.colour);
+        kit_text::fitToWidth(caption, kShortcutCaptionWidth);  // the choices stand 0.16 w apart
         caption->setScale(0);
         const eng::Size size = caption->getContentSize();
         placeBottomLeft(caption, {choice.x * kW - size.width / 2,
