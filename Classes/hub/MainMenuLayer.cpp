@@ -1,6 +1,7 @@
 #include "hub/MainMenuLayer.h"
 
 #include "bridges/AdsHandler.h"
+#include "bridges/FacebookManager.h"
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -111,6 +112,11 @@ void MainMenuLayer::onEnter() {
 }
 
 void MainMenuLayer::onExit() {
+    // A menu off the screen hears nothing more of the social network or the ads.
+    FacebookManager& social = *FacebookManager::sharedFacebookManager();
+    if (FacebookDelegate* self = this; social.getDelegate() == self) social.setDelegate(nullptr);
+    AdsHandler& ads = *AdsHandler::sharedAdsHandler();
+    if (AdsDelegate* self = this; ads.getdelegate() == self) ads.setdelegate(nullptr);
     GameManager::sharedManager()->showAds(9);
     unscheduleAllSelectors();
     unscheduleUpdate();
