@@ -1,5 +1,6 @@
 // The main menu's lists with two players on one game server: an invitation rejected from its row, a nudge from the
-// list of matches waiting for the opponent, and a match resigned from the player's own turn.
+// list of matches waiting for the opponent, a match resigned from the player's own turn, and the charge of a random
+// match beyond the free ones.
 
 #include "Journey.h"
 #include "model/GameManager.h"
@@ -130,6 +131,44 @@ TEST_F(MenuListsJourneyTest, AMatchOnThePlayersTurnIsResignedFromItsScreen) {
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
     EXPECT_FALSE(game.showsText("your_turn"));
     EXPECT_TRUE(game.showsText("game_over"));
+}
+
+TEST_F(MenuListsJourneyTest, BeyondTheFreeRandomMatchesTheMenuAsksAboutTheChargeFirst) {
+    const int freeRandom = 5;  // the local server's "maxRandomGamesCount"
+    for (int i = 0; i < freeRandom; ++i) {
+        drive::StoredMatch match{ann.id, bea.id, {kBubbles, kBubbles, kBubbles}, 11u + i};
+        match.turns = 1;
+        match.random = true;
+        ASSERT_FALSE(match.storeWithId(options.dataDir).empty());
+    }
+    Journey game(ann.folder, server->serverUrl());
+    game.wait(3);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    const auto random = [&] {
+        return game.find([](const Json::Value& n) { return n["image"].asString() == "zx-mainmenu-random-b.png"; });
+    };
+    EXPECT_FALSE(
+        game.find([](const Json::Value& n) { return n["image"].asString() == "zx-mainmenu-coinbar-coins-b.png"; })
+            .empty())
+        << "the random choice shows its cost";
+    ASSERT_TRUE(game.tapNode(random().front()));
+    game.wait(1);
+    ASSERT_TRUE(game.showsText("note_colon")) << "the charge is asked about first";
+    game.shot("lists-random-charge");
+    ASSERT_TRUE(game.tapText("cancel"));
+    game.wait(1);
+    EXPECT_FALSE(game.showsText("note_colon"));
+    EXPECT_FALSE(game.showsClass("ScoreLayer")) << "cancel starts nothing";
+
+    ASSERT_TRUE(game.tapNode(random().front()));
+    game.wait(1);
+    ASSERT_TRUE(game.tapText("play"));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("ScoreLayer")) << "play starts the charged match";
+    EXPECT_FALSE(game.showsClass("BlockingLayer"));
 }
 
 }  // namespace

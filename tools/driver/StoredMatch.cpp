@@ -47,6 +47,7 @@ std::string StoredMatch::storeWithId(const std::string& dataDir) const {
         gameserver::Game game;
         game.id = gameserver::newGameId(db);
         game.initiator = player;
+        game.isRandom = this->random;
         game.invited = opponent;
         const int played = std::clamp(turns, 1, 6);
         game.turnCount = played;

@@ -16,6 +16,7 @@ struct StoredMatch {
     unsigned seed = 11;
     /// Turns played, 1 to 6: the player opens each round-pair with turn 0; below 2 the opponent has yet to accept.
     int turns = 6;
+    bool random = false;  // against a random opponent: counts towards the free random matches
 
     /// Writes the match into DATA_DIR/server; false when the store cannot be opened or written.
     bool store(const std::string& dataDir) const;
