@@ -171,4 +171,37 @@ TEST_F(MenuListsJourneyTest, BeyondTheFreeRandomMatchesTheMenuAsksAboutTheCharge
     EXPECT_FALSE(game.showsClass("BlockingLayer"));
 }
 
+TEST_F(MenuListsJourneyTest, AtTheActiveMatchesLimitEveryChoiceSaysSorryAndStartsNothing) {
+    const int allowed = 20;  // the local server's "maxActiveGamesAllowed"
+    for (int i = 0; i < allowed; ++i) {
+        drive::StoredMatch match{ann.id, bea.id, {kBubbles, kBubbles, kBubbles}, 31u + i};
+        match.turns = 1 + i % 2;
+        ASSERT_FALSE(match.storeWithId(options.dataDir).empty());
+    }
+    Journey game(ann.folder, server->serverUrl());
+    game.wait(3);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_TRUE(game.tapText("start_game"));
+    game.wait(1);
+    for (const char* choice : {"zx-mainmenu-random-b.png", "zx-mainmenu-username-b.png", "zx-mainmenu-fbook-b.png",
+                               "zx-mainmenu-practice-b.png"}) {
+        SCOPED_TRACE(choice);
+        const auto button = game.find([&](const Json::Value& n) { return n["image"].asString() == choice; });
+        ASSERT_FALSE(button.empty());
+        ASSERT_TRUE(game.tapNode(button.front()));
+        game.wait(1);
+        EXPECT_TRUE(game.find([](const Json::Value& n) {
+                            return n["text"].asString().starts_with(Journey::text("you_cannot_start_more"));
+                        })
+                        .size() == 1)
+            << "the sorry alert";
+        EXPECT_FALSE(game.showsClass("ScoreLayer"));
+        EXPECT_FALSE(game.showsClass("PracticeScoreWindow"));
+        EXPECT_FALSE(game.showsText("find_player"));
+        ASSERT_TRUE(game.tapText("ok"));
+        game.wait(1);
+    }
+}
+
 }  // namespace
