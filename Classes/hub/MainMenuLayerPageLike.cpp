@@ -12,6 +12,7 @@
 #include "kit/CoinsRecievedAnimation.h"
 #include "kit/FacebookConnectPopup.h"
 #include "kit/SocialAccountLink.h"
+#include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
@@ -67,6 +68,14 @@ void MainMenuLayer::fbConnectOpenFBPageLike() {
 
 void MainMenuLayer::fbLoginSuccessfull() {
     BlockingLayer::removeBlockingLayer(kUpdateBlockerOwner);
+    // An account that is the player's already needs nothing more: the page opens after its own login.
+    const std::optional<std::string> loggedIn = social().getFbid();
+    const User* user = GameManager::sharedManager()->getUser();
+    const eng::String* mine = user ? user->getUserFBID() : nullptr;
+    const eng::String* other = LoginHandler::sharedHandler()->getOtherFbId();
+    if (loggedIn && !loggedIn->empty() &&
+        ((mine && mine->value() == *loggedIn) || (other && other->value() == *loggedIn)))
+        return;
     // Opening the page asked for a login: the social account must be this player's before the page opens.
     SocialAccountLink::Options options;
     options.loginBlockerText = "please_wait";
