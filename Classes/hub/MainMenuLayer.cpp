@@ -24,6 +24,7 @@ constexpr const char* kCoinUpdate = "updateCoinUI";
 constexpr const char* kGiftCountUpdate = "updateGiftCount";
 constexpr const char* kTrialpayClosed = "trailpay-closed";
 constexpr float kVideoLabelWidth = 210;
+constexpr float kCaptionGap = 8;
 }  // namespace
 
 Ref<MainMenuLayer> MainMenuLayer::create() {
@@ -88,8 +89,14 @@ void MainMenuLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
     updateCache();
     loadWindowData();
     if (m_watchVideoNode) m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
-    if (m_nextCoinLabel)
+    if (m_nextCoinLabel) {
         m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
+        // The countdown follows the caption, however long it is in the player's language.
+        if (m_timeLabel)
+            m_timeLabel->setPositionX(m_nextCoinLabel->getPositionX() +
+                                      m_nextCoinLabel->getContentSize().width * m_nextCoinLabel->getScaleX() +
+                                      kCaptionGap);
+    }
     if (m_watchVideoLabel) {
         m_watchVideoLabel->setString(LocalizationManager::getInstance()->getLocalizedString("watch_video_free_coins"));
         // Right of the clapper, within the button.
