@@ -23,6 +23,9 @@ class MainMenuLayerLoader : public eng::ClassLoader<MainMenuLayer, eng::LayerLoa
 constexpr const char* kCoinUpdate = "updateCoinUI";
 constexpr const char* kGiftCountUpdate = "updateGiftCount";
 constexpr const char* kTrialpayClosed = "trailpay-closed";
+constexpr const char* kAdsCrossPressed = "AdsCrossPressed";
+constexpr const char* kCoinStoreClosed = "noti-inapp-popup-closed";
+constexpr float kGiftsDelay = 0.1f;
 constexpr float kVideoLabelWidth = 210;
 constexpr float kCaptionGap = 8;
 }  // namespace
@@ -116,6 +119,8 @@ void MainMenuLayer::onEnter() {
         updateCoinUI();
         refreshAndReloadWindow();
     });
+    centre.addObserver(this, kAdsCrossPressed, [](eng::Object*) { AdsHandler::removeAds(); });
+    centre.addObserver(this, kCoinStoreClosed, [this](eng::Object*) { coinStoreClosed(); });
 }
 
 void MainMenuLayer::onExit() {
@@ -131,6 +136,8 @@ void MainMenuLayer::onExit() {
     centre.removeObserver(this, kCoinUpdate);
     centre.removeObserver(this, kGiftCountUpdate);
     centre.removeObserver(this, kTrialpayClosed);
+    centre.removeObserver(this, kAdsCrossPressed);
+    centre.removeObserver(this, kCoinStoreClosed);
     m_startLabel = nullptr;
     m_startButton = m_friendButton = m_randomButton = m_nameButton = m_computerButton = nullptr;
     m_touchInProgress = false;
@@ -158,7 +165,10 @@ void MainMenuLayer::update(float) {
 void MainMenuLayer::loadWindowData() {
     setScroller(0, 0);
     GameState* state = GameManager::sharedManager()->getGameState();
-    if (!s_serverFetch && state && !state->isReSyncRequired() && !state->isUpdateRequired()) checkServerAwardedCoins();
+    if (!s_serverFetch && state && !state->isReSyncRequired() && !state->isUpdateRequired()) {
+        checkNewGifts();
+        checkServerAwardedCoins();
+    }
     // The warm-up copy built at start-up never takes a pushed match: it waits for the menu on screen.
     if (isRunning()) openPushedGame();
 }
@@ -171,11 +181,17 @@ void MainMenuLayer::onEnterTransitionDidFinish() {
         tutorial->showTutorialStep(tutorial->getCurrentStep() == 1 ? 1 : 4, getParent());
         return;
     }
-    GameState* state = GameManager::sharedManager()->getGameState();
+    GameManager* manager = GameManager::sharedManager();
+    // A pushed match goes first: the gifts wait for another entry. It is looked at, not taken.
+    Ref<eng::Dictionary> pushed = manager->getPushNotificationData(1);
+    if (pushed) manager->setPushNotificationData(pushed, 1);
+    GameState* state = manager->getGameState();
     if (s_serverFetch || (state && (state->isReSyncRequired() || state->isUpdateRequired())))
         refreshAndReloadWindow();
     else
         openPushedGame();
+    if (!pushed && FacebookManager::sharedFacebookManager()->isLoggedIn())
+        scheduleOnce(&MainMenuLayer::showGiftsPopup, kGiftsDelay);
 }
 
 void MainMenuLayer::openPushedGame() {

@@ -182,6 +182,12 @@ public:
     void releaseActivePopup(eng::Object* popup) override { popupClosed(popup); }
     void showGiftPopup();
     void showRequestGiftPopup();
+    /// The gifts popup by itself, once while the app runs, shortly after the menu has entered.
+    void showGiftsPopup(float);
+    /// The gifts popup again when a new gift has come.
+    void checkNewGifts();
+    /// The coin store has closed: with too few coins for a match, friends may be asked for some.
+    void coinStoreClosed();
     /// The news and more-games panels drop down over the menu.
     void showNewsWindow();
     void showMoreGamesWindow();

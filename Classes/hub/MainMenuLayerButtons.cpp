@@ -14,6 +14,7 @@
 #include "kit/FacebookConnectPopup.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/GameState.h"
 #include "model/User.h"
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
@@ -199,6 +200,31 @@ void MainMenuLayer::openGiftPopup() {
     GameManager::sharedManager()->setGiftsUIShown(true);
     const User* user = GameManager::sharedManager()->getUser();
     windows().showGiftPopup(user && user->isPendingGiftAvailable() ? "Received" : "Sent");
+}
+
+void MainMenuLayer::showGiftsPopup(float) {
+    if (GiftPopupWithLeaderboard::isGiftPopupShowing() || GameManager::sharedManager()->getGiftsUIShown()) return;
+    FacebookManager::sharedFacebookManager()->setDelegate(this);
+    openGiftPopup();
+}
+
+void MainMenuLayer::checkNewGifts() {
+    GameManager* manager = GameManager::sharedManager();
+    if (GiftPopupWithLeaderboard::isGiftPopupShowing() || !manager->getRecievedNewGift()) return;
+    FacebookManager::sharedFacebookManager()->setDelegate(this);
+    manager->setRecievedNewGift(false);
+    const User* user = manager->getUser();
+    if (user && user->isPendingGiftAvailable()) windows().showGiftPopup("Received");
+}
+
+void MainMenuLayer::coinStoreClosed() {
+    // Too few coins for a match: the player may ask friends for some.
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (!socialLoggedIn() || !state) return;
+    if (state->getCoins() >= static_cast<unsigned>(std::max(0, state->getCoinRequiredToStartAGame()))) return;
+    eng::Ref<eng::Node> popup = windows().showGiftRequestPopup("Send");
+    if (auto* requests = dynamic_cast<GiftRequestPopup*>(popup.get()))
+        requests->setCloseButton(this, &MainMenuLayer::requestPopupClosed);
 }
 
 void MainMenuLayer::showRequestGiftPopup() {

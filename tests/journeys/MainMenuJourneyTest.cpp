@@ -242,4 +242,35 @@ TEST(MainMenuJourneyTest, AMatchNamedByAPushMessageOpensOnceTheMenuIsBackOnScree
     EXPECT_FALSE(game.showsClass("ScoreLayer")) << "a pushed match opens once";
 }
 
+TEST(MainMenuJourneyTest, AConnectedPlayerMeetsTheGiftsPopupByItselfOnceOnEnteringTheMenu) {
+    Journey game(journey::freshFolder("menu-gifts-entry"));
+    reachMenuAsGuest(game);
+    // The mail button connects the guest and shows the coin requests, not the gifts.
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 601)));
+    game.wait(0.6);
+    ASSERT_TRUE(game.tapText("connect"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
+    game.wait(2.5);
+    ASSERT_TRUE(game.showsClass("GiftRequestPopup"));
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 7)));  // its close button
+    game.wait(1);
+    ASSERT_FALSE(game.showsClass("GiftRequestPopup"));
+
+    const auto reenter = [&] {
+        ASSERT_TRUE(game.tapNode(buttonTagged(game, 1)));  // the profile, and back
+        game.wait(1.5);
+        game.driver().back();
+        game.wait(2);
+        ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    };
+    reenter();
+    EXPECT_TRUE(game.showsClass("GiftPopupWithLeaderboard")) << "the gifts are offered on entry";
+    game.shot("menu-gifts-on-entry");
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 7)));
+    game.wait(1);
+    reenter();
+    EXPECT_FALSE(game.showsClass("GiftPopupWithLeaderboard")) << "once while the app runs";
+}
+
 }  // namespace
