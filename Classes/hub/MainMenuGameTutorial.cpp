@@ -31,6 +31,7 @@ constexpr int kFriendsBlockerOwner = 8;
 constexpr int kBannerOff = 2;
 constexpr float kWidth = 640, kHeight = 1136;
 constexpr float kCaptionWidth = 0.15f * kWidth - 8;
+constexpr float kButtonMargin = 18;  // of a text within its button
 // Under the random button, pointing up at it.
 constexpr eng::Vec2 kRandomArrow{0.584f * kWidth, 0.488f * kHeight + 75};
 
@@ -135,6 +136,8 @@ void MainMenuGameTutorial::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader
     for (eng::LabelTTF* caption :
          {friendsUIFile.get(), randomUIFile.get(), usernameUIFile.get(), m_computerLabel.get()})
         if (caption) kit_text::fitToWidth(caption, kCaptionWidth);
+    if (m_skipLabel && m_skipLabel->getParent())
+        kit_text::fitToWidth(m_skipLabel, m_skipLabel->getParent()->getContentSize().width - 2 * kButtonMargin);
 }
 
 void MainMenuGameTutorial::menuAction(eng::Object* sender) {
