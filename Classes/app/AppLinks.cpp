@@ -4,6 +4,7 @@
 #include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
 
+#include "hub/MainMenuGameTutorial.h"
 #include "hub/MainMenuLayer.h"
 #include "net/LeaderBoardManager.h"
 #include "net/Server.h"
@@ -49,6 +50,10 @@ eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate*
 
 eng::Ref<eng::Node> AppLinks::makeCategorySelectionTutorial() {
     return CategorySelectionTutorial::getCategorySelectionTutorialFromCCB();
+}
+
+eng::Ref<eng::Node> AppLinks::makeMainMenuTutorial(int step) {
+    return MainMenuGameTutorial::getMainMenuGameTutorialFromUIFile(step);
 }
 
 eng::Ref<eng::Object> AppLinks::makeLeaderBoardManager() { return LeaderBoardManager::create(); }

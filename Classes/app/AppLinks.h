@@ -26,6 +26,7 @@ public:
 
     void setMainMenuServerFetch() override;
     eng::Ref<eng::Node> makeCategorySelectionTutorial() override;
+    eng::Ref<eng::Node> makeMainMenuTutorial(int step) override;
     eng::Ref<eng::Node> makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) override;
 
     eng::Ref<eng::Object> makeLeaderBoardManager() override;

@@ -1,6 +1,7 @@
 #include "hub/MainMenuLayer.h"
 
 #include "bridges/AdsHandler.h"
+#include "bridges/FacebookManager.h"
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -22,6 +23,11 @@ class MainMenuLayerLoader : public eng::ClassLoader<MainMenuLayer, eng::LayerLoa
 constexpr const char* kCoinUpdate = "updateCoinUI";
 constexpr const char* kGiftCountUpdate = "updateGiftCount";
 constexpr const char* kTrialpayClosed = "trailpay-closed";
+constexpr const char* kAdsCrossPressed = "AdsCrossPressed";
+constexpr const char* kCoinStoreClosed = "noti-inapp-popup-closed";
+constexpr float kGiftsDelay = 0.1f;
+constexpr float kVideoLabelWidth = 210;
+constexpr float kCaptionGap = 8;
 }  // namespace
 
 Ref<MainMenuLayer> MainMenuLayer::create() {
@@ -60,6 +66,7 @@ bool MainMenuLayer::assignMember(eng::Object* target, std::string_view name, eng
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
     if (name == "m_firstCoin") return bind(m_firstCoin);
     if (name == "m_watchVideoNode") return bind(m_watchVideoNode);
+    if (name == "m_watchVideoLabel") return bind(m_watchVideoLabel);
     return false;
 }
 
@@ -85,8 +92,20 @@ void MainMenuLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
     updateCache();
     loadWindowData();
     if (m_watchVideoNode) m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
-    if (m_nextCoinLabel)
+    if (m_nextCoinLabel) {
         m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
+        // The countdown follows the caption, however long it is in the player's language.
+        if (m_timeLabel)
+            m_timeLabel->setPositionX(m_nextCoinLabel->getPositionX() +
+                                      m_nextCoinLabel->getContentSize().width * m_nextCoinLabel->getScaleX() +
+                                      kCaptionGap);
+    }
+    if (m_watchVideoLabel) {
+        m_watchVideoLabel->setString(LocalizationManager::getInstance()->getLocalizedString("watch_video_free_coins"));
+        // Right of the clapper, within the button.
+        if (const float width = m_watchVideoLabel->getContentSize().width; width > kVideoLabelWidth)
+            m_watchVideoLabel->setScale(kVideoLabelWidth / width);
+    }
 }
 
 void MainMenuLayer::onEnter() {
@@ -100,9 +119,16 @@ void MainMenuLayer::onEnter() {
         updateCoinUI();
         refreshAndReloadWindow();
     });
+    centre.addObserver(this, kAdsCrossPressed, [](eng::Object*) { AdsHandler::removeAds(); });
+    centre.addObserver(this, kCoinStoreClosed, [this](eng::Object*) { coinStoreClosed(); });
 }
 
 void MainMenuLayer::onExit() {
+    // A menu off the screen hears nothing more of the social network or the ads.
+    FacebookManager& social = *FacebookManager::sharedFacebookManager();
+    if (FacebookDelegate* self = this; social.getDelegate() == self) social.setDelegate(nullptr);
+    AdsHandler& ads = *AdsHandler::sharedAdsHandler();
+    if (AdsDelegate* self = this; ads.getdelegate() == self) ads.setdelegate(nullptr);
     GameManager::sharedManager()->showAds(9);
     unscheduleAllSelectors();
     unscheduleUpdate();
@@ -110,6 +136,8 @@ void MainMenuLayer::onExit() {
     centre.removeObserver(this, kCoinUpdate);
     centre.removeObserver(this, kGiftCountUpdate);
     centre.removeObserver(this, kTrialpayClosed);
+    centre.removeObserver(this, kAdsCrossPressed);
+    centre.removeObserver(this, kCoinStoreClosed);
     m_startLabel = nullptr;
     m_startButton = m_friendButton = m_randomButton = m_nameButton = m_computerButton = nullptr;
     m_touchInProgress = false;
@@ -137,7 +165,10 @@ void MainMenuLayer::update(float) {
 void MainMenuLayer::loadWindowData() {
     setScroller(0, 0);
     GameState* state = GameManager::sharedManager()->getGameState();
-    if (!s_serverFetch && state && !state->isReSyncRequired() && !state->isUpdateRequired()) checkServerAwardedCoins();
+    if (!s_serverFetch && state && !state->isReSyncRequired() && !state->isUpdateRequired()) {
+        checkNewGifts();
+        checkServerAwardedCoins();
+    }
     // The warm-up copy built at start-up never takes a pushed match: it waits for the menu on screen.
     if (isRunning()) openPushedGame();
 }
@@ -146,13 +177,21 @@ void MainMenuLayer::onEnterTransitionDidFinish() {
     UILayer::onEnterTransitionDidFinish();
     GameManager::sharedManager()->showAds(9);
     if (GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
-        tutorial && tutorial->isTutorialValidForStep(4))
+        tutorial && tutorial->isTutorialValidForStep(4)) {
+        tutorial->showTutorialStep(tutorial->getCurrentStep() == 1 ? 1 : 4, getParent());
         return;
-    GameState* state = GameManager::sharedManager()->getGameState();
+    }
+    GameManager* manager = GameManager::sharedManager();
+    // A pushed match goes first: the gifts wait for another entry. It is looked at, not taken.
+    Ref<eng::Dictionary> pushed = manager->getPushNotificationData(1);
+    if (pushed) manager->setPushNotificationData(pushed, 1);
+    GameState* state = manager->getGameState();
     if (s_serverFetch || (state && (state->isReSyncRequired() || state->isUpdateRequired())))
         refreshAndReloadWindow();
     else
         openPushedGame();
+    if (!pushed && FacebookManager::sharedFacebookManager()->isLoggedIn())
+        scheduleOnce(&MainMenuLayer::showGiftsPopup, kGiftsDelay);
 }
 
 void MainMenuLayer::openPushedGame() {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "bridges/AdsDelegate.h"
+#include "bridges/FacebookDelegate.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -14,17 +16,21 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/ScrollView.h"
+#include "extras/DropDownPanel.h"
 #include "hub/GameOverTableView.h"
 #include "hub/TableViewParentDelegate.h"
 #include "hub/TheirTurnTableView.h"
 #include "hub/YourTurnTableView.h"
+#include "kit/SocialAccountLink.h"
 #include "kit/UILayer.h"
 #include "login/LoginHandlerDelegate.h"
 #include "model/MainMenuRefresh.h"
 #include "social/PlayerSearch.h"
+#include "store/StoreDownloadDelegate.h"
 
 class MainMenuLayer : public UILayer,
                       public TableViewParentDelegate,
+                      public FacebookDelegate,
                       public eng::ScrollViewDelegate,
                       public eng::MemberAssigner,
                       public eng::SelectorResolver,
@@ -32,6 +38,7 @@ class MainMenuLayer : public UILayer,
                       public LoginHandlerDelegate,
                       public MainMenuRefresh,
                       public AdsDelegate,
+                      public StoreDownloadDelegate,
                       public SearchHost {
 public:
     static constexpr const char* kSceneFile = "main-menu";
@@ -115,8 +122,44 @@ public:
     void checkServerAwardedCoins();
     /// Shows the forced or optional upgrade popup after a sync; true when one was shown.
     bool checkForceUpgrade();
-    bool isPageLikePending() const override { return false; }
-    void checkFacebookLike() override {}
+    /// The virtual-goods stores after a sync, behind the blocker; the menu hears the result.
+    void downloadStores();
+    void allStoreDownloaded() override;
+    void storeDownloadSuccess(const std::string&, eng::Dictionary*) override {}
+    void storeDownloadFailed(const std::string& storeId) override;
+
+    // The social page like and its reward.
+    bool isPageLikePending() const override { return s_pageLikePending; }
+    static void setPageLikePending(bool pending) { s_pageLikePending = pending; }
+    /// The check on return to the foreground: asks the social network whether the page is liked now.
+    void checkFacebookLike() override;
+    /// Opens the product's page, unless the server has recorded the like already.
+    void fbConnectOpenFBPageLike();
+    /// A login finished while the menu waited for the page: the account is checked, then the page opens.
+    void fbLoginSuccessfull() override;
+    void fbPageLiked(bool liked) override;
+    void fbPageFailed() override;
+    void flagUpdateRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
+    void retryFlagRequest(eng::Object* sender);
+    /// The reward alert closed: the awarded coins fly in.
+    void AlertMessagePopUpClosed(eng::Object* popup);
+    bool isPageLikeCheckPending() const { return m_pageLikeCheckPending; }
+    int getAwardedCoins() const { return m_awardedCoins; }
+    bool hasStoredFlagRequest() const { return m_storedRequest != nullptr; }
+
+    // The friend choice: the social network's friends of the player, then the picker.
+    void fbFriendsListSuccess(eng::Array* friends) override;
+    void fbFriendsListFailed() override;
+    void fbFriendRequestFailed() override;
+    void fbLoginUnSuccessfull() override;
+    /// The tutorial's way to ask for the friends.
+    void fetchFreindsForTutorial();
+    void showFacebookFriendWindow(eng::Array* friends);
+    void fbFriendLastConnectReceived(eng::HttpClient* client, eng::HttpResponse* response);
+    bool isFriendsRequestPending() const { return m_friendsRequestPending; }
+
+    // The find-player popup is the menu's active popup while it shows.
+    void updateActivePopup(eng::Node* popup) override { m_activePopup = popup; }
 
     bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
     eng::Handler<void(eng::Object*)> resolveMenuSelector(eng::Object* target, std::string_view name) override;
@@ -136,10 +179,19 @@ public:
     void getTokenCallback(eng::Object* sender);
     /// The settings popup's buttons.
     virtual void settingsCallback(eng::Object* sender);
-    void updateActivePopup(eng::Node* popup) override { m_activePopup = popup; }
     void releaseActivePopup(eng::Object* popup) override { popupClosed(popup); }
     void showGiftPopup();
     void showRequestGiftPopup();
+    /// The gifts popup by itself, once while the app runs, shortly after the menu has entered.
+    void showGiftsPopup(float);
+    /// The gifts popup again when a new gift has come.
+    void checkNewGifts();
+    /// The coin store has closed: with too few coins for a match, friends may be asked for some.
+    void coinStoreClosed();
+    /// The news and more-games panels drop down over the menu.
+    void showNewsWindow();
+    void showMoreGamesWindow();
+    void windowClosed(eng::Object* window);
     /// The quit question.
     void keyBackClicked() override;
     void adDidFailed() override;
@@ -175,6 +227,14 @@ private:
     void showRandomLimitPopup(bool forName);
     void closeRandomLimitPopup(eng::Object* sender);
     void showFindPlayerPopUp();
+    /// Asks the social network for the player's friends, behind the blocker.
+    void askForFriends();
+    /// The like button: the page, once the social account is linked.
+    void openPageLike();
+    /// A social-network step failed while the menu tutorial runs: its arrow turns to the random button.
+    void tutorialHook();
+    void friendsFailed();
+    void showDropDown(eng::Ref<DropDownPanel> panel);
     void openGiftPopup();
     void openRequestGiftPopup();
     /// The coin-gift requests popup closed: the badges show what it left.
@@ -219,6 +279,7 @@ private:
     GameListTable* ownerList() const;
 
     static bool s_serverFetch;
+    static bool s_pageLikePending;
     static int s_videoButtonFlag;  // -1 until the first frame takes the file's visibility
 
     // Bound from the scene file.
@@ -227,6 +288,7 @@ private:
     eng::Ref<eng::LabelTTF> m_nextCoinLabel;
     eng::Ref<eng::Sprite> m_firstCoin;
     eng::Ref<eng::Node> m_watchVideoNode;
+    eng::Ref<eng::LabelTTF> m_watchVideoLabel;
 
     eng::Ref<eng::ScrollView> m_scrollView;
     eng::Ref<YourTurnTableView> m_yourTurn;
@@ -249,4 +311,10 @@ private:
     eng::Vec2 m_touchStart;
     bool m_touchMoved = false;
     bool m_refreshArmed = false;
+
+    bool m_friendsRequestPending = false;
+    eng::Ref<SocialAccountLink> m_link;  // the account check of the friend choice while it waits
+    bool m_pageLikeCheckPending = false;
+    eng::Ref<eng::HttpRequest> m_storedRequest;  // the last failed "/updateflags", for "retry"
+    int m_awardedCoins = 0;
 };

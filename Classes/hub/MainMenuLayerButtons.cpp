@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "extras/MoreGamesWindow.h"
+#include "extras/NewsWindow.h"
 #include "hub/GameSettingsMenuPopup.h"
 #include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
@@ -12,6 +14,7 @@
 #include "kit/FacebookConnectPopup.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/GameState.h"
 #include "model/User.h"
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
@@ -79,10 +82,14 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
             break;
         }
         case kMoreGames:
-        case kNews:
-            // pending: NewsWindow and MoreGamesWindow; until they land the drop-downs open nothing.
             sounds().playPlayButtonSound();
-            Utility::logFlurryEvent(tag == kNews ? "FLURRY_EVENT_NEWS_CLICKED" : "FLURRY_EVENT_MORE_GAMES_CLICKED");
+            showMoreGamesWindow();
+            Utility::logFlurryEvent("FLURRY_EVENT_MORE_GAMES_CLICKED");
+            return;
+        case kNews:
+            sounds().playPlayButtonSound();
+            showNewsWindow();
+            Utility::logFlurryEvent("FLURRY_EVENT_NEWS_CLICKED");
             return;
         case kLeaderboard:
             sounds().playPlayButtonSound();
@@ -117,7 +124,7 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
             alert("oops", "enable_gamecenter_feature");
             break;
         case kLike:
-            // pending: the social page like and its reward.
+            openPageLike();
             break;
         case kWatchVideo:
             if (AdsHandler::isVideoAdsAvailable()) {
@@ -137,6 +144,25 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
             break;
     }
     Utility::logFlurryEvent("FLURRY_EVENT_BOTTOM_MENU_CLICKED");
+}
+
+void MainMenuLayer::showNewsWindow() { showDropDown(NewsWindow::getNewsWindowFromUIFile()); }
+
+void MainMenuLayer::showMoreGamesWindow() { showDropDown(MoreGamesWindow::getMoreGamesWindowFromUIFile()); }
+
+void MainMenuLayer::showDropDown(eng::Ref<DropDownPanel> panel) {
+    sounds().playScreenSwipeSound();
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (!scene || !panel) return;
+    panel->setTargetAndSelector({this, &MainMenuLayer::windowClosed});
+    scene->addChild(panel);
+}
+
+void MainMenuLayer::windowClosed(eng::Object* window) {
+    auto* panel = dynamic_cast<eng::Node*>(window);
+    if (panel && (panel->getTag() == NewsWindow::kTag || panel->getTag() == MoreGamesWindow::kTag))
+        Utility::logFlurryEvent("FLURRY_EVENT_MORE_GAMES_CLOSED");
+    setTouchEnabled(true);
 }
 
 void MainMenuLayer::settingsCallback(eng::Object* sender) {
@@ -174,6 +200,31 @@ void MainMenuLayer::openGiftPopup() {
     GameManager::sharedManager()->setGiftsUIShown(true);
     const User* user = GameManager::sharedManager()->getUser();
     windows().showGiftPopup(user && user->isPendingGiftAvailable() ? "Received" : "Sent");
+}
+
+void MainMenuLayer::showGiftsPopup(float) {
+    if (GiftPopupWithLeaderboard::isGiftPopupShowing() || GameManager::sharedManager()->getGiftsUIShown()) return;
+    FacebookManager::sharedFacebookManager()->setDelegate(this);
+    openGiftPopup();
+}
+
+void MainMenuLayer::checkNewGifts() {
+    GameManager* manager = GameManager::sharedManager();
+    if (GiftPopupWithLeaderboard::isGiftPopupShowing() || !manager->getRecievedNewGift()) return;
+    FacebookManager::sharedFacebookManager()->setDelegate(this);
+    manager->setRecievedNewGift(false);
+    const User* user = manager->getUser();
+    if (user && user->isPendingGiftAvailable()) windows().showGiftPopup("Received");
+}
+
+void MainMenuLayer::coinStoreClosed() {
+    // Too few coins for a match: the player may ask friends for some.
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (!socialLoggedIn() || !state) return;
+    if (state->getCoins() >= static_cast<unsigned>(std::max(0, state->getCoinRequiredToStartAGame()))) return;
+    eng::Ref<eng::Node> popup = windows().showGiftRequestPopup("Send");
+    if (auto* requests = dynamic_cast<GiftRequestPopup*>(popup.get()))
+        requests->setCloseButton(this, &MainMenuLayer::requestPopupClosed);
 }
 
 void MainMenuLayer::showRequestGiftPopup() {

@@ -92,11 +92,6 @@ void MainMenuLayer::showStartAnimation() {
     placeCostBadge(m_nameButton, kTagNameCostCoin, kTagNameCostLabel);
 }
 
-void MainMenuLayer::startWithFriend() {
-    // pending: FacebookConnectPopup and the friend picker; until they land the choice opens nothing.
-    eng::log("MainMenuLayer: the friend choice needs the social-network connect popup");
-}
-
 void MainMenuLayer::startWithRandomPlayer() {
     sounds().playRandomButtonSound();
     switch (MatchStarter::judgeRandom(MatchStarter::purse(), false)) {
@@ -172,8 +167,6 @@ void MainMenuLayer::acceptMoreSeachPlayerGames(eng::Object* sender) {
     }
     showFindPlayerPopUp();
 }
-
-void MainMenuLayer::showFindPlayerPopUp() { PlayerSearch::openFindPopup(this); }
 
 void MainMenuLayer::showInAppWindow() {
     eng::Scene* scene = eng::Director::shared().getRunningScene();

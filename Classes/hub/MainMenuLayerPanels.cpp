@@ -1,6 +1,7 @@
 // The two fixed panels of the main menu's scroll content: the shortcut buttons and the panel that starts new games.
 #include "hub/MainMenuLayer.h"
 #include "hub/MainMenuLayout.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 
@@ -10,6 +11,10 @@ using namespace main_menu_layout;
 namespace {
 constexpr float kShortcutHeight = 300;
 constexpr float kStartPanelHeight = 210;
+const eng::Rect kShortcutPanelCentre{40, 40, 520, 66};
+const eng::Rect kStartPanelCentre{30, 30, 30, 30};  // the bottom border holds the captions' band
+constexpr float kCaptionGap = 8;
+constexpr float kShortcutCaptionWidth = 0.15f * kW - kCaptionGap;  // the buttons stand 0.173 w apart
 const eng::Color3B kShortcutCaption{111, 85, 41};
 const eng::Color3B kBigCaption{126, 66, 21};
 }  // namespace
@@ -27,8 +32,9 @@ Ref<eng::MenuItemImage> MainMenuLayer::addImageButton(std::string_view picture, 
 void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
     // The panel keeps its picture's width and stretches to the panel's height.
     const float width = picture("zx-mainmenu-list-cell-single.png")->getContentSize().width;
-    Ref<eng::Node> panel =
-        frame("zx-mainmenu-list-cell-single.png", {width > 0 ? width : kW - 40, kShortcutHeight}, {0, y});
+    // Whole-pixel borders: borders of a third of the 146-pixel picture leave hairlines across the stretched panel.
+    Ref<eng::Node> panel = frame("zx-mainmenu-list-cell-single.png", {width > 0 ? width : kW - 40, kShortcutHeight},
+                                 {0, y}, kShortcutPanelCentre);
     panel->setPosition({kW / 2 - panel->getContentSize().width / 2, y});
     container->addChild(panel, 5);
     const eng::Rect p{panel->getPosition(), panel->getContentSize()};
@@ -59,6 +65,8 @@ void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
     board->setPosition({0.601f * kW - boardH / 2, p.origin.y + p.size.height / 1.65f + boardH / 2.683f});
 
     auto shopCaption = label(localized("burns_store"), "Calibri-Bold.ttf", 30, kBigCaption);
+    // Up to the divider, in every language.
+    kit_text::fitToWidth(shopCaption, kW / 2 - (pokeShop->getPosition().x + pokeH + 16) - kCaptionGap);
     placeBottomLeft(shopCaption, {pokeShop->getPosition().x + pokeH + 16,
                                   pokeShop->getPosition().y - shopCaption->getContentSize().height / 2.5f});
     container->addChild(shopCaption, 5);
@@ -78,6 +86,7 @@ void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
                                                                {profile, "my_profile"}};
     for (auto [button, key] : captions) {
         auto caption = label(localized(key), "Dimbo.ttf", 20, kShortcutCaption);
+        kit_text::fitToWidth(caption, kShortcutCaptionWidth);
         const eng::Size size = caption->getContentSize();
         const eng::Vec2 at = button->getPosition();
         float captionY = at.y - button->getContentSize().height / 2 - size.height / 2 - 8;
@@ -106,7 +115,7 @@ void MainMenuLayer::addCostBadge(eng::MenuItem* button, int coinTag, int labelTa
 }
 
 void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
-    Ref<eng::Node> panel = frame("zx-startgame-popup.png", {kW - 10, kStartPanelHeight}, {5, y});
+    Ref<eng::Node> panel = frame("zx-startgame-popup.png", {kW - 10, kStartPanelHeight}, {5, y}, kStartPanelCentre);
     container->addChild(panel, 5);
     const float rowY = y + kStartPanelHeight / 2;
     y += kStartPanelHeight;
@@ -141,6 +150,7 @@ void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
         choice.button->setCallback(newGame);
         choice.button->setScale(0);
         auto caption = label(localized(choice.caption), "Dimbo.ttf", 24, choice.colour);
+        kit_text::fitToWidth(caption, kShortcutCaptionWidth);  // the choices stand 0.16 w apart
         caption->setScale(0);
         const eng::Size size = caption->getContentSize();
         placeBottomLeft(caption, {choice.x * kW - size.width / 2,

@@ -13,6 +13,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
+#include "store/StoreManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
@@ -93,8 +94,26 @@ bool MainMenuLayer::rebuildAfterRefresh() {
 void MainMenuLayer::loginSuccessfull() {
     if (rebuildAfterRefresh() && m_startLabel) newGameCallback(m_startLabel);
     BlockingLayer::removeBlockingLayer(kBlockerOwner);
-    if (!checkForceUpgrade()) LoginHandler::sharedHandler()->downloadStore();
+    if (!checkForceUpgrade()) downloadStores();
     SoundManager::sharedSoundManager()->playRefreshDoneSound();
+}
+
+void MainMenuLayer::downloadStores() {
+    GameState* state = GameManager::sharedManager()->getGameState();
+    BlockingLayer::addBlockingLayerWithText(localized("fetching_data"), nullptr, kBlockerOwner);
+    StoreManager::sharedManager()->setStoreVersion(state ? state->getStoreVersion() : nullptr);
+    // The menu hears the result itself: it stays on screen with whatever it shows.
+    StoreManager::sharedManager()->downloadAllStores(this, false);
+}
+
+void MainMenuLayer::allStoreDownloaded() { BlockingLayer::removeBlockingLayer(kBlockerOwner); }
+
+void MainMenuLayer::storeDownloadFailed(const std::string&) {
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    eng::Weak<MainMenuLayer> self{this};
+    login_alerts::showAlert("data_fetching_failed", "server_unreachable_try_again", "retry", [self] {
+        if (Ref<MainMenuLayer> menu = self.lock()) menu->downloadStores();
+    });
 }
 
 void MainMenuLayer::updateSuccessfull() {
@@ -136,8 +155,10 @@ bool MainMenuLayer::checkForceUpgrade() {
     const Ref<eng::Node> popup = login_alerts::showUpgradeChoice(
         "later",
         [self] {
-            LoginHandler::sharedHandler()->downloadStore();
-            if (Ref<MainMenuLayer> menu = self.lock()) menu->forgetPopup();
+            if (Ref<MainMenuLayer> menu = self.lock()) {
+                menu->downloadStores();
+                menu->forgetPopup();
+            }
         },
         [self] {
             login_alerts::openStorePage();

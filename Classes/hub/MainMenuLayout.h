@@ -18,8 +18,9 @@ inline std::string localized(std::string_view key) {
 }
 
 /// A stretched frame at its bottom-left corner; an empty node when the picture is missing, so the layout holds.
-inline eng::Ref<eng::Node> frame(std::string_view picture, eng::Size size, eng::Vec2 bottomLeft) {
-    eng::Ref<eng::Node> node = eng::NinePatch::create(picture, eng::Rect{});
+inline eng::Ref<eng::Node> frame(std::string_view picture, eng::Size size, eng::Vec2 bottomLeft,
+                                 const eng::Rect& centre = {}) {
+    eng::Ref<eng::Node> node = eng::NinePatch::create(picture, centre);
     if (!node) node = eng::Node::create();
     node->setContentSize(size);
     node->setAnchorPoint({0, 0});

@@ -55,13 +55,15 @@ add("zx-mainmenu-coinbar-bg-shadow.png", "line", (W, 12), fill="#06243c")  # und
 add("zx-mainmenu-coinbar-plus.png", "button", (64, 68), colour="green", shape="round", symbol="plus",
     variants=NORMAL_PRESSED)
 add("zx-mainmenu-news.png", "button", (44, 48), colour="orange", shape="round", symbol="i", variants=NORMAL_PRESSED)
-add("zx-mainmenu-more-games.png", "button", (44, 48), colour="purple", shape="round", symbol="plus",
-    variants=NORMAL_PRESSED)
-add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", emoji="\U0001f3ac", label="Free coins",
-    variants=NORMAL_PRESSED)
+add("zx-mainmenu-more-games.png", "button", (44, 48), colour="purple", shape="round", emoji="\U0001f3ae",
+    emoji_scale=0.62, variants=NORMAL_PRESSED)
+# The reward-video button carries no words: the menu writes "watch_video_free_coins" on it, right of the clapper.
+add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", variants=NORMAL_PRESSED)
 add("zx-main-menu-spinner.png", "spinner", (48, 48), ink="#ba7e08", outline="#fff8e7")
 # The start panel (630 x 210): the round play button, the four choices and their cost badge.
-add("zx-startgame-popup.png", "panel", (90, 90), colour="bar", edge="#06243c", radius=24, lip=8)
+# A nine-patch with 30-point borders but a 90-point bottom one: the cream band carries the choices' dark captions.
+add("zx-startgame-popup.png", "panel", (90, 150), colour="bar", edge="#06243c", radius=24, lip=8,
+    band=(64, "#fff8e7"))
 add("zx-startgame-button.png", "button", (150, 156), colour="green", shape="round", symbol="play",
     variants={"": "normal", "-p": "pressed", "-disable": "disabled"})
 for name, colour, glyph in (

@@ -79,11 +79,39 @@ bool Journey::tapNode(const std::optional<Json::Value>& node) {
     return true;
 }
 
-bool Journey::passIntro() {
-    if (!showsClass("IntroWindow")) return false;
-    tapText("lets_start");
-    wait(1);
-    return true;
+bool Journey::passIntro(bool guide) {
+    const bool intro = showsClass("IntroWindow");
+    if (intro) {
+        tapText("lets_start");
+        wait(1);
+    }
+    // The guide shows on every launch until the player has a finished match.
+    if (guide) passMenuGuide();
+    return intro;
+}
+
+bool Journey::passMenuGuide() {
+    const std::vector<Json::Value> guides = findClass("MainMenuGameTutorial");
+    if (guides.empty()) return false;
+    const auto inGuide = [&](const std::string& picture) -> std::optional<Json::Value> {
+        std::optional<Json::Value> found;
+        std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
+            if (!found && node["visible"].asBool() && node["image"].asString() == picture) found = node;
+            for (const auto& child : node["children"])
+                visit(child);
+        };
+        visit(guides.front());
+        return found;
+    };
+    // Start, then the random opponent: the first match opens; back leads to the menu without the guide.
+    tapNode(inGuide("zx-startgame-button.png"));
+    wait(1.2);
+    tapNode(inGuide("zx-mainmenu-random-b.png"));
+    wait(2);
+    if (!showsClass("ScoreLayer")) return false;
+    m_driver->back();
+    wait(2);
+    return showsClass("MainMenuLayer") && !showsClass("MainMenuGameTutorial");
 }
 
 void Journey::typeInto(const Json::Value& box, const std::string& text) {

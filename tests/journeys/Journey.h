@@ -44,8 +44,12 @@ public:
     bool tapNode(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tapNode(findText(key)); }
     /// A new player meets the intro once, between the log-in and the main menu: taps its button when it shows and
-    /// waits for the menu. False when no intro showed.
-    bool passIntro();
+    /// waits for the menu, then passes the menu's guide (below) when it shows. False when no intro showed.
+    /// `guide` false leaves the guide on screen.
+    bool passIntro(bool guide = true);
+    /// The menu's guide for a new player leads to a first match against a random opponent: taps through it and
+    /// comes back to the menu. False when no guide showed or it did not end on the menu.
+    bool passMenuGuide();
     /// Taps a box and types into it.
     void typeInto(const Json::Value& box, const std::string& text);
     void shot(const std::string& name);

@@ -45,6 +45,11 @@ def panel(entry, ctx):
     svg.add(rect(0, 0, w, h, r + 2, edge, 'opacity="0.18"'))  # a thin shade around, visible on light backgrounds
     svg.add(rect(2, d, w - 4, h - d - 2, r, lip))
     svg.add(rect(2, 2, w - 4, h - d - 2, r, top))
+    band = entry.get("band")  # (height, colour): a light strip along the bottom, for dark captions on a dark panel
+    if band:
+        bh, colour = band
+        svg.add(rect(2, h - d - bh, w - 4, bh, r, colour))
+        svg.add(rect(2, h - d - bh, w - 4, min(r, bh / 2), 0, colour))
     content(svg, ctx, entry, (2, 2, w - 4, h - d - 2), "normal")
     return svg.text()
 

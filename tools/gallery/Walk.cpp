@@ -105,10 +105,36 @@ void Album::take(Walk& walk, const std::string& name, const std::string& caption
     m_screens.push_back({name, caption});
 }
 
-void Walk::passIntro() {
-    if (findClass("IntroWindow").empty()) return;
-    tapText("lets_start");
-    wait(1);
+void Walk::passIntro(bool guide) {
+    if (!findClass("IntroWindow").empty()) {
+        tapText("lets_start");
+        wait(1);
+    }
+    if (guide) passMenuGuide();
+}
+
+std::optional<Json::Value> Walk::findPictureIn(const std::string& className, const std::string& picture) const {
+    const auto holders = findClass(className);
+    if (holders.empty()) return std::nullopt;
+    std::optional<Json::Value> found;
+    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
+        if (!found && node["visible"].asBool() && node["image"].asString() == picture) found = node;
+        for (const auto& child : node["children"])
+            visit(child);
+    };
+    visit(holders.front());
+    return found;
+}
+
+void Walk::passMenuGuide() {
+    if (findClass("MainMenuGameTutorial").empty()) return;
+    tap(findPictureIn("MainMenuGameTutorial", "zx-startgame-button.png"));
+    wait(1.2);
+    tap(findPictureIn("MainMenuGameTutorial", "zx-mainmenu-random-b.png"));
+    wait(2);
+    if (findClass("ScoreLayer").empty()) return;
+    m_driver->back();
+    wait(2);
 }
 
 }  // namespace gallery

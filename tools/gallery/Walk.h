@@ -33,8 +33,14 @@ public:
     bool tap(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tap(findText(key)); }
     void type(const std::string& text);
-    /// A new player meets the intro once, between the log-in and the main menu: passes it when it shows.
-    void passIntro();
+    /// A new player meets the intro once, between the log-in and the main menu: passes it when it shows, then the
+    /// menu's guide unless `guide` is false.
+    void passIntro(bool guide = true);
+    /// The menu's guide for a new player leads to a first match against a random opponent: taps through it and
+    /// comes back to the menu.
+    void passMenuGuide();
+    /// The visible node inside the first node of `className` that shows `picture`.
+    std::optional<Json::Value> findPictureIn(const std::string& className, const std::string& picture) const;
     /// Runs game code on the main thread between frames, for the screens that nothing in the game opens.
     void open(const std::function<void()>& show);
     /// Writes the screen as PNG; false when it cannot.
@@ -93,6 +99,7 @@ void shootRound(Album& album);
 void shootAccount(Album& album);
 
 void shootGifts(Album& album);
+void shootHub(Album& album);
 
 void shootPractice(Album& album);
 

@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
 
     gallery::shootGifts(album);
 
+    gallery::shootHub(album);
+
     gallery::shootPractice(album);
     fs::remove_all(work);
 
