@@ -151,6 +151,9 @@ protected:
     void removeBubble(eng::Node* item);
     eng::MenuItem* powerUpButton(int tag) const;
     void openPauseMenu();
+    /// A hint of the puzzle's own drawn over the round ("tap to skip"): hidden while the pause menu covers the round.
+    void coverWithPauseMenu(eng::Node* node) { m_coveredByPauseMenu = node; }
+    void showCoveredNode();
     void showAlert(const std::string& titleKey, const std::string& messageKey);
     void dropSave();
     bool isPauseMenuOpen() const;
@@ -177,6 +180,7 @@ protected:
     short m_threeStreakVoice = 3;
     short m_retryCount = 0;
     eng::Weak<ZXPopup> m_activePopup;
+    eng::Weak<eng::Node> m_coveredByPauseMenu;
     eng::Ref<eng::Array> m_giftHints;
     eng::Ref<eng::Array> m_consumedGiftHints;
     bool m_freeHintAvailable = false, m_freeFreezeAvailable = false, m_hintVideoPlayed = false;
