@@ -145,47 +145,6 @@ add(
 )
 add("zx-popup-resign.png", "emoji", (64, 64), emoji="\U0001f3f3\ufe0f")
 
-# Round start, streaks and voice-over words.
-for n in (1, 2, 3):
-    add("zx-round-%d.png" % n, "words", (380, 110), label="ROUND %d" % n, label_size=84)
-CATEGORY_TILES = (
-    ("memory", "memory", "?", "MEMORY"),
-    ("logic", "logic", "next", "LOGIC"),
-    ("math", "green", "times", "MATH"),
-    ("visual", "red", "diamond", "VISUAL"),
-)
-for name, colour, symbol, word in CATEGORY_TILES:
-    add("zx-round-%s.png" % name, "button", (280, 200), colour=colour, symbol=symbol, label=word, label_size=44)
-for bonus in (10, 20, 30, 40, 50, 60, 70, 80, 100):
-    add(
-        "zx-streak-score-%d.png" % bonus,
-        "words",
-        (200, 90),
-        label="+%d" % bonus,
-        label_size=72,
-        ink="#6fd454",
-        outline="#06243c",
-    )
-VO_WORDS = {
-    3: "ACE!",
-    4: "SWEET!",
-    6: "ON A ROLL!",
-    10: "LIKE A BOSS!",
-    12: "DYNAMITE!",
-    15: "SENSATIONAL!",
-    20: "UNREAL!",
-    22: "LEGENDARY!",
-    25: "PHENOMENAL!",
-    30: "SPECTACULAR!",
-    35: "MAGNIFICENT!",
-    50: "RIDONCULOUS!",
-}
-for word, text in VO_WORDS.items():
-    add("zx-vo-word-%d.png" % word, "words", (460, 110), label=text, label_size=64)
-
-# Drawn for the scene files of the round: the time-up overlay's word.
-add("zx-timeup.png", "words", (460, 120), label="TIME'S UP!", label_size=80, ink="#ff7a6b", outline="#06243c")
-
 # Right and wrong differ by shape as well as colour: a disc with a tick, a square with a cross.
 add("zx-review-tick.png", "mark", (100, 100), kind="right")
 add("zx-review-cross.png", "mark", (100, 100), kind="wrong")

@@ -178,8 +178,7 @@ TEST_F(CategorySelectionTest, TheHowToWindowDimsTheScreenBeneathIt) {
     ASSERT_TRUE(window);
     const LayerColor* dim = nullptr;
     for (const auto& child : window->getChildren())
-        if (auto* colour = dynamic_cast<const LayerColor*>(child.get()); colour && child->getZOrder() < 0)
-            dim = colour;
+        if (auto* colour = dynamic_cast<const LayerColor*>(child.get()); colour && child->getZOrder() < 0) dim = colour;
     ASSERT_NE(dim, nullptr) << "the category screen shows through undimmed";
     EXPECT_EQ(dim->getOpacity(), 150);
     EXPECT_EQ(dim->getContentSize().width, Director::shared().getWinSize().width);
