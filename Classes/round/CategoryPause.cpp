@@ -240,6 +240,7 @@ void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*
             m_opponentQuestions->addObject(questions->objectAtIndex(i));
     }
     showPowerUps();
+    showVideoButtonForPowerUps();
     if (!saved) saved = eng::Dictionary::create().get();
     auto count = [&](const char* key) { return static_cast<unsigned short>(std::max(0, saved->intValue(key))); };
     m_questionNo = count("roundNumber");
@@ -268,6 +269,7 @@ void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*
                 freeze->setEnabled(false);
                 removeBubble(freeze);
                 removePowerUpCost(freeze);
+                updateVideoButton();
             } else if (m_usedPowerUps[0]) {
                 setBubbleCount(freeze, 1);
                 removePowerUpCost(freeze);
@@ -279,6 +281,7 @@ void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*
                 hint->setEnabled(false);
                 removeBubble(hint);
                 removePowerUpCost(hint);
+                updateVideoButton();
             } else if (m_usedPowerUps[2] > 0) {
                 setBubbleCount(hint, s.getMaxHintPerRound() - m_usedPowerUps[2]);
                 addCostOnPowerUp(hint, s.getHintCost());

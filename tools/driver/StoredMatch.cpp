@@ -38,8 +38,9 @@ bool StoredMatch::store(const std::string& dataDir) const {
         game.id = gameserver::newGameId(db);
         game.initiator = player;
         game.invited = opponent;
-        game.turnCount = 6;
-        game.status = gameserver::status::kCompleted;
+        game.turnCount = turnCount;
+        game.status = turnCount >= 6 ? gameserver::status::kCompleted : gameserver::status::kInProgress;
+        if (turnCount < 6) game.turnUser = gameserver::playerOfTurn(game, turnCount);
         game.requestStatus = gameserver::request::kAccepted;
         game.createdTs = 1000;
         game.modifiedTs = 2000;
