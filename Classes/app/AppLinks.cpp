@@ -9,6 +9,7 @@
 #include "net/Server.h"
 #include "round/CategorySelectionTutorial.h"
 #include "round/GameTutorialPopup.h"
+#include "round/MainMenuGameTutorial.h"
 #include "support/Utility.h"
 
 void AppLinks::startGame(bool isBot, eng::Dictionary* fields, const std::string& roundData,
@@ -45,6 +46,10 @@ void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }
 
 eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) {
     return GameTutorialPopup::getGameTutorialPopupFromCCB(step, delegate, flag);
+}
+
+eng::Ref<eng::Node> AppLinks::makeMainMenuTutorial(int step) {
+    return MainMenuGameTutorial::getMainMenuGameTutorialFromCCB(step);
 }
 
 eng::Ref<eng::Node> AppLinks::makeCategorySelectionTutorial() {

@@ -9,6 +9,7 @@
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
+#include "round/MainMenuGameTutorial.h"
 
 namespace {
 GameTutorialManager* manager() { return GameManager::sharedManager()->getTutorialMGR(); }
@@ -79,8 +80,10 @@ void GameTutorial::skipTutorialStep(eng::Object*) {
         WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, "");
         return;
     }
-    // The main menu's own overlay answers the earlier steps; it turns itself to its no-login state.
+    // Skipped on the main menu before a log-in: its overlay turns to its no-login state.
     tutorial->setTutorialStepCompleted(3, false);
+    if (auto* overlay = dynamic_cast<MainMenuGameTutorial*>(tutorial->getCurrentWindow()))
+        overlay->fbLoginFailed(false);
 }
 
 bool GameTutorial::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {

@@ -5,6 +5,8 @@
 
 #include "Walk.h"
 #include "engine/core/Random.h"
+#include "model/GameManager.h"
+#include "model/GameTutorialManager.h"
 
 namespace gallery {
 
@@ -60,6 +62,13 @@ void shootRound(Album& album) {
     walk.tapText("play_now_sign_later");
     walk.wait(2);
     walk.passIntro();
+    // The main menu's tutorial step, skipped before any log-in: it points at the button that starts a match.
+    walk.open([] { GameManager::sharedManager()->getTutorialMGR()->showTutorialStep(1, nullptr); });
+    walk.wait(0.5);
+    if (walk.tap(picture(walk, "zx-popup-close.png"))) {
+        walk.wait(0.5);
+        album.take(walk, "round-menu-tutorial-skipped", "The main menu's tutorial skipped before a log-in");
+    }
     walk.tapText("start_game");
     walk.wait(1);
     walk.tap(picture(walk, "zx-mainmenu-random-b.png"));

@@ -2,11 +2,14 @@
 
 #include "round/CategorySelectionTutorial.h"
 #include "round/GameTutorialPopup.h"
+#include "round/MainMenuGameTutorial.h"
 
 #include <cstdlib>
 
 #include "Classes/round/CategoryFixture.h"
+#include "app/AppLinks.h"
 #include "engine/render/Screenshot.h"
+#include "model/GameTutorialManager.h"
 
 namespace {
 
@@ -58,6 +61,35 @@ TEST_F(GameTutorialPopupTest, TheCategoryStepLetsTapsThroughAndItsSkipButtonGoes
     ASSERT_NE(overlay->getChildByTag(GameTutorial::kSkipButtonTag), nullptr);
     overlay->skipTutorial(nullptr);
     EXPECT_FALSE(overlay->getChildByTag(GameTutorial::kSkipButtonTag)->isVisible());
+}
+
+TEST_F(GameTutorialPopupTest, TheMainMenuStepSkippedBeforeALogInTurnsToItsNoLoginState) {
+    GameManager::sharedManager()->setLinks(std::make_shared<AppLinks>());
+    GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
+    ASSERT_EQ(tutorial->getCurrentStep(), 1);
+    tutorial->showTutorialStep(1, scene.get());
+    auto* overlay = dynamic_cast<MainMenuGameTutorial*>(tutorial->getCurrentWindow());
+    ASSERT_NE(overlay, nullptr) << "the main menu's step has its overlay";
+    EXPECT_EQ(overlay->step(), 1);
+    frames(0.5f);
+    EXPECT_FALSE(overlay->isTouchEnabled()) << "the menu below takes the taps";
+    eng::Node* skip = overlay->getChildByTag(GameTutorial::kSkipButtonTag);
+    ASSERT_NE(skip, nullptr);
+    tap(skip->convertToWorldSpace(skip->getChildren().front()->getPosition()));
+    frames(0.1f);
+    EXPECT_FALSE(skip->isVisible());
+    EXPECT_EQ(tutorial->getCurrentStep(), 4) << "steps up to 3 count as done, for this launch";
+    EXPECT_TRUE(tutorial->getArrowShowing());
+    const eng::Size w = eng::Director::shared().getWinSize();
+    eng::Node* arrow = nullptr;
+    for (const auto& child : overlay->getChildren())
+        if (dynamic_cast<eng::Sprite*>(child.get())) arrow = child.get();
+    ASSERT_NE(arrow, nullptr);
+    // Under the button that starts a match, pointing up at it.
+    EXPECT_NEAR(arrow->getPosition().x, w.width * 0.584f, 31);
+    EXPECT_NEAR(arrow->getPosition().y, w.height * 0.488f - 40, 31);
+    EXPECT_TRUE(dynamic_cast<eng::Sprite*>(arrow)->isFlipY());
+    EXPECT_EQ(scene->getChildByTag(Category::kTag), nullptr) << "no round, no other screen: the menu stays";
 }
 
 }  // namespace
