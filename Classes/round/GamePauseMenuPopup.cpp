@@ -21,6 +21,13 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     auto outOf = eng::Sprite::create("zx-popup-outoff.png");
     outOf->setPosition({w.width * 0.5f, w.height * 0.656f});
     addChild(outOf.get(), 1, 0);
+    auto words = eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("pause_out_of"),
+                                       "Calibri-Bold.ttf", 30);
+    words->setColor({154, 154, 154});
+    words->setPosition({outOf->getContentSize().width / 2, outOf->getContentSize().height / 2});
+    const float room = outOf->getContentSize().width - 8;
+    if (words->getContentSize().width > room) words->setScale(room / words->getContentSize().width);
+    outOf->addChild(words.get());
     const float half = outOf->getContentSize().width / 2;
     auto used = eng::LabelTTF::create(std::to_string(pausesUsed), "Calibri-Bold.ttf", 46);
     used->setColor({195, 195, 195});
@@ -54,7 +61,8 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
         menu->addChild(item.get());
         if (b.tag == kResign) {
             auto flag = eng::Sprite::create("zx-popup-resign.png");
-            flag->setPosition({w.width * 0.5f - flag->getContentSize().width / 2 + 30, y});
+            // At the button's left end, clear of its word.
+            flag->setPosition({w.width * 0.5f - s.width / 2 + 30, y});
             addChild(flag.get(), 2, 0);
         }
         y -= 104;

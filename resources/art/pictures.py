@@ -133,16 +133,6 @@ add("zx_ingame_weight-answer_bg_off.png", "tile", (148, 148), colour="grey", rad
 for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
     add("zx-frozen-background%s.png" % suffix, "overlay", size)
     add("zx-frost%s.png" % suffix, "overlay", size, kind="frost")
-add(
-    "zx-popup-outoff.png",
-    "words",
-    (110, 44),
-    label="out of",
-    label_size=30,
-    ink="#9a9a9a",
-    outline=None,
-    font="bodybold",
-)
 add("zx-popup-resign.png", "emoji", (64, 64), emoji="\U0001f3f3\ufe0f")
 
 # Right and wrong differ by shape as well as colour: a disc with a tick, a square with a cross.

@@ -53,3 +53,5 @@ STREAK_PLAQUES = {
 for word, colour in STREAK_PLAQUES.items():
     add("zx-vo-word-%d.png" % word, "button", (460, 110), colour=colour, radius=44)
 add("zx-timeup.png", "button", (460, 120), colour="red", radius=44)
+# The pause menu's "used out of 3": the picture keeps the room between the two counts; the words are a label.
+add("zx-popup-outoff.png", "transparent", (110, 44))
