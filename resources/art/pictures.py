@@ -163,7 +163,7 @@ SUBCATEGORIES = {
 for n, (colour, glyph) in SUBCATEGORIES.items():
     add("zx-subcat-%d.png" % n, "tile", (260, 180), colour=colour, gloss=True, emoji=glyph, emoji_scale=0.7)
 
-# Tutorial popups: a heading picture and a summary picture for each.
+# Tutorial popups: a heading picture (room for the popup's title label) and a summary picture for each.
 TUTORIALS = (
     (
         "zx-subcat.png",
@@ -181,7 +181,7 @@ TUTORIALS = (
     ("zx-pokefriends.png", "POKE FRIENDS", "zx-pokes-summary.png", ["\U0001f61c", "next", "\U0001f4f1"]),
 )
 for title_name, title, summary_name, items in TUTORIALS:
-    add(title_name, "words", (440, 70), label=title, label_size=52, ink="#12527f", outline=None)
+    add(title_name, "transparent", (440, 70))  # the popup writes the title over it, in the player's language
     add(summary_name, "scene", (440, 200), items=items)
 
 # Card pair: ten backs (five patterns in two shades), the face background and 25 faces.

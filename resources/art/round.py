@@ -9,7 +9,7 @@ add("zx-tutorial-checkbox.png", "tile", (48, 48), colour="sky", radius=10)
 add("zx-tutorial-tick.png", "mark", (44, 44), kind="right")
 
 # The first-game tutorial's opening popup: a match is three rounds of puzzles from the four categories.
-add("zx-tutorial-rounds.png", "words", (440, 70), label="3 ROUNDS", label_size=52, ink="#12527f", outline=None)
+add("zx-tutorial-rounds.png", "transparent", (440, 70))  # room for the popup's title label
 add("zx-tutorial-rounds-summary.png", "scene", (440, 200), items=["\U0001f0cf", "next", "\u2696\ufe0f", "next", "\u2795"])
 
 # Round start, streaks and time up. The pictures carry no words: the overlays put the round, the category, the

@@ -5,6 +5,8 @@
 
 #include "Walk.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
 
@@ -62,6 +64,13 @@ void shootRound(Album& album) {
     walk.tapText("play_now_sign_later");
     walk.wait(2);
     walk.passIntro();
+    // A round tutorial's popup, as the first game shows them: its title in the player's language.
+    walk.open([] { GameManager::sharedManager()->getTutorialMGR()->showTutorialPopup(3, nullptr, true, nullptr); });
+    walk.wait(0.5);
+    album.take(walk, "round-tutorial-popup", "A first-game tutorial popup: the time freeze");
+    walk.open([] {
+        if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->removeChildByTag(3);
+    });
     // The main menu's tutorial step, skipped before any log-in: it points at the button that starts a match.
     walk.open([] { GameManager::sharedManager()->getTutorialMGR()->showTutorialStep(1, nullptr); });
     walk.wait(0.5);
