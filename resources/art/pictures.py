@@ -242,9 +242,12 @@ add("zx-inapp-sale-cross.png", "transparent", (88, 45))
 add("zx-button-paleorangebtn.png", "button", (220, 90), colour="orange", variants=NORMAL_PRESSED)
 add("video.png", "tile", (96, 96), colour="sky", emoji="\U0001f3ac", emoji_scale=0.7)
 
-# Category selection: one tile per category in its colour, the round's buttons, and the VS header's parts.
-for name, colour in (("memory", "purple"), ("logic", "blue"), ("maths", "green"), ("visual", "red")):
-    add("zx-category-%s.png" % name, "button", (260, 180), colour=colour, label=name.upper(), label_size=34,
+# Category selection: one tile per category in its colour and with its symbol, the round's buttons, and the VS
+# header's parts. The tiles carry no words: the screens that show them write the category names over them in the
+# player's language (the blank label keeps the symbol in the tile's upper part).
+for name, colour, symbol in (("memory", "purple", "?"), ("logic", "blue", "next"), ("maths", "green", "times"),
+                             ("visual", "red", "diamond")):
+    add("zx-category-%s.png" % name, "button", (260, 180), colour=colour, symbol=symbol, label=" ", label_size=34,
         variants=ALL_STATES)
 add("zx-category-play.png", "button", (260, 96), colour="green", symbol="play", variants=ALL_STATES)
 add("zx-category-resign.png", "button", (220, 84), colour="red", label="RESIGN", label_size=28, variants=NORMAL_PRESSED)

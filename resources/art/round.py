@@ -55,3 +55,6 @@ for word, colour in STREAK_PLAQUES.items():
 add("zx-timeup.png", "button", (460, 120), colour="red", radius=44)
 # The pause menu's "used out of 3": the picture keeps the room between the two counts; the words are a label.
 add("zx-popup-outoff.png", "transparent", (110, 44))
+
+# Category selection's resign button, without its word: the screen writes "resign" over it in the player's language.
+add("zx-category-resign-plain.png", "button", (220, 84), colour="red", variants={"": "normal", "-p": "pressed"})
