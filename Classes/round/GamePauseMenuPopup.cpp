@@ -9,6 +9,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "support/LocalizationManager.h"
+#include "support/Utility.h"
+
+namespace {
+constexpr int kArabic = 12;  // the engine's number for the language
+}  // namespace
 
 eng::Ref<GamePauseMenuPopup> GamePauseMenuPopup::create() {
     eng::Ref<GamePauseMenuPopup> popup{new GamePauseMenuPopup};
@@ -28,14 +33,16 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     const float room = outOf->getContentSize().width - 8;
     if (words->getContentSize().width > room) words->setScale(room / words->getContentSize().width);
     outOf->addChild(words.get());
+    // "used out of 3" reads from the right in Arabic: the counts change sides.
     const float half = outOf->getContentSize().width / 2;
+    const float side = Utility::getCurrentLanguage() == kArabic ? -1.0f : 1.0f;
     auto used = eng::LabelTTF::create(std::to_string(pausesUsed), "Calibri-Bold.ttf", 46);
     used->setColor({195, 195, 195});
-    used->setPosition({outOf->getPosition().x - half - used->getContentSize().width / 2, w.height * 0.658f});
+    used->setPosition({outOf->getPosition().x - side * (half + used->getContentSize().width / 2), w.height * 0.658f});
     addChild(used.get(), 1, 0);
     auto total = eng::LabelTTF::create("3", "Calibri-Bold.ttf", 26);
     total->setColor({195, 195, 195});
-    total->setPosition({outOf->getPosition().x + half + total->getContentSize().width / 2, w.height * 0.658f});
+    total->setPosition({outOf->getPosition().x + side * (half + total->getContentSize().width / 2), w.height * 0.658f});
     addChild(total.get(), 1, 0);
 
     const struct {
