@@ -139,9 +139,13 @@ TEST(RoundScoreJourneyTest, StreakGiftFreeAndVideoHintsAndBothFreezesAreBookedAn
     game.wait(2);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
+    // A first match: the category screen's tutorial step points at the categories, and lets them be tapped.
+    EXPECT_TRUE(game.showsClass("CategorySelectionTutorial"));
     eng::random().seed(2);  // the memory tile then draws the card pair puzzle
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-memory.png")));
-    game.wait(3);
+    game.wait(0.5);
+    EXPECT_FALSE(findPicture(game, "zx-tutorial-arrow.png")) << "the choice hides the step's arrow";
+    game.wait(2.5);
     ASSERT_TRUE(game.tapNode(game.findShown("Play")));
     game.wait(3);
     ASSERT_TRUE(game.showsClass("CardPair"));
