@@ -110,6 +110,7 @@ void shootRound(Album& album) {
         if (showsClass(walk, "VoiceOverPopup")) {
             walk.wait(0.7);
             album.take(walk, "round-streak", "A streak of three: its word and its bonus");
+            walk.wait(1.5);  // the popup goes
         }
     }
     walk.tap(picture(walk, "zx-powerup-time.png"));
