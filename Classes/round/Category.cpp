@@ -82,6 +82,7 @@ void Category::setQuestions(const eng::Array* questions, const eng::Array*) {
     defaults.setBoolForKey(HUDLayer::kFreezeTutorialKey, false);
     defaults.flush();
     showPowerUps();
+    showVideoButtonForPowerUps();
     loadGameLayer();
     generateAndShowQuestion();
 }
@@ -149,6 +150,7 @@ void Category::startGame() {
 }
 
 void Category::nextQuestion(eng::Object*) {
+    enableVideoHintButton();
     generateAndShowQuestion();
     showQuestionAnimation();
 }

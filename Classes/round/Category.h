@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "bridges/AdsDelegate.h"
 #include "engine/core/Values.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -21,7 +22,7 @@ class ZXPopup;
 
 enum kPowerUp { kPowerUpNone = 0, kPowerUpFreeze = 1, kPowerUpHint = 2 };
 
-class Category : public UILayer, public RunningRound, public eng::AnimationManagerDelegate {
+class Category : public UILayer, public RunningRound, public eng::AnimationManagerDelegate, public AdsDelegate {
 public:
     static constexpr int kRoundTime = 60;  // seconds
     static constexpr int kMaxPauses = 3;
@@ -32,6 +33,7 @@ public:
     static constexpr int kNextQuestionActionTag = 4095;
     static constexpr int kFreezeButtonTag = 0;
     static constexpr int kHintButtonTag = 2;
+    static constexpr const char* kFreezeVideoOffKey = "freezeVideoButtonVisibleOff";
     // Seconds the overlays' timelines last at least (the round-start one as long as its scene file's). The streak
     // bonus is paid 1.3 s into the time-up overlay's last streak popup, so that overlay must outlast it.
     static constexpr float kRoundTimeline = 2.2f;
@@ -77,6 +79,20 @@ public:
     int getPowerUpTotalCount(kPowerUp kind) const;
     void tutorialUseHint();
     void tutorialUseTimeFreeze();
+
+    // Reward videos: one more free use of a power-up that is used up.
+    void showVideoButtonForPowerUps();
+    void updateVideoButton();
+    void enableVideoHintButton();
+    void watchVideoSelected(eng::Object* sender);
+    void videoFailedPopupClosed(eng::Object* sender);
+    void adWillAppear() override;
+    void adWillDisappear() override;
+    void adDidAppear() override;
+    void adDidDisappear() override;
+    void adDidSuccess() override;
+    void adDidFailed() override;
+    eng::Menu* videoMenu() const { return m_videoMenu.get(); }
 
     // Pause, save and resume.
     void pauseBtnPressed(eng::Object* sender);
@@ -151,6 +167,9 @@ protected:
     void removeBubble(eng::Node* item);
     eng::MenuItem* powerUpButton(int tag) const;
     void openPauseMenu();
+    /// A hint of the puzzle's own drawn over the round ("tap to skip"): hidden while the pause menu covers the round.
+    void coverWithPauseMenu(eng::Node* node) { m_coveredByPauseMenu = node; }
+    void showCoveredNode();
     void showAlert(const std::string& titleKey, const std::string& messageKey);
     void dropSave();
     bool isPauseMenuOpen() const;
@@ -177,6 +196,7 @@ protected:
     short m_threeStreakVoice = 3;
     short m_retryCount = 0;
     eng::Weak<ZXPopup> m_activePopup;
+    eng::Weak<eng::Node> m_coveredByPauseMenu;
     eng::Ref<eng::Array> m_giftHints;
     eng::Ref<eng::Array> m_consumedGiftHints;
     bool m_freeHintAvailable = false, m_freeFreezeAvailable = false, m_hintVideoPlayed = false;
@@ -197,6 +217,10 @@ protected:
     unsigned short m_scoreLevel = 0;
     unsigned short m_complexityCounter = 1;
     eng::Ref<eng::Menu> m_powerUpMenu;
+    eng::Ref<eng::Menu> m_videoMenu;
+    kPowerUp m_videoPowerUp = kPowerUpNone;
+    int m_videoFailCount = 0;
+    bool m_freeHintSpent = false;  // the hint a video earned has been used
     unsigned short m_wrongStreak = 0;
     unsigned short m_pauseCount = 0;
     bool m_showAnswers = false;

@@ -57,6 +57,7 @@ void Category::openPauseMenu() {
     if (!menu) return;
     menu->setWindowData(m_pauseCount, eng::MenuItem::Callback(this, &Category::pauseMenuCallBack));
     addChild(menu.get(), 100, kPausePopupTag);
+    if (eng::Node* covered = m_coveredByPauseMenu.get()) covered->setVisible(false);
     if (m_pauseCount == kMaxPauses) showAlert("note", "pausing_thrice_auto_resign");
 }
 
@@ -65,9 +66,14 @@ void Category::showAlert(const std::string& titleKey, const std::string& message
         scene->addChild(AlertMessagePopup::create(text(titleKey), text(messageKey), nullptr).get(), 100);
 }
 
+void Category::showCoveredNode() {
+    if (eng::Node* covered = m_coveredByPauseMenu.get(); covered && !isPauseMenuOpen()) covered->setVisible(true);
+}
+
 void Category::showTutorialPrompt(kPowerUp kind) {
     auto& defaults = eng::UserDefault::shared();
     if (kind == kPowerUpNone) {
+        showCoveredNode();
         // Back into the round: a prompt that a pause interrupted comes back, as it does from Resume.
         if (defaults.getBoolForKey(HUDLayer::kHintTutorialKey))
             kind = kPowerUpHint;
@@ -182,6 +188,7 @@ void Category::closeBinaryPopup(eng::Object*) {
     if (!m_resignConfirmed) m_hud->resumeClock();
     if (ZXPopup* popup = m_activePopup.get()) popup->closePopup(nullptr);
     m_activePopup = nullptr;
+    if (!m_resignConfirmed) showCoveredNode();
 }
 
 eng::Ref<eng::Dictionary> Category::savedRoundRecord() const {
@@ -233,6 +240,7 @@ void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*
             m_opponentQuestions->addObject(questions->objectAtIndex(i));
     }
     showPowerUps();
+    showVideoButtonForPowerUps();
     if (!saved) saved = eng::Dictionary::create().get();
     auto count = [&](const char* key) { return static_cast<unsigned short>(std::max(0, saved->intValue(key))); };
     m_questionNo = count("roundNumber");
@@ -261,6 +269,7 @@ void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*
                 freeze->setEnabled(false);
                 removeBubble(freeze);
                 removePowerUpCost(freeze);
+                updateVideoButton();
             } else if (m_usedPowerUps[0]) {
                 setBubbleCount(freeze, 1);
                 removePowerUpCost(freeze);
@@ -272,6 +281,7 @@ void Category::resumeGameFromData(const eng::Array* questions, const eng::Array*
                 hint->setEnabled(false);
                 removeBubble(hint);
                 removePowerUpCost(hint);
+                updateVideoButton();
             } else if (m_usedPowerUps[2] > 0) {
                 setBubbleCount(hint, s.getMaxHintPerRound() - m_usedPowerUps[2]);
                 addCostOnPowerUp(hint, s.getHintCost());

@@ -126,7 +126,9 @@ void Category::powerUpSelected(eng::Object* sender) {
     // A hint the puzzle cannot act on now would be paid for nothing.
     if (kind == kPowerUpHint && !canShowHint()) return;
     if (kind == kPowerUpFreeze && m_freeFreezeAvailable) return freezeTime(item);
-    if (kind == kPowerUpHint && m_freeHintAvailable) {
+    if (kind == kPowerUpHint && m_freeHintAvailable && !m_freeHintSpent) {
+        // The video's one extra hint: the button stays off for the rest of the round.
+        m_freeHintSpent = true;
         item->setEnabled(false);
         return showHintPowerUp();
     }
@@ -164,6 +166,7 @@ void Category::powerUpSelected(eng::Object* sender) {
     if (kind == kPowerUpFreeze) {
         removePowerUpCost(item);
         if (countSlot == 1) {
+            updateVideoButton();
             removeBubble(item);
         } else {
             addCostOnPowerUp(item, s.getFreeze2Cost());
@@ -172,6 +175,7 @@ void Category::powerUpSelected(eng::Object* sender) {
         return freezeTime(item);
     }
     if (m_usedPowerUps[2] >= s.getMaxHintPerRound()) {
+        updateVideoButton();
         removeBubble(item);
         removePowerUpCost(item);
     } else {
@@ -183,7 +187,8 @@ void Category::powerUpSelected(eng::Object* sender) {
 
 void Category::setPowerUps(bool enabled) {
     if (eng::MenuItem* hint = powerUpButton(kHintButtonTag))
-        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || m_freeHintAvailable) hint->setEnabled(enabled);
+        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || (m_freeHintAvailable && !m_freeHintSpent))
+            hint->setEnabled(enabled);
 }
 
 void Category::hightlightHint(float) {
@@ -217,6 +222,10 @@ void Category::freezeTime(eng::Object* sender) {
         }
     }
     m_isFreezeRunning = true;
+    if (eng::MenuItem* video = m_videoMenu ? m_videoMenu->getChildByTag<eng::MenuItem>(kPowerUpFreeze) : nullptr)
+        video->setVisible(false);
+    eng::UserDefault::shared().setBoolForKey(kFreezeVideoOffKey, true);
+    eng::UserDefault::shared().flush();
 }
 
 void Category::freezeTimeFinished() {
@@ -231,6 +240,15 @@ void Category::freezeTimeFinished() {
         if (eng::MenuItem* freeze = powerUpButton(kFreezeButtonTag)) freeze->setEnabled(true);
     SoundManager::sharedSoundManager()->stopBackgroundMusic();
     m_freezeSoundId = -1;
+    eng::MenuItem* video = m_videoMenu ? m_videoMenu->getChildByTag<eng::MenuItem>(kPowerUpFreeze) : nullptr;
+    auto& defaults = eng::UserDefault::shared();
+    if (defaults.getBoolForKey(kFreezeVideoOffKey)) {
+        if (video) video->setVisible(true);
+        defaults.setBoolForKey(kFreezeVideoOffKey, false);
+        defaults.flush();
+        updateVideoButton();
+    }
+    if (video) video->setEnabled(true);
 }
 
 void Category::showInAppWindow(eng::Object*) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -37,6 +38,27 @@ constexpr const char* kSlideSound = "sfx_select_category_slides_in";
 
 GameTutorialManager* tutorial() { return GameManager::sharedManager()->getTutorialMGR(); }
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
+/// A button's word in the player's language, outlined, at `height` (a fraction of the button's) and shrunk to fit.
+void putWord(eng::Node* button, std::string_view key, float size, float height) {
+    if (!button) return;
+    auto label = eng::LabelTTF::create(loc(key), "Grobold.ttf", size);
+    label->enableStroke(eng::Color3B{6, 36, 60}, 2);
+    const eng::Size s = button->getContentSize();
+    label->setPosition({s.width / 2, s.height * height});
+    const float room = s.width - 24;
+    if (label->getContentSize().width > room) label->setScale(room / label->getContentSize().width);
+    button->addChild(label.get(), 5);
+}
+
+/// The first menu item with the tag among the node's descendants.
+eng::Node* findButton(eng::Node* node, int tag) {
+    for (const Ref<eng::Node>& child : node->getChildren()) {
+        if (child->getTag() == tag && dynamic_cast<eng::MenuItem*>(child.get())) return child.get();
+        if (eng::Node* found = findButton(child.get(), tag)) return found;
+    }
+    return nullptr;
+}
 
 // The opponent's nick for the prompt: first word and initial, then at most 15 characters.
 std::string promptName(const std::string& nick) {
@@ -97,6 +119,12 @@ eng::Handler<void(eng::Object*)> CategorySelectionLayer::resolveMenuSelector(eng
 }
 
 void CategorySelectionLayer::onNodeLoaded(eng::Node*, eng::NodeLoader*) {
+    // The buttons' pictures carry no words.
+    static constexpr const char* kCategoryKeys[4] = {"memory", "logic", "math", "visual"};
+    for (int tag = 1; tag <= 4; ++tag)
+        putWord(m_categoryMenu ? m_categoryMenu->getChildByTag(tag) : nullptr, kCategoryKeys[tag - 1], 34, 0.3f);
+    putWord(findButton(this, kResignTag), "resign", 30, 0.56f);
+    putWord(findButton(this, kGetCoinsTag), "get_coins", 30, 0.56f);
     if (m_categoryMenu) {
         m_categoryMenu->setEnabled(false);
         for (const Ref<eng::Node>& child : m_categoryMenu->getChildren()) {

@@ -32,7 +32,8 @@ public:
     static constexpr int kHelpTag = 14;
     static constexpr int kPlayTag = 9;
     static constexpr int kResignTag = 10;
-    static constexpr int kLiftedTag = 32;  // lifted above the tutorial's dim layer, moved off screen at the start
+    static constexpr int kGetCoinsTag = 103;  // the scene file's get-coins button
+    static constexpr int kLiftedTag = 32;     // lifted above the tutorial's dim layer, moved off screen at the start
     static constexpr int kDimTag = 35;
     static constexpr int kGlowTag = 30;
     static constexpr int kCategoryTutorialStep = 6;

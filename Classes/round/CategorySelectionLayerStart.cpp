@@ -159,6 +159,6 @@ Ref<eng::Node> CategorySelectionLayer::createHowToWindow(eng::Array* questions) 
     Ref<TutorialWindow> window = TutorialWindow::getTutorialWindowFromCCB(m_subCategory);
     if (window)
         window->setWindowData(m_subCategory, questions, m_opponentQuestions.get(),
-                              TutorialWindow::kFromCategorySelection, false);
+                              TutorialWindow::kFromCategorySelection, true);
     return window;
 }

@@ -9,6 +9,11 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "support/LocalizationManager.h"
+#include "support/Utility.h"
+
+namespace {
+constexpr int kArabic = 12;  // the engine's number for the language
+}  // namespace
 
 eng::Ref<GamePauseMenuPopup> GamePauseMenuPopup::create() {
     eng::Ref<GamePauseMenuPopup> popup{new GamePauseMenuPopup};
@@ -21,14 +26,23 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     auto outOf = eng::Sprite::create("zx-popup-outoff.png");
     outOf->setPosition({w.width * 0.5f, w.height * 0.656f});
     addChild(outOf.get(), 1, 0);
+    auto words = eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("pause_out_of"),
+                                       "Calibri-Bold.ttf", 30);
+    words->setColor({154, 154, 154});
+    words->setPosition({outOf->getContentSize().width / 2, outOf->getContentSize().height / 2});
+    const float room = outOf->getContentSize().width - 8;
+    if (words->getContentSize().width > room) words->setScale(room / words->getContentSize().width);
+    outOf->addChild(words.get());
+    // "used out of 3" reads from the right in Arabic: the counts change sides.
     const float half = outOf->getContentSize().width / 2;
+    const float side = Utility::getCurrentLanguage() == kArabic ? -1.0f : 1.0f;
     auto used = eng::LabelTTF::create(std::to_string(pausesUsed), "Calibri-Bold.ttf", 46);
     used->setColor({195, 195, 195});
-    used->setPosition({outOf->getPosition().x - half - used->getContentSize().width / 2, w.height * 0.658f});
+    used->setPosition({outOf->getPosition().x - side * (half + used->getContentSize().width / 2), w.height * 0.658f});
     addChild(used.get(), 1, 0);
     auto total = eng::LabelTTF::create("3", "Calibri-Bold.ttf", 26);
     total->setColor({195, 195, 195});
-    total->setPosition({outOf->getPosition().x + half + total->getContentSize().width / 2, w.height * 0.658f});
+    total->setPosition({outOf->getPosition().x + side * (half + total->getContentSize().width / 2), w.height * 0.658f});
     addChild(total.get(), 1, 0);
 
     const struct {
@@ -54,7 +68,8 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
         menu->addChild(item.get());
         if (b.tag == kResign) {
             auto flag = eng::Sprite::create("zx-popup-resign.png");
-            flag->setPosition({w.width * 0.5f - flag->getContentSize().width / 2 + 30, y});
+            // At the button's left end, clear of its word.
+            flag->setPosition({w.width * 0.5f - s.width / 2 + 30, y});
             addChild(flag.get(), 2, 0);
         }
         y -= 104;

@@ -53,6 +53,16 @@ void GameTutorialPopup::setPopupData(int type, TutorialPopupDelegate* delegate, 
         if (m_title) m_title->setImage(look.title);
         if (m_description) m_description->setImage(look.description);
     }
+    if (m_titleLabel) {
+        static constexpr const char* kTitles[5] = {"tutorial_title_rounds", "tutorial_title_categories",
+                                                   "tutorial_title_freeze", "tutorial_title_hint",
+                                                   "tutorial_title_pokes"};
+        m_titleLabel->setString(
+            LocalizationManager::getInstance()->getLocalizedString(kTitles[type >= 2 && type <= 5 ? type - 1 : 0]));
+        const float room = m_title ? m_title->getContentSize().width - 20 : 420;
+        const float width = m_titleLabel->getContentSize().width;
+        m_titleLabel->setScale(width > room ? room / width : 1.0f);
+    }
     GameManager* manager = GameManager::sharedManager();
     if (type == 1 && !manager->isTutorialAlreadyPlayed()) marker("90_TUT_MATCHSTART_3ROUNDBOX_APPEARS");
     if (type == 5 && manager->getPlayedGamesCount() <= 1) marker("180_TUT_BURN_FRIENDS_BOX_APPEARS");
@@ -73,6 +83,8 @@ bool GameTutorialPopup::assignMember(eng::Object* target, std::string_view name,
         m_title = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
     else if (name == "m_description")
         m_description = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
+    else if (name == "m_titleLabel")
+        m_titleLabel = eng::Ref<eng::LabelTTF>(eng::cast<eng::LabelTTF>(node));
     else if (name == "continueCCB")
         m_continue = eng::Ref<eng::LabelTTF>(eng::cast<eng::LabelTTF>(node));
     else

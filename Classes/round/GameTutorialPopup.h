@@ -30,6 +30,7 @@ private:
 
     eng::Ref<eng::Sprite> m_title, m_description;
     eng::Ref<eng::LabelTTF> m_continue;
+    eng::Ref<eng::LabelTTF> m_titleLabel;  // the title, in the player's language, over the title picture
     // Watched by its owner, the screen that opened the popup and outlives it.
     TutorialPopupDelegate* m_delegate = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Director.h"
 #include "round/RoundSceneFile.h"
+#include "support/LocalizationManager.h"
 
 eng::Ref<RoundEndLayer> RoundEndLayer::create() {
     eng::Ref<RoundEndLayer> layer{new RoundEndLayer};
@@ -15,7 +16,17 @@ bool RoundEndLayer::init() {
 }
 
 eng::Ref<RoundEndLayer> RoundEndLayer::getRoundEndLayerFromCCB(eng::AnimationManagerDelegate* delegate) {
-    return RoundSceneFile::read<RoundEndLayer>("timeup", "RoundEndLayer", delegate);
+    eng::Ref<RoundEndLayer> layer = RoundSceneFile::read<RoundEndLayer>("timeup", "RoundEndLayer", delegate);
+    if (layer)
+        RoundSceneFile::setWord(layer->m_wordLabel.get(),
+                                LocalizationManager::getInstance()->getLocalizedString("times_up"), kWordWidth);
+    return layer;
+}
+
+bool RoundEndLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
+    if (target != this || name != "m_wordLabel") return false;
+    m_wordLabel = eng::Ref<eng::LabelTTF>(eng::cast<eng::LabelTTF>(node));
+    return true;
 }
 
 void RoundEndLayer::registerWithTouchDispatcher() {

@@ -3,6 +3,25 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "round/RoundSceneFile.h"
+#include "support/LocalizationManager.h"
+
+namespace {
+std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+const char* categoryKey(int category) {
+    switch (category) {
+        case 1:
+            return "memory";
+        case 2:
+            return "logic";
+        case 3:
+            return "math";
+        case 4:
+            return "visual";
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
 
 eng::Ref<RoundLoadingLayer> RoundLoadingLayer::create() {
     eng::Ref<RoundLoadingLayer> layer{new RoundLoadingLayer};
@@ -20,6 +39,8 @@ void RoundLoadingLayer::setRoundData(int round, int category) {
     if (m_roundSp) m_roundSp->setImage("zx-round-" + std::to_string(round) + ".png");
     const std::string banner = getTextureNameForCategory(category);
     if (m_categorySp && !banner.empty()) m_categorySp->setImage(banner);
+    RoundSceneFile::setWord(m_roundLabel.get(), text("round_" + std::to_string(round)), kPlaqueWidth);
+    if (const char* key = categoryKey(category)) RoundSceneFile::setWord(m_categoryLabel.get(), text(key), kTileWidth);
     if (eng::AnimationManager* timelines = RoundSceneFile::timelines(this)) timelines->runAnimations(kTimeline);
 }
 
@@ -44,6 +65,10 @@ bool RoundLoadingLayer::assignMember(eng::Object* target, std::string_view name,
         m_roundSp = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
     else if (name == "m_categorySp")
         m_categorySp = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
+    else if (name == "m_roundLabel")
+        m_roundLabel = eng::Ref<eng::LabelTTF>(eng::cast<eng::LabelTTF>(node));
+    else if (name == "m_categoryLabel")
+        m_categoryLabel = eng::Ref<eng::LabelTTF>(eng::cast<eng::LabelTTF>(node));
     else
         return false;
     return true;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/LayerLoader.h"
@@ -13,6 +14,9 @@ class RoundLoadingLayer : public eng::Layer, public eng::MemberAssigner {
 public:
     static constexpr const char* kTimeline = "round-timeline";
     static constexpr int kTouchPriority = -128;
+    // Points the words may take on the round's plaque and the category's tile.
+    static constexpr float kPlaqueWidth = 340;
+    static constexpr float kTileWidth = 250;
 
     static eng::Ref<RoundLoadingLayer> create();
     bool init() override;
@@ -34,5 +38,6 @@ private:
     RoundLoadingLayer() = default;
 
     eng::Ref<eng::Sprite> m_roundSp, m_categorySp;
+    eng::Ref<eng::LabelTTF> m_roundLabel, m_categoryLabel;  // the words over the two pictures
     int m_round = 0;
 };

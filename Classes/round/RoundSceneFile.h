@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/render/LabelTTF.h"
 #include "engine/scenefile/AnimationManager.h"
 #include "engine/scenefile/NodeLoader.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
@@ -23,6 +24,16 @@ eng::Ref<T> read(const char* baseName, const char* className, eng::AnimationMana
     if (eng::AnimationManager* timelines = reader->getAnimationManager(); timelines && listener)
         timelines->setDelegate(listener);
     return node;
+}
+
+/// A word over one of the overlays' plaques: white, outlined in the bars' navy, and scaled down to fit `maxWidth`
+/// points (a language may need more letters than the plaque has room for).
+inline void setWord(eng::LabelTTF* label, const std::string& text, float maxWidth) {
+    if (!label) return;
+    label->enableStroke(eng::Color3B{6, 36, 60}, 3);
+    label->setString(text);
+    const float width = label->getContentSize().width;
+    label->setScale(width > maxWidth ? maxWidth / width : 1.0f);
 }
 
 inline eng::AnimationManager* timelines(const eng::Node* node) {

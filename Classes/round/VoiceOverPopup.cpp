@@ -4,6 +4,7 @@
 
 #include "round/Category.h"
 #include "round/RoundSceneFile.h"
+#include "support/LocalizationManager.h"
 
 eng::Ref<VoiceOverPopup> VoiceOverPopup::create() {
     eng::Ref<VoiceOverPopup> popup{new VoiceOverPopup};
@@ -32,6 +33,9 @@ void VoiceOverPopup::setVoiceOver(int word, int bonus, Category* category) {
         {m_word.get(), "zx-vo-word-" + std::to_string(word) + ".png"}};
     for (const auto& [sprite, name] : pictures)
         if (sprite && !sprite->setImage(name)) sprite->setImage("zx-transparent.png");
+    RoundSceneFile::setWord(
+        m_wordLabel.get(),
+        LocalizationManager::getInstance()->getLocalizedString("streak_word_" + std::to_string(word)), kWordWidth);
     if (eng::AnimationManager* timelines = RoundSceneFile::timelines(this)) timelines->runAnimations(kTimeline);
     scheduleOnce(&VoiceOverPopup::addBonusScore, kBonusDelay);
 }
@@ -46,6 +50,8 @@ bool VoiceOverPopup::assignMember(eng::Object* target, std::string_view name, en
         m_word = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
     else if (name == "m_score")
         m_score = eng::Ref<eng::Sprite>(eng::cast<eng::Sprite>(node));
+    else if (name == "m_wordLabel")
+        m_wordLabel = eng::Ref<eng::LabelTTF>(eng::cast<eng::LabelTTF>(node));
     else
         return false;
     return true;

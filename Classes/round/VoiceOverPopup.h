@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/render/LabelTTF.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/AnimationManager.h"
@@ -16,6 +17,7 @@ class VoiceOverPopup : public eng::Layer, public eng::MemberAssigner, public eng
 public:
     static constexpr float kBonusDelay = 1.3f;  // seconds
     static constexpr const char* kTimeline = "voice-timeline";
+    static constexpr float kWordWidth = 420;  // points the word may take on its plaque
 
     static eng::Ref<VoiceOverPopup> create();
     /// None when the file cannot be read; the bonus is then paid at once.
@@ -33,6 +35,7 @@ private:
     VoiceOverPopup() = default;
 
     eng::Ref<eng::Sprite> m_word, m_score;
+    eng::Ref<eng::LabelTTF> m_wordLabel;  // the voice word, in the player's language, over its plaque
     int m_bonus = 0;
     eng::Weak<Category> m_category;
 };

@@ -135,58 +135,7 @@ add("zx_ingame_weight-answer_bg_off.png", "tile", (148, 148), colour="grey", rad
 for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
     add("zx-frozen-background%s.png" % suffix, "overlay", size)
     add("zx-frost%s.png" % suffix, "overlay", size, kind="frost")
-add(
-    "zx-popup-outoff.png",
-    "words",
-    (110, 44),
-    label="out of",
-    label_size=30,
-    ink="#9a9a9a",
-    outline=None,
-    font="bodybold",
-)
 add("zx-popup-resign.png", "emoji", (64, 64), emoji="\U0001f3f3\ufe0f")
-
-# Round start, streaks and voice-over words.
-for n in (1, 2, 3):
-    add("zx-round-%d.png" % n, "words", (380, 110), label="ROUND %d" % n, label_size=84)
-CATEGORY_TILES = (
-    ("memory", "memory", "?", "MEMORY"),
-    ("logic", "logic", "next", "LOGIC"),
-    ("math", "green", "times", "MATH"),
-    ("visual", "red", "diamond", "VISUAL"),
-)
-for name, colour, symbol, word in CATEGORY_TILES:
-    add("zx-round-%s.png" % name, "button", (280, 200), colour=colour, symbol=symbol, label=word, label_size=44)
-for bonus in (10, 20, 30, 40, 50, 60, 70, 80, 100):
-    add(
-        "zx-streak-score-%d.png" % bonus,
-        "words",
-        (200, 90),
-        label="+%d" % bonus,
-        label_size=72,
-        ink="#6fd454",
-        outline="#06243c",
-    )
-VO_WORDS = {
-    3: "ACE!",
-    4: "SWEET!",
-    6: "ON A ROLL!",
-    10: "LIKE A BOSS!",
-    12: "DYNAMITE!",
-    15: "SENSATIONAL!",
-    20: "UNREAL!",
-    22: "LEGENDARY!",
-    25: "PHENOMENAL!",
-    30: "SPECTACULAR!",
-    35: "MAGNIFICENT!",
-    50: "RIDONCULOUS!",
-}
-for word, text in VO_WORDS.items():
-    add("zx-vo-word-%d.png" % word, "words", (460, 110), label=text, label_size=64)
-
-# Drawn for the scene files of the round: the time-up overlay's word.
-add("zx-timeup.png", "words", (460, 120), label="TIME'S UP!", label_size=80, ink="#ff7a6b", outline="#06243c")
 
 # Right and wrong differ by shape as well as colour: a disc with a tick, a square with a cross.
 add("zx-review-tick.png", "mark", (100, 100), kind="right")
@@ -216,7 +165,7 @@ SUBCATEGORIES = {
 for n, (colour, glyph) in SUBCATEGORIES.items():
     add("zx-subcat-%d.png" % n, "tile", (260, 180), colour=colour, gloss=True, emoji=glyph, emoji_scale=0.7)
 
-# Tutorial popups: a heading picture and a summary picture for each.
+# Tutorial popups: a heading picture (room for the popup's title label) and a summary picture for each.
 TUTORIALS = (
     (
         "zx-subcat.png",
@@ -234,7 +183,7 @@ TUTORIALS = (
     ("zx-pokefriends.png", "POKE FRIENDS", "zx-pokes-summary.png", ["\U0001f61c", "next", "\U0001f4f1"]),
 )
 for title_name, title, summary_name, items in TUTORIALS:
-    add(title_name, "words", (440, 70), label=title, label_size=52, ink="#12527f", outline=None)
+    add(title_name, "transparent", (440, 70))  # the popup writes the title over it, in the player's language
     add(summary_name, "scene", (440, 200), items=items)
 
 # Card pair: ten backs (five patterns in two shades), the face background and 25 faces.
@@ -295,9 +244,12 @@ add("zx-inapp-sale-cross.png", "transparent", (88, 45))
 add("zx-button-paleorangebtn.png", "button", (220, 90), colour="orange", variants=NORMAL_PRESSED)
 add("video.png", "tile", (96, 96), colour="sky", emoji="\U0001f3ac", emoji_scale=0.7)
 
-# Category selection: one tile per category in its colour, the round's buttons, and the VS header's parts.
-for name, colour in (("memory", "purple"), ("logic", "blue"), ("maths", "green"), ("visual", "red")):
-    add("zx-category-%s.png" % name, "button", (260, 180), colour=colour, label=name.upper(), label_size=34,
+# Category selection: one tile per category in its colour and with its symbol, the round's buttons, and the VS
+# header's parts. The tiles carry no words: the screens that show them write the category names over them in the
+# player's language (the blank label keeps the symbol in the tile's upper part).
+for name, colour, symbol in (("memory", "purple", "?"), ("logic", "blue", "next"), ("maths", "green", "times"),
+                             ("visual", "red", "diamond")):
+    add("zx-category-%s.png" % name, "button", (260, 180), colour=colour, symbol=symbol, label=" ", label_size=34,
         variants=ALL_STATES)
 add("zx-category-play.png", "button", (260, 96), colour="green", symbol="play", variants=ALL_STATES)
 add("zx-category-resign.png", "button", (220, 84), colour="red", label="RESIGN", label_size=28, variants=NORMAL_PRESSED)

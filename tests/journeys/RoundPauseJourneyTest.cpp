@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "Journey.h"
 #include "engine/core/Random.h"
@@ -228,7 +229,7 @@ TEST(RoundPauseJourneyTest, ARoundTheServerFindsUnaffordableLeavesForTheMenu) {
     EXPECT_EQ(roundsStored(folder), 0);
 }
 
-enum class Phase { StartOverlay, MidRound, TimeUp };
+enum class Phase { StartOverlay, MidRound, TimeUp, UploadInFlight };
 
 /// The clock on the round's bar, or -1 while it shows none.
 int shownClock(const Journey& game) {
@@ -239,6 +240,26 @@ int shownClock(const Journey& game) {
             return std::stoi(text);
     }
     return -1;
+}
+
+TEST(RoundPauseJourneyTest, AFirstMatchTeachesTheHintAt20SecondsAndTheFreezeAt5) {
+    const std::string folder = journey::freshFolder("round-first-match-tutorial");
+    Journey game(folder);
+    openRound(game);
+    std::vector<int> prompts;  // the clock when a prompt holds the round, and the button it asks for
+    for (int step = 0; step < 1000 && game.showsClass(kRoundClass); ++step) {
+        game.wait(0.1);
+        if (!findPicture(game, "zx-tutorial-arrow.png")) continue;
+        game.wait(2);
+        const int clock = shownClock(game);
+        prompts.push_back(clock);
+        if (prompts.size() == 1) game.shot("round-tutorial-hint");
+        answerPrompt(game);
+        game.wait(0.5);
+        EXPECT_FALSE(findPicture(game, "zx-tutorial-arrow.png")) << "the prompt's button lets the round go on";
+    }
+    EXPECT_EQ(prompts, (std::vector<int>{20, 5})) << "each prompt holds the clock where it came";
+    EXPECT_EQ(uploadsSent(game), 1);
 }
 
 class RoundLifeCycleJourneyTest : public testing::TestWithParam<Phase> {};
@@ -254,6 +275,14 @@ TEST_P(RoundLifeCycleJourneyTest, BackgroundAndForegroundGiveOneUpload) {
             answerPrompt(game);
         }
         ASSERT_EQ(shownClock(game), 0);
+    }
+    if (GetParam() == Phase::UploadInFlight) {
+        // Frames without waiting for requests: the upload is sent and its reply not yet read.
+        for (int step = 0; step < 1200 && uploadsSent(game) == 0; ++step) {
+            game.driver().run("spin 0.1");
+            answerPrompt(game);
+        }
+        ASSERT_EQ(uploadsSent(game), 1);
     }
     game.driver().run("background");
     game.wait(1);
@@ -273,11 +302,14 @@ std::string phaseName(const testing::TestParamInfo<Phase>& info) {
             return "MidRound";
         case Phase::TimeUp:
             return "AtTimeUp";
+        case Phase::UploadInFlight:
+            return "WithTheUploadInFlight";
     }
     return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, RoundLifeCycleJourneyTest,
-                         testing::Values(Phase::StartOverlay, Phase::MidRound, Phase::TimeUp), phaseName);
+                         testing::Values(Phase::StartOverlay, Phase::MidRound, Phase::TimeUp, Phase::UploadInFlight),
+                         phaseName);
 
 }  // namespace

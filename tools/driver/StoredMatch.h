@@ -12,7 +12,7 @@ namespace drive {
 struct StoredMatch {
     std::string player;              // the player's id, who opened the match
     std::string opponent;            // an account the server knows, such as a computer player
-    std::vector<int> subCategories;  // of rounds 1 to 3
+    std::vector<int> subCategories;  // of the rounds played, from round 1
     unsigned seed = 11;
     /// Turns played, 1 to 6: the player opens each round-pair with turn 0; below 2 the opponent has yet to accept.
     int turns = 6;

@@ -32,6 +32,8 @@ public:
     std::vector<Json::Value> findClass(const std::string& className) const;
     bool tap(const std::optional<Json::Value>& node);
     bool tapText(const std::string& key) { return tap(findText(key)); }
+    /// A tap on a point of the screen, in design points, whatever lies there.
+    void tapAt(float x, float y) { m_driver->tap(x, y); }
     void type(const std::string& text);
     /// A new player meets the intro once, between the log-in and the main menu: passes it when it shows, then the
     /// menu's guide unless `guide` is false.

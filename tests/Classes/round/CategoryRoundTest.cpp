@@ -2,6 +2,8 @@
 
 #include "Classes/round/CategoryFixture.h"
 #include "account/InAppWindowPopup.h"
+#include "engine/scene/Director.h"
+#include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "round/GamePauseMenuPopup.h"
 #include "round/VoiceOverPopup.h"
@@ -89,6 +91,47 @@ TEST_F(CategoryRoundTest, HintDuringAVerdictIsRefusedBeforeAnythingIsSpent) {
     tapPowerUp(Category::kHintButtonTag);
     EXPECT_EQ(puzzle->roundCoinUsed(), 4);
     EXPECT_EQ(puzzle->usedPowerUps()[2], 2);
+}
+
+TEST_F(CategoryRoundTest, AWatchedVideoEarnsOneFreeHintAndThreeFailedOnesEndTheOffer) {
+    economy(100, false, 1);
+    startRound();
+    tapPowerUp(Category::kHintButtonTag);
+    ASSERT_EQ(puzzle->hintsShown, 1);
+    EXPECT_FALSE(button(Category::kHintButtonTag)->isEnabled()) << "the round's one hint is spent";
+    eng::Menu* videos = puzzle->videoMenu();
+    ASSERT_NE(videos, nullptr);
+    puzzle->watchVideoSelected(videos->getChildByTag(kPowerUpHint));
+    EXPECT_TRUE(hud().isPaused()) << "the clock waits for the video";
+    puzzle->adWillAppear();
+    puzzle->adDidSuccess();
+    puzzle->adDidDisappear();
+    EXPECT_FALSE(hud().isPaused());
+    puzzle->pauseBtnPressed();  // the app's return from the video
+    EXPECT_EQ(pauseMenu(), nullptr) << "the video's own pause is not the player's";
+    ASSERT_TRUE(button(Category::kHintButtonTag)->isEnabled());
+    frames(0.6f);
+    tapPowerUp(Category::kHintButtonTag);
+    EXPECT_EQ(puzzle->hintsShown, 2);
+    EXPECT_EQ(puzzle->usedPowerUps()[2], 1) << "the earned hint is not counted, nor charged";
+    EXPECT_EQ(puzzle->roundCoinUsed(), 4);
+    puzzle->setPowerUps(true);  // the next question
+    EXPECT_FALSE(button(Category::kHintButtonTag)->isEnabled()) << "one video, one hint";
+
+    for (int failure = 1; failure <= 3; ++failure) {
+        puzzle->watchVideoSelected(videos->getChildByTag(kPowerUpFreeze));
+        puzzle->adDidFailed();
+        frames(0.5f);
+        AlertMessagePopup* alert = nullptr;
+        for (const auto& child : eng::Director::shared().getRunningScene()->getChildren())
+            if (auto* shown = dynamic_cast<AlertMessagePopup*>(child.get()); shown && !shown->isClosing())
+                alert = shown;
+        ASSERT_NE(alert, nullptr) << failure;
+        alert->close(nullptr);
+        frames(0.5f);
+        EXPECT_FALSE(hud().isPaused());
+    }
+    EXPECT_FALSE(videos->isVisible()) << "three failed videos end the offer for the round";
 }
 
 TEST_F(CategoryRoundTest, CoinsMustCoverThePriceAndWhatTheRoundCommitted) {

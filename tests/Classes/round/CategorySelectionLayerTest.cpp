@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -23,6 +24,7 @@ namespace {
 // What the screen opened: the rounds asked for; its how-to window is a plain node, or missing.
 struct Opened {
     bool howToMissing = false;
+    bool realHowTo = false;  // the puzzle's own how-to window from its scene file
     std::vector<int> rounds;
 };
 Opened g_opened;
@@ -36,7 +38,10 @@ public:
 
 protected:
     void showRound(Array*) override { g_opened.rounds.push_back(getSubCategory()); }
-    Ref<Node> createHowToWindow(Array*) override { return g_opened.howToMissing ? nullptr : Node::create(); }
+    Ref<Node> createHowToWindow(Array* questions) override {
+        if (g_opened.realHowTo) return CategorySelectionLayer::createHowToWindow(questions);
+        return g_opened.howToMissing ? nullptr : Node::create();
+    }
 };
 
 class CategorySelectionTest : public KitTest {
@@ -161,6 +166,22 @@ TEST_F(CategorySelectionTest, BackUnderTheHowToWindowRefundsTheRound) {
     EXPECT_EQ(coins(), before);
     EXPECT_FALSE(layer->getHowToWindow());
     EXPECT_TRUE(g_opened.rounds.empty());
+}
+
+TEST_F(CategorySelectionTest, TheHowToWindowDimsTheScreenBeneathIt) {
+    g_opened.realHowTo = true;
+    auto layer = open();
+    ASSERT_TRUE(layer);
+    layer->categorySelected(button(layer.get(), 4));
+    frames(2.0f);
+    Node* window = layer->getHowToWindow();
+    ASSERT_TRUE(window);
+    const LayerColor* dim = nullptr;
+    for (const auto& child : window->getChildren())
+        if (auto* colour = dynamic_cast<const LayerColor*>(child.get()); colour && child->getZOrder() < 0) dim = colour;
+    ASSERT_NE(dim, nullptr) << "the category screen shows through undimmed";
+    EXPECT_EQ(dim->getOpacity(), 150);
+    EXPECT_EQ(dim->getContentSize().width, Director::shared().getWinSize().width);
 }
 
 TEST_F(CategorySelectionTest, AMissingHowToWindowOpensTheRoundDirectly) {

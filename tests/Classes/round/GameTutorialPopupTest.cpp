@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "Classes/round/CategoryFixture.h"
+#include "app/AppLinks.h"
 #include "engine/render/Screenshot.h"
+#include "model/GameTutorialManager.h"
 
 namespace {
 

@@ -2,8 +2,11 @@
 // waits on them (the streak bonus is paid 1.3 s into its popup, which the time-up overlay must outlast).
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Classes/round/CategoryFixture.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/render/Screenshot.h"
 #include "round/FreezeTimeBackLayer.h"
 #include "round/FreezeTimeFrontLayer.h"
@@ -20,6 +23,17 @@ protected:
     static float length(const eng::Node* overlay, const char* timeline) {
         const eng::AnimationManager* timelines = RoundSceneFile::timelines(overlay);
         return timelines ? timelines->getSequenceDuration(timeline) : 0;
+    }
+    /// The texts of the labels on an overlay's pictures (the keys themselves here: these tests load no language).
+    static std::vector<std::string> words(const eng::Node* node) {
+        std::vector<std::string> found;
+        for (const auto& child : node->getChildren()) {
+            if (const auto* label = dynamic_cast<const eng::LabelTTF*>(child.get()))
+                found.push_back(label->getString());
+            for (const std::string& word : words(child.get()))
+                found.push_back(word);
+        }
+        return found;
     }
     static void shot(const char* name) {
         if (const char* dir = std::getenv("DEXAMORA_SHOTS")) eng::saveScreenshot(std::string(dir) + "/" + name);
@@ -39,6 +53,24 @@ TEST_F(RoundOverlaysTest, EachOverlayReadsAndItsTimelineOutlastsWhatWaitsOnIt) {
     EXPECT_GT(length(voice.get(), VoiceOverPopup::kTimeline), VoiceOverPopup::kBonusDelay);
     EXPECT_TRUE(FreezeTimeBackLayer::fromFile());
     EXPECT_TRUE(FreezeTimeFrontLayer::fromFile());
+}
+
+TEST_F(RoundOverlaysTest, TheOverlaysWordsAreLabelsOverPicturesWithoutWords) {
+    using Words = std::vector<std::string>;
+    auto start = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", nullptr);
+    ASSERT_TRUE(start);
+    start->setRoundData(2, 2);
+    EXPECT_EQ(words(start.get()), (Words{"round_2", "logic"}));
+    start->setRoundData(3, 9);  // no category of that number: its label keeps what it had
+    EXPECT_EQ(words(start.get()), (Words{"round_3", "logic"}));
+    auto end = RoundEndLayer::getRoundEndLayerFromCCB(nullptr);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(words(end.get()), Words{"times_up"});
+    for (const int word : {3, 4, 6, 50}) {
+        auto voice = VoiceOverPopup::getVoiceOverPopupFromCCB(word, 10, nullptr);
+        ASSERT_TRUE(voice);
+        EXPECT_EQ(words(voice.get()), Words{"streak_word_" + std::to_string(word)});
+    }
 }
 
 TEST_F(RoundOverlaysTest, TheRoundShownFollowsTheTurnCount) {

@@ -171,6 +171,8 @@ void CardPair::turnAllFaceUp() {
                                                                       eng::TintTo::create(0.5f, 255, 255, 255)))
                          .get());
     addChild(label.get(), kSkipLabelZ, kSkipLabelTag);
+    coverWithPauseMenu(label.get());
+    if (isPauseMenuOpen()) label->setVisible(false);
 }
 
 void CardPair::flipBackAllCards() {

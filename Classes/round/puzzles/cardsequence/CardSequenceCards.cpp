@@ -66,7 +66,10 @@ void CardSequence::showTapToContinueLabel() {
     label->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::TintTo::create(0.5f, 255, 0, 0),
                                                                       eng::TintTo::create(0.5f, 255, 255, 255)))
                          .get());
-    addChild(label.get(), 101, kSkipLabelTag);
+    // Over the cards and under the pause menu (z 100), which hides it while the round is paused.
+    addChild(label.get(), 99, kSkipLabelTag);
+    coverWithPauseMenu(label.get());
+    if (isPauseMenuOpen()) label->setVisible(false);
 }
 
 bool CardSequence::touchBegan(eng::Touch*) {

@@ -9,6 +9,7 @@
 #include "Classes/round/CategoryFixture.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/FileUtils.h"
+#include "round/GamePauseMenuPopup.h"
 #include "round/puzzles/PuzzleRecords.h"
 
 namespace {
@@ -77,6 +78,23 @@ TEST_F(CardPairTest, TheFirstQuestionDealsTwoPairsOnDistinctCellsAndShowsThemUnt
     for (const auto& card : round->cards())
         EXPECT_FALSE(faceUp(card.get()));
     if (const char* dir = std::getenv("DEXAMORA_SHOTS")) eng::saveScreenshot(std::string(dir) + "/cardpair-play.png");
+}
+
+TEST_F(CardPairTest, ThePauseMenuCoversTheSkipHintUntilTheRoundGoesOn) {
+    start();
+    frames(0.5f);
+    eng::Node* hint = round->getChildByTag(CardPair::kSkipLabelTag);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    round->pauseBtnPressed();
+    auto* menu = round->getChildByTag(Category::kPausePopupTag);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LT(hint->getZOrder(), menu->getZOrder());
+    EXPECT_FALSE(hint->isVisible()) << "the menu's dim must not let the blinking hint through";
+    eng::Ref<eng::MenuItem> resume = eng::MenuItem::create();
+    resume->setTag(GamePauseMenuPopup::kResume);
+    round->pauseMenuCallBack(resume.get());
+    EXPECT_TRUE(hint->isVisible());
 }
 
 TEST_F(CardPairTest, FindingOnePairOfTwoEndsTheQuestionAndTheNextHasThreePairsAtLevelOne) {

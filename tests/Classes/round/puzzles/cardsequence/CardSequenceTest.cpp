@@ -94,6 +94,21 @@ TEST_F(CardSequenceTest, ARowWithAPictureTwiceOffersItOnceAndATapSkipsMemorising
     EXPECT_EQ(text(answer(screen), "correct"), "1");
 }
 
+TEST_F(CardSequenceTest, ThePauseMenuCoversTheSkipHintAndTheBackKeyBringsItBack) {
+    CardSequence* screen = open();
+    ASSERT_NE(screen, nullptr);
+    frames(0.22f * static_cast<float>(screen->cards().size()) + 0.1f);
+    eng::Node* hint = screen->getChildByTag(CardSequence::kSkipLabelTag);
+    ASSERT_NE(hint, nullptr);
+    screen->pauseBtnPressed();
+    auto* menu = screen->getChildByTag(Category::kPausePopupTag);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LT(hint->getZOrder(), menu->getZOrder()) << "drawn under the menu";
+    EXPECT_FALSE(hint->isVisible());
+    screen->keyBackClicked();
+    EXPECT_TRUE(hint->isVisible());
+}
+
 TEST_F(CardSequenceTest, TheHintShowsOnlyTheNextCardForAMoment) {
     economy(100, true);
     CardSequence* screen = open();
