@@ -22,6 +22,7 @@ constexpr float kCountRate = 500;  // points a second of the totals' count-up
 constexpr int kPressedTint = 200;
 constexpr int kHighestTintedCell = 4;
 constexpr int kTutorialPokeStep = 13;
+constexpr int kNoBanner = 9;
 
 GameTutorialManager* tutorial() { return GameManager::sharedManager()->getTutorialMGR(); }
 }  // namespace
@@ -165,17 +166,12 @@ void ScoreLayer::setWindowForData(Game* game, int windowType, bool postScore, bo
     m_windowState = game ? score_rules::windowState(*game) : kScoreStateNone;
     if (!game) return;
     setPlayersData();
-    // After the player's own round the way leads on to the next one: back and chat wait.
-    const bool keepOnRoad =
-        tutorial()->isTutorialValidForStep(kTutorialPokeStep) ||
-        (windowType == kWindowAfterOwnRound && m_windowState == kScoreStateYourTurn && enoughCoinsToStart());
-    eng::Node* top = keepOnRoad ? getChildByTag(kTopMenuTag) : nullptr;
-    if (!top) return;
-    auto enable = [top](int tag, bool on) {
-        if (auto* item = dynamic_cast<eng::MenuItem*>(top->getChildByTag(tag))) item->setEnabled(on);
-    };
-    if (!GameManager::sharedManager()->isLocalSavedGameLimitExceed()) enable(kBackTag, false);
-    enable(kChatTag, false);
+    // After the player's own round the way leads on to the next one, and the tutorial's poke step waits for its
+    // highlight: back and chat wait. The highlight's end lets them go again, and so does its not coming.
+    m_heldForTutorial = tutorial()->isTutorialValidForStep(kTutorialPokeStep);
+    m_heldOnRoad = windowType == kWindowAfterOwnRound && m_windowState == kScoreStateYourTurn && enoughCoinsToStart();
+    if (!m_heldForTutorial && !m_heldOnRoad) return;
+    setTopMenuEnabled(GameManager::sharedManager()->isLocalSavedGameLimitExceed(), false);
 }
 
 void ScoreLayer::onEnterTransitionDidFinish() {
@@ -197,7 +193,9 @@ void ScoreLayer::onEnterTransitionDidFinish() {
             break;
     }
     setPlayedCategoryText();
+    showTutorialOnEntry();
     if (m_windowState == kScoreStateInvitation) showInvitationPopup();
+    GameManager::sharedManager()->showAds(kNoBanner);
 }
 
 void ScoreLayer::applyColumn(std::array<eng::Ref<eng::LabelTTF>, 4>& labels, const score_rules::Column& column) {

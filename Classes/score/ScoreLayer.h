@@ -61,6 +61,7 @@ public:
     static constexpr int kMessageBubbleTag = 99;
     static constexpr int kMessagePopupTag = 6;
     static constexpr int kReplayCaptionTag = 115;
+    static constexpr int kDimLayerTag = 152;
     static constexpr int kPopupZ = 100;
     static constexpr int kStoreZ = 10;
 
@@ -145,6 +146,15 @@ public:
     VItem* getItemToSend() const { return m_itemToSend.get(); }
     eng::MenuItem* getChatButton() const { return m_chatBtn.get(); }
 
+    // The first-game tutorial's steps on this screen.
+    /// The poke row lit over a dim layer; until a cell is tapped the other buttons wait.
+    void highlightPokeArea();
+    /// The dim layer and the tutorial's arrow go, and back and chat answer again.
+    void removeHighlightedPokeArea();
+    bool isHighlightMode() const { return m_highlightMode; }
+    /// The back (101) and chat (102) items of the header's menu.
+    eng::MenuItem* getTopMenuItem(int tag) const;
+
     // Received pokes.
     /// True when the opponent's pending poke for this or the coming round is being shown.
     bool checkRecievedPoke();
@@ -201,6 +211,15 @@ private:
     void cancelResign(eng::Object* sender);
     bool enoughCoinsToStart() const;
     bool inputGated() const { return m_highlightMode; }
+    static bool isTutorialStepDue(int step);
+    eng::Node* getTopMenu() const;
+    void setTopMenuEnabled(bool back, bool chat);
+    void showTutorialOnEntry();
+    void showPokeButtonTutorial();
+    void completePokeTutorial();
+    void completePlayArrowStep();
+    void endPokeHighlight();
+    void tutorialPopupPressed(eng::Node* popup);
     void addPokeButton();
     void showFinishButton();
     void removePokeButton();
@@ -214,6 +233,8 @@ private:
     bool m_countSound = true;
     bool m_countFinished = false;
     bool m_highlightMode = false;
+    bool m_heldForTutorial = false;  // back and chat wait for the poke highlight
+    bool m_heldOnRoad = false;       // back and chat wait for Play after the player's own round
     bool m_moveOnAfterPoke = false;
     bool m_pokeShareUpload = false;
     bool m_answeringInvitation = false;

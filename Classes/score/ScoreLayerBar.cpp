@@ -97,6 +97,7 @@ void ScoreLayer::setBottomBar() {
                 showFinishButton();
             } else {
                 showSuggestedPoke(0, true, true);
+                showPokeButtonTutorial();
             }
             share();
             showTurnLabel("It's " + opponentName(*m_game) + "'s turn", 35, win.height * 0.21f + 75);

@@ -9,6 +9,7 @@
 #include "kit/MatchStarter.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/GameState.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
@@ -47,6 +48,7 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             SoundManager::sharedSoundManager()->playPlayButtonSound();
             if (GameManager::sharedManager()->isLocalSavedGameLimitExceed())
                 return showAlert("pause_games_complete_them", nullptr);
+            completePlayArrowStep();
             m_moveOnAfterPoke = true;
             // Showing a poke waits for another press; a poke that could not be shown may already have moved on.
             if (showReceivedPoke() || !m_moveOnAfterPoke) return;
@@ -72,7 +74,7 @@ void ScoreLayer::moveToNextWindow() {
     // One move per press: whoever called, the flag is spent here.
     m_moveOnAfterPoke = false;
     if (!m_game) return;
-    if (!enoughCoinsToStart()) return;
+    if (!enoughCoinsToStart()) return showInAppWindow();
     if (m_game->getTurnCount() == 0) return playGame();
     BlockingLayer::addBlockingLayerWithText(localized("get_game"), nullptr, 0);
     Server::sharedServer()->getGameStatusWithGameId(m_game->getGameID()->value(), {this, &ScoreLayer::onGameStatus});
@@ -117,6 +119,9 @@ void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
 
 void ScoreLayer::playGame() {
     if (!m_game) return;
+    if (m_game->getIsRandom())
+        if (GameState* state = GameManager::sharedManager()->getGameState())
+            state->addCurrentRandomGamesBeingPlayed(m_game->getGameID());
     if (m_game->getTurnCount() % 2 == 1) return showGamePlayedByOp();
     SoundManager::sharedSoundManager()->playScreenSwipeSound();
     WindowManager::sharedWindowManager()->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0,
@@ -124,7 +129,10 @@ void ScoreLayer::playGame() {
 }
 
 void ScoreLayer::showGamePlayedByOp() {
-    if (!enoughCoinsToStart()) return;
+    if (!enoughCoinsToStart()) {
+        showInAppWindow();
+        return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+    }
     const int turn = m_game->getTurnCount();
     const eng::Array* rounds = m_game->getRoundData();
     const int index = turn == 1 ? 0 : turn == 3 ? 1 : turn == 5 ? 2 : -1;
@@ -142,7 +150,7 @@ void ScoreLayer::showGamePlayedByOp() {
 }
 
 void ScoreLayer::goBack() {
-    if (inputGated()) return;
+    if (inputGated() || isTutorialStepDue(12)) return;
     SoundManager::sharedSoundManager()->playBackButtonSound();
     WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }

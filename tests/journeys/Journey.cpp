@@ -86,6 +86,13 @@ bool Journey::passIntro() {
     return true;
 }
 
+bool Journey::passTutorialBox() {
+    if (!showsClass("GameTutorialPopup")) return false;
+    tapText("continue");
+    wait(0.5);
+    return true;
+}
+
 void Journey::typeInto(const Json::Value& box, const std::string& text) {
     tapNode(box);
     m_driver->run("type " + text);

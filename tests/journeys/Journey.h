@@ -46,6 +46,9 @@ public:
     /// A new player meets the intro once, between the log-in and the main menu: taps its button when it shows and
     /// waits for the menu. False when no intro showed.
     bool passIntro();
+    /// A new player's first-game tutorial puts a box over the score screen: taps its continue button when one shows.
+    /// False when none showed.
+    bool passTutorialBox();
     /// Taps a box and types into it.
     void typeInto(const Json::Value& box, const std::string& text);
     void shot(const std::string& name);

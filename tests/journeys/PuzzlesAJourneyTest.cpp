@@ -37,6 +37,7 @@ void openRoundByTaps(Journey& game, const std::string& categoryPicture, uint32_t
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
     game.wait(2);
+    game.passTutorialBox();
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     game.driver().events();
