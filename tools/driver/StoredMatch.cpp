@@ -38,20 +38,27 @@ bool StoredMatch::store(const std::string& dataDir) const {
         game.id = gameserver::newGameId(db);
         game.initiator = player;
         game.invited = opponent;
-        game.turnCount = 6;
-        game.status = gameserver::status::kCompleted;
+        const int rounds = static_cast<int>(subCategories.size());
+        game.turnCount = finished ? 6 : 2 * rounds - 1;
+        game.status = finished ? gameserver::status::kCompleted : gameserver::status::kInProgress;
         game.requestStatus = gameserver::request::kAccepted;
+        if (!finished) game.turnUser = player;
         game.createdTs = 1000;
         game.modifiedTs = 2000;
         Json::Value categories{Json::arrayValue};
-        for (const int subCategory : subCategories) {
-            game.rounds.append(playedRound(subCategory, player, opponent, random));
+        for (int i = 0; i < rounds; ++i) {
+            const bool waiting = !finished && i == rounds - 1;  // the opponent's part of the last round is to come
+            Json::Value round = playedRound(subCategories[i], player, opponent, random);
+            if (waiting) round.removeMember(opponent);
+            game.rounds.append(round);
             game.score1.append(100);
-            game.score2.append(60);
-            categories.append(std::to_string(subCategory));
+            if (!waiting) game.score2.append(60);
+            categories.append(std::to_string(subCategories[i]));
         }
-        for (const std::string& id : {player, opponent})
-            game.other[id]["catPlayed"] = categories;
+        game.other[player]["catPlayed"] = categories;
+        Json::Value theirs = categories;
+        if (!finished && rounds > 0) theirs.resize(static_cast<Json::ArrayIndex>(rounds - 1));
+        game.other[opponent]["catPlayed"] = theirs;
         gameserver::saveGame(db, game);
         return true;
     } catch (const std::exception&) {

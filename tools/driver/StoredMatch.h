@@ -14,6 +14,8 @@ struct StoredMatch {
     std::string opponent;            // an account the server knows, such as a computer player
     std::vector<int> subCategories;  // of rounds 1 to 3
     unsigned seed = 11;
+    /// Unfinished, the opponent has yet to play the last round: the match waits on the opponent's turn.
+    bool finished = true;
 
     /// Writes the match into DATA_DIR/server; false when the store cannot be opened or written.
     bool store(const std::string& dataDir) const;
