@@ -12,6 +12,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
+#include "model/User.h"
 #include "store/IconLoaderLoader.h"
 #include "store/StoreManager.h"
 #include "support/SoundManager.h"
@@ -150,9 +151,34 @@ void ScoreLayer::showResult() {
     if (eng::Ref<eng::Sprite> picture = eng::Sprite::create(kPictures[std::min(result, 2)])) {
         picture->setPosition({win.width * 0.5f, win.height * 0.331f + 75});
         addChild(picture, kResultZ);
+        if (result == 1 && m_windowState != kScoreStateResigned) publishWinStory();
     }
     if (result == 1) SoundManager::sharedSoundManager()->playGameWinSound();
     if (result == 2) SoundManager::sharedSoundManager()->playGameLoseSound();
+}
+
+bool ScoreLayer::sharesOnSocialNetwork() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getShareOnFB() && FacebookManager::sharedFacebookManager()->isLoggedIn();
+}
+
+void ScoreLayer::submitOwnScore() {
+    if (m_game && sharesOnSocialNetwork())
+        FacebookManager::sharedFacebookManager()->submitScoreOnFb(m_game->getTotalScore(true));
+}
+
+// A won match, fetched finished from the lists, tells the opponent on the social network by how much.
+void ScoreLayer::publishWinStory() {
+    if (!m_publishWin || !m_game || !sharesOnSocialNetwork()) return;
+    const eng::String* initiater = m_game->getInitiaterFBID();
+    const eng::String* invited = m_game->getInvitedFBID();
+    if (!initiater || initiater->value().empty() || !invited || invited->value().empty()) return;
+    const bool mine = m_game->amIInitiater();
+    const int own = mine ? m_initiaterTotal : m_invitedTotal;
+    const int theirs = mine ? m_invitedTotal : m_initiaterTotal;
+    const std::string story =
+        "I got " + std::to_string(own) + " points... " + std::to_string(own - theirs) + " points more than you!";
+    FacebookManager::sharedFacebookManager()->publishWinFromFriend((mine ? invited : initiater)->value(), story);
 }
 
 void ScoreLayer::setWindowForData(Game* game, int windowType, bool postScore, bool pausesNotice, bool publishWin,
@@ -166,6 +192,7 @@ void ScoreLayer::setWindowForData(Game* game, int windowType, bool postScore, bo
     m_windowState = game ? score_rules::windowState(*game) : kScoreStateNone;
     if (!game) return;
     setPlayersData();
+    if (windowType == kWindowAfterOwnRound && postScore && game->getTurnCount() > 4) submitOwnScore();
     // After the player's own round the way leads on to the next one, and the tutorial's poke step waits for its
     // highlight: back and chat wait. The highlight's end lets them go again, and so does its not coming.
     m_heldForTutorial = tutorial()->isTutorialValidForStep(kTutorialPokeStep);

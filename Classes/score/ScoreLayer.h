@@ -15,6 +15,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/SocialAccountLink.h"
 #include "kit/TutorialPopupDelegate.h"
 #include "login/LoginPopupDelegate.h"
 #include "model/Game.h"
@@ -118,6 +119,13 @@ public:
     void onRequestStatus(eng::HttpClient* client, eng::HttpResponse* response);
 
     // Social network.
+    static constexpr const char* kScreenshotName = "captured-image.png";
+    /// The Share button: a picture of the screen goes to the player's wall, after a login when there is none.
+    void shareButtonPressed();
+    void shareOnFacebook();
+    void sharePhoto();
+    void fbLoginSuccessfull() override;
+    void fbLoginUnSuccessfull() override;
     void fbUploadPhotoSuccessfull() override;
     void fbUploadPhotoUnsuccessfull() override;
     void setPokeShareUpload(bool share) { m_pokeShareUpload = share; }
@@ -212,6 +220,9 @@ private:
     bool enoughCoinsToStart() const;
     bool inputGated() const { return m_highlightMode; }
     static bool isTutorialStepDue(int step);
+    static bool sharesOnSocialNetwork();
+    void submitOwnScore();
+    void publishWinStory();
     eng::Node* getTopMenu() const;
     void setTopMenuEnabled(bool back, bool chat);
     void showTutorialOnEntry();
@@ -220,6 +231,7 @@ private:
     void completePlayArrowStep();
     void endPokeHighlight();
     void tutorialPopupPressed(eng::Node* popup);
+    void accountChecked(SocialAccountLink::Outcome outcome);
     void addPokeButton();
     void showFinishButton();
     void removePokeButton();
@@ -254,6 +266,7 @@ private:
     std::array<eng::Ref<eng::LabelTTF>, 3> m_playedCat;
     eng::Ref<eng::LabelTTF> m_turnLabel;
     eng::Ref<eng::Node> m_activePopup;
+    eng::Ref<SocialAccountLink> m_accountLink;  // while it checks the account
 };
 
 class ScoreLayerLoader : public eng::ClassLoader<ScoreLayer, eng::LayerLoader> {};

@@ -65,6 +65,8 @@ void ScoreLayer::onResign(eng::HttpClient*, eng::HttpResponse* response) {
     showTickWithScore();
     setBottomBar();
     if (GameManager::sharedManager()->getTutorialMGR()->getArrowShowing()) endPokeHighlight();
+    GameManager::sharedManager()->postTapJoyGameEndPlacement();
+    submitOwnScore();
     if (eng::MenuItem* back = getTopMenuItem(kBackTag)) back->setEnabled(true);
     // A count-up already over shows the resigned result at once.
     if (m_countFinished) {

@@ -60,6 +60,8 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             return confirmResign();
         case kReplayTag:
             return replay();
+        case kShareTag:
+            return shareButtonPressed();
         case kPokeTag:
             SoundManager::sharedSoundManager()->playNewGameButtonPressed("poke");
             WindowManager::sharedWindowManager()->showPokeShop(m_game.get(), kCategorySelectionFromTag, m_windowType,

@@ -61,6 +61,7 @@ void setCellSending(eng::Node* cell, bool enabled) {
 
 void ScoreLayer::onEnter() {
     MatchWindow::onEnter();
+    GameManager::sharedManager()->showAds(9);  // no banner on this screen
     eng::NotificationCenter& centre = eng::NotificationCenter::shared();
     centre.addObserver(this, "sendPokeNotif", [this](eng::Object* item) { sendPoke(dynamic_cast<VItem*>(item)); });
     centre.addObserver(this, "crossPokeNotif", [this](eng::Object*) { completePokeTutorial(); });

@@ -7,6 +7,7 @@
 #include "app/AppLinks.h"
 #include "engine/UiTestSupport.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/FacebookConnectPopup.h"
 #include "model/GameTutorialManager.h"
 #include "round/CategorySelectionLayer.h"
 #include "round/GameTutorialPopup.h"
@@ -220,6 +221,15 @@ TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {
     layer->rejectGame(nullptr);
     layer->onRequestStatus(nullptr, reply(R"({"gameRequestStatus":"01-ACCEPTED"})"));
     EXPECT_EQ(layer->getWindowState(), kScoreStateYourTurn);
+}
+
+TEST_F(ScoreLayerTest, ShareAsksAPlayerWhoIsNotLoggedInToConnectFirst) {
+    auto layer = open(game(6, 2, {"5", "5", "5"}, {"1", "1", "1"}).get());
+    ASSERT_TRUE(layer);
+    auto share = eng::Node::create();
+    share->setTag(ScoreLayer::kShareTag);
+    layer->bottomMenuSelected(share.get());
+    EXPECT_EQ(shown<FacebookConnectPopup>().size(), 1u);
 }
 
 TEST_F(ScoreLayerTest, ThePokeShareFlagIsClearedWhenItsPostFails) {
