@@ -169,7 +169,7 @@ void ScoreLayer::submitOwnScore() {
 
 // A won match, fetched finished from the lists, tells the opponent on the social network by how much.
 void ScoreLayer::publishWinStory() {
-    if (!m_publishWin || !m_game || !sharesOnSocialNetwork()) return;
+    if (!m_publishWin || !m_game || m_friendsPurpose == kFriendsForRematch || !sharesOnSocialNetwork()) return;
     const eng::String* initiater = m_game->getInitiaterFBID();
     const eng::String* invited = m_game->getInvitedFBID();
     if (!initiater || initiater->value().empty() || !invited || invited->value().empty()) return;

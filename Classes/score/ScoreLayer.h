@@ -128,6 +128,11 @@ public:
     void fbLoginUnSuccessfull() override;
     void fbUploadPhotoSuccessfull() override;
     void fbUploadPhotoUnsuccessfull() override;
+    /// The friends list a rematch between social-network friends waits for.
+    void fbFriendsListSuccess(eng::Array* friends) override;
+    void fbFriendsListFailed() override;
+    void fbFriendRequestFailed() override;
+    void friendFbLimitRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
     void setPokeShareUpload(bool share) { m_pokeShareUpload = share; }
     bool getPokeShareUpload() const { return m_pokeShareUpload; }
 
@@ -232,6 +237,9 @@ private:
     void endPokeHighlight();
     void tutorialPopupPressed(eng::Node* popup);
     void accountChecked(SocialAccountLink::Outcome outcome);
+    void startRematch(bool random, bool bot);
+    static constexpr short kFriendsForRematch = 2;
+    static constexpr int kFriendsBlocker = 8;
     void addPokeButton();
     void showFinishButton();
     void removePokeButton();
@@ -249,6 +257,7 @@ private:
     bool m_heldOnRoad = false;       // back and chat wait for Play after the player's own round
     bool m_moveOnAfterPoke = false;
     bool m_pokeShareUpload = false;
+    short m_friendsPurpose = 0;  // kFriendsForRematch while a rematch waits for the friends list
     bool m_answeringInvitation = false;
     bool m_viewing = false;        // the poke about to play is a preview, not a received one
     bool m_viewOnly = true;        // the poke row offers no sending

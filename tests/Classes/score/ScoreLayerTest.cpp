@@ -209,6 +209,25 @@ TEST_F(ScoreLayerTest, ReplayStartsANewMatchWithTheSameOpponentOnItsOwnScoreScre
     EXPECT_EQ(opponent->text("invitedID"), "them");
 }
 
+TEST_F(ScoreLayerTest, ARematchOfSocialFriendsWaitsForTheFriendsListAndStartsAtOnceWithoutTheOpponentInIt) {
+    auto g = game(6, 2, {"5", "5", "5"}, {"9", "9", "9"});
+    g->setInitiaterFBID(eng::String::create("fb-me"));
+    g->setInvitedFBID(eng::String::create("fb-them"));
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    auto replay = eng::Node::create();
+    replay->setTag(ScoreLayer::kReplayTag);
+    layer->bottomMenuSelected(replay.get());
+    EXPECT_EQ(shown<ScoreLayer>().front(), layer.get()) << "the rematch waits for the friends list";
+    auto friends = eng::Array::create();
+    friends->addObject(dict({{"uid", "fb-someone"}}));
+    layer->fbFriendsListSuccess(friends.get());
+    const auto screens = shown<ScoreLayer>();
+    ASSERT_EQ(screens.size(), 1u);
+    ASSERT_TRUE(screens.front()->getGame());
+    EXPECT_EQ(screens.front()->getGame()->getTurnCount(), 0) << "started at once, with no limit check";
+}
+
 TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {
     auto g = Game::create(gameDict("g1", "them", "me", 1, 1));
     g->setGameRequestStatus(eng::String::create("00-PENDING"));
