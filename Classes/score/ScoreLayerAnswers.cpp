@@ -64,7 +64,11 @@ void ScoreLayer::onResign(eng::HttpClient*, eng::HttpResponse* response) {
     showAllScore(true);
     showTickWithScore();
     setBottomBar();
-    if (GameManager::sharedManager()->getTutorialMGR()->getArrowShowing()) endPokeHighlight();
+    // A tutorial arrow still showing (at the row, or at the Poke button that has just gone) goes with the highlight.
+    if (GameManager::sharedManager()->getTutorialMGR()->getArrowShowing()) {
+        m_highlightMode = false;
+        removeHighlightedPokeArea();
+    }
     GameManager::sharedManager()->postTapJoyGameEndPlacement();
     submitOwnScore();
     if (eng::MenuItem* back = getTopMenuItem(kBackTag)) back->setEnabled(true);

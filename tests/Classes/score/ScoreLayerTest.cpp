@@ -452,6 +452,9 @@ TEST_F(ScoreTutorialTest, AfterTheFirstRoundThePokeRowIsLitUntilACellIsTappedThe
     EXPECT_FALSE(steps().isTutorialValidForStep(15));
     EXPECT_TRUE(steps().getArrowShowing());
     EXPECT_TRUE(again->getBottomMenu()->getChildByTag(ScoreLayer::kPokeTag));
+    again->onResign(nullptr, reply("{}"));
+    EXPECT_FALSE(steps().getArrowShowing()) << "a resignation takes the arrow away with the Poke button";
+    EXPECT_TRUE(answers(*again, MatchWindow::kBackTag));
 }
 
 TEST_F(ScoreTutorialTest, APokeStepWithoutARowIsCompletedAndLeavesBackAndChatWorking) {
