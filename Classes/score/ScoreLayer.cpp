@@ -12,6 +12,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
+#include "model/User.h"
 #include "store/IconLoaderLoader.h"
 #include "store/StoreManager.h"
 #include "support/SoundManager.h"
@@ -22,6 +23,7 @@ constexpr float kCountRate = 500;  // points a second of the totals' count-up
 constexpr int kPressedTint = 200;
 constexpr int kHighestTintedCell = 4;
 constexpr int kTutorialPokeStep = 13;
+constexpr int kNoBanner = 9;
 
 GameTutorialManager* tutorial() { return GameManager::sharedManager()->getTutorialMGR(); }
 }  // namespace
@@ -149,9 +151,34 @@ void ScoreLayer::showResult() {
     if (eng::Ref<eng::Sprite> picture = eng::Sprite::create(kPictures[std::min(result, 2)])) {
         picture->setPosition({win.width * 0.5f, win.height * 0.331f + 75});
         addChild(picture, kResultZ);
+        if (result == 1 && m_windowState != kScoreStateResigned) publishWinStory();
     }
     if (result == 1) SoundManager::sharedSoundManager()->playGameWinSound();
     if (result == 2) SoundManager::sharedSoundManager()->playGameLoseSound();
+}
+
+bool ScoreLayer::sharesOnSocialNetwork() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getShareOnFB() && FacebookManager::sharedFacebookManager()->isLoggedIn();
+}
+
+void ScoreLayer::submitOwnScore() {
+    if (m_game && sharesOnSocialNetwork())
+        FacebookManager::sharedFacebookManager()->submitScoreOnFb(m_game->getTotalScore(true));
+}
+
+// A won match, fetched finished from the lists, tells the opponent on the social network by how much.
+void ScoreLayer::publishWinStory() {
+    if (!m_publishWin || !m_game || m_friendsPurpose == kFriendsForRematch || !sharesOnSocialNetwork()) return;
+    const eng::String* initiater = m_game->getInitiaterFBID();
+    const eng::String* invited = m_game->getInvitedFBID();
+    if (!initiater || initiater->value().empty() || !invited || invited->value().empty()) return;
+    const bool mine = m_game->amIInitiater();
+    const int own = mine ? m_initiaterTotal : m_invitedTotal;
+    const int theirs = mine ? m_invitedTotal : m_initiaterTotal;
+    const std::string story =
+        "I got " + std::to_string(own) + " points... " + std::to_string(own - theirs) + " points more than you!";
+    FacebookManager::sharedFacebookManager()->publishWinFromFriend((mine ? invited : initiater)->value(), story);
 }
 
 void ScoreLayer::setWindowForData(Game* game, int windowType, bool postScore, bool pausesNotice, bool publishWin,
@@ -165,17 +192,13 @@ void ScoreLayer::setWindowForData(Game* game, int windowType, bool postScore, bo
     m_windowState = game ? score_rules::windowState(*game) : kScoreStateNone;
     if (!game) return;
     setPlayersData();
-    // After the player's own round the way leads on to the next one: back and chat wait.
-    const bool keepOnRoad =
-        tutorial()->isTutorialValidForStep(kTutorialPokeStep) ||
-        (windowType == kWindowAfterOwnRound && m_windowState == kScoreStateYourTurn && enoughCoinsToStart());
-    eng::Node* top = keepOnRoad ? getChildByTag(kTopMenuTag) : nullptr;
-    if (!top) return;
-    auto enable = [top](int tag, bool on) {
-        if (auto* item = dynamic_cast<eng::MenuItem*>(top->getChildByTag(tag))) item->setEnabled(on);
-    };
-    if (!GameManager::sharedManager()->isLocalSavedGameLimitExceed()) enable(kBackTag, false);
-    enable(kChatTag, false);
+    if (windowType == kWindowAfterOwnRound && postScore && game->getTurnCount() > 4) submitOwnScore();
+    // After the player's own round the way leads on to the next one, and the tutorial's poke step waits for its
+    // highlight: back and chat wait. The highlight's end lets them go again, and so does its not coming.
+    m_heldForTutorial = tutorial()->isTutorialValidForStep(kTutorialPokeStep);
+    m_heldOnRoad = windowType == kWindowAfterOwnRound && m_windowState == kScoreStateYourTurn && enoughCoinsToStart();
+    if (!m_heldForTutorial && !m_heldOnRoad) return;
+    setTopMenuEnabled(GameManager::sharedManager()->isLocalSavedGameLimitExceed(), false);
 }
 
 void ScoreLayer::onEnterTransitionDidFinish() {
@@ -197,7 +220,9 @@ void ScoreLayer::onEnterTransitionDidFinish() {
             break;
     }
     setPlayedCategoryText();
+    showTutorialOnEntry();
     if (m_windowState == kScoreStateInvitation) showInvitationPopup();
+    GameManager::sharedManager()->showAds(kNoBanner);
 }
 
 void ScoreLayer::applyColumn(std::array<eng::Ref<eng::LabelTTF>, 4>& labels, const score_rules::Column& column) {

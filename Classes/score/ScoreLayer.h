@@ -15,6 +15,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/SocialAccountLink.h"
 #include "kit/TutorialPopupDelegate.h"
 #include "login/LoginPopupDelegate.h"
 #include "model/Game.h"
@@ -61,6 +62,7 @@ public:
     static constexpr int kMessageBubbleTag = 99;
     static constexpr int kMessagePopupTag = 6;
     static constexpr int kReplayCaptionTag = 115;
+    static constexpr int kDimLayerTag = 152;
     static constexpr int kPopupZ = 100;
     static constexpr int kStoreZ = 10;
 
@@ -117,8 +119,20 @@ public:
     void onRequestStatus(eng::HttpClient* client, eng::HttpResponse* response);
 
     // Social network.
+    static constexpr const char* kScreenshotName = "captured-image.png";
+    /// The Share button: a picture of the screen goes to the player's wall, after a login when there is none.
+    void shareButtonPressed();
+    void shareOnFacebook();
+    void sharePhoto();
+    void fbLoginSuccessfull() override;
+    void fbLoginUnSuccessfull() override;
     void fbUploadPhotoSuccessfull() override;
     void fbUploadPhotoUnsuccessfull() override;
+    /// The friends list a rematch between social-network friends waits for.
+    void fbFriendsListSuccess(eng::Array* friends) override;
+    void fbFriendsListFailed() override;
+    void fbFriendRequestFailed() override;
+    void friendFbLimitRequestCompleted(eng::HttpClient* client, eng::HttpResponse* response);
     void setPokeShareUpload(bool share) { m_pokeShareUpload = share; }
     bool getPokeShareUpload() const { return m_pokeShareUpload; }
 
@@ -144,6 +158,15 @@ public:
     bool isFreePoke() const { return m_freePoke; }
     VItem* getItemToSend() const { return m_itemToSend.get(); }
     eng::MenuItem* getChatButton() const { return m_chatBtn.get(); }
+
+    // The first-game tutorial's steps on this screen.
+    /// The poke row lit over a dim layer; until a cell is tapped the other buttons wait.
+    void highlightPokeArea();
+    /// The dim layer and the tutorial's arrow go, and back and chat answer again.
+    void removeHighlightedPokeArea();
+    bool isHighlightMode() const { return m_highlightMode; }
+    /// The back (101) and chat (102) items of the header's menu.
+    eng::MenuItem* getTopMenuItem(int tag) const;
 
     // Received pokes.
     /// True when the opponent's pending poke for this or the coming round is being shown.
@@ -201,6 +224,22 @@ private:
     void cancelResign(eng::Object* sender);
     bool enoughCoinsToStart() const;
     bool inputGated() const { return m_highlightMode; }
+    static bool isTutorialStepDue(int step);
+    static bool sharesOnSocialNetwork();
+    void submitOwnScore();
+    void publishWinStory();
+    eng::Node* getTopMenu() const;
+    void setTopMenuEnabled(bool back, bool chat);
+    void showTutorialOnEntry();
+    void showPokeButtonTutorial();
+    void completePokeTutorial();
+    void completePlayArrowStep();
+    void endPokeHighlight();
+    void tutorialPopupPressed(eng::Node* popup);
+    void accountChecked(SocialAccountLink::Outcome outcome);
+    void startRematch(bool random, bool bot);
+    static constexpr short kFriendsForRematch = 2;
+    static constexpr int kFriendsBlocker = 8;
     void addPokeButton();
     void showFinishButton();
     void removePokeButton();
@@ -214,8 +253,11 @@ private:
     bool m_countSound = true;
     bool m_countFinished = false;
     bool m_highlightMode = false;
+    bool m_heldForTutorial = false;  // back and chat wait for the poke highlight
+    bool m_heldOnRoad = false;       // back and chat wait for Play after the player's own round
     bool m_moveOnAfterPoke = false;
     bool m_pokeShareUpload = false;
+    short m_friendsPurpose = 0;  // kFriendsForRematch while a rematch waits for the friends list
     bool m_answeringInvitation = false;
     bool m_viewing = false;        // the poke about to play is a preview, not a received one
     bool m_viewOnly = true;        // the poke row offers no sending
@@ -233,6 +275,7 @@ private:
     std::array<eng::Ref<eng::LabelTTF>, 3> m_playedCat;
     eng::Ref<eng::LabelTTF> m_turnLabel;
     eng::Ref<eng::Node> m_activePopup;
+    eng::Ref<SocialAccountLink> m_accountLink;  // while it checks the account
 };
 
 class ScoreLayerLoader : public eng::ClassLoader<ScoreLayer, eng::LayerLoader> {};

@@ -7,6 +7,7 @@
 #include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/GameTutorialManager.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
@@ -63,6 +64,19 @@ void ScoreLayer::onResign(eng::HttpClient*, eng::HttpResponse* response) {
     showAllScore(true);
     showTickWithScore();
     setBottomBar();
+    // A tutorial arrow still showing (at the row, or at the Poke button that has just gone) goes with the highlight.
+    if (GameManager::sharedManager()->getTutorialMGR()->getArrowShowing()) {
+        m_highlightMode = false;
+        removeHighlightedPokeArea();
+    }
+    GameManager::sharedManager()->postTapJoyGameEndPlacement();
+    submitOwnScore();
+    if (eng::MenuItem* back = getTopMenuItem(kBackTag)) back->setEnabled(true);
+    // A count-up already over shows the resigned result at once.
+    if (m_countFinished) {
+        m_countFinished = false;
+        showResult();
+    }
 }
 
 void ScoreLayer::showInvitationPopup() {

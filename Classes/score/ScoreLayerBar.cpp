@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
@@ -14,6 +16,7 @@ std::string localized(std::string_view key) { return LocalizationManager::getIns
 
 constexpr const char* kButtonFont = "zx-button-font.fnt";
 constexpr float kPulseSeconds = 0.7f;
+constexpr float kCaptionMargin = 2;
 const eng::Color3B kCaptionBrown{186, 126, 8};
 const eng::Color3B kTurnColour{18, 82, 127};
 
@@ -51,7 +54,18 @@ void ScoreLayer::addBarItem(int tag, std::string_view normal, std::string_view p
             if (!caption) return;
             caption->setColor(kCaptionBrown);
             if (tag == kShareTag) item->setEnabled(m_countFinished);
-            return addCaption(item, caption, {size.width / 2, -caption->getContentSize().height / 2});
+            // Under the button and centred on it, but never past the screen's edges, which the bar's buttons sit
+            // close to: a caption wider than the room beside the edge is made smaller.
+            const eng::Vec2 origin{position.x - size.width * item->getAnchorPoint().x,
+                                   position.y - size.height * item->getAnchorPoint().y};
+            const float centre = origin.x + size.width / 2;
+            const float room =
+                2 * (std::min(centre, eng::Director::shared().getWinSize().width - centre) - kCaptionMargin);
+            const eng::Size text = caption->getContentSize();
+            if (text.width > room && room > 0) caption->setScale(room / text.width);
+            const float height = text.height * caption->getScale();
+            return addCaption(item, caption,
+                              {size.width / 2, std::max(-height / 2, height / 2 + kCaptionMargin - origin.y)});
         }
         default:
             return;
@@ -97,6 +111,7 @@ void ScoreLayer::setBottomBar() {
                 showFinishButton();
             } else {
                 showSuggestedPoke(0, true, true);
+                showPokeButtonTutorial();
             }
             share();
             showTurnLabel("It's " + opponentName(*m_game) + "'s turn", 35, win.height * 0.21f + 75);

@@ -1,6 +1,7 @@
 // Play, Finish, Back and the round cells: the road from this screen to the next round or the main menu.
 #include "account/InAppWindowPopup.h"
 #include "bridges/AdsHandler.h"
+#include "bridges/FacebookManager.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "kit/MatchStarter.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/GameState.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
@@ -47,6 +49,7 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             SoundManager::sharedSoundManager()->playPlayButtonSound();
             if (GameManager::sharedManager()->isLocalSavedGameLimitExceed())
                 return showAlert("pause_games_complete_them", nullptr);
+            completePlayArrowStep();
             m_moveOnAfterPoke = true;
             // Showing a poke waits for another press; a poke that could not be shown may already have moved on.
             if (showReceivedPoke() || !m_moveOnAfterPoke) return;
@@ -58,6 +61,8 @@ void ScoreLayer::bottomMenuSelected(eng::Object* sender) {
             return confirmResign();
         case kReplayTag:
             return replay();
+        case kShareTag:
+            return shareButtonPressed();
         case kPokeTag:
             SoundManager::sharedSoundManager()->playNewGameButtonPressed("poke");
             WindowManager::sharedWindowManager()->showPokeShop(m_game.get(), kCategorySelectionFromTag, m_windowType,
@@ -72,7 +77,7 @@ void ScoreLayer::moveToNextWindow() {
     // One move per press: whoever called, the flag is spent here.
     m_moveOnAfterPoke = false;
     if (!m_game) return;
-    if (!enoughCoinsToStart()) return;
+    if (!enoughCoinsToStart()) return showInAppWindow();
     if (m_game->getTurnCount() == 0) return playGame();
     BlockingLayer::addBlockingLayerWithText(localized("get_game"), nullptr, 0);
     Server::sharedServer()->getGameStatusWithGameId(m_game->getGameID()->value(), {this, &ScoreLayer::onGameStatus});
@@ -117,6 +122,9 @@ void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
 
 void ScoreLayer::playGame() {
     if (!m_game) return;
+    if (m_game->getIsRandom())
+        if (GameState* state = GameManager::sharedManager()->getGameState())
+            state->addCurrentRandomGamesBeingPlayed(m_game->getGameID());
     if (m_game->getTurnCount() % 2 == 1) return showGamePlayedByOp();
     SoundManager::sharedSoundManager()->playScreenSwipeSound();
     WindowManager::sharedWindowManager()->showCategorySelectionWindow(m_game.get(), kCategorySelectionFromTag, 0,
@@ -124,7 +132,10 @@ void ScoreLayer::playGame() {
 }
 
 void ScoreLayer::showGamePlayedByOp() {
-    if (!enoughCoinsToStart()) return;
+    if (!enoughCoinsToStart()) {
+        showInAppWindow();
+        return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
+    }
     const int turn = m_game->getTurnCount();
     const eng::Array* rounds = m_game->getRoundData();
     const int index = turn == 1 ? 0 : turn == 3 ? 1 : turn == 5 ? 2 : -1;
@@ -142,7 +153,7 @@ void ScoreLayer::showGamePlayedByOp() {
 }
 
 void ScoreLayer::goBack() {
-    if (inputGated()) return;
+    if (inputGated() || isTutorialStepDue(12)) return;
     SoundManager::sharedSoundManager()->playBackButtonSound();
     WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }
@@ -172,14 +183,67 @@ void ScoreLayer::replay() {
         return Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
     }
     const auto present = [](const eng::String* id) { return id && !id->value().empty(); };
-    // pending: the friends-list check of a rematch between social-network friends; until it lands such a rematch
-    // starts as one with a friend missing from the list does, as no random and no computer match.
-    const bool friends = present(m_game->getInitiaterFBID()) && present(m_game->getInvitedFBID());
+    if (!present(m_game->getInitiaterFBID()) || !present(m_game->getInvitedFBID()))
+        return startRematch(m_game->getIsRandom(), m_game->getBotId() != nullptr);
+    // Two social-network friends: the server counts their matches, once the opponent is found among the friends.
+    m_friendsPurpose = kFriendsForRematch;
+    BlockingLayer::addBlockingLayerWithText(localized("starting_game"), nullptr, kFriendsBlocker);
+    FacebookManager* social = FacebookManager::sharedFacebookManager();
+    social->setDelegate(this);
+    social->setFBNewGame(true);
+    social->requestAppFriends(false);
+}
+
+void ScoreLayer::startRematch(bool random, bool bot) {
+    if (!m_game) return;
     const eng::Ref<eng::Dictionary> opponent = m_game->getOpponentDataNewGame();
     const std::string placement = Settings::shared().text("newGamePlacementId");
     AdsHandler::postTapjoyCompletionPlacement(placement.empty() ? std::nullopt : std::optional(placement));
-    MatchStarter::startWithPlayer(opponent, !friends && m_game->getIsRandom(), 0,
-                                  !friends && m_game->getBotId() != nullptr);
+    MatchStarter::startWithPlayer(opponent, random, 0, bot);
+}
+
+void ScoreLayer::fbFriendsListSuccess(eng::Array* friends) {
+    BlockingLayer::removeBlockingLayer(kFriendsBlocker);
+    if (m_friendsPurpose != kFriendsForRematch || !m_game || !isRunning()) return;
+    m_friendsPurpose = 0;
+    const eng::String* theirs = m_game->amIInitiater() ? m_game->getInvitedFBID() : m_game->getInitiaterFBID();
+    const std::string opponent = theirs ? theirs->value() : "";
+    bool found = false;
+    if (friends)
+        for (const eng::Ref<eng::Object>& entry : *friends)
+            if (const auto* pal = dynamic_cast<const eng::Dictionary*>(entry.get());
+                pal && pal->text("uid") == opponent)
+                found = true;
+    if (!found) return startRematch(m_game->getIsRandom(), false);
+    BlockingLayer::addBlockingLayerWithText(localized("starting_game"), nullptr, 0);
+    Server::sharedServer()->checkFBGamePlay(opponent, {this, &ScoreLayer::friendFbLimitRequestCompleted});
+}
+
+void ScoreLayer::friendFbLimitRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
+    BlockingLayer::removeBlockingLayer(0);
+    if (!isRunning()) return;
+    const ServerReply reply{response};
+    if (!reply.ok()) return showAlert("server_unreachable_try_again_later", nullptr);
+    if (reply.json()["success"].asBool()) return startRematch(false, false);
+    const GameState* state = GameManager::sharedManager()->getGameState();
+    const std::string text = localized("only") + " " + std::to_string(state ? state->getMaxFbGamesCount() : 0) + " " +
+                             localized("games_allowed_per_friend_finish_previous");
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    if (auto alert = AlertMessagePopup::create(localized("oops"), text, ZXPopup::kDefaultFrame, true); alert && scene)
+        scene->addChild(alert, kPopupZ);
+}
+
+void ScoreLayer::fbFriendsListFailed() {
+    BlockingLayer::removeBlockingLayer(kFriendsBlocker);
+    FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
+    if (std::exchange(m_friendsPurpose, 0) == kFriendsForRematch && isRunning())
+        showAlert("server_unreachable_try_again_later", nullptr);
+}
+
+void ScoreLayer::fbFriendRequestFailed() {
+    BlockingLayer::removeBlockingLayer(kFriendsBlocker);
+    if (std::exchange(m_friendsPurpose, 0) == kFriendsForRematch && isRunning())
+        showAlert("server_unreachable_try_again_later", nullptr);
 }
 
 void ScoreLayer::showInAppWindow() {

@@ -12,8 +12,8 @@
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
-#include "model/GameTutorialManager.h"
 #include "model/User.h"
+#include "round/GameTutorialPopup.h"
 #include "score/ScoreLayer.h"
 #include "score/ScoreLayerFreePokeCell.h"
 #include "score/ScoreLayerPokeCell.h"
@@ -61,12 +61,10 @@ void setCellSending(eng::Node* cell, bool enabled) {
 
 void ScoreLayer::onEnter() {
     MatchWindow::onEnter();
+    GameManager::sharedManager()->showAds(9);  // no banner on this screen
     eng::NotificationCenter& centre = eng::NotificationCenter::shared();
     centre.addObserver(this, "sendPokeNotif", [this](eng::Object* item) { sendPoke(dynamic_cast<VItem*>(item)); });
-    centre.addObserver(this, "crossPokeNotif", [](eng::Object*) {
-        GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
-        if (tutorial && tutorial->isTutorialValidForStep(16)) tutorial->setTutorialStepCompleted(16, true);
-    });
+    centre.addObserver(this, "crossPokeNotif", [this](eng::Object*) { completePokeTutorial(); });
     centre.addObserver(this, "noti-burn-sent-popup-closed", [this](eng::Object* data) { burnSentPopupClosed(data); });
 }
 
@@ -160,7 +158,7 @@ void ScoreLayer::pokeCellButtonPressed(eng::Node* cell, eng::Object* button) {
     const int tag = pressed->getTag();
     if (tag == ScoreLayerPokeCell::kSendTag && !m_highlightMode) return sendPoke(pokeCell->getItem());
     if (tag != ScoreLayerPokeCell::kPreviewTag && tag != ScoreLayerPokeCell::kSendTag) return;
-    m_highlightMode = false;
+    endPokeHighlight();
     m_viewing = true;
     loadPoke(pokeCell->getItem());
     auto number = eng::Dictionary::create();
@@ -173,7 +171,7 @@ void ScoreLayer::freePokeCellButtonPressed() {
     VStore* store = pokeStore();
     eng::Ref<VItem> item = store ? store->getFreePoke("02-NEUTRAL") : nullptr;
     if (!item && store) item = store->getFreePoke("00-WINNER");
-    m_highlightMode = false;
+    endPokeHighlight();
     m_viewing = true;
     if (!item) return gift_screens::showAlert("oops", "no_poke_abailable");
     loadPoke(item.get());
@@ -203,6 +201,7 @@ void ScoreLayer::popupBtnPressed(eng::Node* popup, eng::Object* sender) {
     const auto* button = dynamic_cast<eng::Node*>(sender);
     if (!popup || !button) return;
     eng::Ref<eng::Node> hold{popup};
+    if (dynamic_cast<GameTutorialPopup*>(popup)) tutorialPopupPressed(popup);
     if (auto* messages = dynamic_cast<PokeMessageSender*>(popup)) {
         if (button->getTag() == PokeMessageSender::kSendTag) {
             SoundManager::sharedSoundManager()->playPlayButtonSound();
@@ -259,8 +258,7 @@ void ScoreLayer::showFinishButton() {
 }
 
 void ScoreLayer::burnSentPopupClosed(eng::Object* data) {
-    GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
-    if (tutorial && tutorial->isTutorialValidForStep(16)) tutorial->setTutorialStepCompleted(16, true);
+    completePokeTutorial();
     const auto* sent = dynamic_cast<const eng::Dictionary*>(data);
     if (!isRunning() || !sent || !sent->contains("pokeId")) return;
     const User* user = GameManager::sharedManager()->getUser();

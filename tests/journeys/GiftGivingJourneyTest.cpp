@@ -176,6 +176,7 @@ TEST(GiftGivingJourneyTest, HintAndCoinGiftsGoToAFriendAndTheFriendsAreAcceptedS
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
     game.wait(2);
+    game.passTutorialBox();
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     eng::random().seed(1);

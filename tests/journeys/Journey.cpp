@@ -103,15 +103,38 @@ bool Journey::passMenuGuide() {
         visit(guides.front());
         return found;
     };
-    // Start, then the random opponent: the first match opens; back leads to the menu without the guide.
+    // Start, then the random opponent: the first match opens.
     tapNode(inGuide("zx-startgame-button.png"));
     wait(1.2);
     tapNode(inGuide("zx-mainmenu-random-b.png"));
     wait(2);
     if (!showsClass("ScoreLayer")) return false;
-    m_driver->back();
+    // The first score screen explains the three rounds and keeps a new player on the road to the round; the
+    // tutorial's skip leads back to the menu.
+    passTutorialBox();
+    if (!skipTutorialArrow()) return false;
     wait(2);
     return showsClass("MainMenuLayer") && !showsClass("MainMenuGameTutorial");
+}
+
+bool Journey::skipTutorialArrow() {
+    const std::vector<Json::Value> arrows = findClass("CategorySelectionTutorial");
+    if (arrows.empty()) return false;
+    std::optional<Json::Value> skip;
+    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
+        if (!skip && node["visible"].asBool() && node["enabled"].asBool()) skip = node;
+        for (const auto& child : node["children"])
+            visit(child);
+    };
+    visit(arrows.front());
+    return tapNode(skip);
+}
+
+bool Journey::passTutorialBox() {
+    if (!showsClass("GameTutorialPopup")) return false;
+    tapText("continue");
+    wait(0.5);
+    return true;
 }
 
 void Journey::typeInto(const Json::Value& box, const std::string& text) {

@@ -50,6 +50,11 @@ public:
     /// The menu's guide for a new player leads to a first match against a random opponent: taps through it and
     /// comes back to the menu. False when no guide showed or it did not end on the menu.
     bool passMenuGuide();
+    /// A new player's first-game tutorial puts a box over the score screen: taps its continue button when one shows.
+    /// False when none showed.
+    bool passTutorialBox();
+    /// Taps the skip button of the tutorial's arrow overlay (it leads to the main menu). False when none shows.
+    bool skipTutorialArrow();
     /// Taps a box and types into it.
     void typeInto(const Json::Value& box, const std::string& text);
     void shot(const std::string& name);

@@ -102,7 +102,12 @@ TEST(MainMenuJourneyTest, ANewPlayersGuideLeadsFromTheStartTextToARandomMatchAnd
     EXPECT_TRUE(played(events, "sfx_button_pressed_random.ogg"));
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 
+    // The score screen keeps a new player on the road to the round; the tutorial's skip leads to the menu.
+    EXPECT_TRUE(game.passTutorialBox());
     game.driver().back();
+    game.wait(1);
+    EXPECT_TRUE(game.showsClass("ScoreLayer")) << "back waits while the tutorial's road is open";
+    ASSERT_TRUE(game.skipTutorialArrow());
     game.wait(2);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
     EXPECT_FALSE(game.showsClass("MainMenuGameTutorial")) << "the guide has done its work";

@@ -44,6 +44,12 @@ TEST(MainRoadJourneyTest, ANewGuestStartsARandomMatchAndPlaysItsFirstRound) {
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
     game.shot("main-road-score");
 
+    // A new player's tutorial: the box of the three rounds, then an arrow at Play.
+    ASSERT_TRUE(game.passTutorialBox()) << "the three-rounds box";
+    EXPECT_FALSE(game.showsClass("GameTutorialPopup"));
+    EXPECT_TRUE(findPicture(game, "zx-tutorial-arrow.png")) << "the arrow at Play";
+    game.shot("main-road-score-tutorial");
+
     // Play leads to category selection, and a category to the round.
     ASSERT_TRUE(tapPicture(game, "zx-button-play.png"));
     game.wait(2);

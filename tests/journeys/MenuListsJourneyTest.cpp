@@ -115,6 +115,7 @@ TEST_F(MenuListsJourneyTest, AMatchOnThePlayersTurnIsResignedFromItsScreen) {
     ASSERT_TRUE(game.tapNode(rowOf(game, bea.nick)));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
+    game.passTutorialBox();  // a new player's score screen explains the three rounds first
     const auto resign = game.find(
         [](const Json::Value& n) { return n["class"].asString().starts_with("MenuItem") && n["tag"].asInt() == 10; });
     ASSERT_FALSE(resign.empty()) << "the resign button";

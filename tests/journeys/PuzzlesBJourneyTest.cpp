@@ -332,6 +332,7 @@ TEST(PuzzlesBJourneyTest, ANewMatchsMathsCategoryLeadsByTapsToARoundThatTakesARi
     game.wait(1);
     ASSERT_TRUE(tapPicture(game, "zx-mainmenu-random-b.png"));
     game.wait(2);
+    game.passTutorialBox();
     ASSERT_TRUE(tapPicture(game, "zx-button-play.png"));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));

@@ -188,6 +188,7 @@ void reachMenuAsGuest(Journey& game) {
 
 /// From the category screen of the match: the category's tile, with the seed standing for the game's draw.
 void chooseCategory(Journey& game, const char* tile, uint32_t seed) {
+    game.passTutorialBox();
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));

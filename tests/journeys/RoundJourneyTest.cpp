@@ -1,6 +1,7 @@
 // A first round as a new player plays it, by taps alone: from the main menu to category selection, the puzzle's
 // how-to window, the round-start overlay, the card pairs found one tap after another (faces read off the screen
-// while they show), a freeze, the clock run out and the round uploaded to the in-process server.
+// while they show), a freeze, the clock run out and the round uploaded to the in-process server; back on the score
+// screen the tutorial's poke steps, passed by trying a poke.
 
 #include <map>
 #include <vector>
@@ -15,6 +16,14 @@ std::optional<Json::Value> findPicture(const Journey& game, const std::string& p
     auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
     if (found.empty()) return std::nullopt;
     return found.front();
+}
+
+/// The first node within `node` (itself included) showing `picture`.
+std::optional<Json::Value> pictureWithin(const Json::Value& node, const std::string& picture) {
+    if (node["image"].asString() == picture) return node;
+    for (const auto& child : node["children"])
+        if (auto found = pictureWithin(child, picture)) return found;
+    return std::nullopt;
 }
 
 /// Every node of the tree, visible or not, depth first.
@@ -51,6 +60,7 @@ void reachCategorySelection(Journey& game) {
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
     game.wait(2);
+    game.passTutorialBox();
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
@@ -120,6 +130,29 @@ TEST(RoundJourneyTest, ANewPlayersFirstCardPairRoundFromTheMenuToItsUpload) {
     const Json::Value events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
     game.shot("round-uploaded");
+
+    // After the first round the score screen teaches pokes: a box, then the row lit under an arrow while the rest
+    // waits, until the player tries a poke.
+    game.wait(1);
+    ASSERT_TRUE(game.passTutorialBox()) << "the poke box";
+    EXPECT_TRUE(findPicture(game, "zx-tutorial-arrow.png")) << "the arrow at the row";
+    game.shot("round-poke-tutorial");
+    ASSERT_TRUE(game.tapNode(findPicture(game, "green-back-arrow.png")));
+    game.wait(1);
+    ASSERT_TRUE(game.showsClass("ScoreLayer")) << "back waits for the poke";
+    const auto cells = game.findClass("ScoreLayerPokeCell");
+    ASSERT_FALSE(cells.empty()) << "the row suggests pokes";
+    ASSERT_TRUE(game.tapNode(pictureWithin(cells.front(), "zx-score-poke-send.png"))) << "send, under the highlight";
+    for (int second = 0; second < 10 && !game.findShown("Close"); ++second)
+        game.wait(1);
+    ASSERT_TRUE(game.findShown("Close")) << "the poke is previewed, not sent";
+    EXPECT_FALSE(game.showsText("type_message"));
+    ASSERT_TRUE(game.tapNode(game.findShown("Close")));
+    game.wait(1);
+    EXPECT_FALSE(findPicture(game, "zx-tutorial-arrow.png"));
+    ASSERT_TRUE(game.tapNode(findPicture(game, "green-back-arrow.png")));
+    game.wait(2);
+    EXPECT_TRUE(game.showsClass("MainMenuLayer")) << "once a poke was tried, back answers again";
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ void openRound(Journey& game, bool untilRunning = true) {
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
     game.wait(2);
+    game.passTutorialBox();
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     eng::random().seed(1);

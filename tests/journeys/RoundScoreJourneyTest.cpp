@@ -137,6 +137,7 @@ TEST(RoundScoreJourneyTest, StreakGiftFreeAndVideoHintsAndBothFreezesAreBookedAn
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
     game.wait(2);
+    EXPECT_TRUE(game.passTutorialBox()) << "a first match's score screen explains the three rounds";
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     // A first match: the category screen's tutorial step points at the categories, and lets them be tapped.

@@ -54,6 +54,7 @@ void openFirstRound(Journey& game, const char* categoryTile, uint32_t seed, cons
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
     game.wait(2);
+    game.passTutorialBox();
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));

@@ -56,7 +56,7 @@ std::string StoredMatch::storeWithId(const std::string& dataDir) const {
         if (played < 6) game.turnUser = gameserver::playerOfTurn(game, played);
         game.createdTs = 1000;
         game.modifiedTs = 2000;
-        Json::Value categories{Json::arrayValue};
+        Json::Value playerCategories{Json::arrayValue}, opponentCategories{Json::arrayValue};
         for (int round = 0; round < static_cast<int>(subCategories.size()) && 2 * round < played; ++round) {
             // Round r is turns 2r and 2r + 1; the player plays turns 0, 3 and 4.
             bool playerPlayed = false, opponentPlayed = false;
@@ -66,10 +66,11 @@ std::string StoredMatch::storeWithId(const std::string& dataDir) const {
                 playedRound(subCategories[round], player, opponent, random, playerPlayed, opponentPlayed));
             if (playerPlayed) game.score1.append(100);
             if (opponentPlayed) game.score2.append(60);
-            categories.append(std::to_string(subCategories[round]));
+            if (playerPlayed) playerCategories.append(std::to_string(subCategories[round]));
+            if (opponentPlayed) opponentCategories.append(std::to_string(subCategories[round]));
         }
-        for (const std::string& id : {player, opponent})
-            game.other[id]["catPlayed"] = categories;
+        game.other[player]["catPlayed"] = playerCategories;
+        game.other[opponent]["catPlayed"] = opponentCategories;
         gameserver::saveGame(db, game);
         return game.id;
     } catch (const std::exception&) {

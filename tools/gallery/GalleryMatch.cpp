@@ -1,5 +1,5 @@
-// The player's statistics, and the road into a match: the start panel unfolded, a random match's score screen, and its
-// category selection.
+// The player's statistics, and the road into a match: the start panel unfolded, a random match's score screen with
+// the tutorial's first box, and its category selection.
 #include "Walk.h"
 #include "kit/WindowManager.h"
 
@@ -37,6 +37,10 @@ void shootMatch(Album& album) {
     album.take(walk, "match-start-panel", "Main menu, the start panel unfolded");
     walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
     walk.wait(2);
+    // A new player's tutorial: the box of the three rounds, then an arrow at Play.
+    album.take(walk, "match-score-tutorial", "Score screen of a new player's first match, the three-rounds box");
+    walk.tapText("continue");
+    walk.wait(1);
     album.take(walk, "match-score-new", "Score screen of a new random match");
     walk.tap(picture(walk, "zx-button-play.png"));
     walk.wait(2);

@@ -133,7 +133,22 @@ void Walk::passMenuGuide() {
     tap(findPictureIn("MainMenuGameTutorial", "zx-mainmenu-random-b.png"));
     wait(2);
     if (findClass("ScoreLayer").empty()) return;
-    m_driver->back();
+    // The first score screen explains the three rounds and keeps a new player on the road to the round; the
+    // tutorial's skip leads back to the menu.
+    if (!findClass("GameTutorialPopup").empty()) {
+        tapText("continue");
+        wait(0.5);
+    }
+    const auto arrows = findClass("CategorySelectionTutorial");
+    if (arrows.empty()) return;
+    std::optional<Json::Value> skip;
+    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
+        if (!skip && node["visible"].asBool() && node["enabled"].asBool()) skip = node;
+        for (const auto& child : node["children"])
+            visit(child);
+    };
+    visit(arrows.front());
+    tap(skip);
     wait(2);
 }
 

@@ -89,6 +89,7 @@ void shootBoards(Album& album);
 void shootSearchAndChat(Album& album);
 void shootUnopened(Album& album);
 void shootMatch(Album& album);
+void shootPokes(Album& album);
 
 void shootPuzzlesA(Album& album);
 

@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     gallery::shootSearchAndChat(album);
     gallery::shootUnopened(album);
     gallery::shootMatch(album);
+    gallery::shootPokes(album);
 
     gallery::shootPuzzlesA(album);
 

@@ -3,11 +3,18 @@
 #include <cstdlib>
 
 #include "../model/ModelFixture.h"
+#include "../store/CatalogueBuilder.h"
+#include "app/AppLinks.h"
 #include "engine/UiTestSupport.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/FacebookConnectPopup.h"
+#include "model/GameTutorialManager.h"
 #include "round/CategorySelectionLayer.h"
+#include "round/GameTutorialPopup.h"
 #include "score/ScoreLayer.h"
+#include "score/ScoreLayerPokeCell.h"
 #include "score/ScoreRules.h"
+#include "store/StoreManager.h"
 
 using namespace model_test;
 
@@ -202,6 +209,25 @@ TEST_F(ScoreLayerTest, ReplayStartsANewMatchWithTheSameOpponentOnItsOwnScoreScre
     EXPECT_EQ(opponent->text("invitedID"), "them");
 }
 
+TEST_F(ScoreLayerTest, ARematchOfSocialFriendsWaitsForTheFriendsListAndStartsAtOnceWithoutTheOpponentInIt) {
+    auto g = game(6, 2, {"5", "5", "5"}, {"9", "9", "9"});
+    g->setInitiaterFBID(eng::String::create("fb-me"));
+    g->setInvitedFBID(eng::String::create("fb-them"));
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    auto replay = eng::Node::create();
+    replay->setTag(ScoreLayer::kReplayTag);
+    layer->bottomMenuSelected(replay.get());
+    EXPECT_EQ(shown<ScoreLayer>().front(), layer.get()) << "the rematch waits for the friends list";
+    auto friends = eng::Array::create();
+    friends->addObject(dict({{"uid", "fb-someone"}}));
+    layer->fbFriendsListSuccess(friends.get());
+    const auto screens = shown<ScoreLayer>();
+    ASSERT_EQ(screens.size(), 1u);
+    ASSERT_TRUE(screens.front()->getGame());
+    EXPECT_EQ(screens.front()->getGame()->getTurnCount(), 0) << "started at once, with no limit check";
+}
+
 TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {
     auto g = Game::create(gameDict("g1", "them", "me", 1, 1));
     g->setGameRequestStatus(eng::String::create("00-PENDING"));
@@ -214,6 +240,15 @@ TEST_F(ScoreLayerTest, AFailedAnswerToAnInvitationOffersItAgain) {
     layer->rejectGame(nullptr);
     layer->onRequestStatus(nullptr, reply(R"({"gameRequestStatus":"01-ACCEPTED"})"));
     EXPECT_EQ(layer->getWindowState(), kScoreStateYourTurn);
+}
+
+TEST_F(ScoreLayerTest, ShareAsksAPlayerWhoIsNotLoggedInToConnectFirst) {
+    auto layer = open(game(6, 2, {"5", "5", "5"}, {"1", "1", "1"}).get());
+    ASSERT_TRUE(layer);
+    auto share = eng::Node::create();
+    share->setTag(ScoreLayer::kShareTag);
+    layer->bottomMenuSelected(share.get());
+    EXPECT_EQ(shown<FacebookConnectPopup>().size(), 1u);
 }
 
 TEST_F(ScoreLayerTest, ThePokeShareFlagIsClearedWhenItsPostFails) {
@@ -323,6 +358,118 @@ TEST_F(ScoreLayerTest, TheOpponentsPictureShowsAndHidesTheMessageOfTheirPoke) {
     EXPECT_TRUE(saysHi);
     layer->profilePicPressed(picture(ScoreLayer::kInvitedPictureTag).get());
     EXPECT_EQ(layer->getChildByTag(ScoreLayer::kMessageBubbleTag), nullptr) << "a second tap hides it";
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's score screens, with the app's links so that the tutorial's popups and windows are made.
+class ScoreTutorialTest : public ScoreLayerTest {
+protected:
+    void SetUp() override {
+        ScoreLayerTest::SetUp();
+        manager().setLinks(std::make_shared<AppLinks>());
+    }
+    void TearDown() override {
+        StoreManager::purgeSharedManager();
+        ScoreLayerTest::TearDown();
+    }
+    static void stockNeutralPokes() {
+        store_test::CatalogueBuilder catalogue(ScoreLayer::kPokeStore);
+        catalogue.group("pokes", 1, {ScoreLayer::kPokeStore});
+        for (const char* id : {"31", "32"})
+            catalogue.item(id, 1, {"pokes"}, [](Json::Value& r) { r["itemType"] = "02-NEUTRAL"; });
+        const Json::Value body = eng::json::parseOrNull(catalogue.body());
+        StoreManager::sharedManager()->setCompleteStoreData(
+            ScoreLayer::kPokeStore, eng::json::toDictionary(body[body.getMemberNames().front()]));
+    }
+    eng::Ref<ScoreLayer> openAs(Game* g, int windowType) {
+        auto layer = ScoreLayer::getScoreLayerFromCCB();
+        if (!layer) return layer;
+        layer->setWindowForData(g, windowType, windowType == ScoreLayer::kWindowAfterOwnRound, false, false, false);
+        eng::Director::shared().getRunningScene()->addChild(layer);  // entering the running scene ends its transition
+        return layer;
+    }
+    static bool answers(ScoreLayer& layer, int tag) {
+        eng::MenuItem* item = layer.getTopMenuItem(tag);
+        EXPECT_TRUE(item) << "item " << tag;
+        return item && item->isEnabled();
+    }
+    static eng::Node* popupTagged(int tag) { return eng::Director::shared().getRunningScene()->getChildByTag(tag); }
+    static GameTutorialManager& steps() { return *GameManager::sharedManager()->getTutorialMGR(); }
+    static eng::Ref<eng::Node> button(int tag) {
+        auto node = eng::Node::create();
+        node->setTag(tag);
+        return node;
+    }
+};
+
+TEST_F(ScoreTutorialTest, BeforeTheFirstRoundTheRoundsBoxLeadsToPlayAndBackWaits) {
+    auto first = Game::create(gameDict("", "me", "them", 0, 1));
+    auto layer = openAs(first.get(), ScoreLayer::kWindowOther);
+    ASSERT_TRUE(layer);
+    eng::Ref<eng::Node> box{popupTagged(1)};
+    ASSERT_TRUE(dynamic_cast<GameTutorialPopup*>(box.get())) << "the three-rounds box";
+    layer->goBack();
+    EXPECT_EQ(shown<ScoreLayer>().size(), 1u) << "back waits for the first round";
+    layer->popupBtnPressed(box.get(), button(1).get());
+    EXPECT_FALSE(box->getParent());
+    auto* arrow = dynamic_cast<GameTutorial*>(steps().getCurrentWindow());
+    ASSERT_TRUE(arrow) << "the arrow at Play";
+    EXPECT_EQ(arrow->getParent(), layer.get());
+    EXPECT_TRUE(steps().getArrowShowing());
+}
+
+TEST_F(ScoreTutorialTest, AfterTheFirstRoundThePokeRowIsLitUntilACellIsTappedThenThePokeButtonIsShown) {
+    stockNeutralPokes();
+    auto g = game(1, 1, {"50"}, {});  // the player started the match and has played round 1
+    auto layer = openAs(g.get(), ScoreLayer::kWindowAfterOwnRound);
+    ASSERT_TRUE(layer);
+    ASSERT_FALSE(layer->getPokeCells().empty());
+    EXPECT_TRUE(layer->isHighlightMode());
+    EXPECT_TRUE(layer->getChildByTag(ScoreLayer::kDimLayerTag));
+    EXPECT_FALSE(steps().isTutorialValidForStep(13));
+    EXPECT_FALSE(answers(*layer, MatchWindow::kBackTag));
+    EXPECT_FALSE(answers(*layer, MatchWindow::kChatTag));
+    eng::Node* box = popupTagged(5);
+    ASSERT_TRUE(dynamic_cast<GameTutorialPopup*>(box)) << "the poke box";
+    layer->popupBtnPressed(box, button(1).get());
+    EXPECT_TRUE(steps().getArrowShowing()) << "the arrow at the row";
+
+    // Under the highlight a cell's send button previews instead of sending, and lets everything go.
+    layer->pokeCellButtonPressed(layer->getPokeCells().back().get(), button(ScoreLayerPokeCell::kSendTag).get());
+    EXPECT_EQ(layer->getItemToSend(), nullptr);
+    EXPECT_FALSE(layer->isHighlightMode());
+    EXPECT_FALSE(layer->getChildByTag(ScoreLayer::kDimLayerTag));
+    EXPECT_FALSE(steps().getArrowShowing());
+    EXPECT_TRUE(answers(*layer, MatchWindow::kBackTag));
+    EXPECT_TRUE(answers(*layer, MatchWindow::kChatTag));
+    layer->removeFromParent();
+
+    // Back on the opponent's turn, the arrow points at the Poke button once.
+    auto again = openAs(g.get(), ScoreLayer::kWindowOther);
+    EXPECT_FALSE(steps().isTutorialValidForStep(15));
+    EXPECT_TRUE(steps().getArrowShowing());
+    EXPECT_TRUE(again->getBottomMenu()->getChildByTag(ScoreLayer::kPokeTag));
+    again->onResign(nullptr, reply("{}"));
+    EXPECT_FALSE(steps().getArrowShowing()) << "a resignation takes the arrow away with the Poke button";
+    EXPECT_TRUE(answers(*again, MatchWindow::kBackTag));
+}
+
+TEST_F(ScoreTutorialTest, APokeStepWithoutARowIsCompletedAndLeavesBackAndChatWorking) {
+    auto g = game(1, 1, {"50"}, {});  // no poke store: the row has no cell
+    auto layer = openAs(g.get(), ScoreLayer::kWindowAfterOwnRound);
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->getPokeCells().empty());
+    EXPECT_FALSE(steps().isTutorialValidForStep(13));
+    EXPECT_FALSE(layer->isHighlightMode());
+    EXPECT_FALSE(layer->getChildByTag(ScoreLayer::kDimLayerTag));
+    EXPECT_FALSE(popupTagged(5));
+    EXPECT_TRUE(answers(*layer, MatchWindow::kBackTag));
+    EXPECT_TRUE(answers(*layer, MatchWindow::kChatTag));
+    layer->goBack();
+    EXPECT_TRUE(shown<ScoreLayer>().empty()) << "back leads to the main menu";
 }
 
 }  // namespace

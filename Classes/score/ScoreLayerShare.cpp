@@ -1,0 +1,76 @@
+// Sharing a picture of the score screen on the player's social-network wall. A player who is not logged in connects
+// through the connect popup first; a social account that is not yet the player's is checked, or linked to a player
+// who has none, by the one linking flow before anything is uploaded.
+#include <cmath>
+
+#include "bridges/FacebookManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "kit/BlockingLayer.h"
+#include "kit/FacebookConnectPopup.h"
+#include "login/LoginHandler.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "score/ScoreLayer.h"
+#include "support/LocalizationManager.h"
+#include "support/SoundManager.h"
+
+namespace {
+constexpr int kUploadOwner = 0;
+
+std::string screenshotPath() { return eng::FileUtils::shared().getWritablePath() + "/" + ScoreLayer::kScreenshotName; }
+}  // namespace
+
+void ScoreLayer::shareButtonPressed() {
+    SoundManager::sharedSoundManager()->playNewGameButtonPressed("facebook");
+    if (FacebookManager::sharedFacebookManager()->isLoggedIn()) return shareOnFacebook();
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    eng::Ref<FacebookConnectPopup> popup = FacebookConnectPopup::getFacebookConnectPopupFromUIFile();
+    if (!scene || !popup) return;
+    popup->setLoginSuccessCallback(this, &ScoreLayer::shareOnFacebook);
+    popup->setFbDelegate(this);
+    scene->addChild(popup, kPopupZ);
+}
+
+void ScoreLayer::shareOnFacebook() {
+    const eng::Size size = eng::Director::shared().getWinSize();
+    auto picture = eng::RenderTexture::create(static_cast<int>(std::lround(size.width)),
+                                              static_cast<int>(std::lround(size.height)));
+    if (!picture) return;
+    picture->beginWithClear({0, 0, 0, 255});
+    picture->visitNode(this);
+    if (!picture->end() || !picture->saveToFile(screenshotPath())) return eng::log("Problem saving captured Image");
+    sharePhoto();
+}
+
+void ScoreLayer::sharePhoto() {
+    BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("uploading"),
+                                            nullptr, kUploadOwner);
+    FacebookManager::sharedFacebookManager()->setDelegate(this);
+    FacebookManager::sharedFacebookManager()->publishPhoto(screenshotPath());
+}
+
+void ScoreLayer::fbLoginUnSuccessfull() { BlockingLayer::removeBlockingLayer(kUploadOwner); }
+
+void ScoreLayer::fbLoginSuccessfull() {
+    BlockingLayer::removeBlockingLayer(kUploadOwner);
+    SocialAccountLink::Options options;
+    options.logoutWhenUnreachable = false;
+    m_accountLink = SocialAccountLink::create(this, options, {this, &ScoreLayer::accountChecked});
+    m_accountLink->verifyLoggedInAccount();
+}
+
+void ScoreLayer::accountChecked(SocialAccountLink::Outcome outcome) {
+    m_accountLink = nullptr;
+    if (outcome != SocialAccountLink::Outcome::Accepted) return;
+    // A new account that no other player owns is remembered for the rest of the run.
+    const std::optional<std::string> socialId = FacebookManager::sharedFacebookManager()->getFbid();
+    const User* user = GameManager::sharedManager()->getUser();
+    const eng::String* mine = user ? user->getUserFBID() : nullptr;
+    if (socialId && mine && mine->value() != *socialId)
+        LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(*socialId));
+    sharePhoto();
+}
