@@ -68,7 +68,7 @@ public:
     Scheduler& scheduler() { return m_scheduler; }
     ActionManager& actionManager() { return m_actions; }
     TouchDispatcher& touchDispatcher() { return m_touches; }
-    KeypadDispatcher& keypadDispatcher() { return m_keypad; }
+    KeypadDispatcher& keypadDispatcher() { return m_keypadMenu; }
 
 private:
     Director();
@@ -81,7 +81,7 @@ private:
     Scheduler m_scheduler;
     ActionManager m_actions;
     TouchDispatcher m_touches;
-    KeypadDispatcher m_keypad;
+    KeypadDispatcher m_keypadMenu;
     Ref<Object> m_ticker;
 
     Ref<Scene> m_runningScene;

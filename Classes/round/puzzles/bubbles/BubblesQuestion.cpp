@@ -68,7 +68,7 @@ BubblesQuestion BubblesQuestion::generate(int bubbleLevel, bool ascending, Puzzl
     return question;
 }
 
-std::optional<int> BubblesQuestion::valueOf(std::string_view text) {
+std::optional<int> BubblesQuestion::getNumberOfString(std::string_view text) {
     for (int i = 0; i < 9; ++i)
         if (text == kWords[i]) return i + 1;
     return RecordFields::integerText(text);
@@ -80,7 +80,7 @@ std::optional<BubblesQuestion> BubblesQuestion::fromRecord(const Json::Value& re
     if (!numbers) return std::nullopt;
     std::vector<int> values;
     for (const std::string& text : *numbers) {
-        const std::optional<int> value = valueOf(text);
+        const std::optional<int> value = getNumberOfString(text);
         if (!value || *value == 0 || std::abs(*value) > 100 || isBarred(*value)) return std::nullopt;
         values.push_back(*value);
     }
@@ -104,8 +104,8 @@ Json::Value BubblesQuestion::toRecord() const {
 std::vector<std::string> BubblesQuestion::tapOrder(bool ascendingOrder) const {
     std::vector<std::string> order = numbers;
     std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
-        const int va = valueOf(a).value_or(0);
-        const int vb = valueOf(b).value_or(0);
+        const int va = getNumberOfString(a).value_or(0);
+        const int vb = getNumberOfString(b).value_or(0);
         return ascendingOrder ? va < vb : va > vb;
     });
     return order;

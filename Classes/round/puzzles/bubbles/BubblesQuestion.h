@@ -26,7 +26,7 @@ struct BubblesQuestion {
     Json::Value toRecord() const;
 
     /// The value of a text: "one" to "nine", or a decimal text as the game writes it; none for anything else.
-    static std::optional<int> valueOf(std::string_view text);
+    static std::optional<int> getNumberOfString(std::string_view text);
     /// Numbers never shown, as they read the same upside down on a spinning bubble.
     static bool isBarred(int value);
 

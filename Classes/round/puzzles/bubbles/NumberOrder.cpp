@@ -67,7 +67,7 @@ void NumberOrder::clearBubbles() {
     m_gameLayer->stopAllActions();
     m_gameLayer->removeAllChildren();
     m_bubbles.clear();
-    m_ordered.clear();
+    m_orderedBubbles.clear();
     m_tappedNumbers.clear();
 }
 
@@ -97,7 +97,7 @@ void NumberOrder::showQuestion() {
         const auto& colour = kColours[random().below(5)];
         Bubble b;
         b.text = text;
-        b.value = BubblesQuestion::valueOf(text).value_or(0);
+        b.value = BubblesQuestion::getNumberOfString(text).value_or(0);
         b.image = eng::Sprite::create(colour.image);
         const eng::Size size = b.image->getContentSize();
         b.node = eng::Sprite::create();
@@ -116,7 +116,7 @@ void NumberOrder::showQuestion() {
         m_gameLayer->addChild(b.node.get());
         m_bubbles.push_back(std::move(b));
     }
-    m_ordered = m_question.tapOrder(true);
+    m_orderedBubbles = m_question.tapOrder(true);
     positionNumbers();
     runAnimations();
     setPowerUps(true);
@@ -135,8 +135,8 @@ void NumberOrder::showAscendingLabel() {
 }
 
 std::optional<size_t> NumberOrder::expected() const {
-    if (m_ordered.empty()) return std::nullopt;
-    const std::string& text = m_isAscending ? m_ordered.front() : m_ordered.back();
+    if (m_orderedBubbles.empty()) return std::nullopt;
+    const std::string& text = m_isAscending ? m_orderedBubbles.front() : m_orderedBubbles.back();
     for (size_t i = 0; i < m_bubbles.size(); ++i)
         if (m_bubbles[i].text == text) return i;
     return std::nullopt;
@@ -172,7 +172,7 @@ void NumberOrder::handleCircleTouch(size_t index) {
     SoundManager::sharedSoundManager()->playSelectedSound(2, static_cast<int>(m_tappedNumbers.size()), 5);
     if (next != index) {
         eng::log("Incorrect!!");
-        m_ordered.clear();
+        m_orderedBubbles.clear();
         wrongAnswer();
         return endQuestion(false);
     }
@@ -192,8 +192,8 @@ void NumberOrder::handleCircleTouch(size_t index) {
     splash->runAction(eng::Sequence::create(eng::DelayTime::create(0.12f), eng::MoveBy::create(0.21f, {0, -50})).get());
     b.label->runAction(eng::FadeOut::create(0.12f).get());
     b.image->runAction(eng::FadeOut::create(0.3f).get());
-    m_ordered.erase(std::find(m_ordered.begin(), m_ordered.end(), b.text));
-    if (!m_ordered.empty()) {
+    m_orderedBubbles.erase(std::find(m_orderedBubbles.begin(), m_orderedBubbles.end(), b.text));
+    if (!m_orderedBubbles.empty()) {
         showHiddenFirst();
         return setPowerUps(true);
     }

@@ -72,8 +72,8 @@ private:
     std::optional<size_t> expected() const;
 
     BubblesQuestion m_question;
-    std::vector<Bubble> m_bubbles;       // in the question's order, which is the layer's child order
-    std::vector<std::string> m_ordered;  // texts not yet popped, by value ascending
+    std::vector<Bubble> m_bubbles;              // in the question's order, which is the layer's child order
+    std::vector<std::string> m_orderedBubbles;  // texts not yet popped, by value ascending
     std::vector<std::string> m_tappedNumbers;
     bool m_isAscending = true;
     float m_topBand = 0, m_bottomBand = 0;  // points kept free at the top and bottom

@@ -16,7 +16,7 @@ std::optional<std::vector<std::string>> tapsOf(const eng::Dictionary* answer) {
     auto taps = RecordFields::texts(RecordFields::member(PuzzleRecords::toJson(answer), "sequence"), 1, kMostTaps);
     if (!taps) return std::nullopt;
     for (const std::string& tap : *taps)
-        if (!BubblesQuestion::valueOf(tap)) return std::nullopt;
+        if (!BubblesQuestion::getNumberOfString(tap)) return std::nullopt;
     return taps;
 }
 }  // namespace
@@ -96,7 +96,7 @@ void NumberOrderReviewWindow::setAnswers(const eng::Dictionary*, const eng::Dict
             auto bubble = bubbleFor(tap);
             bubble->setScale(row.scale);
             bubble->setPosition(x + row.scale * bubbleSize.width / 2, bubbleSize.height);
-            bubble->setTag(BubblesQuestion::valueOf(tap).value_or(0));
+            bubble->setTag(BubblesQuestion::getNumberOfString(tap).value_or(0));
             layer->addChild(bubble);
             last = bubble.get();
             x += row.scale * bubbleSize.width;

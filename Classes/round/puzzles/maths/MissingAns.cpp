@@ -24,7 +24,7 @@ eng::Ref<MissingAns> MissingAns::node() {
 
 void MissingAns::showQuestion() {
     m_gameLayer->removeAllChildrenWithCleanup(true);
-    m_keypad = nullptr;
+    m_keypadMenu = nullptr;
     m_typed.clear();
     const std::optional<MissingAnswerQuestion> q = PuzzleRecords::read<MissingAnswerQuestion>(m_questionData.get());
     if (!q) return;
@@ -65,7 +65,7 @@ void MissingAns::showQuestion() {
 }
 
 void MissingAns::showKeypad() {
-    m_keypad = eng::Menu::create();
+    m_keypadMenu = eng::Menu::create();
     const eng::MenuItem::Callback press(this, &MissingAns::buttonHandler);
     auto digit = [&](int n) {
         auto key = eng::MenuItemSprite::create(picture("zx_ingame_math_button.png").get(),
@@ -74,23 +74,22 @@ void MissingAns::showKeypad() {
         auto label = eng::LabelBMFont::create(std::to_string(n), "zx-button-font.fnt");
         label->setPosition({key->getContentSize().width / 2, key->getContentSize().height / 2});
         key->addChild(label.get(), 1);
-        m_keypad->addChild(key.get());
+        m_keypadMenu->addChild(key.get());
     };
-    auto image = [&](const char* base, int tag) {
-        const std::string name(base);
-        auto key = eng::MenuItemImage::create(name + ".png", name + "-p.png", press);
+    auto image = [&](const char* normal, const char* pressed, int tag) {
+        auto key = eng::MenuItemImage::create(normal, pressed, press);
         key->setTag(tag);
-        m_keypad->addChild(key.get());
+        m_keypadMenu->addChild(key.get());
     };
     for (int n = 1; n <= 9; ++n)
         digit(n);
-    image("zx_ingame_math_clear", kClearTag);
+    image("zx_ingame_math_clear.png", "zx_ingame_math_clear-p.png", kClearTag);
     digit(0);
-    image("zx_ingame_math_back", kBackspaceTag);
-    m_keypad->setContentSize({250, 100});
-    m_keypad->setPosition({320, 430});
-    m_keypad->alignItemsInColumns({3, 3, 3, 3});
-    m_gameLayer->addChild(m_keypad.get());
+    image("zx_ingame_math_back.png", "zx_ingame_math_back-p.png", kBackspaceTag);
+    m_keypadMenu->setContentSize({250, 100});
+    m_keypadMenu->setPosition({320, 430});
+    m_keypadMenu->alignItemsInColumns({3, 3, 3, 3});
+    m_gameLayer->addChild(m_keypadMenu.get());
 }
 
 void MissingAns::buttonHandler(eng::Object* sender) {
@@ -137,10 +136,10 @@ void MissingAns::showHintPowerUp() {
 }
 
 void MissingAns::highlightNextDigit() {
-    if (m_hintDigitIndex >= m_hintDigits.size() || !m_keypad) return;
+    if (m_hintDigitIndex >= m_hintDigits.size() || !m_keypadMenu) return;
     const char digit = m_hintDigits[m_hintDigitIndex++];
     if (digit < '0' || digit > '9') return;
-    auto* key = m_keypad->getChildByTag<eng::Node>(kDigitTag + (digit - '0'));
+    auto* key = m_keypadMenu->getChildByTag<eng::Node>(kDigitTag + (digit - '0'));
     if (!key) return;
     key->runAction(
         eng::Sequence::create(eng::TintTo::create(0.25f, 0, 0, 0), eng::TintTo::create(0.25f, 255, 255, 255),

@@ -21,7 +21,7 @@ public:
     void highlightNextDigit();
     void backBtnPressed(eng::Object*) { goBack(); }
     const std::string& typed() const { return m_typed; }
-    eng::Menu* keypad() const { return m_keypad.get(); }
+    eng::Menu* keypad() const { return m_keypadMenu.get(); }
 
 protected:
     MissingAns() : MathCategory(7) {}
@@ -35,7 +35,7 @@ protected:
     void showKeypad();
 
 private:
-    eng::Ref<eng::Menu> m_keypad;
+    eng::Ref<eng::Menu> m_keypadMenu;
     eng::Ref<eng::LabelBMFont> m_answerLabel;
     eng::Ref<eng::Node> m_cursor;
     std::string m_typed;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kCells = PathQuestion::kSide * PathQuestion::kSide;
 
 /// The neighbour of a cell in one of the eight directions; -1 off the grid.
-int neighbour(int cell, int direction) {
+int getNextPointFromPoint(int cell, int direction) {
     static constexpr int kDx[] = {0, 0, -1, 1, -1, 1, -1, 1};
     static constexpr int kDy[] = {-1, 1, 0, 0, -1, 1, 1, -1};
     const int x = cell / PathQuestion::kSide + kDx[direction];
@@ -22,8 +22,8 @@ int neighbour(int cell, int direction) {
 
 /// Extends the walk from cell to the given length; the cells are appended as the search unwinds, so the deepest
 /// cell comes first and the start cell last.
-bool extend(int cell, int depth, int length, std::array<bool, kCells>& visited, std::vector<int>& path,
-            PuzzleRandom random) {
+bool generatePathFromPoint(int cell, int depth, int length, std::array<bool, kCells>& visited, std::vector<int>& path,
+                           PuzzleRandom random) {
     visited[static_cast<size_t>(cell)] = true;
     if (depth >= length) {
         path.push_back(cell);
@@ -32,9 +32,9 @@ bool extend(int cell, int depth, int length, std::array<bool, kCells>& visited, 
     std::vector<int> candidates{0, 1, 2, 3, 4, 5, 6, 7};
     while (!candidates.empty()) {
         const auto index = static_cast<size_t>(random.below(static_cast<int>(candidates.size())));
-        const int next = neighbour(cell, candidates[index]);
+        const int next = getNextPointFromPoint(cell, candidates[index]);
         if (next >= 0 && !visited[static_cast<size_t>(next)] &&
-            extend(next, depth + 1, length, visited, path, random)) {
+            generatePathFromPoint(next, depth + 1, length, visited, path, random)) {
             path.push_back(cell);
             return true;
         }
@@ -46,7 +46,7 @@ bool extend(int cell, int depth, int length, std::array<bool, kCells>& visited, 
 
 }  // namespace
 
-int PathQuestion::lengthForCounter(int counter) {
+int PathQuestion::getGridComplexityCount(int counter) {
     if (counter < 3) return 5;
     return std::min(kLongest, 6 + (counter - 3) / 4);
 }
@@ -59,7 +59,7 @@ PathQuestion PathQuestion::generate(int length, PuzzleRandom random) {
     PathQuestion question;
     question.cells.reserve(static_cast<size_t>(length));
     // On a 4 x 4 grid with diagonal steps a walk of up to 10 cells exists from every start.
-    extend(x * kSide + y, 1, length, visited, question.cells, random);
+    generatePathFromPoint(x * kSide + y, 1, length, visited, question.cells, random);
     return question;
 }
 

@@ -18,7 +18,7 @@ struct PathQuestion {
     std::vector<int> cells;  // distinct cells of the 4 x 4 grid, in tracing order
 
     /// The path length for a complexity counter: 5 cells below 3, one more for every four counts, 10 from 19 on.
-    static int lengthForCounter(int counter);
+    static int getGridComplexityCount(int counter);
     /// A walk of length cells (held within 5-10), found by a randomised backtracking search.
     static PathQuestion generate(int length, PuzzleRandom random);
     /// None when the record is not a playable path: it may come from another player's device.

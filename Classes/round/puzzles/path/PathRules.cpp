@@ -4,7 +4,7 @@
 #include "round/puzzles/path/PathQuestion.h"
 
 Json::Value PathRules::generate(const RoundProgress& progress, PuzzleRandom random) {
-    return PathQuestion::generate(PathQuestion::lengthForCounter(progress.complexityCounter), random).toRecord();
+    return PathQuestion::generate(PathQuestion::getGridComplexityCount(progress.complexityCounter), random).toRecord();
 }
 
 std::optional<Json::Value> PathRules::accept(const Json::Value& question) {

@@ -4,9 +4,9 @@
 #include "round/puzzles/weights/WeightQuestion.h"
 
 Json::Value WeightRules::generate(const RoundProgress& progress, PuzzleRandom random) {
-    if (!m_factory || m_factory->level() != progress.scoreLevel)
-        m_factory.emplace(ScaleFactory::getAllWeightObjects(), progress.scoreLevel);
-    return WeightQuestion::generate(*m_factory, WeightQuestion::complexityForCounter(progress.complexityCounter),
+    if (!m_scaleFactory || m_scaleFactory->level() != progress.scoreLevel)
+        m_scaleFactory.emplace(ScaleFactory::getAllWeightObjects(), progress.scoreLevel);
+    return WeightQuestion::generate(*m_scaleFactory, WeightQuestion::complexityForCounter(progress.complexityCounter),
                                     random)
         .toRecord();
 }

@@ -25,5 +25,5 @@ public:
     void resume(RoundProgress& progress) const override;
 
 private:
-    std::optional<ScaleFactory> m_factory;
+    std::optional<ScaleFactory> m_scaleFactory;
 };

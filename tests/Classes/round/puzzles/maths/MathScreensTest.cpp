@@ -164,6 +164,28 @@ TEST_F(MathScreensTest, TheAnswerOptionsRecordTheChosenTextAndTheHintLeavesOneWr
     EXPECT_EQ(round->score(), 0);
     frames(0.3f);
     shot("maths-options-wrong");
+
+    // Saved while the cross still shows: the judged question is neither asked nor scored again.
+    ASSERT_TRUE(round->isShowingVerdict());
+    const unsigned short asked = round->questionNo();
+    MissingAnswerOption* resumed = resumedFrom(round, &WindowManager::resumeMissingAnsOpWindow);
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->questionNo(), asked + 1);
+    EXPECT_EQ(resumed->score(), 0);
+    EXPECT_EQ(answerText(*resumed, "selectedOption"), "");
+    closePauseMenu(*resumed);
+    frames(0.5f);
+    const std::string answer = questionText(*resumed, "answer");
+    for (int tag = 0; tag < 4; ++tag) {
+        auto* label = resumed->optionsMenu()->getChildByTag<eng::MenuItem>(tag)->getChildByTag<eng::Label>(
+            ChoiceScreen::kLabelTag);
+        if (label && label->getString() == answer) {
+            tapItem(resumed->optionsMenu(), tag);
+            break;
+        }
+    }
+    EXPECT_EQ(answerText(*resumed, "correct"), "1");
+    EXPECT_EQ(resumed->score(), 10);
 }
 
 }  // namespace

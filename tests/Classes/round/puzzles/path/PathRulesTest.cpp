@@ -100,10 +100,10 @@ TEST(PathRulesTest, LevelsFollowTheCounterAndFallAtTheThirdMissOfARun) {
     // The level changes after the points: the second right answer still earns 30; the third question is longer.
     const RoundProgress two = play(rules, at(1), "rr");
     EXPECT_EQ(two.score, 60);
-    EXPECT_EQ(PathQuestion::lengthForCounter(two.complexityCounter), 6);
+    EXPECT_EQ(PathQuestion::getGridComplexityCount(two.complexityCounter), 6);
     EXPECT_EQ(play(rules, two, "r").score, 60 + 60 + RoundProgress::streakBonus(3));
 
     const int lengths[][2] = {{1, 5}, {2, 5}, {3, 6}, {6, 6}, {7, 7}, {11, 8}, {15, 9}, {18, 9}, {19, 10}, {40, 10}};
     for (const auto& [counter, length] : lengths)
-        EXPECT_EQ(PathQuestion::lengthForCounter(counter), length) << counter;
+        EXPECT_EQ(PathQuestion::getGridComplexityCount(counter), length) << counter;
 }
