@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
-#include "support/LocalizationManager.h"
 
 namespace journey {
 
@@ -45,61 +44,6 @@ Journey::~Journey() {
     eng::UserDefault::purgeShared();
     eng::setLogSink(nullptr);
     eng::setLogQuiet(false);
-}
-
-std::vector<Json::Value> Journey::find(const std::function<bool(const Json::Value&)>& match) const {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!node["visible"].asBool()) return;
-        if (match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(tree());
-    return found;
-}
-
-std::optional<Json::Value> Journey::findText(const std::string& key) const { return findShown(text(key)); }
-
-std::optional<Json::Value> Journey::findShown(const std::string& shown) const {
-    auto found =
-        find([&](const Json::Value& node) { return node.isMember("text") && node["text"].asString() == shown; });
-    if (found.empty()) return std::nullopt;
-    return found.back();  // the front-most of equals
-}
-
-std::vector<Json::Value> Journey::findClass(const std::string& className) const {
-    return find([&](const Json::Value& node) { return node["class"].asString() == className; });
-}
-
-bool Journey::tapNode(const std::optional<Json::Value>& node) {
-    if (!node) return false;
-    const Json::Value& box = (*node)["box"];
-    m_driver->tap(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
-    return true;
-}
-
-bool Journey::passIntro() {
-    if (!showsClass("IntroWindow")) return false;
-    tapText("lets_start");
-    wait(1);
-    return true;
-}
-
-void Journey::typeInto(const Json::Value& box, const std::string& text) {
-    tapNode(box);
-    m_driver->run("type " + text);
-}
-
-void Journey::shot(const std::string& name) {
-    const char* folder = std::getenv("DEXAMORA_JOURNEY_SHOTS");
-    if (!folder || !*folder) return;
-    fs::create_directories(folder);
-    m_driver->run("shot " + (fs::path(folder) / (name + ".png")).string());
-}
-
-std::string Journey::text(const std::string& key) {
-    return LocalizationManager::getInstance()->getLocalizedString(key);
 }
 
 }  // namespace journey
