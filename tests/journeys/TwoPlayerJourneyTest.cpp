@@ -322,6 +322,7 @@ TEST_F(TwoPlayerJourneyTest, TwoProcessesPlayAWholeMatchByTapsFromInvitationToRe
 
     // The first player finds the match among the finished games: the same scores, the other side of the result.
     pullToRefresh(a);
+    a.shot("two-player-finished-list");
     ASSERT_NO_FATAL_FAILURE(openRow(a, "GameOverCell", bNick));
     a.wait(5);
     seen = readScores(a);
