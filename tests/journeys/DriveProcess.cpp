@@ -127,13 +127,15 @@ DriveProcess::~DriveProcess() {
     if (m_process.writeLine("quit")) m_process.readLine(10);
 }
 
-Json::Value DriveProcess::command(const std::string& line) {
+Json::Value DriveProcess::ask(const std::string& line) const {
     if (!m_process.writeLine(line)) return Json::Value{Json::objectValue};
     const Json::Value answer = eng::json::parseOrNull(m_process.readLine(kAnswerSeconds));
     return answer.isObject() ? answer : Json::Value{Json::objectValue};
 }
 
-Json::Value DriveProcess::tree() const { return const_cast<DriveProcess*>(this)->command("tree")["root"]; }
+Json::Value DriveProcess::command(const std::string& line) { return ask(line); }
+
+Json::Value DriveProcess::tree() const { return ask("tree")["root"]; }
 
 void DriveProcess::wait(double seconds) { command("wait " + std::to_string(seconds)); }
 

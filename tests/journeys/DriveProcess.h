@@ -34,7 +34,7 @@ private:
     std::string m_buffer;
 };
 
-/// The program beside this test's build, or empty when it is not there.
+/// The program of that name beside the running test program; empty when it is not there.
 std::string builtProgram(const std::string& name);
 
 /// The game under the driver in its own process, with its own data folder and the given server.
@@ -55,6 +55,8 @@ public:
 
 private:
     void touch(const char* kind, float x, float y);
+    /// Asking for the tree changes nothing in the game, so the pipe is used from const members too.
+    Json::Value ask(const std::string& line) const;
 
     mutable ChildProcess m_process;
 };

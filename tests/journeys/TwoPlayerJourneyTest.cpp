@@ -109,24 +109,44 @@ void challengeByName(Screen& game, const std::string& nick) {
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
 }
 
-/// Pulls the menu's list down past the refresh mark and lets go.
+/// Pulls the menu's list down past the refresh mark and lets go; a list scrolled down is first dragged to its top.
 void pullToRefresh(Screen& game) {
-    const float x = 320, y = 600;
-    game.down(x, y);
-    for (int step = 1; step <= 10; ++step) {
-        game.move(x, y - 15.0f * step);  // origin bottom left: down the screen
-        game.wait(1 / 60.0);
+    bool armed = false;
+    for (int drag = 0; drag < 6 && !armed; ++drag) {
+        const float x = 320, y = 700;
+        game.down(x, y);
+        for (int step = 1; step <= 10 && !armed; ++step) {
+            game.move(x, y - 30.0f * step);  // origin bottom left: down the screen
+            game.wait(1 / 60.0);
+            armed = step >= 5 && game.showsText("release_to_refresh");
+        }
+        game.up(x, y - 300);
+        game.wait(armed ? 3 : 1);
     }
-    EXPECT_TRUE(game.showsText("release_to_refresh"));
-    game.up(x, y - 150);
-    game.wait(3);
+    EXPECT_TRUE(armed) << "the pulled list offers to refresh";
 }
 
-/// Taps the row of the opponent in the list of that row class, and waits for the score screen.
+/// The opponent's row in the list of that row class, well inside the menu's view. The lists build only the rows in
+/// view, so the player drags the menu up, one drag at a time, until the row shows.
+std::optional<Json::Value> findRow(Screen& game, const std::string& rowClass, const std::string& opponent) {
+    for (int drag = 0; drag <= 8; ++drag) {
+        for (const auto& cell : game.findClass(rowClass))
+            if (holdsText(cell, opponent) && centreY(cell) > 40) return cell;
+        const float x = 320, y = 200;
+        game.down(x, y);
+        for (int step = 1; step <= 10; ++step) {
+            game.move(x, y + 25.0f * step);  // up the screen: the content below comes into view
+            game.wait(1 / 60.0);
+        }
+        game.up(x, y + 250);
+        game.wait(1);
+    }
+    return std::nullopt;
+}
+
+/// Taps the opponent's row in the list of that row class, and waits for the score screen.
 void openRow(Screen& game, const std::string& rowClass, const std::string& opponent) {
-    std::optional<Json::Value> row;
-    for (const auto& cell : game.findClass(rowClass))
-        if (holdsText(cell, opponent)) row = cell;
+    const auto row = findRow(game, rowClass, opponent);
     ASSERT_TRUE(row) << "the match waits in a " << rowClass;
     game.tapNode(row);
     game.wait(2);
@@ -284,7 +304,7 @@ TEST_F(TwoPlayerJourneyTest, TwoProcessesPlayAWholeMatchByTapsFromInvitationToRe
     ASSERT_TRUE(b.tapNode(b.findShown("Finish")));
     b.wait(2);
     ASSERT_TRUE(b.showsClass("MainMenuLayer"));
-    EXPECT_FALSE(b.findClass("TheirTurnCell").empty()) << "the match waits for the first player";
+    EXPECT_TRUE(findRow(b, "TheirTurnCell", aNick)) << "the match waits for the first player";
 
     // Turns 3 and 4 from the first player's refreshed list: the opponent's round 2 is hidden until answered; the
     // game chooses the category of round 3 itself.
