@@ -112,6 +112,32 @@ void GameListCell::showOpponentCountry(const eng::String* country) {
     if (m_countryFlagOverlay) m_countryFlagOverlay->setVisible(true);
 }
 
+void GameListCell::setIconLoader(Picture whose) {
+    if (m_avatar) m_avatar->removeFromParentAndCleanup(true);
+    m_avatar = nullptr;
+    eng::Node* parent = m_dpFrameSp ? m_dpFrameSp->getParent() : nullptr;
+    if (!parent || !m_game) return;
+    const eng::Size frame = m_dpFrameSp->getContentSize();
+    m_avatar = IconLoader::create({10, 0, 0, 0}, frame.width - 4, frame.height - 4);
+    if (!m_avatar) return;
+    m_avatar->setPosition(m_dpFrameSp->getPosition() - eng::Vec2{frame.width / 2, frame.height / 2} + eng::Vec2{2, 2});
+    // The frame is an opaque tile: the picture lies on it.
+    parent->addChild(m_avatar, m_dpFrameSp->getZOrder() + 1);
+    auto text = [](const eng::String* value) { return value ? value->value() : std::string(); };
+    if (whose == Picture::Mine) {
+        const User* user = GameManager::sharedManager()->getUser();
+        if (!user) return m_avatar->loadPlayerPicture({}, false, {}, true);
+        return m_avatar->loadPlayerPicture(text(user->getUserFBID()), user->getUseFBPic(),
+                                           text(user->getCurrentAvatarID()), true);
+    }
+    const bool initiater = whose == Picture::Initiater || !m_game->amIInitiater();
+    if (initiater)
+        return m_avatar->loadPlayerPicture(text(m_game->getInitiaterFBID()), m_game->getUserInitiaterFbPic(),
+                                           text(m_game->getInitiaterAvatarId()), true);
+    m_avatar->loadPlayerPicture(text(m_game->getInvitedFBID()), m_game->getUserInvitedFbPic(),
+                                text(m_game->getInvitedAvatarId()), true);
+}
+
 void GameListCell::cellTouchBegin() {
     if (m_friendNameLabel) m_friendNameLabel->setColor(kTouchedName);
     if (!m_arrow) return;

@@ -8,6 +8,7 @@
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/TableViewCell.h"
 #include "model/Game.h"
+#include "store/IconLoader.h"
 
 namespace eng {
 class NodeLoaderLibrary;
@@ -31,6 +32,14 @@ public:
     /// Shows the flag of the country code when the opponent shows it and its picture exists.
     void showOpponentCountry(const eng::String* country);
     void showOpponentCountry();
+
+    /// Whose picture a row shows: the opponent's; the signed-in player's own (a single-player match); or the
+    /// initiater's, unless the player is the initiater of a match against someone.
+    enum class Picture { Opponent, Mine, Initiater };
+    /// Replaces the row's avatar picture, 2 points inside the frame and drawn over it.
+    void setIconLoader(Picture whose);
+    IconLoader* getAvatar() const { return m_avatar.get(); }
+    eng::Sprite* getAvatarFrame() const { return m_dpFrameSp.get(); }
 
     virtual void cellTouchBegin();
     virtual void cellTouchEnd();
@@ -56,5 +65,6 @@ protected:
         m_arrow, m_countryFlag, m_countryFlagOverlay;
     eng::Ref<eng::LabelTTF> m_friendNameLabel, m_timeLabel, m_roundLabel;
     eng::Ref<Game> m_game;
+    eng::Ref<IconLoader> m_avatar;
     eng::Weak<eng::TableView> m_table;
 };

@@ -1,4 +1,5 @@
 #include "hub/GameListTable.h"
+#include <algorithm>
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
@@ -26,16 +27,42 @@ bool GameListTable::initWithGames(const eng::Rect& rect, eng::Array* games) {
     m_games = games ? eng::Ref<eng::Array>(games) : eng::Array::create();
     if (m_games->empty()) return true;
     GameListRules::sortNewestFirst(*m_games);
-    m_tableView = FriendListTableView::create(this, rect.size);
+    // The rows are built once the list is on screen, and only those in sight: a long list costs what a short one does.
+    m_tableView = FriendListTableView::create(nullptr, rect.size);
     if (!m_tableView) return true;
     m_tableView->setVerticalFillOrder(eng::TableFillOrder::TopDown);
     m_tableView->setDelegate(this);
+    m_tableView->setSightBand(std::pair{0.0f, 0.0f});
+    m_tableView->setDataSource(this);
+    m_tableView->reloadData();
     m_tableView->setPosition(0, 0);
     addChild(m_tableView);
     return true;
 }
 
 eng::TableView* GameListTable::getTableView() const { return m_tableView.get(); }
+
+void GameListTable::onEnter() {
+    eng::Layer::onEnter();
+    updateSight();
+}
+
+void GameListTable::updateSight() {
+    if (!m_tableView) return;
+    eng::ScrollView* outer = nullptr;
+    for (eng::Node* node = getParent(); node && !outer; node = node->getParent())
+        outer = dynamic_cast<eng::ScrollView*>(node);
+    if (!outer) return m_tableView->setSightBand(std::nullopt);
+    const eng::Size view = outer->getViewSize();
+    const eng::Vec2 low = m_tableView->convertToNodeSpace(outer->convertToWorldSpace({0, 0}));
+    const eng::Vec2 high = m_tableView->convertToNodeSpace(outer->convertToWorldSpace({view.width, view.height}));
+    m_tableView->setSightBand(std::pair{std::min(low.y, high.y), std::max(low.y, high.y)});
+}
+
+void GameListTable::dropRowsOutOfSight(eng::TableView* table) {
+    while (table && table->dequeueCell()) {
+    }
+}
 
 bool GameListTable::loadGameFromPushNotification(std::string_view gameId) {
     if (gameId.empty()) return false;

@@ -25,6 +25,11 @@ public:
     void setTouchDragged(bool dragged) { m_touchDragged = dragged; }
     bool wasTouchDragged() const { return m_touchDragged; }
 
+    /// Builds the rows that the enclosing scroll view shows and lets go of the others; the owner calls it whenever
+    /// that view scrolls or changes size. Without an enclosing scroll view every row of the list is in sight.
+    void updateSight();
+    void onEnter() override;
+
     /// Opens a match as if its row were touched.
     virtual void loadGame(Game* game) = 0;
     /// Opens the first match known to the server with that id; false when the list holds none.
@@ -51,6 +56,8 @@ protected:
     /// Moves the fetched copy into the model's lists in place of the stale one.
     void replaceStaleCopy(Game* fresh, bool bothLists);
     void logCellClicked(std::string_view cellType) const;
+    /// Rows are built anew for every request: the rows that went out of sight are not kept for reuse.
+    static void dropRowsOutOfSight(eng::TableView* table);
     static void showUnreachableAlert();
 
     eng::Ref<eng::Array> m_games;

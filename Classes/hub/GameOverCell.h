@@ -9,6 +9,7 @@ public:
     static eng::Ref<GameOverCell> create();
     static eng::Ref<GameOverCell> getGameOverCellFromUIFile();
     void setCellContent(Game* game, int position, eng::TableView* table);
+    void onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) override;
 
 protected:
     GameOverCell() = default;

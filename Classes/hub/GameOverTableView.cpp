@@ -12,6 +12,7 @@ eng::Ref<GameOverTableView> GameOverTableView::create(const eng::Rect& rect, eng
 }
 
 eng::Ref<eng::TableViewCell> GameOverTableView::tableCellAtIndex(eng::TableView* table, int index) {
+    dropRowsOutOfSight(table);
     auto cell = GameOverCell::getGameOverCellFromUIFile();
     if (!cell) return nullptr;
     cell->setCellContent(m_games->at<Game>(static_cast<size_t>(index)),

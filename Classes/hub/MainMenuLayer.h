@@ -255,6 +255,8 @@ private:
     void addCostBadge(eng::MenuItem* button, int coinTag, int labelTag);
     /// The top of the content in view, without animation.
     void scrollToTop();
+    /// The lists build the rows that the scroll view shows, whenever it scrolls or changes size.
+    void updateListSight();
 
     void setUpCoinBar();
     void addCoinSprites(int n);

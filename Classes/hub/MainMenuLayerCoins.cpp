@@ -130,7 +130,9 @@ void MainMenuLayer::updateGiftNotificationLabel() {
 }
 
 void MainMenuLayer::scrollViewDidScroll(eng::ScrollView* view) {
-    if (!m_coinBarShadow || view != m_scrollView.get()) return;
+    if (view != m_scrollView.get()) return;
+    updateListSight();
+    if (!m_coinBarShadow) return;
     const float top = view->getViewSize().height - view->getContentSize().height;
     m_coinBarShadow->setVisible(view->getContentOffset().y > top + 20);
 }

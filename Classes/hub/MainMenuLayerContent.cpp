@@ -48,6 +48,14 @@ void MainMenuLayer::scrollToTop() {
     if (!m_scrollView) return;
     m_scrollView->setContentOffset({0, -(m_scrollView->getContentSize().height - m_scrollView->getViewSize().height)},
                                    false);
+    updateListSight();
+}
+
+void MainMenuLayer::updateListSight() {
+    for (GameListTable* list :
+         {static_cast<GameListTable*>(m_yourTurn.get()), static_cast<GameListTable*>(m_theirTurn.get()),
+          static_cast<GameListTable*>(m_finished.get())})
+        if (list) list->updateSight();
 }
 
 void MainMenuLayer::addShadows(eng::Node* container, float y, int rows) {

@@ -10,6 +10,7 @@ eng::Ref<TheirTurnTableView> TheirTurnTableView::create(const eng::Rect& rect, e
 }
 
 eng::Ref<eng::TableViewCell> TheirTurnTableView::tableCellAtIndex(eng::TableView* table, int index) {
+    dropRowsOutOfSight(table);
     auto cell = TheirTurnCell::getTheirTurnCellFromUIFile();
     if (!cell) return nullptr;
     cell->setCellContent(m_games->at<Game>(static_cast<size_t>(index)),

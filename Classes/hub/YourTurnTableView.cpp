@@ -28,6 +28,7 @@ eng::Ref<YourTurnTableView> YourTurnTableView::create(const eng::Rect& rect, eng
 }
 
 eng::Ref<eng::TableViewCell> YourTurnTableView::tableCellAtIndex(eng::TableView* table, int index) {
+    dropRowsOutOfSight(table);
     auto cell = PlayerTableViewCell::getPlayerTableViewCellFromUIFile();
     if (!cell) return nullptr;
     cell->setCellContent(m_games->at<Game>(static_cast<size_t>(index)),

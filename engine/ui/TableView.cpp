@@ -152,8 +152,15 @@ void TableView::layoutVisibleCells() {
         const Vec2 offset = getContentOffset();
         const Node* container = getContainer();
         const float scale = vertical() ? container->getScaleY() : container->getScaleX();
-        const float start = -(vertical() ? offset.y : offset.x) / (scale != 0 ? scale : 1);
-        const float length = (vertical() ? getViewSize().height : getViewSize().width) / (scale != 0 ? scale : 1);
+        const float unit = scale != 0 ? scale : 1;
+        const float view = vertical() ? getViewSize().height : getViewSize().width;
+        float low = 0, high = view;
+        if (m_sightBand) {
+            low = std::max(low, m_sightBand->first);
+            high = std::min(high, m_sightBand->second);
+        }
+        const float start = (-(vertical() ? offset.y : offset.x) + low) / unit;
+        const float length = std::max(0.0f, high - low) / unit;
         float from = start, to = start + length;
         if (vertical() && m_fillOrder == TableFillOrder::TopDown) {
             const float height = container->getContentSize().height;
@@ -164,7 +171,7 @@ void TableView::layoutVisibleCells() {
         first = static_cast<int>(std::upper_bound(begin, end, from) - begin) - 1;
         last = static_cast<int>(std::lower_bound(begin, end, to) - begin) - 1;
         first = std::max(first, 0);
-        if (to <= 0 || from >= m_positions[static_cast<size_t>(count)]) last = -1;
+        if (length <= 0 || to <= 0 || from >= m_positions[static_cast<size_t>(count)]) last = -1;
     }
     auto used = m_cellsUsed;
     for (auto& cell : used) {
@@ -189,6 +196,12 @@ void TableView::layoutVisibleCells() {
 }
 
 void TableView::offsetDidChange() { layoutVisibleCells(); }
+
+void TableView::setSightBand(std::optional<std::pair<float, float>> band) {
+    if (band == m_sightBand) return;
+    m_sightBand = band;
+    layoutVisibleCells();
+}
 
 void TableView::reloadData() {
     Ref<TableView> hold(this);

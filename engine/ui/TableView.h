@@ -7,6 +7,8 @@
 // or is cancelled, and "touched" (after "touch ended") when it lifts on the same cell within the view. Cells outside
 // the view take no taps.
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -66,6 +68,9 @@ public:
     /// A cell out of sight with that identifier, ready for reuse, or null.
     Ref<TableViewCell> dequeueCell(const std::string& identifier = {});
     int numberOfCells() const;
+    /// For a table that an outer scroll view shows only in part: rows are built only within this band of the view,
+    /// from and to along the table, in the view's units (bottom to top, or left to right). None: the whole view.
+    void setSightBand(std::optional<std::pair<float, float>> band);
     /// The cells in sight, in order of index.
     const std::vector<Ref<TableViewCell>>& cellsInSight() const { return m_cellsUsed; }
 
@@ -100,6 +105,7 @@ private:
     std::vector<Ref<TableViewCell>> m_cellsUsed;
     std::vector<Ref<TableViewCell>> m_cellsFreed;
     Ref<TableViewCell> m_touchedCell;
+    std::optional<std::pair<float, float>> m_sightBand;
     bool m_laying = false;
 };
 

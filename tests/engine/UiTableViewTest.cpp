@@ -1,4 +1,6 @@
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiTestSupport.h"
@@ -98,6 +100,24 @@ TEST_F(TableViewTest, BuildsOnlyTheCellsInSightFromTheTopAndReusesThem) {
     table->setContentOffset({0, 0});
     EXPECT_EQ(indexesInSight(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(table->cellAtIndex(1)->getPosition(), (Vec2{0, 100}));
+}
+
+TEST_F(TableViewTest, ASightBandLimitsTheCellsBuiltToThePartShownOutside) {
+    // The view holds rows 0 to 2 (view y 250 down to 0); the band is in view units, bottom to top.
+    struct Case {
+        std::optional<std::pair<float, float>> band;
+        std::vector<int> rows;
+    };
+    for (const Case& c : {Case{std::pair{0.0f, 0.0f}, {}}, Case{std::pair{140.0f, 240.0f}, {0, 1}},
+                          Case{std::pair{-500.0f, 60.0f}, {1, 2}}, Case{std::pair{300.0f, 900.0f}, {}},
+                          Case{std::nullopt, {0, 1, 2}}}) {
+        table->setSightBand(c.band);
+        EXPECT_EQ(indexesInSight(), c.rows) << (c.band ? c.band->first : -1);
+    }
+    // The band moves with the view's own scrolling.
+    table->setSightBand(std::pair{0.0f, 90.0f});
+    table->setContentOffset({0, -1750 + 450});
+    EXPECT_EQ(indexesInSight(), (std::vector<int>{6}));
 }
 
 TEST_F(TableViewTest, TapReportsBeganEndedThenTouchedOnTheSameCell) {

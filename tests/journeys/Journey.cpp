@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
-#include "support/LocalizationManager.h"
 
 namespace journey {
 
@@ -45,112 +44,6 @@ Journey::~Journey() {
     eng::UserDefault::purgeShared();
     eng::setLogSink(nullptr);
     eng::setLogQuiet(false);
-}
-
-std::vector<Json::Value> Journey::find(const std::function<bool(const Json::Value&)>& match) const {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!node["visible"].asBool()) return;
-        if (match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(tree());
-    return found;
-}
-
-std::optional<Json::Value> Journey::findText(const std::string& key) const { return findShown(text(key)); }
-
-std::optional<Json::Value> Journey::findShown(const std::string& shown) const {
-    auto found =
-        find([&](const Json::Value& node) { return node.isMember("text") && node["text"].asString() == shown; });
-    if (found.empty()) return std::nullopt;
-    return found.back();  // the front-most of equals
-}
-
-std::vector<Json::Value> Journey::findClass(const std::string& className) const {
-    return find([&](const Json::Value& node) { return node["class"].asString() == className; });
-}
-
-bool Journey::tapNode(const std::optional<Json::Value>& node) {
-    if (!node) return false;
-    const Json::Value& box = (*node)["box"];
-    m_driver->tap(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
-    return true;
-}
-
-bool Journey::passIntro(bool guide) {
-    const bool intro = showsClass("IntroWindow");
-    if (intro) {
-        tapText("lets_start");
-        wait(1);
-    }
-    // The guide shows on every launch until the player has a finished match.
-    if (guide) passMenuGuide();
-    return intro;
-}
-
-bool Journey::passMenuGuide() {
-    const std::vector<Json::Value> guides = findClass("MainMenuGameTutorial");
-    if (guides.empty()) return false;
-    const auto inGuide = [&](const std::string& picture) -> std::optional<Json::Value> {
-        std::optional<Json::Value> found;
-        std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-            if (!found && node["visible"].asBool() && node["image"].asString() == picture) found = node;
-            for (const auto& child : node["children"])
-                visit(child);
-        };
-        visit(guides.front());
-        return found;
-    };
-    // Start, then the random opponent: the first match opens.
-    tapNode(inGuide("zx-startgame-button.png"));
-    wait(1.2);
-    tapNode(inGuide("zx-mainmenu-random-b.png"));
-    wait(2);
-    if (!showsClass("ScoreLayer")) return false;
-    // The first score screen explains the three rounds and keeps a new player on the road to the round; the
-    // tutorial's skip leads back to the menu.
-    passTutorialBox();
-    if (!skipTutorialArrow()) return false;
-    wait(2);
-    return showsClass("MainMenuLayer") && !showsClass("MainMenuGameTutorial");
-}
-
-bool Journey::skipTutorialArrow() {
-    const std::vector<Json::Value> arrows = findClass("CategorySelectionTutorial");
-    if (arrows.empty()) return false;
-    std::optional<Json::Value> skip;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!skip && node["visible"].asBool() && node["enabled"].asBool()) skip = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(arrows.front());
-    return tapNode(skip);
-}
-
-bool Journey::passTutorialBox() {
-    if (!showsClass("GameTutorialPopup")) return false;
-    tapText("continue");
-    wait(0.5);
-    return true;
-}
-
-void Journey::typeInto(const Json::Value& box, const std::string& text) {
-    tapNode(box);
-    m_driver->run("type " + text);
-}
-
-void Journey::shot(const std::string& name) {
-    const char* folder = std::getenv("DEXAMORA_JOURNEY_SHOTS");
-    if (!folder || !*folder) return;
-    fs::create_directories(folder);
-    m_driver->run("shot " + (fs::path(folder) / (name + ".png")).string());
-}
-
-std::string Journey::text(const std::string& key) {
-    return LocalizationManager::getInstance()->getLocalizedString(key);
 }
 
 }  // namespace journey

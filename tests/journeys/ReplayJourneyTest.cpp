@@ -10,7 +10,7 @@
 #include <set>
 
 #include "Journey.h"
-#include "RoundSteps.h"
+#include "RoundPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
@@ -23,22 +23,13 @@
 #include "round/CategorySelectionLayer.h"
 #include "social/PlayerSearch.h"
 
-using journey::between;
-using journey::centreX;
-using journey::centreY;
 using journey::findPicture;
-using journey::inRound;
+using journey::image;
 using journey::Journey;
+using journey::kRoundScreens;
+using journey::playRound;
 
 namespace {
-
-std::string image(const Json::Value& node) { return node["image"].asString(); }
-bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
-
-bool tapFirst(Journey& game, const std::vector<Json::Value>& nodes) {
-    if (nodes.empty()) return false;
-    return game.tapNode(nodes.front());
-}
 
 std::string myNick() {
     const User* user = GameManager::sharedManager()->getUser();
@@ -47,135 +38,6 @@ std::string myNick() {
 std::string myId() {
     const User* user = GameManager::sharedManager()->getUser();
     return user && user->getUserID() ? user->getUserID()->value() : std::string{};
-}
-
-/// The circles of the path; a player traces the first two of those that lit up and lifts the finger.
-void tracePath(Journey& game, std::vector<std::pair<float, float>>& lit) {
-    std::vector<std::pair<float, float>> ringed;
-    for (const auto& half :
-         inRound(game, [](const Json::Value& n) { return image(n) == "zx_ingame_memorypath_outersemicircle.png"; }))
-        ringed.emplace_back(centreX(half), centreY(half));
-    for (const auto& ring : ringed)
-        if (lit.empty() || std::hypot(lit.back().first - ring.first, lit.back().second - ring.second) > 30)
-            lit.push_back(ring);
-    if (!ringed.empty() || lit.size() < 2) return;
-    auto [x, y] = lit[0];
-    const auto [tx, ty] = lit[1];
-    game.driver().down(x, y);
-    for (int step = 1; step <= 6; ++step) {
-        game.driver().move(x + (tx - x) * step / 6, y + (ty - y) * step / 6);
-        game.wait(1 / 60.0);
-    }
-    game.driver().up(tx, ty);
-    lit.clear();
-    game.wait(0.6);
-}
-
-/// One move of a player who plays the puzzle on screen: a card, a piece, a bubble, an option or a key.
-struct Player {
-    int subCategory = 0;
-    journey::CardMemory cards;
-    std::vector<std::pair<float, float>> lit;
-
-    void move(Journey& game) {
-        switch (subCategory) {
-            case 1:
-                return cards.play(game);
-            case 2:
-                // The row is shown, hidden, and then repeated from the objects below it.
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return startsWith(image(n), "weight-") && between(n, 150, 600);
-                         }));
-                return game.wait(0.3);
-            case 3:
-                return tracePath(game, lit);
-            case 4:
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return startsWith(image(n), "weight-") && centreY(n) < 320;
-                         }));
-                return game.wait(1.2);
-            case 5:
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return n["class"].asString() == "LabelTTF" && !n["text"].asString().empty() &&
-                                    between(n, 160, 910);
-                         }));
-                return game.wait(0.3);
-            case 6:
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return startsWith(image(n), "zx-ingame-visual-pieces-bevel-") && between(n, 100, 450);
-                         }));
-                return game.wait(0.6);
-            case 7:
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return n["class"].asString() == "LabelBMFont" && n["text"].asString() == "7" &&
-                                    between(n, 200, 650);
-                         }));
-                return game.wait(0.3);
-            case 8:
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return startsWith(image(n), "zx_ingame_math_button-");
-                         }));
-                return game.wait(1.2);
-            case 9:
-                tapFirst(game, inRound(game, [](const Json::Value& n) {
-                             return n["class"].asString() == "LabelBMFont" && between(n, 230, 380);
-                         }));
-                return game.wait(1.2);
-            default:
-                return game.wait(0.5);
-        }
-    }
-};
-
-const char* const kScreens[] = {"",
-                                "CardPair",
-                                "CardSequence",
-                                "CircleSequence",
-                                "WeightQuestionLayer",
-                                "NumberOrder",
-                                "PuzzleLayer",
-                                "MissingAns",
-                                "MissingOp",
-                                "MissingAnswerOption"};
-
-/// Plays the round on screen to the end of its clock, through the first match's power-up prompts (each waits for
-/// its button), until the round has handed over after its upload.
-void playRound(Journey& game, int subCategory) {
-    const std::string screen = kScreens[subCategory];
-    for (int frame = 0; frame < 900 && !game.showsClass(screen); ++frame) {
-        game.wait(1 / 60.0);
-        // A new player first meets the puzzle's how-to window; its play button starts the round.
-        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
-    }
-    ASSERT_TRUE(game.showsClass(screen));
-    for (int frame = 0; frame < 600 && !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
-         ++frame)
-        game.wait(1 / 60.0);
-    Player player{subCategory, {}, {}};
-    // Bounded by the game's own time: the clock's minute, its prompts and the upload.
-    for (int step = 0; step < 3000 && game.showsClass(screen); ++step) {
-        game.wait(0.05);
-        // After the upload a message may tell how near the leaderboard's top the round came.
-        if (auto ok = game.findShown("Ok")) {
-            game.tapNode(ok);
-            game.wait(0.5);
-            continue;
-        }
-        if (findPicture(game, "zx-tutorial-arrow.png")) {
-            auto buttons = game.find([](const Json::Value& node) {
-                return image(node) == "zx-powerup-time.png" || image(node) == "zx-powerup-hint.png";
-            });
-            if (!buttons.empty()) game.tapNode(buttons.back());
-            game.wait(0.5);
-            continue;
-        }
-        if (game.find([](const Json::Value& n) { return n["tag"].asInt() == 605; }).empty())
-            player.move(game);
-        else
-            game.wait(0.5);
-    }
-    if (game.showsClass(screen)) game.shot("replay-" + screen + "-stuck");
-    ASSERT_FALSE(game.showsClass(screen)) << "the round hands over once it is uploaded";
 }
 
 void reachMenuAsGuest(Journey& game) {
@@ -275,7 +137,7 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* out) {
-    *out << kScreens[c.subCategory] << " from " << (c.tile ? c.tile : "the category screen");
+    *out << kRoundScreens[c.subCategory] << " from " << (c.tile ? c.tile : "the category screen");
 }
 
 class ReplayJourneyTest : public testing::TestWithParam<Case> {};
@@ -289,7 +151,7 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
         server = std::make_unique<desktop::LocalSetup>(options);
         ASSERT_TRUE(server->prepare());
     }
-    const std::string name = kScreens[c.subCategory];
+    const std::string name = kRoundScreens[c.subCategory];
     const std::string firstFolder = journey::freshFolder("replay-a-" + name);
     const std::string secondFolder = journey::freshFolder("replay-b-" + name);
     std::string secondNick, secondId, firstNick, firstId;
@@ -361,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, ReplayJourneyTest,
                                          Case{7, nullptr, 0}, Case{8, "zx-category-maths.png", 1},
                                          Case{9, "zx-category-maths.png", 2}),
                          [](const testing::TestParamInfo<Case>& info) {
-                             return std::string(kScreens[info.param.subCategory]);
+                             return std::string(kRoundScreens[info.param.subCategory]);
                          });
 
 }  // namespace

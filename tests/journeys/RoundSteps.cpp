@@ -10,15 +10,6 @@
 
 namespace journey {
 
-float centreX(const Json::Value& node) { return node["box"][0].asFloat() + node["box"][2].asFloat() / 2; }
-float centreY(const Json::Value& node) { return node["box"][1].asFloat() + node["box"][3].asFloat() / 2; }
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
 std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
     std::vector<Json::Value> found;
     std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
@@ -124,7 +115,6 @@ bool booksScore(const Journey& game, const std::string& score) {
 }
 
 namespace {
-std::string image(const Json::Value& node) { return node["image"].asString(); }
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 std::pair<int, int> key(const Json::Value& node) {
     return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};

@@ -13,17 +13,14 @@
 #include <vector>
 
 #include "Journey.h"
+#include "RoundPlayer.h"
 
 namespace journey {
 
-float centreX(const Json::Value& node);
-float centreY(const Json::Value& node);
 inline bool between(const Json::Value& node, float low, float high) {
     return centreY(node) > low && centreY(node) < high;
 }
 
-/// The first visible node showing that picture, anywhere on the scene.
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture);
 /// The visible nodes that `match` accepts within the round (the screen it opened over stays beneath it).
 std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match);
 /// The round's score as the bar at the top shows it.

@@ -1,11 +1,13 @@
 #include <filesystem>
 #include "../model/ModelFixture.h"
 #include "engine/UiTestSupport.h"
+#include "hub/GameListCell.h"
 #include "hub/GameOverTableView.h"
 #include "hub/PlayerTableViewCell.h"
 #include "hub/TheirTurnCell.h"
 #include "hub/TheirTurnTableView.h"
 #include "hub/YourTurnTableView.h"
+#include "support/LocalizationManager.h"
 
 using namespace model_test;
 
@@ -72,6 +74,42 @@ TEST_F(GameListTableTest, PushedMatchesAreOpenedOnlyWhenKnownToTheServer) {
     EXPECT_FALSE(table->loadGameFromPushNotification("mine"));
     EXPECT_FALSE(table->loadGameFromPushNotification(""));
     EXPECT_FALSE(table->loadGameFromPushNotification("other"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameListTableTest, EveryListsRowsShowAPictureOverTheirFrame) {
+    // The frame is an opaque tile, in the row itself or in a node of its own: the picture lies on it, 2 points in.
+    const char* res = std::getenv("DEXAMORA_RES");
+    ASSERT_NE(res, nullptr) << "the texts come from the built resources";
+    LocalizationManager::getInstance()->configure(std::string(res) + "/languages/en.json");
+    auto mine = YourTurnTableView::create({{0, 0}, {640, 154}}, games(1));
+    auto theirs = TheirTurnTableView::create({{0, 0}, {640, 154}}, games(1), false, nullptr);
+    auto over = GameOverTableView::create({{0, 0}, {640, 154}}, games(1), false, nullptr);
+    const std::pair<const char*, eng::Ref<eng::TableViewCell>> rows[] = {
+        {"your turn", mine->tableCellAtIndex(mine->getTableView(), 0)},
+        {"their turn", theirs->tableCellAtIndex(theirs->getTableView(), 0)},
+        {"finished", over->tableCellAtIndex(over->getTableView(), 0)}};
+    for (const auto& [list, row] : rows) {
+        SCOPED_TRACE(list);
+        auto* cell = dynamic_cast<GameListCell*>(row.get());
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell->getAvatar());
+        IconLoader* avatar = cell->getAvatar();
+        const eng::Sprite* frame = cell->getAvatarFrame();
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(avatar->getParent(), frame->getParent());
+        EXPECT_GT(avatar->getZOrder(), frame->getZOrder()) << "and over it";
+        const eng::Rect box = frame->boundingBox();
+        EXPECT_EQ(avatar->getPosition(), (eng::Vec2{box.minX() + 2, box.minY() + 2}));
+        EXPECT_EQ(avatar->getContentSize(), (eng::Size{box.size.width - 4, box.size.height - 4}));
+    }
+    auto* finished = dynamic_cast<GameListCell*>(rows[2].second.get());
+    EXPECT_EQ(finished->getRoundLabel()->getString(), "Finished")
+        << "the finished row's caption is a text, not its key";
+    LocalizationManager::getInstance()->cleanUp();
 }
 
 }  // namespace

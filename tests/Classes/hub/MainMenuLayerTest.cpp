@@ -116,6 +116,41 @@ TEST_F(MainMenuLayerTest, TouchesGoToTheRowUnderTheFingerAndADragIsNoTap) {
     }
 }
 
+TEST_F(MainMenuLayerTest, OnlyTheRowsInSightAreBuiltAndScrollingBringsTheOthers) {
+    sync(20, 20, 20);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getYourTurnList() && menu->getFinishedList());
+    eng::ScrollView* view = menu->getScrollView();
+    auto rows = [](GameListTable* list) { return list->getTableView()->cellsInSight().size(); };
+    auto inSight = [&](GameListTable* list) {
+        for (const auto& row : list->getTableView()->cellsInSight()) {
+            const float bottom = row->convertToWorldSpace({0, 0}).y, top = bottom + row->getContentSize().height;
+            if (top <= 0 || bottom >= view->getViewSize().height) return false;
+        }
+        return true;
+    };
+    EXPECT_GT(rows(menu->getYourTurnList()), 0u);
+    EXPECT_LT(rows(menu->getYourTurnList()), 8u) << "a screen holds a handful of rows, not twenty";
+    EXPECT_EQ(rows(menu->getFinishedList()), 0u) << "the finished list lies far below";
+    EXPECT_TRUE(inSight(menu->getYourTurnList()));
+
+    // At the bottom of the content the last finished rows are built, and a touch there reaches the list.
+    view->setContentOffset({0, 0}, false);
+    EXPECT_EQ(rows(menu->getYourTurnList()), 0u);
+    ASSERT_GT(rows(menu->getFinishedList()), 0u);
+    EXPECT_TRUE(inSight(menu->getFinishedList()));
+    eng::Node* last = menu->getFinishedList()->getTableView()->cellsInSight().back().get();
+    auto touch = eng::make<eng::Touch>(1, onScreen(menu, last));
+    ASSERT_TRUE(menu->touchBegan(touch));
+    EXPECT_EQ(menu->getTouchOwner(), MainMenuLayer::TouchOwner::Finished);
+    menu->touchCancelled(touch);
+
+    // Back at the top the same rows as at the start show again.
+    view->setContentOffset(view->minContainerOffset(), false);
+    EXPECT_GT(rows(menu->getYourTurnList()), 0u);
+    EXPECT_EQ(rows(menu->getFinishedList()), 0u);
+}
+
 TEST_F(MainMenuLayerTest, ATouchAboveTheListAreaIsTakenAndGoesNowhere) {
     sync(0, 0);
     auto menu = menuOnScreen();

@@ -1,0 +1,30 @@
+#pragma once
+// A player who plays the round on screen by taps alone, reading the puzzle off the driver's tree: cards remembered
+// and paired, a path traced, an option or a key picked. Enough to score in most rounds, never to play them well.
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <optional>
+#include <string>
+
+#include "Screen.h"
+
+namespace journey {
+
+/// The round screen of each sub-category, 1 to 9 (index 0 is none).
+extern const char* const kRoundScreens[10];
+
+float centreX(const Json::Value& node);
+float centreY(const Json::Value& node);
+std::string image(const Json::Value& node);
+/// The first visible node showing that picture.
+std::optional<Json::Value> findPicture(const Screen& game, const std::string& picture);
+
+/// The sub-category whose round screen shows; 0 when none does.
+int roundOnScreen(const Screen& game);
+/// Waits for the round screen of the sub-category, passing the puzzle's how-to window, then plays it to the end of
+/// its clock, through the first match's power-up prompts, until the round has handed over after its upload.
+void playRound(Screen& game, int subCategory);
+
+}  // namespace journey
