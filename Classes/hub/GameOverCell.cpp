@@ -1,5 +1,6 @@
 #include "hub/GameOverCell.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
+#include "support/LocalizationManager.h"
 
 namespace {
 class GameOverCellLoader : public eng::ClassLoader<GameOverCell, eng::NodeLoader> {};
@@ -19,6 +20,8 @@ eng::Ref<GameOverCell> GameOverCell::getGameOverCellFromUIFile() {
 void GameOverCell::setCellContent(Game* game, int position, eng::TableView* table) {
     if (!game) return;
     takeGame(game, position, table);
+    // The scene file holds the text's key.
+    if (m_roundLabel) m_roundLabel->setString(LocalizationManager::getInstance()->getLocalizedString("game_over"));
     if (game->isSinglePlayerGame()) {
         if (m_friendNameLabel) m_friendNameLabel->setString("Single Player");
         return;
