@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -191,6 +192,20 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(m_textures, [](const auto& e) { return e.second.texture->referenceCount() == 1; });
 }
 
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [path, entry] : m_textures)
+        total += entry.texture->pixels().size();
+    return total;
+}
+
+size_t TextureCache::unusedBytes() const {
+    size_t total = 0;
+    for (const auto& [path, entry] : m_textures)
+        if (entry.texture->referenceCount() == 1) total += entry.texture->pixels().size();
+    return total;
+}
+
 void TextureCache::trimUnusedTextures() {
     std::vector<decltype(m_textures)::iterator> unused;
     size_t bytes = 0;
@@ -206,6 +221,8 @@ void TextureCache::trimUnusedTextures() {
         bytes -= it->second.texture->pixels().size();
         m_textures.erase(it);
     }
+    // Pictures are large: hand the freed pages back, or the heap keeps them for the next ones and grows ragged.
+    malloc_trim(0);
 }
 
 }  // namespace eng

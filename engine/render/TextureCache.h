@@ -40,6 +40,9 @@ public:
     static constexpr size_t kDefaultUnusedByteLimit = 24u << 20;
     void removeAllTextures() { m_textures.clear(); }
     size_t count() const { return m_textures.size(); }
+    /// Pixel bytes of the cached pictures, and of those that only the cache holds.
+    size_t bytes() const;
+    size_t unusedBytes() const;
 
     /// RGBA pixels of an encoded picture; false when the bytes are no picture.
     static bool decode(std::string_view bytes, int& width, int& height, std::vector<uint8_t>& pixels);

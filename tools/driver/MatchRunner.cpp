@@ -1,5 +1,7 @@
 #include "MatchRunner.h"
 
+#include <algorithm>
+
 #include "support/LocalizationManager.h"
 
 namespace drive {
@@ -15,8 +17,8 @@ constexpr const char* kResults[] = {"zx-summary-tie.png", "zx-summary-youwon.png
 
 }  // namespace
 
-MatchRunner::MatchRunner(Driver& driver, std::function<void()> opponentMoves)
-    : m_driver(driver), m_opponentMoves(std::move(opponentMoves)) {}
+MatchRunner::MatchRunner(Driver& driver, std::function<void()> opponentMoves, bool newMatch)
+    : m_driver(driver), m_opponentMoves(std::move(opponentMoves)), m_newMatch(newMatch) {}
 
 std::vector<Json::Value> MatchRunner::find(const std::function<bool(const Json::Value&)>& match) const {
     std::vector<Json::Value> found;
@@ -77,7 +79,7 @@ void MatchRunner::pullToRefresh() {
 void MatchRunner::playMenu() {
     // The match's row leads to its score screen, whoever's turn it is; with no row, a random match starts.
     const auto rows = find([](const Json::Value& n) { return image(n) == "zx-mainmenu-cell-arrow.png"; });
-    if (rows.empty()) {
+    if (rows.empty() || m_newMatch) {
         if (auto random = picture("zx-mainmenu-random-b.png")) return void(tap(random, "random match"));
         if (tapKey("start_game")) return;
         return pullToRefresh();
@@ -87,11 +89,21 @@ void MatchRunner::playMenu() {
         m_opponentMoves();
         return pullToRefresh();
     }
-    tap(rows.front(), "match row");
+    // The lists run from the player's turn down to the finished matches: the topmost row is the match under way.
+    const auto top = std::max_element(rows.begin(), rows.end(), [](const Json::Value& a, const Json::Value& b) {
+        return a["box"][1].asFloat() < b["box"][1].asFloat();
+    });
+    tap(*top, "match row");
 }
 
 void MatchRunner::playScore() {
+    m_newMatch = false;
     if (shownText(text("its_your_turn"))) return void(tap(picture("zx-button-play.png"), "play"));
+    // A finished match counts its scores up before its result shows.
+    if (shownText("Replay")) {
+        m_action = "wait for the result";
+        return;
+    }
     // The opponent's turn: back to the menu, which refreshes once the opponent has moved.
     m_opponentToMove = true;
     m_driver.back();
@@ -105,7 +117,7 @@ bool MatchRunner::step() {
     m_inRound = inRound;
     m_action = "wait";
     double seconds = 1;
-    if (tapKey("retry") || tapKey("ok") || tap(shownText("Ok"), "ok")) {
+    if (tapKey("retry") || tapKey("ok") || tap(shownText("Ok"), "ok") || tap(shownText("Close"), "close")) {
     } else if (inRound) {
         // A first match teaches the power-ups: the round waits for the prompt's button, copied over the real one.
         if (!tap(shownText("Resume"), "resume") && picture("zx-tutorial-arrow.png")) {

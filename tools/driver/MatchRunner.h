@@ -17,8 +17,9 @@ namespace drive {
 
 class MatchRunner {
 public:
-    /// `opponentMoves` lets the computer player take the turns that wait for it (on the server, not by taps).
-    MatchRunner(Driver& driver, std::function<void()> opponentMoves);
+    /// `opponentMoves` lets the computer player take the turns that wait for it (on the server, not by taps). With
+    /// `newMatch`, a new random match starts from the main menu even when the lists hold others.
+    MatchRunner(Driver& driver, std::function<void()> opponentMoves, bool newMatch = false);
 
     /// One thing a player does on the screen shown, and the game time it takes; false once the match's result
     /// shows on its score screen.
@@ -46,6 +47,7 @@ private:
     std::function<void()> m_opponentMoves;
     mutable Json::Value m_tree;
     std::string m_action;
+    bool m_newMatch = false;
     bool m_opponentToMove = false;  // the score screen showed the opponent's turn
     int m_rounds = 0;
     bool m_inRound = false;
