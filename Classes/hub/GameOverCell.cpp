@@ -27,6 +27,8 @@ void GameOverCell::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
 void GameOverCell::setCellContent(Game* game, int position, eng::TableView* table) {
     if (!game) return;
     takeGame(game, position, table);
+    // The scene file holds the text's key.
+    if (m_roundLabel) m_roundLabel->setString(LocalizationManager::getInstance()->getLocalizedString("game_over"));
     if (game->isSinglePlayerGame()) {
         if (m_friendNameLabel) m_friendNameLabel->setString("Single Player");
         return setIconLoader(Picture::Initiater);

@@ -59,9 +59,9 @@ void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::mil
     m_totalMs = static_cast<long>(total.count());
 }
 
-void HttpClient::injectFault(Fault fault, int count, std::string urlPart) {
+void HttpClient::injectFault(Fault fault, int count, std::string urlPart, int skip) {
     std::lock_guard lock(m_mutex);
-    m_faults.push_back({fault, count, std::move(urlPart)});
+    m_faults.push_back({fault, count, std::move(urlPart), skip});
 }
 
 void HttpClient::clearFaults() {
@@ -72,6 +72,11 @@ void HttpClient::clearFaults() {
 size_t HttpClient::requestsInFlight() const {
     std::lock_guard lock(m_mutex);
     return m_inFlight;
+}
+
+size_t HttpClient::requestsSent() const {
+    std::lock_guard lock(m_mutex);
+    return m_sent;
 }
 
 void HttpClient::send(HttpRequest* request, int queue) {
@@ -88,11 +93,16 @@ void HttpClient::send(HttpRequest* request, int queue) {
     std::unique_lock lock(m_mutex);
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
         if (!it->urlPart.empty() && job->url.find(it->urlPart) == std::string::npos) continue;
+        if (it->skip > 0) {
+            --it->skip;
+            break;
+        }
         job->fault = it->fault;
         if (it->count > 0 && --it->count == 0) m_faults.erase(it);
         break;
     }
     ++m_inFlight;
+    ++m_sent;
     m_abort = false;
     m_stopping = false;
     if (m_synchronous) {

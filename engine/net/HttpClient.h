@@ -44,6 +44,8 @@ public:
     /// Blocks until no request is in flight and every reply waits in the main-thread queue.
     void waitForIdle();
     size_t requestsInFlight() const;
+    /// Requests sent since start, for tests that fail each one in turn.
+    size_t requestsSent() const;
 
     /// Runs each transfer inside send() on the calling thread (the reply still arrives through the main-thread
     /// queue), so that a stepped clock repeats exactly.
@@ -53,9 +55,10 @@ public:
     /// 3 s to connect and 60 s in all, unless a test shortens them.
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
-    /// The next `count` requests whose address contains `urlPart` (any when empty) fail this way; a count below 0
-    /// keeps the fault until cleared. Rules are tried in the order they were added.
-    void injectFault(Fault fault, int count = 1, std::string urlPart = {});
+    /// The next `count` requests whose address contains `urlPart` (any when empty) fail this way, once `skip` such
+    /// requests have passed untouched; a count below 0 keeps the fault until cleared. Rules are tried in the order
+    /// they were added.
+    void injectFault(Fault fault, int count = 1, std::string urlPart = {}, int skip = 0);
     void clearFaults();
 
     /// Main thread. Abandons the transfers in flight and the waiting requests (their callbacks are never called)
@@ -72,6 +75,7 @@ private:
         Fault fault;
         int count;
         std::string urlPart;
+        int skip;
     };
 
     void startWorkers(int queue, Queue& q);
@@ -87,6 +91,7 @@ private:
     std::vector<FaultRule> m_faults;
     std::vector<std::shared_ptr<Job>> m_abandoned;
     size_t m_inFlight = 0;
+    size_t m_sent = 0;
     bool m_stopping = false;
     std::atomic<bool> m_abort{false};
     std::atomic<long> m_connectMs{3000};

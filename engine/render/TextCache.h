@@ -29,7 +29,7 @@ public:
     size_t renderCount() const { return m_renders; }
     void clear();
 
-    static constexpr size_t kDefaultByteLimit = 32u << 20;
+    static constexpr size_t kDefaultByteLimit = 8u << 20;
 
 private:
     struct Entry {

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -130,7 +132,10 @@ Ref<Texture> TextureCache::addImage(std::string_view name) {
         return nullptr;
     }
     const uint64_t stamp = files.fileStamp(path);
-    if (auto it = m_textures.find(path); it != m_textures.end() && it->second.stamp == stamp) return it->second.texture;
+    if (auto it = m_textures.find(path); it != m_textures.end() && it->second.stamp == stamp) {
+        touch(it->second);
+        return it->second.texture;
+    }
     const auto bytes = files.readFile(path);
     int w = 0, h = 0;
     std::vector<uint8_t> pixels;
@@ -140,7 +145,7 @@ Ref<Texture> TextureCache::addImage(std::string_view name) {
         return nullptr;
     }
     auto texture = Texture::create(w, h, std::move(pixels), std::string(name));
-    m_textures[path] = {texture, stamp};
+    touch(m_textures[path] = {texture, stamp});
     return texture;
 }
 
@@ -149,6 +154,7 @@ void TextureCache::addImageAsync(std::string_view name, Handler<void(Texture*)> 
     const std::string path = files.fullPathForFilename(name);
     if (auto it = m_textures.find(path);
         !path.empty() && it != m_textures.end() && it->second.stamp == files.fileStamp(path)) {
+        touch(it->second);
         Ref<Texture> texture = it->second.texture;
         postToMainThread([done, texture] { done(texture.get()); });
         return;
@@ -166,7 +172,7 @@ void TextureCache::addImageAsync(std::string_view name, Handler<void(Texture*)> 
                 return done(nullptr);
             }
             auto texture = Texture::create(w, h, std::move(*decoded), key);
-            if (*self) (*self)->m_textures[path] = {texture, stamp};
+            if (*self) (*self)->touch((*self)->m_textures[path] = {texture, stamp});
             done(texture.get());
         });
     });
@@ -184,6 +190,39 @@ void TextureCache::removeTextureForKey(std::string_view name) {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_textures, [](const auto& e) { return e.second.texture->referenceCount() == 1; });
+}
+
+size_t TextureCache::bytes() const {
+    size_t total = 0;
+    for (const auto& [path, entry] : m_textures)
+        total += entry.texture->pixels().size();
+    return total;
+}
+
+size_t TextureCache::unusedBytes() const {
+    size_t total = 0;
+    for (const auto& [path, entry] : m_textures)
+        if (entry.texture->referenceCount() == 1) total += entry.texture->pixels().size();
+    return total;
+}
+
+void TextureCache::trimUnusedTextures() {
+    std::vector<decltype(m_textures)::iterator> unused;
+    size_t bytes = 0;
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second.texture->referenceCount() != 1) continue;
+        unused.push_back(it);
+        bytes += it->second.texture->pixels().size();
+    }
+    if (bytes <= m_unusedLimit) return;
+    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (auto it : unused) {
+        if (bytes <= m_unusedLimit) break;
+        bytes -= it->second.texture->pixels().size();
+        m_textures.erase(it);
+    }
+    // Pictures are large: hand the freed pages back, or the heap keeps them for the next ones and grows ragged.
+    malloc_trim(0);
 }
 
 }  // namespace eng

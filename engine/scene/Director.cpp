@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/MainThread.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -126,6 +127,9 @@ void Director::setNextScene() {
         m_runningScene->onEnter();
         m_runningScene->onEnterTransitionDidFinish();
     }
+    // The pictures of the scene that left go, but for those that the new one shares and a few recent others.
+    previous.reset();
+    TextureCache::shared().trimUnusedTextures();
 }
 
 void Director::mainLoop(float dt) {

@@ -69,7 +69,7 @@ std::optional<std::string> FileUtils::readFile(std::string_view path) const {
 
 bool FileUtils::writeFileAtomically(std::string_view path, std::string_view data) const {
     const std::string target(path);
-    if (m_failWrite > 0 && ++m_writeCount == m_failWrite) {
+    if (++m_writeCount == m_failWrite) {
         log("File write refused for a test: {}", target);
         return false;
     }

@@ -49,6 +49,8 @@ public:
         m_failWrite = n;
         m_writeCount = 0;
     }
+    /// Writes tried since the last failWriteNumber() call (or since start).
+    int writesTried() const { return m_writeCount; }
 
 private:
     std::string m_resourceRoot;

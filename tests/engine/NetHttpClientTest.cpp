@@ -286,6 +286,15 @@ TEST_F(HttpClientTest, InjectedFaults) {
     EXPECT_TRUE(fetch(server.url("/delay?ms=0"))->isSucceed());
     EXPECT_FALSE(fetch(server.url("/gzip"))->isSucceed());
     EXPECT_TRUE(fetch(server.url("/gzip"))->isSucceed());
+    // A rule may let the first matching requests pass: here the third of them fails, and only it.
+    const size_t sent = client().requestsSent();
+    client().injectFault(F::ServerError, 1, "/gzip", 2);
+    EXPECT_TRUE(fetch(server.url("/delay?ms=0"))->isSucceed());
+    EXPECT_TRUE(fetch(server.url("/gzip"))->isSucceed());
+    EXPECT_TRUE(fetch(server.url("/gzip"))->isSucceed());
+    EXPECT_FALSE(fetch(server.url("/gzip"))->isSucceed());
+    EXPECT_TRUE(fetch(server.url("/gzip"))->isSucceed());
+    EXPECT_EQ(client().requestsSent() - sent, 5u);
 }
 
 TEST_F(HttpClientTest, SynchronousModeFinishesInsideSendButRepliesOnTheNextDrain) {

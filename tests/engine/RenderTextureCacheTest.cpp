@@ -9,6 +9,7 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/FileUtils.h"
 
 using namespace eng;
 
@@ -85,4 +86,33 @@ TEST_F(TextureCacheLoaderTest, ACacheGoingAwayWithWorkQueuedStopsCleanly) {
     // What was decoded before the stop still answers, on the main thread, without reaching the cache that went.
     drainUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_LE(answers, 50);
+}
+
+TEST_F(TextureCacheLoaderTest, TrimmingDropsTheOldestUnusedPicturesBeyondTheLimitAndKeepsHeldOnes) {
+    TextureCache cache;
+    FileUtils::shared().setSearchPaths({dir.string()});
+    // Four pictures of 4 KiB of pixels each; the first is held by a node, the others only by the cache.
+    std::vector<std::string> names;
+    for (int i = 0; i < 4; ++i) {
+        names.push_back("picture" + std::to_string(i) + ".png");
+        writePicture(dir, names.back(), 1024);
+    }
+    Ref<Texture> held = cache.addImage(names[0]);
+    for (int i = 1; i < 4; ++i)
+        ASSERT_TRUE(cache.addImage(names[static_cast<size_t>(i)]));
+    ASSERT_TRUE(cache.addImage(names[1]));  // asked for again: now the most recent
+
+    cache.setUnusedByteLimit(2 * 4096);
+    cache.trimUnusedTextures();
+    EXPECT_EQ(cache.count(), 3u);
+    EXPECT_TRUE(cache.textureForKey(names[0])) << "held by a node";
+    EXPECT_TRUE(cache.textureForKey(names[1])) << "the most recently asked for";
+    EXPECT_FALSE(cache.textureForKey(names[2])) << "the oldest unused";
+    EXPECT_TRUE(cache.textureForKey(names[3]));
+
+    cache.setUnusedByteLimit(0);
+    held.reset();
+    cache.trimUnusedTextures();
+    EXPECT_EQ(cache.count(), 0u);
+    FileUtils::shared().setSearchPaths({});
 }

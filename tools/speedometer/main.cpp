@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -19,15 +20,21 @@
 #include "desktop/LocalSetup.h"
 #include "desktop/Phone.h"
 #include "desktop/Window.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "server/Service.h"
+#include "server/Settings.h"
 #include "support/LocalizationManager.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameLaunch.h"
+#include "tools/driver/MatchRunner.h"
 
 namespace {
 
@@ -180,17 +187,108 @@ double stillScreenLoad(const std::string& dataDir) {
     return share;
 }
 
+struct LongSession {
+    double afterFive = -1, afterFifty = -1;  // resident MiB
+    double slowestFrame = 0;                 // ms of game work and draw list, matches 6 to 50
+};
+
+/// Resident memory after 5 and after 50 whole matches against the computer players, each started from the main
+/// menu, on a server of its own whose computer players move at once and whose coins grow back in a second; and the
+/// slowest frame after the first five, when the pictures that went since have to be read again.
+LongSession memoryOverMatches(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const fs::path bin = desktop::programFolder();
+    std::string error;
+    const auto settings = gameserver::readSettings((bin / "../../../resources/settings.json").string(), &error);
+    if (!settings) return {};
+    gameserver::GameServer::Options options;
+    options.dataDir = (fs::path(dataDir) / "server").string();
+    options.contentDir = (bin / "../res/content").string();
+    options.signingConstant = settings->signingConstant;
+    options.tokenSalt = settings->tokenSalt;
+    options.botTickSeconds = 0;
+    options.logRequests = false;
+    options.clock = [] { return eng::clock().wallTime(); };
+    options.seed = 5;
+    options.config.coinPeriodSeconds = 1;
+    gameserver::GameServer server(std::move(options));
+    if (!server.start()) return {};
+    desktop::LaunchOptions launch;
+    launch.dataDir = dataDir;
+    launch.serverUrl = server.baseUrl();
+    launch.language = "en";
+    launch.seed = 7;
+    desktop::LocalSetup setup(launch);
+    if (!setup.prepare()) return {};
+    auto game = std::make_unique<drive::GameLaunch>(setup);
+    drive::Driver driver(game->hooks());
+    driver.start();
+    double slowest = 0;
+    int played = 0;
+    driver.setFrameObserver([&](const drive::FrameCost& cost, const eng::DrawList&) {
+        if (played >= 5) slowest = std::max(slowest, cost.updateMs + cost.drawMs);
+    });
+    double afterFive = -1, afterFifty = -1;
+    for (int match = 1; match <= 50; ++match) {
+        drive::MatchRunner runner(
+            driver, [&server] { server.service().tickBots(0); }, true);
+        if (!runner.finish(600)) {
+            std::printf("match %d stopped after: %s\n", match, runner.lastAction().c_str());
+            break;
+        }
+        // The finished match leaves the server's lists, so that the menu's lists stay short and the start buttons
+        // in view; the menu refreshes on a pull.
+        {
+            gameserver::Db db;
+            db.open((fs::path(dataDir) / "server" / "server.sqlite").string());
+            db.exec("DELETE FROM games WHERE status <> '00-INPROGRESS'");
+        }
+        driver.events();  // what the driver noted for its caller
+        driver.back();
+        driver.wait(2);
+        driver.down(320, 500);
+        for (int y = 520; y <= 800; y += 20) {
+            driver.move(320, static_cast<float>(y));
+            driver.wait(drive::Driver::kFrame);
+        }
+        driver.up(320, 800);
+        driver.wait(2);
+        played = match;
+        if (match == 5) afterFive = residentMiB();
+        if (match == 50) afterFifty = residentMiB();
+    }
+    game->shutdown();
+    game.reset();
+    eng::UserDefault::purgeShared();
+    server.stop();
+    return {afterFive, afterFifty, slowest};
+}
+
 void line(const char* what, double value, const char* unit, const char* target) {
     std::printf("%-58s %9.2f %-4s (target %s)\n", what, value, unit, target);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     eng::setLogQuiet(true);
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("dexamora-speed-" + std::to_string(::getpid()));
     fs::remove_all(data);
+    // The long-session figure runs alone, in a process of its own.
+    if (argc > 1 && std::string_view(argv[1]) == "matches") {
+        const LongSession session = memoryOverMatches((data / "matches").string());
+        fs::remove_all(data);
+        if (session.afterFive < 0 || session.afterFifty < 0) {
+            std::printf("the 50 matches did not all finish\n");
+            return 1;
+        }
+        line("memory after 5 matches", session.afterFive, "MiB", "-");
+        line("memory after 50 matches, change against after 5",
+             100 * (session.afterFifty - session.afterFive) / session.afterFive, "%", "within 5 %");
+        line("slowest frame of matches 6 to 50, before drawing", session.slowestFrame, "ms", "50 ms");
+        return 0;
+    }
     std::printf("Dexamora speed, release build, software renderer\n");
 
     // The window alone.

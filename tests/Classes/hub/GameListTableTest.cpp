@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include "../model/ModelFixture.h"
 #include "engine/UiTestSupport.h"
 #include "hub/GameListCell.h"
@@ -63,6 +66,19 @@ TEST_F(GameListTableTest, YourTurnRowsShowWhereTheMatchStands) {
     EXPECT_EQ(cell->getNameLabel()->getString(), "Bob");
     EXPECT_FALSE(cell->getRoundLabel()->isVisible());
     EXPECT_EQ(cell->getTurnLabel()->getString(), "Played their turn. See who won!");
+}
+
+TEST_F(GameListTableTest, FinishedRowsSayFinishedInTheLanguageNotByTheKey) {
+    const auto language =
+        std::filesystem::temp_directory_path() / ("game-lists-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(language) << R"({"game_over": "Finished"})";
+    LocalizationManager::getInstance()->configure(language.string());
+    auto table = GameOverTableView::create({{0, 0}, {640, 154}}, games(1), false, nullptr);
+    auto cell = eng::cast<GameListCell>(table->tableCellAtIndex(table->getTableView(), 0));
+    ASSERT_TRUE(cell && cell->getRoundLabel());
+    EXPECT_EQ(cell->getRoundLabel()->getString(), "Finished");
+    LocalizationManager::getInstance()->cleanUp();
+    std::filesystem::remove(language);
 }
 
 TEST_F(GameListTableTest, PushedMatchesAreOpenedOnlyWhenKnownToTheServer) {

@@ -1,0 +1,253 @@
+// A whole match against a computer player with one thing going wrong in it: the first request failing, then the
+// second, and so on, in each way a request fails; the same for each file write; and the game killed after each of
+// its steps and opened again on the same data. Afterwards the match finishes, and the server's records (turns,
+// rounds, coins) agree with a match where nothing went wrong: no acknowledged round is lost and none counts twice.
+//
+// Every request and every write fails in turn. The game is killed after each step that does something and after
+// every tenth of those that only wait (most of a round is waiting for its clock), so that CI stays quick;
+// DEXAMORA_KILL_EVERY=1 kills it after every step.
+
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+
+#include "Journey.h"
+#include "engine/core/Clock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/FileUtils.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
+#include "server/Service.h"
+#include "server/Settings.h"
+#include "tools/driver/MatchRunner.h"
+
+using journey::Journey;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Fault = eng::HttpClient::Fault;
+
+constexpr int kMaxSteps = 300;
+
+/// The local game server beside the game rather than inside it, as a server is: it outlives a killed game, and its
+/// computer players move only when told, so that every run repeats the same match.
+class MatchServer {
+public:
+    explicit MatchServer(const std::string& folder) {
+        const fs::path bin = desktop::programFolder();
+        std::string error;
+        const auto settings = gameserver::readSettings((bin / "../../../resources/settings.json").string(), &error);
+        EXPECT_TRUE(settings) << error;
+        gameserver::GameServer::Options options;
+        options.dataDir = folder + "/server";
+        options.contentDir = (bin / "../res/content").string();
+        if (settings) options.signingConstant = settings->signingConstant, options.tokenSalt = settings->tokenSalt;
+        options.botTickSeconds = 0;
+        options.logRequests = false;
+        options.clock = [] { return eng::clock().wallTime(); };
+        options.seed = 5;
+        // No coin grows back during a match, so that balances compare exactly across runs.
+        options.config.coinPeriodSeconds = 1'000'000'000;
+        m_server = std::make_unique<gameserver::GameServer>(std::move(options));
+        EXPECT_TRUE(m_server->start());
+    }
+    ~MatchServer() { m_server->stop(); }
+
+    std::string url() const { return m_server->baseUrl(); }
+    void opponentMoves() { m_server->service().tickBots(0); }
+
+private:
+    std::unique_ptr<gameserver::GameServer> m_server;
+};
+
+/// What the server holds after a run.
+struct Records {
+    long long matches = -1, turns = -1, playerRounds = -1, opponentRounds = -1, coins = -1;
+    std::string status;
+    bool operator==(const Records&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Records& r) {
+    return out << "{matches " << r.matches << ", turns " << r.turns << ", " << r.status << ", player rounds "
+               << r.playerRounds << ", opponent rounds " << r.opponentRounds << ", coins " << r.coins << "}";
+}
+
+Records records(const std::string& folder) {
+    gameserver::Db db;
+    db.open(folder + "/server/server.sqlite");
+    Records r;
+    // The player who opened the match: a guest account whose reply was lost stays behind, unused.
+    const auto player = db.one("SELECT id, coins FROM users WHERE id = (SELECT initiator FROM games LIMIT 1)");
+    if (!player) return r;
+    const std::string id = player->text(0);
+    r.coins = player->integer(1);
+    if (const auto games = db.one("SELECT COUNT(*), MAX(turn_count), MAX(status) FROM games")) {
+        r.matches = games->integer(0);
+        r.turns = games->integer(1);
+        r.status = games->text(2);
+    }
+    if (const auto rounds = db.one("SELECT COUNT(*) FROM round_scores WHERE user_id = ?", {id}))
+        r.playerRounds = rounds->integer(0);
+    if (const auto rounds = db.one("SELECT COUNT(*) FROM round_scores WHERE user_id <> ?", {id}))
+        r.opponentRounds = rounds->integer(0);
+    return r;
+}
+
+/// One match on a fresh folder, from a new guest's log-in to the match's result.
+struct MatchRun {
+    std::string folder;
+    MatchServer server;
+    explicit MatchRun(const std::string& name) : folder(journey::freshFolder(name)), server(folder) {}
+
+    /// Plays `steps` steps (all of them when negative); false when the result never showed.
+    bool play(int steps, int* rounds = nullptr, std::vector<std::string>* actions = nullptr) {
+        Journey game(folder, server.url());
+        drive::MatchRunner runner(game.driver(), [this] { server.opponentMoves(); });
+        int taken = 0;
+        while ((steps < 0 || taken < steps) && taken < kMaxSteps && runner.step()) {
+            ++taken;
+            if (actions) actions->push_back(runner.lastAction());
+        }
+        if (rounds) *rounds += runner.roundsStarted();
+        last = runner.lastAction();
+        stepsTaken = taken;
+        return runner.finished();
+    }
+    std::string last;
+    int stepsTaken = 0;
+};
+
+/// The match with nothing going wrong, played once: what every faulty run must end with, and how many requests,
+/// file writes and steps it takes.
+struct Baseline {
+    Records records;
+    int requests = 0, writes = 0, steps = 0, rounds = 0;
+    std::vector<std::string> actions;  // what each step did
+    bool finished = false;
+};
+
+const Baseline& baseline() {
+    static const Baseline result = [] {
+        Baseline b;
+        MatchRun run("baseline");
+        const size_t sentBefore = eng::HttpClient::shared().requestsSent();
+        eng::FileUtils::shared().failWriteNumber(0);
+        b.finished = run.play(-1, &b.rounds, &b.actions);
+        b.requests = static_cast<int>(eng::HttpClient::shared().requestsSent() - sentBefore);
+        b.writes = eng::FileUtils::shared().writesTried();
+        b.steps = run.stepsTaken;
+        b.records = records(run.folder);
+        return b;
+    }();
+    return result;
+}
+
+int killStride() {
+    const char* every = std::getenv("DEXAMORA_KILL_EVERY");
+    const int n = every ? std::atoi(every) : 10;
+    return n > 0 ? n : 10;
+}
+
+TEST(FaultJourneyTest, AMatchWithNothingGoingWrongFinishes) {
+    const Baseline& b = baseline();
+    ASSERT_TRUE(b.finished);
+    EXPECT_EQ(b.records.matches, 1);
+    EXPECT_EQ(b.records.turns, 6);
+    EXPECT_EQ(b.records.status, "01-COMPLETED");
+    EXPECT_EQ(b.records.playerRounds, 3);
+    EXPECT_EQ(b.records.opponentRounds, 3);
+    EXPECT_EQ(b.rounds, 3);
+    std::printf("a whole match: %d steps, %d requests, %d file writes; %s\n", b.steps, b.requests, b.writes,
+                testing::PrintToString(b.records).c_str());
+}
+
+/// The run ended (or was cut short and opened again until it ended) with the match whole.
+void expectWhole(MatchRun& run, bool finished, int rounds, int roundsAllowed) {
+    if (!finished) finished = run.play(-1, &rounds);  // a player opens the game again
+    EXPECT_TRUE(finished) << "the match cannot be finished; the last step: " << run.last;
+    EXPECT_EQ(records(run.folder), baseline().records);
+    EXPECT_LE(rounds, roundsAllowed) << "a round was played again";
+}
+
+std::string kindName(const testing::TestParamInfo<Fault>& info) {
+    switch (info.param) {
+        case Fault::Refused:
+            return "Refused";
+        case Fault::LostAfterSending:
+            return "LostAfterSending";
+        case Fault::ServerError:
+            return "ServerError";
+        case Fault::CutShort:
+            return "CutShort";
+        case Fault::GarbageBody:
+            return "GarbageBody";
+    }
+    return "Unknown";
+}
+
+class RequestFaultJourneyTest : public testing::TestWithParam<Fault> {};
+
+TEST_P(RequestFaultJourneyTest, EachRequestFailingInTurnLeavesTheMatchWhole) {
+    const Baseline& b = baseline();
+    ASSERT_TRUE(b.finished);
+    auto& http = eng::HttpClient::shared();
+    for (int n = 0; n < b.requests; ++n) {
+        SCOPED_TRACE("request " + std::to_string(n + 1) + " of " + std::to_string(b.requests));
+        MatchRun run("request-" + std::to_string(n));
+        http.clearFaults();
+        http.injectFault(GetParam(), 1, {}, n);
+        int rounds = 0;
+        const bool finished = run.play(-1, &rounds);
+        http.clearFaults();
+        expectWhole(run, finished, rounds, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RequestFaultJourneyTest,
+                         testing::Values(Fault::Refused, Fault::LostAfterSending, Fault::ServerError, Fault::CutShort,
+                                         Fault::GarbageBody),
+                         kindName);
+
+TEST(FaultJourneyTest, EachFileWriteFailingInTurnLeavesTheMatchWhole) {
+    const Baseline& b = baseline();
+    ASSERT_TRUE(b.finished);
+    for (int n = 0; n < b.writes; ++n) {
+        SCOPED_TRACE("write " + std::to_string(n + 1) + " of " + std::to_string(b.writes));
+        MatchRun run("write-" + std::to_string(n));
+        eng::FileUtils::shared().failWriteNumber(n + 1);
+        int rounds = 0;
+        const bool finished = run.play(-1, &rounds);
+        eng::FileUtils::shared().failWriteNumber(0);
+        expectWhole(run, finished, rounds, 3);
+    }
+}
+
+/// The game killed after its nth step: the player's files stay as they were at that moment, whatever the game
+/// would have written next, and the game opens again on them; the server, a separate program, runs on.
+TEST(FaultJourneyTest, TheGameKilledAfterEachStepLeavesTheMatchWhole) {
+    const Baseline& b = baseline();
+    ASSERT_TRUE(b.finished);
+    for (int n = 1; n < b.steps; ++n) {
+        if (b.actions[static_cast<size_t>(n - 1)] == "wait" && n % killStride() != 0) continue;
+        SCOPED_TRACE("killed after step " + std::to_string(n) + " of " + std::to_string(b.steps));
+        MatchRun run("kill-" + std::to_string(n));
+        const fs::path player = fs::path(run.folder) / "player", kept = fs::path(run.folder) / "kept";
+        int rounds = 0;
+        {
+            Journey game(run.folder, run.server.url());
+            drive::MatchRunner runner(game.driver(), [&run] { run.server.opponentMoves(); });
+            for (int step = 0; step < n && runner.step(); ++step) {
+            }
+            rounds = runner.roundsStarted();
+            fs::copy(player, kept, fs::copy_options::recursive);
+        }
+        fs::remove_all(player);
+        fs::rename(kept, player);
+        // The round under way when the game was killed may be played again: it was neither uploaded nor kept.
+        const int acknowledged = static_cast<int>(records(run.folder).playerRounds);
+        expectWhole(run, false, rounds, 3 + (rounds > acknowledged ? 1 : 0));
+    }
+}
+
+}  // namespace
