@@ -104,6 +104,12 @@ void MatchRunner::playScore() {
         m_action = "wait for the result";
         return;
     }
+    // A new player's first round ends with the poke lesson: back waits until a poke of the lit row is tried.
+    constexpr int kLessonDimTag = 152;  // the dim layer under the lit poke row
+    if (!find([](const Json::Value& n) { return n["tag"].asInt() == kLessonDimTag; }).empty()) {
+        const auto sends = find([](const Json::Value& n) { return image(n) == "zx-score-poke-send.png"; });
+        if (!sends.empty()) return void(tap(sends.front(), "poke lesson"));
+    }
     // The opponent's turn: back to the menu, which refreshes once the opponent has moved.
     m_opponentToMove = true;
     m_driver.back();
@@ -118,6 +124,8 @@ bool MatchRunner::step() {
     m_action = "wait";
     double seconds = 1;
     if (tapKey("retry") || tapKey("ok") || tap(shownText("Ok"), "ok") || tap(shownText("Close"), "close")) {
+    } else if (showsClass("GameTutorialPopup")) {
+        tapKey("continue");  // a new player's tutorial box
     } else if (inRound) {
         // A first match teaches the power-ups: the round waits for the prompt's button, copied over the real one.
         if (!tap(shownText("Resume"), "resume") && picture("zx-tutorial-arrow.png")) {
