@@ -59,6 +59,8 @@ void GameListCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
 
 void GameListCell::takeGame(Game* game, int position, eng::TableView* table) {
     m_game = game;
+    if (m_avatar) m_avatar->removeFromParentAndCleanup(true);
+    m_avatar = nullptr;
     m_table = table;
     setCellBackground(position);
     setTimeLabel();
@@ -85,6 +87,35 @@ void GameListCell::setTimeLabel() {
 void GameListCell::setOpponentName() {
     if (m_friendNameLabel && m_game)
         m_friendNameLabel->setString(GameListRules::shortenedName(GameListRules::opponentNick(*m_game, myId())));
+}
+
+void GameListCell::setIconLoader(bool mine) {
+    if (mine) {
+        const User* user = GameManager::sharedManager()->getUser();
+        if (!user) return showPicture(nullptr, false, nullptr);
+        return showPicture(user->getUserFBID(), user->getUseFBPic(), user->getCurrentAvatarID());
+    }
+    if (!m_game) return;
+    if (m_game->amIInitiater())
+        return showPicture(m_game->getInvitedFBID(), m_game->getUserInvitedFbPic(), m_game->getInvitedAvatarId());
+    showPicture(m_game->getInitiaterFBID(), m_game->getUserInitiaterFbPic(), m_game->getInitiaterAvatarId());
+}
+
+void GameListCell::showPicture(const eng::String* socialId, bool useSocialPicture, const eng::String* avatarId) {
+    if (m_avatar) m_avatar->removeFromParentAndCleanup(true);
+    m_avatar = nullptr;
+    if (!m_dpFrameSp) return;
+    const eng::Size frame = m_dpFrameSp->getContentSize();
+    m_avatar = IconLoader::create({10, 0, 0, 0}, frame.width - 4, frame.height - 4);
+    if (!m_avatar) return;
+    const eng::Vec2 at = m_dpFrameSp->getPosition();
+    m_avatar->setPosition(at.x - frame.width / 2 + 2, at.y - frame.height / 2 + 2);
+    // Over the frame's tile, under the poke marker that overlaps its corner.
+    eng::Node* parent = pictureParent();
+    parent->addChild(m_avatar, m_dpFrameSp->getZOrder());
+    if (m_pokeIcon && m_pokeIcon->getParent() == parent) m_pokeIcon->setZOrder(m_pokeIcon->getZOrder());
+    m_avatar->loadPlayerPicture(socialId ? socialId->value() : std::string{}, useSocialPicture,
+                                avatarId ? avatarId->value() : std::string{}, true);
 }
 
 void GameListCell::checkRecievedPoke() {

@@ -1,13 +1,14 @@
 #pragma once
 // The row that the three game lists share: background by position, the opponent's shortened name, the time since the
-// match last changed, the received-poke marker, the opponent's flag and the touch feedback. Each list's row class
-// reads its own scene file and adds what only it shows.
+// match last changed, the player's picture in the avatar frame, the received-poke marker, the opponent's flag and the
+// touch feedback. Each list's row class reads its own scene file and adds what only it shows.
 #include <string_view>
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/TableViewCell.h"
 #include "model/Game.h"
+#include "store/IconLoader.h"
 
 namespace eng {
 class NodeLoaderLibrary;
@@ -27,6 +28,8 @@ public:
     /// Time since the match last changed, on the server's clock.
     void setTimeLabel();
     void setOpponentName();
+    /// The picture in the avatar frame: the opponent's, or with `mine` the signed-in player's own.
+    void setIconLoader(bool mine);
     void checkRecievedPoke();
     /// Shows the flag of the country code when the opponent shows it and its picture exists.
     void showOpponentCountry(const eng::String* country);
@@ -42,6 +45,7 @@ public:
     eng::Sprite* getPokeIcon() const { return m_pokeIcon.get(); }
     eng::Sprite* getBackground() const { return m_backgroundSp.get(); }
     eng::Sprite* getCountryFlag() const { return m_countryFlag.get(); }
+    IconLoader* getAvatar() const { return m_avatar.get(); }
 
 protected:
     GameListCell() = default;
@@ -51,10 +55,16 @@ protected:
     virtual float arrowStartScale() const { return 0.3f; }
     /// Reads a row's scene file through a library that holds the row's loader.
     static eng::Ref<eng::Node> readCell(eng::Ref<eng::NodeLoaderLibrary> library, std::string_view file);
+    /// Replaces the row's picture with a player's (social picture, store avatar or the default), 2 points inside the
+    /// avatar frame.
+    void showPicture(const eng::String* socialId, bool useSocialPicture, const eng::String* avatarId);
+    /// Where the picture goes: the row, or a row that moves its frame moves the picture with it.
+    virtual eng::Node* pictureParent() { return this; }
 
     eng::Ref<eng::Sprite> m_backgroundSp, m_selectedBackgroundSp, m_dpFrameSp, m_notificationBubble, m_pokeIcon,
         m_arrow, m_countryFlag, m_countryFlagOverlay;
     eng::Ref<eng::LabelTTF> m_friendNameLabel, m_timeLabel, m_roundLabel;
     eng::Ref<Game> m_game;
+    eng::Ref<IconLoader> m_avatar;
     eng::Weak<eng::TableView> m_table;
 };

@@ -9,6 +9,9 @@ public:
     static eng::Ref<GameOverCell> create();
     static eng::Ref<GameOverCell> getGameOverCellFromUIFile();
     void setCellContent(Game* game, int position, eng::TableView* table);
+    /// The picture of the match's initiater when `initiater` is set or the player did not start the match; else the
+    /// invited player's.
+    void setIconLoader(bool initiater);
 
 protected:
     GameOverCell() = default;

@@ -55,12 +55,11 @@ void PlayerTableViewCell::setCellContent(Game* game, int position, eng::TableVie
     if (game->isSinglePlayerGame()) {
         if (m_friendNameLabel) m_friendNameLabel->setString("Single Player");
         if (game->getIsLocallySaved()) {
-            if (!save) return;
-            showPaused(localized(turns == 1 ? "round_2" : turns == 3 ? "round_3" : "round_1"));
+            if (save) showPaused(localized(turns == 1 ? "round_2" : turns == 3 ? "round_3" : "round_1"));
         } else if (m_roundLabel) {
             m_roundLabel->setString(localized(turns == 3 ? "round_3" : "round_2"));
         }
-        return;
+        return setIconLoader(true);
     }
 
     setOpponentName();
@@ -77,6 +76,7 @@ void PlayerTableViewCell::setCellContent(Game* game, int position, eng::TableVie
         if ((status == kGameStatusResigned || status == kGameStatusCompleted) && m_turnLabel)
             m_turnLabel->setString("Played their turn. See who won!");
     }
+    setIconLoader(false);
     checkRecievedPoke();
     showOpponentCountry();
 }

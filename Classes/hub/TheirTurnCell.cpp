@@ -80,6 +80,7 @@ void TheirTurnCell::setCellContent(Game* game, int position, eng::TableView* tab
         showNudgeBtn(0);
     else
         scheduleOnce(&TheirTurnCell::showNudgeBtn, nudgeInterval() - elapsed);
+    setIconLoader(false);
     checkRecievedPoke();
     showOpponentCountry();
 }

@@ -31,6 +31,10 @@ public:
 
 protected:
     TheirTurnCell() = default;
+    /// The picture shakes with its frame when a nudge goes out.
+    eng::Node* pictureParent() override {
+        return m_dpFrameSp && m_dpFrameSp->getParent() ? m_dpFrameSp->getParent() : this;
+    }
 
 private:
     /// The finger that pressed the button has dragged the list.

@@ -315,16 +315,19 @@ TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
     game.passIntro();
     game.wait(2);
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-    // The match's score screen shows both players.
+    const auto showsAvatar = [&](const char* where) {
+        const auto pictures = game.find(
+            [&](const Json::Value& n) { return n.get("image", "").asString().find(avatar) != std::string::npos; });
+        std::string seen;
+        for (const auto& n : game.find([](const Json::Value& n) { return n.isMember("image"); }))
+            seen += n["image"].asString() + " ";
+        EXPECT_FALSE(pictures.empty()) << where << " shows " << seen;
+    };
+    // The menu's your-turn row shows the opponent's picture, and so does the match's score screen.
+    showsAvatar("the opponent's menu");
+    game.shot("avatar-on-menu-row");
     ASSERT_TRUE(game.tapNode(game.findText("your_turn_to_finish")));
     game.wait(3);
-    const auto pictures = game.find([&](const Json::Value& n) {
-        const std::string picture = n.get("image", "").asString();
-        return picture.find(avatar) != std::string::npos;
-    });
-    std::string seen;
-    for (const auto& n : game.find([](const Json::Value& n) { return n.isMember("image"); }))
-        seen += n["image"].asString() + " ";
-    EXPECT_FALSE(pictures.empty()) << "the opponent's menu shows " << seen;
+    showsAvatar("the opponent's score screen");
     game.shot("avatar-seen-by-opponent");
 }

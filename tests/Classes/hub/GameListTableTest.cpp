@@ -1,11 +1,15 @@
 #include <filesystem>
+#include <functional>
 #include "../model/ModelFixture.h"
 #include "engine/UiTestSupport.h"
+#include "engine/java/JavaBridge.h"
+#include "hub/GameOverCell.h"
 #include "hub/GameOverTableView.h"
 #include "hub/PlayerTableViewCell.h"
 #include "hub/TheirTurnCell.h"
 #include "hub/TheirTurnTableView.h"
 #include "hub/YourTurnTableView.h"
+#include "support/Settings.h"
 
 using namespace model_test;
 
@@ -61,6 +65,84 @@ TEST_F(GameListTableTest, YourTurnRowsShowWhereTheMatchStands) {
     EXPECT_EQ(cell->getNameLabel()->getString(), "Bob");
     EXPECT_FALSE(cell->getRoundLabel()->isVisible());
     EXPECT_EQ(cell->getTurnLabel()->getString(), "Played their turn. See who won!");
+}
+
+// The phone's image loader: remembers the address of each picture it is asked to fetch.
+struct PictureRequests : eng::java::Bridge {
+    std::vector<std::string> addresses;
+    std::optional<eng::java::Value> callStatic(std::string_view, std::string_view method, std::string_view,
+                                               const std::vector<eng::java::Value>& args) override {
+        if (method == "getIcon" && !args.empty() && std::holds_alternative<std::string>(args[0]))
+            addresses.push_back(std::get<std::string>(args[0]));
+        if (method == "getCacheFBPicFilePath") return eng::java::Value{std::string("/cache/fb-picture.png")};
+        return eng::java::Value{};
+    }
+};
+
+TEST_F(GameListTableTest, EveryRowShowsThePictureOfTheRightPlayerInsideItsFrame) {
+    ASSERT_TRUE(Settings::shared().loadFromText(R"({"socialPictureURL": "https://pics.test/%s/200"})"));
+    auto java = std::make_shared<PictureRequests>();
+    eng::java::setBridge(java);
+    manager().setUserData(dict({{"id", "me"}, {"facebookId", "fb-me"}, {"useFacebookProfilePicFlag", "1"}}));
+    const auto match = [](const std::string& initiater, const std::string& invited) {
+        auto record = gameDict("g", initiater, invited, 2, 1, 100);
+        record->setText("fb-" + initiater, "initiaterFbid");
+        record->setText("fb-" + invited, "invitedFbid");
+        return Game::create(record);
+    };
+    const auto one = [](eng::Ref<Game> game) {
+        auto list = eng::Array::create();
+        list->addObject(game);
+        return list;
+    };
+    auto practice = match("me", "cpu");
+    practice->setIsSinglePlayer(true);
+    const auto yourRow = [&](eng::Ref<Game> game) {
+        auto list = YourTurnTableView::create({{0, 0}, {640, 154}}, one(game));
+        return list->tableCellAtIndex(list->getTableView(), 0);
+    };
+    eng::Ref<TheirTurnTableView> theirs;  // the their-turn row is looked at once more below
+    struct Case {
+        const char* list;
+        std::function<eng::Ref<eng::TableViewCell>()> row;
+        std::string owner;  // whose social picture is asked for
+    };
+    const Case cases[] = {
+        {"your turn, the opponent started", [&] { return yourRow(match("ann", "me")); }, "ann"},
+        {"your turn, practice", [&] { return yourRow(practice); }, "me"},
+        {"their turn, I started",
+         [&] {
+             theirs = TheirTurnTableView::create({{0, 0}, {640, 154}}, one(match("me", "bea")), false, nullptr);
+             return theirs->tableCellAtIndex(theirs->getTableView(), 0);
+         },
+         "bea"},
+        {"finished, I started",
+         [&] {
+             auto over = GameOverTableView::create({{0, 0}, {640, 154}}, one(match("me", "dan")), false, nullptr);
+             return over->tableCellAtIndex(over->getTableView(), 0);
+         },
+         "dan"},
+    };
+    eng::Ref<eng::TableViewCell> their;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        java->addresses.clear();
+        eng::Ref<eng::TableViewCell> built = c.row();
+        auto* row = dynamic_cast<GameListCell*>(built.get());
+        ASSERT_TRUE(row && row->getAvatar());
+        // The table builds its rows too: every one asks for the same player's picture.
+        ASSERT_FALSE(java->addresses.empty());
+        for (const std::string& address : java->addresses)
+            EXPECT_EQ(address, "https://pics.test/fb-" + c.owner + "/200");
+        const eng::Node* avatar = row->getAvatar();
+        EXPECT_EQ(avatar->getContentSize().width, 110 - 4) << "inside the frame";
+        EXPECT_EQ(avatar->getPosition(), (eng::Vec2{92 - 55 + 2, 77 - 55 + 2}));
+        if (dynamic_cast<TheirTurnCell*>(row)) their = built;
+    }
+    // The their-turn row's picture shakes with the frame's holder.
+    ASSERT_TRUE(their);
+    EXPECT_NE(dynamic_cast<GameListCell*>(their.get())->getAvatar()->getParent(), their.get());
+    eng::java::setBridge(nullptr);
 }
 
 TEST_F(GameListTableTest, PushedMatchesAreOpenedOnlyWhenKnownToTheServer) {
