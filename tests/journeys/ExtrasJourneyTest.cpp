@@ -109,7 +109,7 @@ TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelo
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
 
-TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScreenBelow) {
+TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosCountAVideoWatchedToItsEnd) {
     Journey game(journey::freshFolder("free-burns"));
     reachMenuAsGuest(game);
     game.driver().events();
@@ -117,13 +117,21 @@ TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScr
     game.wait(0.5);
     ASSERT_TRUE(game.showsClass("FreePokeVideos"));
     EXPECT_TRUE(game.findShown("Current Count: 0"));
+    ASSERT_TRUE(game.tapText("free_burn_videos_watch"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.findShown("Reward video")) << "the tap plays a video";
+    game.shot("free-burn-video-playing");
+    game.wait(4);  // to the video's end
+    EXPECT_FALSE(game.findShown("Reward video"));
+    EXPECT_TRUE(game.findShown("Current Count: 1"));
+    EXPECT_FALSE(game.showsClass("BlockingLayer")) << "the screen takes taps again";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
-    game.driver().back();
+    ASSERT_TRUE(game.tapNode(game.find([](const Json::Value& n) { return n["tag"].asInt() == 101; }).front()));
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
-TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterTurnsTheBoostOnAndShowsItsEnd) {
+TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterCountsVideosAndTurnsTheBoostOn) {
     Journey game(journey::freshFolder("boost"));
     reachMenuAsGuest(game);
     game.driver().events();
@@ -131,9 +139,28 @@ TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterTurnsTheBoostOnAndShowsItsEnd) {
     game.wait(0.5);
     ASSERT_TRUE(game.showsClass("FreeCoinBoostVideos"));
     EXPECT_TRUE(game.findShown("Boost is not active."));
+    EXPECT_TRUE(game.findShown("Current Count: 0"));
+    game.shot("boost-videos");
+    for (int watched = 1; watched <= 4; ++watched) {
+        SCOPED_TRACE(watched);
+        ASSERT_TRUE(game.tapText("free_burn_videos_watch"));
+        game.wait(0.5);
+        EXPECT_TRUE(game.findShown("Reward video"));
+        game.wait(4);
+        EXPECT_FALSE(game.showsClass("BlockingLayer"));
+        if (watched < 4) {
+            EXPECT_TRUE(game.findShown("Current Count: " + std::to_string(watched)));
+        }
+    }
+    // The fourth video turned the booster on: its end counts down, and no more videos are asked for meanwhile.
+    EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    const auto watch = game.find([](const Json::Value& n) { return n["tag"].asInt() == 2 && n.isMember("enabled"); });
+    ASSERT_EQ(watch.size(), 1u);
+    EXPECT_FALSE(watch.front()["enabled"].asBool());
+    game.shot("boost-videos-on");
     ASSERT_TRUE(game.tapText("boost_videos_start"));
     game.wait(1);
-    EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    EXPECT_FALSE(game.findShown("Boost is not active."));
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
     game.driver().back();
     game.wait(0.6);
