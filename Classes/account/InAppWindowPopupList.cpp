@@ -79,16 +79,20 @@ void InAppWindowPopup::populateList() {
     }
     m_packMenu->alignItemsHorizontallyWithPadding(kButtonGap);
     const float menuY = 0.15f * size.height + 50;  // the box's centre moved down by 0.35 H, then up by 50
-    m_packMenu->setPosition(size.width / 2, menuY);
-    // The amounts were placed before the buttons were aligned; they follow their buttons now.
+    // The menu sits on the popup, which hands it its touches, over the same place in the box.
+    const eng::Vec2 boxOrigin{box->getPositionX() - size.width * box->getAnchorPoint().x,
+                              box->getPositionY() - size.height * box->getAnchorPoint().y};
+    m_packMenu->setPosition(boxOrigin.x + size.width / 2, boxOrigin.y + menuY);
+    // The amounts were placed before the buttons were aligned; they follow their buttons now, each over its own
+    // button, so that the last pack's stays inside the frame.
     for (const Ref<eng::Node>& item : m_packMenu->getChildren())
         if (auto* amounts = eng::cast<eng::Node>(item->getUserObject()))
-            amounts->setPositionX(size.width / 2 + item->getPositionX() + 60);
+            amounts->setPositionX(size.width / 2 + item->getPositionX());
     if (Ref<eng::MenuItemSprite> video = getEarnCoinToWatchVideoButton()) {
         video->setPosition(-100, -100);
         m_packMenu->addChild(video, 200);
     }
-    box->addChild(m_packMenu, 100);
+    addChild(m_packMenu, 100);
 }
 
 void InAppWindowPopup::addPackButton(int index, int k, eng::Dictionary* pack, const Size&) {
