@@ -139,7 +139,7 @@ void ProfilePicSelectionPopup::storeDownloadSuccess(const std::string& storeId, 
 void ProfilePicSelectionPopup::storeDownloadFailed(const std::string& storeId) {
     if (storeId != kAvatarStore) return;
     BlockingLayer::removeBlockingLayer(0);
-    // The retry question stays open through its retries, and is never stacked.
+    // One question at a time: its "retry" closes it, and a retry that fails again asks anew.
     if (m_activePopup) return;
     eng::Scene* scene = runningScene();
     if (!scene) return;
@@ -154,7 +154,13 @@ void ProfilePicSelectionPopup::storeDownloadFailed(const std::string& storeId) {
     m_activePopup = question.get();
 }
 
-void ProfilePicSelectionPopup::retry(eng::Object*) { requestStore(); }
+void ProfilePicSelectionPopup::retry(eng::Object*) {
+    if (Ref<eng::Node> question = m_activePopup.lock()) {
+        m_activePopup = nullptr;
+        if (auto* popup = dynamic_cast<BinaryOptionPopup*>(question.get())) popup->closePopup(nullptr);
+    }
+    requestStore();
+}
 
 void ProfilePicSelectionPopup::cancelRetry(eng::Object* sender) { closeWindow(sender); }
 
