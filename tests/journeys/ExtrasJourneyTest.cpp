@@ -3,6 +3,7 @@
 #include "Journey.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "extras/InAppCoinEarn.h"
 #include "extras/MoreGamesWindow.h"
 #include "extras/NewsWindow.h"
 #include "kit/WindowManager.h"
@@ -165,4 +166,24 @@ TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterCountsVideosAndTurnsTheBoostOn) {
     game.driver().back();
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, TheUnopenedFreeCoinsPanelPlaysItsAdAndTakesTapsAgainAfterIt) {
+    Journey game(journey::freshFolder("earn-coins"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    if (eng::Scene* scene = eng::Director::shared().getRunningScene())
+        if (eng::Ref<InAppCoinEarn> earn = InAppCoinEarn::getInAppCoinEarnUIFile()) scene->addChild(earn, 50);
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("InAppCoinEarn"));
+    for (const char* button : {"earn_coins_free", "earn_coins_watch"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(game.tapText(button));
+        game.wait(0.5);
+        EXPECT_TRUE(game.findShown("Reward video"));
+        game.wait(4);
+        EXPECT_FALSE(game.findShown("Reward video"));
+        EXPECT_FALSE(game.showsClass("BlockingLayer")) << "the blocker goes with the ad";
+    }
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }
