@@ -299,11 +299,8 @@ void ProfilePicSelectionPopup::showInAppWindow() {
     Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", parameters);
 }
 
-void ProfilePicSelectionPopup::activePopupClosed(eng::Object* sender) {
-    Ref<eng::Node> popup = m_activePopup.lock();
-    m_activePopup = nullptr;
-    if (auto* store = dynamic_cast<InAppWindowPopup*>(popup.get())) store->closePopup(sender);
-}
+// The coin store tells this once it has gone, however it closed: it is only forgotten.
+void ProfilePicSelectionPopup::activePopupClosed(eng::Object*) { m_activePopup = nullptr; }
 
 void ProfilePicSelectionPopup::updateResponse(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(0);
