@@ -3,6 +3,8 @@
 #include "Journey.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
 #include "extras/InAppCoinEarn.h"
 #include "extras/MoreGamesWindow.h"
 #include "extras/NewsWindow.h"
@@ -98,6 +100,10 @@ TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelo
     game.wait(1);
     EXPECT_FALSE(game.showsClass("NewsWindow"));
 
+    // A list file that cannot be read, though its version is current, is fetched again.
+    eng::FileUtils::shared().writeFileAtomically(
+        eng::FileUtils::shared().getWritablePath() + MoreGamesWindow::kCacheFile, "{not a list");
+    eng::UserDefault::shared().setFloatForKey(MoreGamesWindow::kVersionKey, 99);
     drop(MoreGamesWindow::getMoreGamesWindowFromUIFile());
     game.wait(1.5);
     ASSERT_TRUE(game.showsClass("MoreGamesWindow"));
