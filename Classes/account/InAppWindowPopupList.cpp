@@ -7,6 +7,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/FitText.h"
 #include "support/Utility.h"
 
 using eng::Ref;
@@ -108,8 +109,12 @@ void InAppWindowPopup::addPackButton(int index, int k, eng::Dictionary* pack, co
     std::string price;
     if (const eng::Dictionary* details = m_prices->dictForKey(pack->text("productId")))
         if (!details->text("price").empty()) price = details->text("currency") + " " + details->text("price");
-    Ref<eng::LabelTTF> priceLabel = label(price, "Grobold.ttf", 24, buttonSize, {255, 255, 255});
-    priceLabel->setPosition(buttonSize.width / 2, buttonSize.height / 2);
+    // Below the top edge, where a sale's badge sits.
+    constexpr float kBadgeOverlap = 16;
+    const Size priceBox{buttonSize.width - 8, buttonSize.height - kBadgeOverlap};
+    Ref<eng::LabelTTF> priceLabel = label(price, "Grobold.ttf", 24, priceBox, {255, 255, 255});
+    kit_text::fitToBox(priceLabel.get());
+    priceLabel->setPosition(buttonSize.width / 2, priceBox.height / 2);
     button->addChild(priceLabel, 1);
 
     if (Ref<eng::Sprite> shadow = eng::Sprite::create("zx-getcoins-pricebtnshadow.png")) {
