@@ -72,16 +72,17 @@ void FreeCoinBoostVideos::refresh(float) {
     FreeVideoManager* videos = FreeVideoManager::sharedManager();
     const long long remaining = videos->getBoostTimeRemaining();
     if (remaining > 0) {
+        m_boostSeen = true;
         if (m_endTime)
             m_endTime->setString(
                 fmt::format("Boost ends in: {}", Utility::formatTimeDHMS(static_cast<int>(remaining))));
     } else {
         if (m_endTime) m_endTime->setString("Boost is not active.");
-        // The count starts again once a booster has run out; reset on every frame without one, it could never
-        // reach the four videos that turn the booster on.
-        if (videos->getBoostEndTimestamp() != 0) {
-            videos->saveBoostEndTimestamp(0);
-            videos->resetFreeBoostVideoCount();
+        // The count starts again once the booster it earned has run out; reset on every frame without a booster, it
+        // could never reach the four videos that turn one on.
+        if (!m_boostPending && (m_boostSeen || videos->getFreeBoostVideoCount() >= kVideosForBoost)) {
+            m_boostSeen = false;
+            if (videos->getFreeBoostVideoCount() != 0) videos->resetFreeBoostVideoCount();
         }
         if (m_watchBtn) m_watchBtn->setEnabled(true);
     }
@@ -98,10 +99,12 @@ void FreeCoinBoostVideos::adDidDisappear() {
 void FreeCoinBoostVideos::removeBlocker(float) { BlockingLayer::removeBlockingLayer(0); }
 
 void FreeCoinBoostVideos::startBoost() {
+    m_boostPending = true;
     Server::sharedServer()->startGiftBoost({this, &FreeCoinBoostVideos::boostResponse});
 }
 
 void FreeCoinBoostVideos::boostResponse(eng::HttpClient*, eng::HttpResponse* response) {
+    m_boostPending = false;
     const ServerReply reply{response};
     if (!reply.received())
         return showAlert(response && response->getResponseCode() < 0 ? "server_unreachable_try_again_later"

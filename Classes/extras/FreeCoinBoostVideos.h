@@ -48,6 +48,8 @@ private:
 
     eng::Ref<eng::LabelTTF> m_currentCount, m_endTime;
     eng::Ref<eng::MenuItem> m_watchBtn;
+    bool m_boostSeen = false;     // a booster ran while the screen was open
+    bool m_boostPending = false;  // the server is asked to turn one on
 };
 
 class FreeCoinBoostVideosLoader : public eng::ClassLoader<FreeCoinBoostVideos, eng::LayerLoader> {};

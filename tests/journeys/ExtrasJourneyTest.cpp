@@ -161,6 +161,7 @@ TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterCountsVideosAndTurnsTheBoostOn) {
     }
     // The fourth video turned the booster on: its end counts down, and no more videos are asked for meanwhile.
     EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    EXPECT_TRUE(game.findShown("Current Count: 4"));
     const auto watch = game.find([](const Json::Value& n) { return n["tag"].asInt() == 2 && n.isMember("enabled"); });
     ASSERT_EQ(watch.size(), 1u);
     EXPECT_FALSE(watch.front()["enabled"].asBool());
