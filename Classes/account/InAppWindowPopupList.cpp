@@ -19,7 +19,7 @@ constexpr eng::Color3B kRewardText{136, 60, 25};
 constexpr eng::Color3B kSaleText{255, 0, 0};
 constexpr eng::Color3B kLackText{222, 0, 0};
 constexpr float kButtonGap = 8;
-constexpr float kStackStep = 54;  // points between the coin stacks of the picture
+constexpr float kStackStep = 40;  // points each pack's amount climbs above the one before, below the heading and notice
 
 Ref<eng::LabelTTF> label(std::string_view text, std::string_view font, float size, Size box, eng::Color3B colour) {
     Ref<eng::LabelTTF> l =
