@@ -74,6 +74,8 @@ public:
     bool isProfileChanges() const;
 
     void menuCallback(eng::Object* sender);
+    /// The answer to a save: the new profile, or an alert with the server's own message when it gives one.
+    void updateResponse(eng::HttpClient* client, eng::HttpResponse* response);
 
     // For tests and the gallery.
     eng::EditBox* getField(int entry) const;
@@ -98,7 +100,6 @@ private:
     void saveFromQuestion(eng::Object* sender);
     void removeSaveQuestion();
     void saveToServer();
-    void updateResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void fbLogout();
     void fbLogoutResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void showAlert(std::string_view titleKey, std::string_view messageKey, bool toMenu = false);

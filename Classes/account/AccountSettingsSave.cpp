@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Utf8.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
@@ -251,8 +252,12 @@ void AccountSettings::updateResponse(eng::HttpClient*, eng::HttpResponse* respon
             return showAlert("success", "profile_updated_successfully", true);
         }
     }
-    if (!reply.errorMessage().empty()) return showAlertText(loc("oops"), reply.errorMessage());
-    if (reply.hasErrors()) return showAlert("oops", "server_unreachable_try_again_later");
+    // An error entry of code and details carries the server's message; one without details says nothing more.
+    const Json::Value& first = eng::json::element(eng::json::member(reply.json(), "errors"), 0);
+    if (first.isArray() && first.size() >= 2) {
+        if (!reply.errorMessage().empty()) return showAlertText(loc("oops"), reply.errorMessage());
+        return showAlert("oops", "server_unreachable_try_again_later");
+    }
     showAlert("oops", "server_error_try_again_later");
 }
 

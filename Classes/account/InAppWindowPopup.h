@@ -89,7 +89,8 @@ private:
     void AlertMessagePopUpClosed(eng::Object* sender);
     void showRetryAlertWithRequest(eng::HttpRequest* request);
     void retryRequest(eng::Object* sender);
-    void logPackEvent(const char* event, const char* prefix, int index) const;
+    /// The event with the pack's id, price and reward under the prefix followed by "_ID", "_PRICE" and "_REWARD".
+    void logPackEvent(const char* event, const char* parameterPrefix, int index) const;
     void showAlert(std::string_view titleKey, std::string_view messageKey);
     void closeSelf();
     void raiseBlocker(std::string_view textKey);

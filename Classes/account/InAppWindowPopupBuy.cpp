@@ -40,11 +40,11 @@ void InAppWindowPopup::showAlert(std::string_view titleKey, std::string_view mes
         scene->addChild(alert, kAlertZ);
 }
 
-void InAppWindowPopup::logPackEvent(const char* event, const char* prefix, int index) const {
+void InAppWindowPopup::logPackEvent(const char* event, const char* parameterPrefix, int index) const {
     const eng::Dictionary* pack = packAt(index);
     if (!pack) return;
     Ref<eng::Dictionary> parameters = eng::Dictionary::create();
-    const std::string base = std::string(event) + "_" + prefix;
+    const std::string base = parameterPrefix;
     parameters->setText(pack->text("productId"), base + "_ID");
     parameters->setText(pack->text("displayPrice"), base + "_PRICE");
     parameters->setText(pack->text("reward"), base + "_REWARD");
@@ -70,7 +70,7 @@ void InAppWindowPopup::purchase(eng::Object* sender) {
     raiseBlocker("loading");
     m_packBeingBought = button->getTag();
     InAppManager::sharedInAppManager()->purchase(productId, this);
-    logPackEvent("FLURRY_EVENT_INAPP_REQUESTED", "REQUEST_PARAMETER", m_packBeingBought);
+    logPackEvent("FLURRY_EVENT_INAPP_REQUESTED", "FLURRY_EVENT_INAPP_REQUEST_PARAMETER", m_packBeingBought);
 }
 
 void InAppWindowPopup::didCompletePurchase(const std::string& productId, const std::string& transactionId,
@@ -95,7 +95,7 @@ void InAppWindowPopup::didCompletePurchase(const std::string& productId, const s
     Server::sharedServer()->updateCoins(productId, transactionId, eng::json::write(extra),
                                         {this, &InAppWindowPopup::inAppRequestCompleted});
 
-    logPackEvent("FLURRY_EVENT_INAPP_SUCCESS", "SUCCESS_PARAMETER", index);
+    logPackEvent("FLURRY_EVENT_INAPP_SUCCESS", "FLURRY_EVENT_INAPP_SUCCESS_PARAMETER", index);
     Utility::logGameAnalyticsInAppEvent("EVENT_PURCHASE_COINS", "USD", pack->floatValue("displayPrice") * 100,
                                         productId, receiptId);
     if (pack->intValue("salePercentage") > 0) {
@@ -115,9 +115,10 @@ void InAppWindowPopup::didNotCompletePurchase(const std::string&, const std::str
     }
     if (m_packBeingBought >= 0) {
         if (cancelled) {
-            logPackEvent("FLURRY_EVENT_CLICK_INAPP_DONOT_BUY", "PARAMETER", m_packBeingBought);
+            logPackEvent("FLURRY_EVENT_CLICK_INAPP_DONOT_BUY", "FLURRY_EVENT_CLICK_INAPP_DONOT_BUY_PARAMETER",
+                         m_packBeingBought);
         } else {
-            logPackEvent("FLURRY_EVENT_INAPP_FAILURE", "PARAMETER", m_packBeingBought);
+            logPackEvent("FLURRY_EVENT_INAPP_FAILURE", "FLURRY_EVENT_INAPP_FAILURE_PARAMETER", m_packBeingBought);
         }
         m_packBeingBought = -1;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/FitText.h"
 #include "support/Utility.h"
 
 using eng::Ref;
@@ -18,7 +19,7 @@ constexpr eng::Color3B kRewardText{136, 60, 25};
 constexpr eng::Color3B kSaleText{255, 0, 0};
 constexpr eng::Color3B kLackText{222, 0, 0};
 constexpr float kButtonGap = 8;
-constexpr float kStackStep = 54;  // points between the coin stacks of the picture
+constexpr float kStackStep = 40;  // points each pack's amount climbs above the one before, below the heading and notice
 
 Ref<eng::LabelTTF> label(std::string_view text, std::string_view font, float size, Size box, eng::Color3B colour) {
     Ref<eng::LabelTTF> l =
@@ -79,16 +80,20 @@ void InAppWindowPopup::populateList() {
     }
     m_packMenu->alignItemsHorizontallyWithPadding(kButtonGap);
     const float menuY = 0.15f * size.height + 50;  // the box's centre moved down by 0.35 H, then up by 50
-    m_packMenu->setPosition(size.width / 2, menuY);
-    // The amounts were placed before the buttons were aligned; they follow their buttons now.
+    // The menu sits on the popup, which hands it its touches, over the same place in the box.
+    const eng::Vec2 boxOrigin{box->getPositionX() - size.width * box->getAnchorPoint().x,
+                              box->getPositionY() - size.height * box->getAnchorPoint().y};
+    m_packMenu->setPosition(boxOrigin.x + size.width / 2, boxOrigin.y + menuY);
+    // The amounts were placed before the buttons were aligned; they follow their buttons now, each over its own
+    // button, so that the last pack's stays inside the frame.
     for (const Ref<eng::Node>& item : m_packMenu->getChildren())
         if (auto* amounts = eng::cast<eng::Node>(item->getUserObject()))
-            amounts->setPositionX(size.width / 2 + item->getPositionX() + 60);
+            amounts->setPositionX(size.width / 2 + item->getPositionX());
     if (Ref<eng::MenuItemSprite> video = getEarnCoinToWatchVideoButton()) {
         video->setPosition(-100, -100);
         m_packMenu->addChild(video, 200);
     }
-    box->addChild(m_packMenu, 100);
+    addChild(m_packMenu, 100);
 }
 
 void InAppWindowPopup::addPackButton(int index, int k, eng::Dictionary* pack, const Size&) {
@@ -104,8 +109,12 @@ void InAppWindowPopup::addPackButton(int index, int k, eng::Dictionary* pack, co
     std::string price;
     if (const eng::Dictionary* details = m_prices->dictForKey(pack->text("productId")))
         if (!details->text("price").empty()) price = details->text("currency") + " " + details->text("price");
-    Ref<eng::LabelTTF> priceLabel = label(price, "Grobold.ttf", 24, buttonSize, {255, 255, 255});
-    priceLabel->setPosition(buttonSize.width / 2, buttonSize.height / 2);
+    // Below the top edge, where a sale's badge sits.
+    constexpr float kBadgeOverlap = 16;
+    const Size priceBox{buttonSize.width - 8, buttonSize.height - kBadgeOverlap};
+    Ref<eng::LabelTTF> priceLabel = label(price, "Grobold.ttf", 24, priceBox, {255, 255, 255});
+    kit_text::fitToBox(priceLabel.get());
+    priceLabel->setPosition(buttonSize.width / 2, priceBox.height / 2);
     button->addChild(priceLabel, 1);
 
     if (Ref<eng::Sprite> shadow = eng::Sprite::create("zx-getcoins-pricebtnshadow.png")) {

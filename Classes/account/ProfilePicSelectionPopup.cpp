@@ -132,7 +132,7 @@ void ProfilePicSelectionPopup::storeDownloadSuccess(const std::string& storeId, 
 void ProfilePicSelectionPopup::storeDownloadFailed(const std::string& storeId) {
     if (storeId != kAvatarStore) return;
     BlockingLayer::removeBlockingLayer(0);
-    // The retry question stays open through its retries, and is never stacked.
+    // One question at a time: its "retry" closes it, and a retry that fails again asks anew.
     if (m_activePopup) return;
     eng::Scene* scene = runningScene();
     if (!scene) return;
@@ -147,7 +147,13 @@ void ProfilePicSelectionPopup::storeDownloadFailed(const std::string& storeId) {
     m_activePopup = question.get();
 }
 
-void ProfilePicSelectionPopup::retry(eng::Object*) { requestStore(); }
+void ProfilePicSelectionPopup::retry(eng::Object*) {
+    if (Ref<eng::Node> question = m_activePopup.lock()) {
+        m_activePopup = nullptr;
+        if (auto* popup = dynamic_cast<BinaryOptionPopup*>(question.get())) popup->closePopup(nullptr);
+    }
+    requestStore();
+}
 
 void ProfilePicSelectionPopup::cancelRetry(eng::Object* sender) { closeWindow(sender); }
 
@@ -286,11 +292,8 @@ void ProfilePicSelectionPopup::showInAppWindow() {
     Utility::logFlurryEvent("FLURRY_EVENT_IN_APP_POPUP_SHOWN", parameters);
 }
 
-void ProfilePicSelectionPopup::activePopupClosed(eng::Object* sender) {
-    Ref<eng::Node> popup = m_activePopup.lock();
-    m_activePopup = nullptr;
-    if (auto* store = dynamic_cast<InAppWindowPopup*>(popup.get())) store->closePopup(sender);
-}
+// The coin store tells this once it has gone, however it closed: it is only forgotten.
+void ProfilePicSelectionPopup::activePopupClosed(eng::Object*) { m_activePopup = nullptr; }
 
 void ProfilePicSelectionPopup::updateResponse(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(0);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +12,7 @@
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
 #include "kit/WindowManager.h"
+#include "model/GameManager.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "store/IconLoaderLoader.h"
@@ -19,6 +21,10 @@
 #include "support/Utility.h"
 
 using eng::Ref;
+
+namespace {
+constexpr int kRewardedVideo = 6;  // GameManager::showAds kind
+}
 
 Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile() {
     auto library = eng::NodeLoaderLibrary::createWithDefaults();
@@ -66,12 +72,18 @@ void FreeCoinBoostVideos::refresh(float) {
     FreeVideoManager* videos = FreeVideoManager::sharedManager();
     const long long remaining = videos->getBoostTimeRemaining();
     if (remaining > 0) {
+        m_boostSeen = true;
         if (m_endTime)
             m_endTime->setString(
                 fmt::format("Boost ends in: {}", Utility::formatTimeDHMS(static_cast<int>(remaining))));
     } else {
         if (m_endTime) m_endTime->setString("Boost is not active.");
-        if (videos->getFreeBoostVideoCount() != 0) videos->resetFreeBoostVideoCount();
+        // The count starts again once the booster it earned has run out; reset on every frame without a booster, it
+        // could never reach the four videos that turn one on.
+        if (!m_boostPending && (m_boostSeen || videos->getFreeBoostVideoCount() >= kVideosForBoost)) {
+            m_boostSeen = false;
+            if (videos->getFreeBoostVideoCount() != 0) videos->resetFreeBoostVideoCount();
+        }
         if (m_watchBtn) m_watchBtn->setEnabled(true);
     }
     if (m_currentCount) m_currentCount->setString(fmt::format("Current Count: {}", videos->getFreeBoostVideoCount()));
@@ -87,10 +99,12 @@ void FreeCoinBoostVideos::adDidDisappear() {
 void FreeCoinBoostVideos::removeBlocker(float) { BlockingLayer::removeBlockingLayer(0); }
 
 void FreeCoinBoostVideos::startBoost() {
+    m_boostPending = true;
     Server::sharedServer()->startGiftBoost({this, &FreeCoinBoostVideos::boostResponse});
 }
 
 void FreeCoinBoostVideos::boostResponse(eng::HttpClient*, eng::HttpResponse* response) {
+    m_boostPending = false;
     const ServerReply reply{response};
     if (!reply.received())
         return showAlert(response && response->getResponseCode() < 0 ? "server_unreachable_try_again_later"
@@ -116,6 +130,19 @@ void FreeCoinBoostVideos::menuCallback(eng::Object* sender) {
     if (!item) return;
     if (item->getTag() == kBackTag) return keyBackClicked();
     if (item->getTag() == kBoostTag) startBoost();
+    if (item->getTag() == kWatchTag) watchVideo();
+}
+
+void FreeCoinBoostVideos::watchVideo() {
+    if (!AdsHandler::isVideoAdsAvailable()) return showAlert("no_video_available");
+    BlockingLayer::addInvisibleBlokingLayer(nullptr);
+    AdsHandler::sharedAdsHandler()->setdelegate(this);
+    GameManager::sharedManager()->showAds(kRewardedVideo);
+}
+
+void FreeCoinBoostVideos::onExit() {
+    if (AdsHandler::sharedAdsHandler()->getdelegate() == this) AdsHandler::sharedAdsHandler()->setdelegate(nullptr);
+    eng::Layer::onExit();
 }
 
 void FreeCoinBoostVideos::keyBackClicked() {

@@ -1,6 +1,7 @@
 #pragma once
 // The coin booster for videos: four videos watched turn the booster on through the server. Nothing in the game opens
-// it. Built from the scene file "boost-free-videos".
+// it. Built from the scene file "boost-free-videos": the watch button plays a rewarded video, the start button turns
+// the booster on at once.
 
 #include "bridges/AdsDelegate.h"
 #include "engine/net/HttpClient.h"
@@ -17,7 +18,7 @@ class FreeCoinBoostVideos : public eng::Layer,
                             public eng::NodeLoadedListener,
                             public AdsDelegate {
 public:
-    static constexpr int kBoostTag = 1, kBackTag = 101;
+    static constexpr int kBoostTag = 1, kWatchTag = 2, kBackTag = 101;
     static constexpr int kVideosForBoost = 4;
 
     static eng::Ref<FreeCoinBoostVideos> getFreeCoinBoostVideosFromUIFile();
@@ -31,6 +32,9 @@ public:
     void keyBackClicked() override;
 
     void adDidDisappear() override;
+    /// A video that cannot play leaves no blocker behind.
+    void adDidFailed() override { removeBlocker(0); }
+    void onExit() override;
     void menuCallback(eng::Object* sender);
 
 private:
@@ -38,11 +42,14 @@ private:
     void refresh(float);
     void removeBlocker(float);
     void startBoost();
+    void watchVideo();
     void boostResponse(eng::HttpClient* client, eng::HttpResponse* response);
     void showAlert(const char* messageKey);
 
     eng::Ref<eng::LabelTTF> m_currentCount, m_endTime;
     eng::Ref<eng::MenuItem> m_watchBtn;
+    bool m_boostSeen = false;     // a booster ran while the screen was open
+    bool m_boostPending = false;  // the server is asked to turn one on
 };
 
 class FreeCoinBoostVideosLoader : public eng::ClassLoader<FreeCoinBoostVideos, eng::LayerLoader> {};

@@ -85,7 +85,10 @@ void FreePokeVideos::menuCallback(eng::Object* sender) {
     }
     BlockingLayer::addInvisibleBlokingLayer(nullptr);
     AdsHandler::sharedAdsHandler()->setdelegate(this);
+    // The ads policy shows nothing for this kind; the video the player asked for is played here, so that the
+    // invisible blocker comes down when it ends.
     GameManager::sharedManager()->showAds(kNonRewardedVideo);
+    AdsHandler::showNonRewardedVideoAds();
 }
 
 void FreePokeVideos::adDidDisappear() {

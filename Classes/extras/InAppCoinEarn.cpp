@@ -47,6 +47,12 @@ void InAppCoinEarn::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
 
 void InAppCoinEarn::EarnCoinsCallback(eng::Object*) {
     showAd(kAdKind);
+    // The ads policy shows nothing for this kind: the ad is played here, so that its end takes the blocker down, and
+    // without one the blocker goes at once.
+    if (AdsHandler::isNonRewardedVideoAdsAvailable())
+        AdsHandler::showNonRewardedVideoAds();
+    else
+        removeBlocker();
     Utility::logFlurryEvent("FLURRY_EVENT_FREE_COINS_BUTTON_CLICKED");
 }
 

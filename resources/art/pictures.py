@@ -240,7 +240,7 @@ add("zx-getcoins-coins.png", "coin", (240, 250))
 add("zx-getcoins-pricebtns.png", "button", (100, 64), colour="yellow", variants=NORMAL_PRESSED)
 add("zx-getcoins-pricebtnshadow.png", "glow", (108, 72))
 add("zx-inapp-sale.png", "button", (64, 32), colour="red", label="SALE", label_size=18)
-add("zx-inapp-sale-cross.png", "transparent", (88, 45))
+add("zx-inapp-sale-cross.png", "line", (64, 6), fill="#e5483c")  # strikes out the amount before the sale
 add("zx-button-paleorangebtn.png", "button", (220, 90), colour="orange", variants=NORMAL_PRESSED)
 add("video.png", "tile", (96, 96), colour="sky", emoji="\U0001f3ac", emoji_scale=0.7)
 

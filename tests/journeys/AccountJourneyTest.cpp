@@ -5,13 +5,16 @@
 #include <cctype>
 
 #include "Journey.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/storage/Json.h"
 #include "engine/ui/TextInput.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
+#include "model/GameState.h"
 #include "model/User.h"
 #include "net/Server.h"
+#include "server/Db.h"
 #include "server/GameServer.h"
 #include "server/Settings.h"
 
@@ -120,6 +123,34 @@ std::string buyAvatar(Journey& game) {
         return user && user->getCurrentAvatarID() ? user->getCurrentAvatarID()->value() : std::string{};
     }
     return {};
+}
+
+gameserver::DbValue DbValueText(const std::string& text) { return text; }
+
+/// The player's balance as the game server keeps it; -1 when it cannot be read.
+long long serverCoins(const std::string& dataDir, const std::string& userId) {
+    gameserver::Db db;
+    db.open(dataDir + "/server/server.sqlite");
+    const auto row = db.one("SELECT coins FROM users WHERE id = ?", {DbValueText(userId)});
+    return row ? row->integer(0) : -1;
+}
+
+long long shownCoins() {
+    GameState* state = GameManager::sharedManager()->getGameState();
+    return state ? static_cast<long long>(state->getCoins()) : -1;
+}
+
+/// Opens the coin store with the coin bar's button and taps the first pack's price; the billing sheet comes up.
+void buyFirstPack(Journey& game) {
+    ASSERT_TRUE(game.tapNode(image(game, "zx-mainmenu-coinbar-plus.png")));
+    game.wait(1);
+    ASSERT_TRUE(game.showsClass("InAppWindowPopup"));
+    const auto prices = game.find([](const Json::Value& n) { return n.get("text", "").asString() == "FREE 0.00"; });
+    ASSERT_FALSE(prices.empty()) << "the packs carry the billing service's prices";
+    game.shot("coin-store");
+    ASSERT_TRUE(game.tapNode(prices.front()));
+    game.wait(0.5);
+    ASSERT_TRUE(game.findShown("Buy")) << "the billing sheet";
 }
 
 }  // namespace
@@ -315,16 +346,65 @@ TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
     game.passIntro();
     game.wait(2);
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-    // The match's score screen shows both players.
+    const auto showsAvatar = [&](const char* where) {
+        const auto pictures = game.find(
+            [&](const Json::Value& n) { return n.get("image", "").asString().find(avatar) != std::string::npos; });
+        std::string seen;
+        for (const auto& n : game.find([](const Json::Value& n) { return n.isMember("image"); }))
+            seen += n["image"].asString() + " ";
+        EXPECT_FALSE(pictures.empty()) << where << " shows " << seen;
+    };
+    // The menu's your-turn row shows the opponent's picture, and so does the match's score screen.
+    showsAvatar("the opponent's menu");
+    game.shot("avatar-on-menu-row");
     ASSERT_TRUE(game.tapNode(game.findText("your_turn_to_finish")));
     game.wait(3);
-    const auto pictures = game.find([&](const Json::Value& n) {
-        const std::string picture = n.get("image", "").asString();
-        return picture.find(avatar) != std::string::npos;
-    });
-    std::string seen;
-    for (const auto& n : game.find([](const Json::Value& n) { return n.isMember("image"); }))
-        seen += n["image"].asString() + " ";
-    EXPECT_FALSE(pictures.empty()) << "the opponent's menu shows " << seen;
+    showsAvatar("the opponent's score screen");
     game.shot("avatar-seen-by-opponent");
+}
+
+TEST(AccountJourneyTest, ACoinPackIsCreditedOnceThroughAFailedRequestAndARetryAndNotAtAllWhenCancelled) {
+    const std::string folder = journey::freshFolder("coin-store");
+    Journey game(folder);
+    game.driver().events();
+    reachMenuAsGuest(game);
+    const std::string me = playerId();
+    const long long before = serverCoins(folder, me);
+    ASSERT_GE(before, 0);
+    constexpr int kFirstPack = 20;  // the first pack's reward
+
+    buyFirstPack(game);
+    // The credit reaches the server, but its answer is lost on the way back, twice.
+    eng::HttpClient::shared().injectFault(eng::HttpClient::Fault::LostAfterSending, 2, "/updatecoins");
+    ASSERT_TRUE(game.tapNode(game.findShown("Buy")));
+    game.wait(1);
+    ASSERT_TRUE(game.showsText("server_unreachable_try_again"));
+    game.shot("coin-store-retry");
+    // A paid pack is not given up: the back key only sends the credit again, and its failure asks once more.
+    game.driver().back();
+    game.wait(1);
+    EXPECT_TRUE(game.showsClass("InAppWindowPopup"));
+    EXPECT_EQ(game.findClass("AlertMessagePopup").size(), 1u) << "one retry alert at a time";
+    ASSERT_TRUE(game.tapText("retry"));
+    game.wait(1);
+    EXPECT_FALSE(game.showsText("server_unreachable_try_again")) << "one retry alert, gone with its tap";
+    ASSERT_TRUE(game.showsText("purchase_successfull"));
+    game.shot("coin-store-credited");
+    ASSERT_TRUE(game.tapText("ok"));
+    game.wait(2);
+    EXPECT_FALSE(game.showsClass("InAppWindowPopup"));
+    EXPECT_EQ(serverCoins(folder, me), before + kFirstPack) << "credited once for three requests";
+    EXPECT_EQ(shownCoins(), before + kFirstPack);
+
+    // Cancelled in the billing sheet: no alert, the store closes, and the balance stays.
+    buyFirstPack(game);
+    ASSERT_TRUE(game.tapNode(game.findShown("Cancel")));
+    game.wait(1);
+    EXPECT_FALSE(game.showsClass("InAppWindowPopup"));
+    EXPECT_FALSE(game.showsClass("AlertMessagePopup"));
+    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+    EXPECT_EQ(serverCoins(folder, me), before + kFirstPack);
+    EXPECT_EQ(shownCoins(), before + kFirstPack);
+    const Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }

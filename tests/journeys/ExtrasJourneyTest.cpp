@@ -3,6 +3,9 @@
 #include "Journey.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileUtils.h"
+#include "engine/storage/UserDefault.h"
+#include "extras/InAppCoinEarn.h"
 #include "extras/MoreGamesWindow.h"
 #include "extras/NewsWindow.h"
 #include "kit/WindowManager.h"
@@ -97,6 +100,10 @@ TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelo
     game.wait(1);
     EXPECT_FALSE(game.showsClass("NewsWindow"));
 
+    // A list file that cannot be read, though its version is current, is fetched again.
+    eng::FileUtils::shared().writeFileAtomically(
+        eng::FileUtils::shared().getWritablePath() + MoreGamesWindow::kCacheFile, "{not a list");
+    eng::UserDefault::shared().setFloatForKey(MoreGamesWindow::kVersionKey, 99);
     drop(MoreGamesWindow::getMoreGamesWindowFromUIFile());
     game.wait(1.5);
     ASSERT_TRUE(game.showsClass("MoreGamesWindow"));
@@ -109,7 +116,7 @@ TEST(ExtrasJourneyTest, NewsAndMoreGamesDropDownOverTheMenuAndGoAwayWithATapBelo
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
 
-TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScreenBelow) {
+TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosCountAVideoWatchedToItsEnd) {
     Journey game(journey::freshFolder("free-burns"));
     reachMenuAsGuest(game);
     game.driver().events();
@@ -117,13 +124,21 @@ TEST(ExtrasJourneyTest, TheUnopenedFreeBurnVideosShowTheCountAndLeadBackToTheScr
     game.wait(0.5);
     ASSERT_TRUE(game.showsClass("FreePokeVideos"));
     EXPECT_TRUE(game.findShown("Current Count: 0"));
+    ASSERT_TRUE(game.tapText("free_burn_videos_watch"));
+    game.wait(0.5);
+    EXPECT_TRUE(game.findShown("Reward video")) << "the tap plays a video";
+    game.shot("free-burn-video-playing");
+    game.wait(4);  // to the video's end
+    EXPECT_FALSE(game.findShown("Reward video"));
+    EXPECT_TRUE(game.findShown("Current Count: 1"));
+    EXPECT_FALSE(game.showsClass("BlockingLayer")) << "the screen takes taps again";
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
-    game.driver().back();
+    ASSERT_TRUE(game.tapNode(game.find([](const Json::Value& n) { return n["tag"].asInt() == 101; }).front()));
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
-TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterTurnsTheBoostOnAndShowsItsEnd) {
+TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterCountsVideosAndTurnsTheBoostOn) {
     Journey game(journey::freshFolder("boost"));
     reachMenuAsGuest(game);
     game.driver().events();
@@ -131,11 +146,51 @@ TEST(ExtrasJourneyTest, TheUnopenedCoinBoosterTurnsTheBoostOnAndShowsItsEnd) {
     game.wait(0.5);
     ASSERT_TRUE(game.showsClass("FreeCoinBoostVideos"));
     EXPECT_TRUE(game.findShown("Boost is not active."));
+    EXPECT_TRUE(game.findShown("Current Count: 0"));
+    game.shot("boost-videos");
+    for (int watched = 1; watched <= 4; ++watched) {
+        SCOPED_TRACE(watched);
+        ASSERT_TRUE(game.tapText("free_burn_videos_watch"));
+        game.wait(0.5);
+        EXPECT_TRUE(game.findShown("Reward video"));
+        game.wait(4);
+        EXPECT_FALSE(game.showsClass("BlockingLayer"));
+        if (watched < 4) {
+            EXPECT_TRUE(game.findShown("Current Count: " + std::to_string(watched)));
+        }
+    }
+    // The fourth video turned the booster on: its end counts down, and no more videos are asked for meanwhile.
+    EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    EXPECT_TRUE(game.findShown("Current Count: 4"));
+    const auto watch = game.find([](const Json::Value& n) { return n["tag"].asInt() == 2 && n.isMember("enabled"); });
+    ASSERT_EQ(watch.size(), 1u);
+    EXPECT_FALSE(watch.front()["enabled"].asBool());
+    game.shot("boost-videos-on");
     ASSERT_TRUE(game.tapText("boost_videos_start"));
     game.wait(1);
-    EXPECT_FALSE(game.findShown("Boost is not active.")) << "the server's end time counts down";
+    EXPECT_FALSE(game.findShown("Boost is not active."));
     EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
     game.driver().back();
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+TEST(ExtrasJourneyTest, TheUnopenedFreeCoinsPanelPlaysItsAdAndTakesTapsAgainAfterIt) {
+    Journey game(journey::freshFolder("earn-coins"));
+    reachMenuAsGuest(game);
+    game.driver().events();
+    if (eng::Scene* scene = eng::Director::shared().getRunningScene())
+        if (eng::Ref<InAppCoinEarn> earn = InAppCoinEarn::getInAppCoinEarnUIFile()) scene->addChild(earn, 50);
+    game.wait(0.5);
+    ASSERT_TRUE(game.showsClass("InAppCoinEarn"));
+    for (const char* button : {"earn_coins_free", "earn_coins_watch"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(game.tapText(button));
+        game.wait(0.5);
+        EXPECT_TRUE(game.findShown("Reward video"));
+        game.wait(4);
+        EXPECT_FALSE(game.findShown("Reward video"));
+        EXPECT_FALSE(game.showsClass("BlockingLayer")) << "the blocker goes with the ad";
+    }
+    EXPECT_EQ(game.driver().events()["missing"].size(), 0u);
 }

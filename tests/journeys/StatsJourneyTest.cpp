@@ -1,5 +1,7 @@
 // The player's statistics as a player opens them: from the profile, by its statistics button, and back again.
 
+#include <algorithm>
+
 #include "Journey.h"
 #include "kit/WindowManager.h"
 
@@ -29,6 +31,16 @@ TEST(StatsJourneyTest, TheProfileOpensTheStatisticsAndTheBackButtonReturnsToIt) 
     WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight);
     game.wait(0.5);
     ASSERT_TRUE(game.showsClass("AccountSettings"));
+    // An unsaved nick, typed before the visit into the topmost box.
+    auto boxes = game.findClass("EditBox");
+    ASSERT_FALSE(boxes.empty());
+    std::sort(boxes.begin(), boxes.end(),
+              [](const Json::Value& a, const Json::Value& b) { return a["box"][1].asFloat() > b["box"][1].asFloat(); });
+    game.typeInto(boxes.front(), "Zed");
+    const auto typed = [&] {
+        return !game.find([](const Json::Value& n) { return n.get("text", "").asString().ends_with("Zed"); }).empty();
+    };
+    ASSERT_TRUE(typed());
 
     ASSERT_TRUE(game.tapNode(image(game, "zx-profile-stats.png")));
     game.wait(2);
@@ -44,4 +56,5 @@ TEST(StatsJourneyTest, TheProfileOpensTheStatisticsAndTheBackButtonReturnsToIt) 
     game.wait(1);
     EXPECT_FALSE(game.showsClass("UserStatsWindow"));
     EXPECT_TRUE(game.showsClass("AccountSettings"));
+    EXPECT_TRUE(typed()) << "the entry survives the visit";
 }

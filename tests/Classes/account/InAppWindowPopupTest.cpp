@@ -233,6 +233,19 @@ TEST_F(CoinStoreTest, PackIsCreditedOnceThroughALostReplyAndARetryAndCannotBeClo
     alerts().front()->close(nullptr);
     settle();
     EXPECT_FALSE(popup->isRunning());
+    // The purchase's analytics carry the pack under each event's own parameter names.
+    const std::map<std::string, std::string> expected{
+        {"FLURRY_EVENT_INAPP_REQUESTED", "FLURRY_EVENT_INAPP_REQUEST_PARAMETER_ID"},
+        {"FLURRY_EVENT_INAPP_SUCCESS", "FLURRY_EVENT_INAPP_SUCCESS_PARAMETER_ID"}};
+    std::map<std::string, std::string> seen;
+    for (const auto& call : java->calls) {
+        const auto* map = call.args.size() == 2 ? std::get_if<java::TextMap>(&call.args[1]) : nullptr;
+        if (call.method != "logFlurryEvent" || !map) continue;
+        for (const auto& [key, value] : *map)
+            if (value == "pack.100") seen[std::get<std::string>(call.args[0])] = key;
+    }
+    for (const auto& [event, key] : expected)
+        EXPECT_EQ(seen[event], key) << event;
 }
 
 TEST_F(CoinStoreTest, CancelledPurchaseCreditsNothingAndCloses) {

@@ -5,9 +5,13 @@
 #include "Classes/hub/MainMenuFixture.h"
 #include "account/InAppWindowPopup.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/storage/UserDefault.h"
+#include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/BlockingLayer.h"
 #include "model/Game.h"
+#include "model/GameManager.h"
 #include "practice/PracticeScoreWindow.h"
 
 namespace {
@@ -71,6 +75,29 @@ TEST_F(PracticeScoreWindowTest, ARandomGameBeyondTheFreeOnesAsksAboutTheChargeUn
         EXPECT_EQ(store, c.store) << c.coins << " " << c.chargeKnown;
         BlockingLayer::removeBlockingLayer(0);
     }
+}
+
+TEST_F(PracticeScoreWindowTest, AFailedFriendsRequestFreesTheScreenAndARefusedLastConnectIsNotKept) {
+    auto window = PracticeScoreWindow::getPracticeScoreWindowFromUIFile();
+    ASSERT_TRUE(window);
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    scene->addChild(window);
+    // The blocker put up before the friends are asked for again.
+    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", 0));
+    window->fbFriendRequestFailed();
+    EXPECT_EQ(BlockingLayer::current(), nullptr) << "the screen takes taps again";
+    bool alert = false;
+    for (const auto& child : scene->getChildren())
+        alert = alert || dynamic_cast<AlertMessagePopup*>(child.get());
+    EXPECT_TRUE(alert);
+
+    auto request = eng::HttpRequest::create();
+    request->setRequestType(eng::HttpRequest::Type::Post);
+    auto refused = eng::HttpResponse::create(request, true, 200, R"({"errors": [[1, {"message": "no"}]]})");
+    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", 0));
+    window->fbFriendLastConnectReceived(nullptr, refused.get());
+    EXPECT_EQ(BlockingLayer::current(), nullptr);
+    EXPECT_FALSE(GameManager::sharedManager()->isFriendsLastConnectTimeAvailable());
 }
 
 }  // namespace

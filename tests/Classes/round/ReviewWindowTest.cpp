@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "ReviewFixture.h"
+#include "hub/MainMenuLayer.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FacebookConnectPopup.h"
+#include "net/GameParser.h"
 #include "practice/PracticeScoreWindow.h"
 #include "round/ReviewQuestionTypeA.h"
 #include "round/ReviewQuestionTypeB.h"
@@ -166,6 +168,34 @@ TEST_F(ReviewWindowTest, ABotMatchListsTheInitiatersAnswersWhoeverThePlayerIs) {
     EXPECT_FALSE(review->getShowInvited());
     EXPECT_NE(review->getAnswerData(true), nullptr);
     EXPECT_EQ(review->getAnswerData(false), nullptr);
+}
+
+TEST_F(ReviewWindowTest, APracticeRoundReviewNeedsItsPlayedKindAndOtherwiseLeadsToTheMainMenu) {
+    struct Case {
+        const char* otherData;  // the player's own record of the match; none when empty
+        bool reviews;
+    };
+    const Case cases[] = {{R"({"me": {"catPlayed": ["4"]}})", true},
+                          {"", false},
+                          {R"({"me": {}})", false},
+                          {R"({"me": {"catPlayed": ["x"]}})", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.otherData);
+        auto game = match(4, {{true, true}});
+        game->setInvitedID(nullptr);
+        if (*c.otherData) game->setOtherData(GameParser::getDictFromJSON(c.otherData));
+        WindowManager::sharedWindowManager()->showPracticeScoreWindow(game.get(), kTransitionReplace, false, false);
+        deliver(30);
+        const eng::Scene* scene = eng::Director::shared().getRunningScene();
+        PracticeScoreWindow* result = nullptr;
+        for (const auto& child : scene->getChildren())
+            if (auto* found = dynamic_cast<PracticeScoreWindow*>(child.get())) result = found;
+        ASSERT_TRUE(result);
+        result->reviewRound(0);
+        deliver(40);
+        EXPECT_EQ(shows<ReviewWindow>(), c.reviews);
+        EXPECT_EQ(shows<MainMenuLayer>(), !c.reviews);
+    }
 }
 
 TEST_F(ReviewWindowTest, APracticeReviewShowsThePlayerAloneAndGoesBackToItsResults) {
