@@ -268,10 +268,7 @@ void ScoreLayer::burnSentPopupClosed(eng::Object* data) {
         BinaryOptionPopup::createWithHeading(localized("share_on_fb"), kQuestionSize, this,
                                              &ScoreLayer::closeShareQuestion, this, &ScoreLayer::shareBurnPhotoOnfb);
     if (!question || !parent) return;
-    question->setConfirmationText(localized("no"));
-    question->setCancellationText(localized("yes"));
-    question->setDescriptionText(localized("share_burn_on_wall_with_friend_tag"));
-    question->setUserObject(eng::Ref<eng::Object>{data});
+    poke_send::setShareQuestion(*question, data);
     parent->addChild(question, kPopupZ);
     m_shareQuestion = question.get();
 }
@@ -284,22 +281,11 @@ void ScoreLayer::closeShareQuestion(eng::Object*) {
 void ScoreLayer::shareBurnPhotoOnfb(eng::Object*) {
     eng::Ref<eng::Node> active = m_shareQuestion.lock();
     auto* question = dynamic_cast<BinaryOptionPopup*>(active.get());
-    const User* user = GameManager::sharedManager()->getUser();
-    FacebookManager* social = FacebookManager::sharedFacebookManager();
-    if (!question || !user || !user->getShareOnFB() || !social->isLoggedIn() || !m_game ||
-        !m_game->getInitiaterFBID() || !m_game->getInvitedFBID())
-        return;
-    const auto* data = dynamic_cast<const eng::Dictionary*>(question->getUserObject());
-    const StoreBaseItem* item =
-        data && data->contains("pokeId") ? StoreManager::sharedManager()->getItem(data->text("pokeId")) : nullptr;
-    if (item && data->contains("msg")) {
-        const auto text = [](const eng::String* s) { return s ? s->value() : std::string(); };
-        const eng::String* opponent = m_game->amIInitiater() ? m_game->getInvitedFBID() : m_game->getInitiaterFBID();
+    if (!question) return;
+    if (poke_send::mayShare(m_game.get()) && question->getUserObject()) {
         gift_screens::showBlocker("uploading");
-        social->setDelegate(this);
-        social->publishBurnVideo(text(opponent), data->text("msg"), text(item->getYoutubeURL()),
-                                 text(item->getYoutubeVideoURL()), text(item->getYoutubeVideoThumbURL()));
-        m_pokeShareUpload = true;
+        m_pokeShareUpload = poke_send::publishSentPoke(m_game.get(), question->getUserObject(), this);
+        if (!m_pokeShareUpload) gift_screens::lowerBlocker();
     }
     question->closePopup(nullptr);
     m_shareQuestion.reset();

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "bridges/FacebookManager.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/BinaryOptionPopup.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -12,7 +14,9 @@
 #include "net/GameParser.h"
 #include "net/ServerReply.h"
 #include "social/PokeExtraInfo.h"
+#include "store/StoreManager.h"
 #include "store/VItem.h"
+#include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
 namespace poke_send {
@@ -106,6 +110,35 @@ Result read(const eng::HttpResponse* response, Game* game) {
         if (record->stringForKey("virtualItemId")) result.pokeId = eng::String::create(record->text("virtualItemId"));
     }
     return result;
+}
+
+bool mayShare(const Game* game) {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getShareOnFB() && FacebookManager::sharedFacebookManager()->isLoggedIn() && game &&
+           game->getInitiaterFBID() && game->getInvitedFBID();
+}
+
+void setShareQuestion(BinaryOptionPopup& question, eng::Object* sent) {
+    LocalizationManager* texts = LocalizationManager::getInstance();
+    question.setConfirmationText(texts->getLocalizedString("no"));
+    question.setCancellationText(texts->getLocalizedString("yes"));
+    question.setDescriptionText(texts->getLocalizedString("share_burn_on_wall_with_friend_tag"));
+    question.setUserObject(eng::Ref<eng::Object>{sent});
+}
+
+bool publishSentPoke(const Game* game, const eng::Object* sent, FacebookDelegate* listener) {
+    if (!mayShare(game)) return false;
+    const auto* data = dynamic_cast<const eng::Dictionary*>(sent);
+    const StoreBaseItem* item =
+        data && data->contains("pokeId") ? StoreManager::sharedManager()->getItem(data->text("pokeId")) : nullptr;
+    if (!item || !data->contains("msg")) return false;
+    const auto text = [](const eng::String* s) { return s ? s->value() : std::string(); };
+    const eng::String* opponent = game->amIInitiater() ? game->getInvitedFBID() : game->getInitiaterFBID();
+    FacebookManager* social = FacebookManager::sharedFacebookManager();
+    social->setDelegate(listener);
+    social->publishBurnVideo(text(opponent), data->text("msg"), text(item->getYoutubeURL()),
+                             text(item->getYoutubeVideoURL()), text(item->getYoutubeVideoThumbURL()));
+    return true;
 }
 
 }  // namespace poke_send

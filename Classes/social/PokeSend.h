@@ -9,12 +9,15 @@
 #include "engine/core/Values.h"
 #include "net/Server.h"
 
+class BinaryOptionPopup;
+class FacebookDelegate;
 class Game;
 class VItem;
 
 namespace eng {
 class HttpResponse;
-}
+class Object;
+}  // namespace eng
 
 namespace poke_send {
 
@@ -39,5 +42,15 @@ struct Result {
 
 /// Reads the reply and keeps the books; `game` may be null.
 Result read(const eng::HttpResponse* response, Game* game);
+
+/// After a poke went: whether the player shares sent pokes, is signed in to the social network, and the match has
+/// both players' social ids.
+bool mayShare(const Game* game);
+/// The texts of the question that offers to share a sent poke ("yes" is the popup's cancellation button), holding the
+/// sent record's {"pokeId", "msg"}.
+void setShareQuestion(BinaryOptionPopup& question, eng::Object* sent);
+/// The question's "yes": publishes the sent poke's video on the opponent's wall, the answer going to `listener`.
+/// False when nothing was published (no record, an unknown item, or sharing is off).
+bool publishSentPoke(const Game* game, const eng::Object* sent, FacebookDelegate* listener);
 
 }  // namespace poke_send

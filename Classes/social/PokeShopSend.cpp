@@ -148,10 +148,7 @@ void PokeShop::burnSentPopupExitObserver(eng::Object* data) {
         BinaryOptionPopup::createWithHeading(localized("share_on_fb"), kQuestionSize, this, &PokeShop::closeBinaryPopup,
                                              this, &PokeShop::shareBurnPhotoOnfb);
     if (!question || !parent) return;
-    question->setConfirmationText(localized("no"));
-    question->setCancellationText(localized("yes"));
-    question->setDescriptionText(localized("share_burn_on_wall_with_friend_tag"));
-    question->setUserObject(eng::Ref<eng::Object>{data});
+    poke_send::setShareQuestion(*question, data);
     parent->addChild(question, kAlertZ);
     m_activePopup = question.get();
 }
@@ -164,20 +161,10 @@ void PokeShop::closeBinaryPopup(eng::Object*) {
 void PokeShop::shareBurnPhotoOnfb(eng::Object*) {
     eng::Ref<eng::Node> active = m_activePopup.lock();
     auto* question = dynamic_cast<BinaryOptionPopup*>(active.get());
-    const User* user = GameManager::sharedManager()->getUser();
-    FacebookManager* social = FacebookManager::sharedFacebookManager();
-    if (!question || !user || !user->getShareOnFB() || !social->isLoggedIn() || !m_game ||
-        !m_game->getInitiaterFBID() || !m_game->getInvitedFBID())
-        return;
-    const auto* data = dynamic_cast<const eng::Dictionary*>(question->getUserObject());
-    const StoreBaseItem* item =
-        data && data->contains("pokeId") ? StoreManager::sharedManager()->getItem(data->text("pokeId")) : nullptr;
-    if (item && data->contains("msg")) {
-        const auto text = [](const eng::String* s) { return s ? s->value() : std::string(); };
+    if (!question) return;
+    if (poke_send::mayShare(m_game.get()) && question->getUserObject()) {
         showBlocker("uploading");
-        social->setDelegate(this);
-        social->publishBurnVideo(opponentSocialId(), data->text("msg"), text(item->getYoutubeURL()),
-                                 text(item->getYoutubeVideoURL()), text(item->getYoutubeVideoThumbURL()));
+        if (!poke_send::publishSentPoke(m_game.get(), question->getUserObject(), this)) lowerBlocker();
     }
     question->closePopup(nullptr);
     m_activePopup.reset();
