@@ -42,6 +42,7 @@ void shootMatch(Album& album) {
     walk.tapText("continue");
     walk.wait(1);
     album.take(walk, "match-score-new", "Score screen of a new random match");
+    walk.passTutorialBox();
     walk.tap(picture(walk, "zx-button-play.png"));
     walk.wait(2);
     album.take(walk, "match-category", "Category selection");

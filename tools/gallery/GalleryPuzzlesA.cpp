@@ -22,6 +22,7 @@ bool openRound(Walk& walk, const std::string& categoryTile, uint32_t seed, const
     walk.wait(1);
     walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
     walk.wait(2);
+    walk.passTutorialBox();
     walk.tap(picture(walk, "zx-button-play.png"));
     walk.wait(2);
     eng::random().seed(seed);

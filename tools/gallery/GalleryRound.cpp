@@ -82,6 +82,7 @@ void shootRound(Album& album) {
     walk.wait(1);
     walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
     walk.wait(2);
+    walk.passTutorialBox();
     walk.tap(picture(walk, "zx-button-play.png"));
     walk.wait(2);
     eng::random().seed(2);  // the memory tile then draws the card pair puzzle

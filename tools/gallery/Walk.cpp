@@ -126,6 +126,13 @@ std::optional<Json::Value> Walk::findPictureIn(const std::string& className, con
     return found;
 }
 
+bool Walk::passTutorialBox() {
+    if (findClass("GameTutorialPopup").empty()) return false;
+    tapText("continue");
+    wait(0.5);
+    return true;
+}
+
 void Walk::passMenuGuide() {
     if (findClass("MainMenuGameTutorial").empty()) return;
     tap(findPictureIn("MainMenuGameTutorial", "zx-startgame-button.png"));
@@ -135,10 +142,7 @@ void Walk::passMenuGuide() {
     if (findClass("ScoreLayer").empty()) return;
     // The first score screen explains the three rounds and keeps a new player on the road to the round; the
     // tutorial's skip leads back to the menu.
-    if (!findClass("GameTutorialPopup").empty()) {
-        tapText("continue");
-        wait(0.5);
-    }
+    passTutorialBox();
     const auto arrows = findClass("CategorySelectionTutorial");
     if (arrows.empty()) return;
     std::optional<Json::Value> skip;

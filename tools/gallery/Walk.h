@@ -41,6 +41,8 @@ public:
     /// The menu's guide for a new player leads to a first match against a random opponent: taps through it and
     /// comes back to the menu.
     void passMenuGuide();
+    /// A new player's score screen explains the three rounds in a box first: taps its continue button when it shows.
+    bool passTutorialBox();
     /// The visible node inside the first node of `className` that shows `picture`.
     std::optional<Json::Value> findPictureIn(const std::string& className, const std::string& picture) const;
     /// Runs game code on the main thread between frames, for the screens that nothing in the game opens.

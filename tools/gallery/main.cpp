@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
     cli.add_option("--out", folder, "Folder for the pictures and index.html");
     bool check = false;
     cli.add_flag("--check", check, "Fail when the game asks for a picture, sound, scene file, member or text it lacks");
+    std::string expected;
+    cli.add_option("--expect", expected, "A file naming every shot, one a line: fail when one of them was not taken")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
     namespace fs = std::filesystem;
@@ -63,5 +67,18 @@ int main(int argc, char** argv) {
     for (const auto& line : album.missing())
         std::cout << "missing " << line << '\n';
     if (album.screens().empty()) return 1;
-    return check && !album.missing().empty() ? 1 : 0;
+    // A walk that lost its way takes no more shots: the list of shots tells.
+    int lost = 0;
+    if (!expected.empty()) {
+        std::ifstream names(expected);
+        for (std::string name; std::getline(names, name);) {
+            const bool taken = std::any_of(album.screens().begin(), album.screens().end(),
+                                           [&](const auto& screen) { return screen.name == name; });
+            if (!name.empty() && !taken) {
+                std::cout << "not taken " << name << '\n';
+                ++lost;
+            }
+        }
+    }
+    return lost > 0 || (check && !album.missing().empty()) ? 1 : 0;
 }
