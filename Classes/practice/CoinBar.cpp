@@ -11,6 +11,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "support/Utility.h"
@@ -182,3 +183,11 @@ void CoinBar::showInAppWindow(bool notEnoughCoins) {
 void CoinBar::getTokenCallback(eng::Object*) { showInAppWindow(false); }
 
 void CoinBar::closeActivePopup(eng::Object*) { m_activePopup = nullptr; }
+
+bool CoinBar::assignCoinBarMember(std::string_view name, eng::Node* node) {
+    if (name == "m_timeLabel") return kit_scene::bindMember(m_timeLabel, node);
+    if (name == "m_coinLabel") return kit_scene::bindMember(m_coinLabel, node);
+    if (name == "m_nextCoinLabel") return kit_scene::bindMember(m_nextCoinLabel, node);
+    if (name == "m_firstCoin") return kit_scene::bindMember(m_firstCoin, node);
+    return false;
+}

@@ -1,8 +1,9 @@
 #pragma once
 // The coin bar that the practice screens stand on: a row of at most fifteen coin pictures with the balance beside it,
 // the countdown to the next regenerated coin, the coins being spent and the coin store. The subclass binds the four
-// m_ nodes from its scene file and calls setCoinMenu once it has loaded.
+// m_ nodes of its scene file through assignCoinBarMember and calls setCoinMenu once it has loaded.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/render/LabelBMFont.h"
@@ -49,6 +50,8 @@ public:
     ZXPopup* activePopup() const { return m_activePopup.get(); }
 
 protected:
+    /// Binds the bar's own members of a screen's scene file; false for any other name.
+    bool assignCoinBarMember(std::string_view name, eng::Node* node);
     static unsigned balance();
     static int startCost();
     void startCountdown();

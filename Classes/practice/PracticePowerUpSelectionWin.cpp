@@ -62,10 +62,7 @@ bool PracticePowerUpSelectionWin::init() {
 bool PracticePowerUpSelectionWin::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
     const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
-    if (name == "m_timeLabel") return bind(m_timeLabel);
-    if (name == "m_coinLabel") return bind(m_coinLabel);
-    if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
-    if (name == "m_firstCoin") return bind(m_firstCoin);
+    if (assignCoinBarMember(name, node)) return true;
     for (int i = 0; i < kSlots; ++i)
         if (name == fmt::format("slot[{}]", i)) return bind(m_slot[i]);
     if (name == "m_powerUpMenu") return bind(m_powerUpMenu);

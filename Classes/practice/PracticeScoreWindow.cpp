@@ -82,10 +82,7 @@ bool PracticeScoreWindow::init() {
 bool PracticeScoreWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
     const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
-    if (name == "m_timeLabel") return bind(m_timeLabel);
-    if (name == "m_coinLabel") return bind(m_coinLabel);
-    if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
-    if (name == "m_firstCoin") return bind(m_firstCoin);
+    if (assignCoinBarMember(name, node)) return true;
     if (name == "m_initiaterName") return bind(m_initiaterName);
     if (name == "m_initiaterAvatar") return bind(m_initiaterAvatar);
     if (name == "m_menu") return bind(m_menu);

@@ -78,10 +78,7 @@ void PracticeWindow::onExit() {
 bool PracticeWindow::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
     const auto bind = [&]<class T>(eng::Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
-    if (name == "m_timeLabel") return bind(m_timeLabel);
-    if (name == "m_coinLabel") return bind(m_coinLabel);
-    if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
-    if (name == "m_firstCoin") return bind(m_firstCoin);
+    if (assignCoinBarMember(name, node)) return true;
     if (name == "m_scrollView") return bind(m_scrollView);
     if (name == "m_selectedCatLabel") return bind(m_selectedCatLabel);
     if (name == "m_categoryMenu") return bind(m_categoryMenu);
