@@ -293,3 +293,28 @@ TEST_F(GiftPopupTest, TabsWaitForTheListAndSwitchIt) {
     tab(GiftPopupWithLeaderboard::kCloseTag)->activate();
     EXPECT_FALSE(popup->getParent());
 }
+
+TEST_F(GiftPopupTest, EmptyListsBuildNoTableAndTakeTouchesOnBothTabs) {
+    signIn("", "");
+    GameManager::sharedManager()->setFbFriends(Array::create());
+    auto popup = open("Received");
+    ASSERT_TRUE(popup);
+    auto* received = dynamic_cast<GiftReceivedContainer*>(popup->getList());
+    ASSERT_TRUE(received);
+    EXPECT_FALSE(received->getTable());
+    tap({320, 500});
+    settle();
+
+    for (const auto& child : popup->getChildren())
+        if (auto* menu = dynamic_cast<Menu*>(child.get()))
+            for (const auto& item : menu->getChildren())
+                if (item->getTag() == GiftPopupWithLeaderboard::kSentTab) cast<MenuItem>(item)->activate();
+    settle();
+    EXPECT_EQ(popup->getMode(), GiftPopupWithLeaderboard::kSent);
+    auto* sent = dynamic_cast<GiftSendContainer*>(popup->getList());
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(sent->getTable());
+    tap({320, 500});
+    settle();
+    EXPECT_TRUE(alertTexts().empty());
+}
