@@ -181,6 +181,12 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     popup->getMessageBox()->setText("hi");
     popup->editBoxTextChanged(popup->getMessageBox(), "hi");
     EXPECT_EQ(popup->getCountLabel()->getString(), "73/75");
+    std::string arabic;
+    for (int i = 0; i < 40; ++i)
+        arabic += "\u0645";  // two bytes each, past the limit
+    popup->editBoxTextChanged(popup->getMessageBox(), arabic);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "0/75") << "the counter stops at 0";
+    popup->editBoxTextChanged(popup->getMessageBox(), "hi");
 
     server.reply = R"({"coinsUsed": 5, "stash": {"u-1": {"stashed": [{"virtualItemId": "11",
                       "extraInfo": "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n"}], "consumed": []}}})";
