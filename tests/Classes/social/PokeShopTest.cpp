@@ -167,6 +167,16 @@ TEST_F(PokeShopTest, EachCategoryIsARowAndAViewOnlyShopOffersNoSending) {
     shop->sendPoke(first->getItem());
     settle();
     EXPECT_FALSE(findNode<PokeMessageSender>(scene.get())) << "a shop without a match sends nothing";
+    shop->removeFromParentAndCleanup(true);
+
+    auto viewOnly = open(game, true);
+    ASSERT_TRUE(viewOnly);
+    PokeCell* shown = cell(*viewOnly, 0, 0);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->getSendArea()->isVisible());
+    viewOnly->sendPoke(shown->getItem());
+    settle();
+    EXPECT_FALSE(findNode<PokeMessageSender>(scene.get())) << "a view-only shop sends nothing, even for a match";
 }
 
 TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
