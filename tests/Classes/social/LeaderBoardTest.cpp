@@ -167,10 +167,12 @@ TEST_F(LeaderBoardTest, ABoardWithoutThePeriodIsAskedForOnceMoreThenTheListGives
     Ref<LeaderBoardListLayer> fresh = LeaderBoardListLayer::create(nullptr);
     scene->addChild(fresh);
     fresh->loadLeaderBoardData(kCategoryLogic, LeaderBoardListLayer::kWorldTab, 1, true);
+    settle();
+    server.reply("/lb/fetch", worldReply(R"({"id": "u-2", "score": "90"}, {"id": "u-1", "score": "80"})"));
     LeaderBoardManager::shared()->fetchLeaderBoard(kCategoryMemory);
     settle();
     ASSERT_TRUE(fresh->getRows());
-    EXPECT_EQ(fresh->getRows()->count(), 1u);
+    EXPECT_EQ(fresh->getRows()->count(), 1u) << "the memory board's two rows are not shown";
 }
 
 TEST_F(LeaderBoardTest, AWorldBoardWithNoTimeLeftIsAskedForOnceMoreThenShownWithoutACountdown) {
