@@ -293,3 +293,52 @@ TEST_F(GiftPopupTest, TabsWaitForTheListAndSwitchIt) {
     tab(GiftPopupWithLeaderboard::kCloseTag)->activate();
     EXPECT_FALSE(popup->getParent());
 }
+
+TEST_F(GiftPopupTest, EmptyListsBuildNoTableAndTakeTouchesOnBothTabs) {
+    signIn("", "");
+    GameManager::sharedManager()->setFbFriends(Array::create());
+    auto popup = open("Received");
+    ASSERT_TRUE(popup);
+    auto* received = dynamic_cast<GiftReceivedContainer*>(popup->getList());
+    ASSERT_TRUE(received);
+    EXPECT_FALSE(received->getTable());
+    tap({320, 500});
+    settle();
+
+    for (const auto& child : popup->getChildren())
+        if (auto* menu = dynamic_cast<Menu*>(child.get()))
+            for (const auto& item : menu->getChildren())
+                if (item->getTag() == GiftPopupWithLeaderboard::kSentTab) cast<MenuItem>(item)->activate();
+    settle();
+    EXPECT_EQ(popup->getMode(), GiftPopupWithLeaderboard::kSent);
+    auto* sent = dynamic_cast<GiftSendContainer*>(popup->getList());
+    ASSERT_TRUE(sent);
+    EXPECT_FALSE(sent->getTable());
+    tap({320, 500});
+    settle();
+    EXPECT_TRUE(alertTexts().empty());
+}
+
+TEST_F(GiftPopupTest, ADialogSendsToTheFriendItNamedEvenIfItsCellWasReused) {
+    signIn("", "");
+    auto friends = Array::create();
+    for (const char* id : {"f-1", "f-2"})
+        friends->addObject(model_test::dict({{"uid", id}, {"first_name", id}}));
+    GameManager::sharedManager()->setFbFriends(friends);
+    server.reply("/checkGiftStatusOfFbFriends", R"({"00-HINT": {"f-1": [0, "03-CAN-SEND"], "f-2": [0, "03-CAN-SEND"]},
+            "01-COIN": {"f-1": [0, "03-CAN-SEND"], "f-2": [0, "03-CAN-SEND"]}})");
+    auto popup = open("Sent");
+    auto* list = dynamic_cast<GiftSendContainer*>(popup->getList());
+    ASSERT_TRUE(list && list->getTable());
+    auto* first = dynamic_cast<GiftSendCell*>(list->getTable()->cellAtIndex(0));
+    ASSERT_TRUE(first);
+    press(first->getCoinButton());
+    auto* dialog = findNode<BinaryOptionPopup>(scene.get());
+    ASSERT_TRUE(dialog);
+    first->setDataForCell(friends->at<Dictionary>(1));  // the cell now shows another friend
+    server.reply("/sendGift", R"({"updatedSentList": []})");
+    press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
+    ASSERT_EQ(posted("/sendGift").size(), 1u);
+    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-1"])");
+    EXPECT_EQ(posted("/sendGift")[0]["giftId"].asString(), "01-COIN");
+}

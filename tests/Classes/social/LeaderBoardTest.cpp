@@ -5,6 +5,7 @@
 #include "Classes/model/FakeLinks.h"
 #include "SocialFixture.h"
 #include "engine/core/Notifications.h"
+#include "engine/render/LabelTTF.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/SocialAccountLink.h"
 #include "model/User.h"
@@ -26,6 +27,15 @@ std::string worldReply(const std::string& ranks, bool withWeekly = true) {
     std::string body = R"({"Daily": )" + board(ranks) + R"(, "Overall": )" + board(ranks);
     if (withWeekly) body += R"(, "Weekly": )" + board(ranks);
     return body + R"(, "usersInfo": {"u-1": {"nick": "Me"}, "u-2": {"nick": "Bea", "facebookId": ""}}})";
+}
+
+/// Whether a shown label of the tree under `node` begins with `prefix`.
+bool showsLabelStartingWith(Node* node, const std::string& prefix) {
+    if (!node || !node->isVisible()) return false;
+    if (auto* label = dynamic_cast<LabelTTF*>(node); label && label->getString().rfind(prefix, 0) == 0) return true;
+    for (const auto& child : node->getChildren())
+        if (showsLabelStartingWith(child.get(), prefix)) return true;
+    return false;
 }
 
 constexpr const char* kNoSuchAccount = R"({"errors": [[40, {"message": "none"}]]})";
@@ -157,10 +167,32 @@ TEST_F(LeaderBoardTest, ABoardWithoutThePeriodIsAskedForOnceMoreThenTheListGives
     Ref<LeaderBoardListLayer> fresh = LeaderBoardListLayer::create(nullptr);
     scene->addChild(fresh);
     fresh->loadLeaderBoardData(kCategoryLogic, LeaderBoardListLayer::kWorldTab, 1, true);
+    settle();
+    server.reply("/lb/fetch", worldReply(R"({"id": "u-2", "score": "90"}, {"id": "u-1", "score": "80"})"));
     LeaderBoardManager::shared()->fetchLeaderBoard(kCategoryMemory);
     settle();
     ASSERT_TRUE(fresh->getRows());
-    EXPECT_EQ(fresh->getRows()->count(), 1u);
+    EXPECT_EQ(fresh->getRows()->count(), 1u) << "the memory board's two rows are not shown";
+}
+
+TEST_F(LeaderBoardTest, AWorldBoardWithNoTimeLeftIsAskedForOnceMoreThenShownWithoutACountdown) {
+    const std::string expired = board(R"({"id": "u-2", "score": "90"})", 4700, 4700);
+    server.reply("/lb/fetch", R"({"Daily": )" + expired + R"(, "Weekly": )" + expired + R"(, "Overall": )" + expired +
+                                  R"(, "usersInfo": {"u-2": {"nick": "Bea"}}})");
+    Ref<LeaderBoardWindow> window = LeaderBoardWindow::getLeaderBoardWindowFromUIFile();
+    ASSERT_TRUE(window);
+    scene->addChild(window);
+    settle();
+    Ref<Node> worldTab = Node::create();
+    worldTab->setTag(LeaderBoardWindow::kWorldTab);
+    window->tabChanged(worldTab);
+    window->completedAnimationSequenceNamed("World Entry");
+    settle();
+    frames(5.0f);
+    EXPECT_EQ(fetched(), (std::vector<std::string>{"mc", "mc"})) << "one more fetch, not one per answer";
+    EXPECT_FALSE(LeaderBoardWindow::s_isLoading) << "the controls work again";
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_FALSE(showsLabelStartingWith(window, "Resets in")) << "no countdown for a board that has run out";
 }
 
 TEST_F(LeaderBoardTest, LinkingTakesTheAccountOnlyWhenNoOtherPlayerOwnsIt) {

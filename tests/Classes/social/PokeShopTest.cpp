@@ -167,6 +167,16 @@ TEST_F(PokeShopTest, EachCategoryIsARowAndAViewOnlyShopOffersNoSending) {
     shop->sendPoke(first->getItem());
     settle();
     EXPECT_FALSE(findNode<PokeMessageSender>(scene.get())) << "a shop without a match sends nothing";
+    shop->removeFromParentAndCleanup(true);
+
+    auto viewOnly = open(game, true);
+    ASSERT_TRUE(viewOnly);
+    PokeCell* shown = cell(*viewOnly, 0, 0);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->getSendArea()->isVisible());
+    viewOnly->sendPoke(shown->getItem());
+    settle();
+    EXPECT_FALSE(findNode<PokeMessageSender>(scene.get())) << "a view-only shop sends nothing, even for a match";
 }
 
 TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
@@ -181,6 +191,12 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     popup->getMessageBox()->setText("hi");
     popup->editBoxTextChanged(popup->getMessageBox(), "hi");
     EXPECT_EQ(popup->getCountLabel()->getString(), "73/75");
+    std::string arabic;
+    for (int i = 0; i < 40; ++i)
+        arabic += "\u0645";  // two bytes each, past the limit
+    popup->editBoxTextChanged(popup->getMessageBox(), arabic);
+    EXPECT_EQ(popup->getCountLabel()->getString(), "0/75") << "the counter stops at 0";
+    popup->editBoxTextChanged(popup->getMessageBox(), "hi");
 
     server.reply = R"({"coinsUsed": 5, "stash": {"u-1": {"stashed": [{"virtualItemId": "11",
                       "extraInfo": "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n"}], "consumed": []}}})";
