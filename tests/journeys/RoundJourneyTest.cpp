@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Journey.h"
+#include "engine/core/Random.h"
 
 using journey::Journey;
 
@@ -70,6 +71,7 @@ TEST(RoundJourneyTest, ANewPlayersFirstCardPairRoundFromTheMenuToItsUpload) {
     Journey game(journey::freshFolder("round"));
     reachCategorySelection(game);
     game.driver().events();
+    eng::random().seed(2);  // the memory tile then draws the card pair puzzle
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-memory.png")));
     game.wait(3);
     ASSERT_TRUE(game.showsClass("TutorialWindow")) << "a new player meets the how-to window first";
@@ -82,7 +84,7 @@ TEST(RoundJourneyTest, ANewPlayersFirstCardPairRoundFromTheMenuToItsUpload) {
     EXPECT_TRUE(game.showsClass("RoundLoadingLayer"));
     game.wait(2);
     EXPECT_FALSE(game.showsClass("CategorySelectionLayer")) << "the round took the screen over";
-    if (!game.showsClass("CardPair")) GTEST_SKIP() << "memory drew another of its puzzles";
+    ASSERT_TRUE(game.showsClass("CardPair")) << "the seeded draw gives the card pair puzzle";
 
     // The faces show; a tap turns them over at once.
     game.wait(0.5);
