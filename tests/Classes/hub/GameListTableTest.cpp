@@ -92,6 +92,28 @@ TEST_F(GameListTableTest, PushedMatchesAreOpenedOnlyWhenKnownToTheServer) {
     EXPECT_FALSE(table->loadGameFromPushNotification("other"));
 }
 
+TEST_F(GameListTableTest, ASaveThatNamesNoRoundCostsNothingAndIsKept) {
+    manager().setData(SyncBuilder{}.user("me").build());
+    GameState* state = manager().getGameState();
+    ASSERT_TRUE(state);
+    const unsigned coins = state->getCoins();
+    ASSERT_GT(coins, 0u);
+    for (const char* subCategory : {"0", "10", "x"}) {
+        auto record = gameDict(std::string("paused-") + subCategory, "me", "them", 2, 1, 5);
+        record->setText("1", "isLocalGame");
+        auto game = Game::create(record);
+        game->setIsLocallySaved(true);
+        manager().saveGameDataLocally(game.get(), dict({{"subCatId", subCategory}, {"timeRemaining", "30"}}));
+        auto list = eng::Array::create();
+        list->addObject(game);
+        auto table = YourTurnTableView::create({{0, 0}, {640, 154}}, list);
+        table->loadGame(game.get());
+        EXPECT_EQ(state->getCoins(), coins) << subCategory;
+        EXPECT_TRUE(manager().getLocalSavedData(game->getGameID())) << subCategory;
+        EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", false)) << subCategory;
+    }
+}
+
 }  // namespace
 
 namespace {
