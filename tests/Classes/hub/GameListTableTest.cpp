@@ -4,12 +4,15 @@
 #include <fstream>
 #include "../model/ModelFixture.h"
 #include "engine/UiTestSupport.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "hub/GameListCell.h"
 #include "hub/GameOverTableView.h"
 #include "hub/PlayerTableViewCell.h"
 #include "hub/TheirTurnCell.h"
 #include "hub/TheirTurnTableView.h"
 #include "hub/YourTurnTableView.h"
+#include "kit/AlertMessagePopup.h"
 #include "support/LocalizationManager.h"
 
 using namespace model_test;
@@ -90,6 +93,63 @@ TEST_F(GameListTableTest, PushedMatchesAreOpenedOnlyWhenKnownToTheServer) {
     EXPECT_FALSE(table->loadGameFromPushNotification("mine"));
     EXPECT_FALSE(table->loadGameFromPushNotification(""));
     EXPECT_FALSE(table->loadGameFromPushNotification("other"));
+}
+
+TEST_F(GameListTableTest, AnErrorReplyToAFetchIsAFailureAndAGoodOneReplacesTheStaleCopy) {
+    auto stale = Game::create(gameDict("g1", "me", "them", 1, 1, 5));
+    manager().setGameData(stale.get());
+    auto list = eng::Array::create();
+    list->addObject(stale);
+    auto table = TheirTurnTableView::create({{0, 0}, {640, 154}}, list, false, nullptr);
+    eng::Scene* scene = eng::Director::shared().getRunningScene();
+    scene->addChild(table);
+    eng::Director::shared().mainLoop(1 / 60.0f);
+    table->loadGame(stale.get());
+    ASSERT_EQ(table->getCurrentGame(), stale.get()) << "the fetch is out";
+    auto reply = [](std::string body) {
+        auto request = eng::HttpRequest::create();
+        request->setRequestType(eng::HttpRequest::Type::Post);
+        return eng::HttpResponse::create(request, true, 200, std::move(body));
+    };
+    auto alerts = [&] {
+        size_t n = 0;
+        for (const auto& child : scene->getChildren())
+            n += dynamic_cast<AlertMessagePopup*>(child.get()) != nullptr;
+        return n;
+    };
+
+    table->onHttpRequestCompleted(nullptr, reply(R"({"errors":[{"code":1}]})"));
+    EXPECT_EQ(alerts(), 1u) << "an error reply is a failure";
+    EXPECT_EQ(table->getCurrentGame(), stale.get());
+
+    table->onHttpRequestCompleted(nullptr, reply(R"({"gameData":{"id":"g1","gameStatus":"1","turnCount":"1",
+        "initiaterID":"me","invitedID":"them","initiaterScore":["5"],"invitedScore":[]}})"));
+    EXPECT_EQ(table->getCurrentGame(), nullptr) << "the fetch is done";
+    EXPECT_GE(manager().getGameIndex(eng::String::create("g1").get(), false), 0) << "the fresh copy is kept";
+    const eng::Array* games = manager().getCurrentGames();
+    EXPECT_FALSE(games && games->containsObject(stale.get())) << "the stale copy is gone";
+}
+
+TEST_F(GameListTableTest, ASaveThatNamesNoRoundCostsNothingAndIsKept) {
+    manager().setData(SyncBuilder{}.user("me").build());
+    GameState* state = manager().getGameState();
+    ASSERT_TRUE(state);
+    const unsigned coins = state->getCoins();
+    ASSERT_GT(coins, 0u);
+    for (const char* subCategory : {"0", "10", "x"}) {
+        auto record = gameDict(std::string("paused-") + subCategory, "me", "them", 2, 1, 5);
+        record->setText("1", "isLocalGame");
+        auto game = Game::create(record);
+        game->setIsLocallySaved(true);
+        manager().saveGameDataLocally(game.get(), dict({{"subCatId", subCategory}, {"timeRemaining", "30"}}));
+        auto list = eng::Array::create();
+        list->addObject(game);
+        auto table = YourTurnTableView::create({{0, 0}, {640, 154}}, list);
+        table->loadGame(game.get());
+        EXPECT_EQ(state->getCoins(), coins) << subCategory;
+        EXPECT_TRUE(manager().getLocalSavedData(game->getGameID())) << subCategory;
+        EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", false)) << subCategory;
+    }
 }
 
 }  // namespace

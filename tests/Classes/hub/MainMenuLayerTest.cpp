@@ -181,3 +181,22 @@ TEST_F(MainMenuLayerTest, PullingPastEightyUnitsArmsTheRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainMenuLayerTest, AClosingPopupMakesTheMenuForgetOnlyItself) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    auto older = eng::Node::create();
+    auto current = eng::Node::create();
+    menu->updateActivePopup(current.get());
+    menu->popupClosed(older.get());
+    EXPECT_EQ(menu->getActivePopup(), current.get()) << "an older popup closing late";
+    menu->popupClosed(nullptr);
+    EXPECT_EQ(menu->getActivePopup(), current.get());
+    menu->popupClosed(current.get());
+    EXPECT_EQ(menu->getActivePopup(), nullptr);
+}
+
+}  // namespace
