@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "Classes/hub/MainMenuFixture.h"
+#include "Classes/model/FakeLinks.h"
 #include "account/InAppWindowPopup.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/storage/UserDefault.h"
+#include "kit/ActivityIndicator.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
+#include "net/LeaderBoardManager.h"
 #include "practice/PracticeScoreWindow.h"
 
 namespace {
@@ -98,6 +104,34 @@ TEST_F(PracticeScoreWindowTest, AFailedFriendsRequestFreesTheScreenAndARefusedLa
     window->fbFriendLastConnectReceived(nullptr, refused.get());
     EXPECT_EQ(BlockingLayer::current(), nullptr);
     EXPECT_FALSE(GameManager::sharedManager()->isFriendsLastConnectTimeAvailable());
+}
+
+TEST_F(PracticeScoreWindowTest, FriendsScoresThatCameDuringTheTransitionStopTheSpinnerWhenItEnds) {
+    struct BoardLinks : model_test::FakeLinks {
+        eng::Ref<eng::Object> makeLeaderBoardManager() override { return LeaderBoardManager::create(); }
+    };
+    manager().setLinks(std::make_shared<BoardLinks>());
+    LeaderBoardManager* boards = LeaderBoardManager::shared();
+    ASSERT_TRUE(boards);
+    auto window = PracticeScoreWindow::getPracticeScoreWindowFromUIFile();
+    ASSERT_TRUE(window);
+    eng::Director::shared().getRunningScene()->addChild(window);
+    window->showFbLeaderboard();
+    const auto spinning = [&window] {
+        bool found = false;
+        const std::function<void(const eng::Node*)> walk = [&](const eng::Node* node) {
+            found = found || dynamic_cast<const ActivityIndicator*>(node);
+            for (const auto& child : node->getChildren())
+                walk(child.get());
+        };
+        walk(window.get());
+        return found;
+    };
+    ASSERT_TRUE(spinning());
+    // The friends' board arrives while the screen is still sliding in, before it listens for it.
+    boards->fbLeaderBoardDownloaded(eng::Array::create().get());
+    window->onEnterTransitionDidFinish();
+    EXPECT_FALSE(spinning()) << "the cached board is shown once the screen is in";
 }
 
 }  // namespace

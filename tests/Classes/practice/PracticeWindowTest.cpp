@@ -10,8 +10,11 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/storage/UserDefault.h"
+#include "engine/ui/MenuItem.h"
+#include "extras/HelpWindow.h"
 #include "kit/AlertMessagePopup.h"
 #include "model/GameState.h"
+#include "practice/PracticeScoreWindow.h"
 #include "practice/PracticeWindow.h"
 #include "support/LocalizationManager.h"
 
@@ -92,6 +95,18 @@ TEST_F(PracticeWindowTest, AChoiceIsPaidOnceAfterItsPauseAndLaterChoicesAreIgnor
     run(0.7f);
     EXPECT_TRUE(window->coinsTaken());
     EXPECT_EQ(coins(), 4u);
+
+    // Paid for, the round is on its way: neither back nor help may throw it away.
+    window->keyBackClicked();
+    auto help = eng::MenuItem::create();
+    help->setTag(14);
+    window->categorySelected(help.get());
+    run(1);
+    const eng::Scene* scene = eng::Director::shared().getRunningScene();
+    for (const auto& child : scene->getChildren()) {
+        EXPECT_FALSE(dynamic_cast<PracticeScoreWindow*>(child.get()));
+        EXPECT_FALSE(dynamic_cast<HelpWindow*>(child.get()));
+    }
 }
 
 TEST_F(PracticeWindowTest, LeavingDuringThePauseCancelsTheStartAndTakesNothing) {
