@@ -4,6 +4,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Notifications.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
@@ -19,6 +20,7 @@
 
 namespace {
 constexpr int kResultZ = 2;
+constexpr int kWinParticlesZ = 1000;
 constexpr float kCountRate = 500;  // points a second of the totals' count-up
 constexpr int kPressedTint = 200;
 constexpr int kHighestTintedCell = 4;
@@ -153,7 +155,13 @@ void ScoreLayer::showResult() {
         addChild(picture, kResultZ);
         if (result == 1 && m_windowState != kScoreStateResigned) publishWinStory();
     }
-    if (result == 1) SoundManager::sharedSoundManager()->playGameWinSound();
+    if (result == 1) {
+        if (eng::Ref<eng::ParticleSystem> sparks = eng::ParticleSystem::create("zx-youwin-particles.plist")) {
+            sparks->setPosition(sparks->getPosition() + eng::Vec2{0, 150});
+            addChild(sparks, kWinParticlesZ);
+        }
+        SoundManager::sharedSoundManager()->playGameWinSound();
+    }
     if (result == 2) SoundManager::sharedSoundManager()->playGameLoseSound();
 }
 

@@ -142,6 +142,10 @@ def plan(src: Path) -> list[dict]:
 
         for job in catalogue.plan(load_scope(table), pictures_code, videos_code):
             add(job)
+    for path in sorted((src / "particles").glob("*.plist")):  # beside the pictures they draw with
+        name = safe_name(path.name, (".plist",))
+        key = hashlib.sha256(path.read_bytes()).hexdigest()
+        add({"kind": "copy", "dest": "images/" + name, "key": key, "source": str(path)})
     for path in sorted((src / "scenes").glob("*.json")):
         name = safe_name(path.name, (".json",))
         key = hashlib.sha256(path.read_bytes()).hexdigest()
