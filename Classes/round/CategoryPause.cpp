@@ -20,6 +20,7 @@
 #include "round/HUDLayer.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
@@ -163,6 +164,7 @@ void Category::pauseMenuCallBack(eng::Object* sender) {
         case GamePauseMenuPopup::kQuitRound:
             sounds->playPlayButtonSound();
             gameOver(true);
+            Utility::logFlurryEvent("FLURRY_EVENT_ROUND_QUIT");
             break;
         case GamePauseMenuPopup::kResign: {
             sounds->playPlayButtonSound();

@@ -4,6 +4,9 @@
 
 #include <json/json.h>
 
+#include <map>
+
+#include "Classes/bridges/BridgeFixture.h"
 #include "Classes/round/CategoryFixture.h"
 #include "app/AppLinks.h"
 #include "engine/scene/Director.h"
@@ -84,6 +87,29 @@ TEST_F(CategoryUploadTest, ATimedRoundGoesUpOnceWithItsScoreAndPowerUps) {
     settle();
     EXPECT_NE(shown<ScoreLayer>(), nullptr);
     EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, AnEndedRoundIsReportedOnceWithItsScoreAndAnswers) {
+    auto java = std::make_shared<RecordingJava>();
+    eng::java::setBridge(java);
+    startMatch();
+    startRound();
+    m_server.lineUp({{200, R"({"coinCount":7,"coinGenTs":0})"}});
+    puzzle->correctAnswer();
+    playOut();
+    puzzle->pauseBtnPressed(nullptr);  // a late pause ends nothing a second time
+    std::vector<std::map<std::string, std::string>> ended;
+    for (const auto& call : java->calls) {
+        const auto* map = call.args.size() == 2 ? std::get_if<eng::java::TextMap>(&call.args[1]) : nullptr;
+        if (call.method == "logFlurryEvent" && map && std::get<std::string>(call.args[0]) == "FLURRY_EVENT_ROUND_ENDED")
+            ended.emplace_back(map->begin(), map->end());
+    }
+    eng::java::setBridge(nullptr);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0]["FLURRY_EVENT_ROUND_ENDED_PARAMETER_SCORE"], "10");
+    EXPECT_EQ(ended[0]["FLURRY_EVENT_ROUND_ENDED_PARAMETER_TOTAL_ANSWERED"], "1");
+    EXPECT_EQ(ended[0]["FLURRY_EVENT_ROUND_ENDED_PARAMETER_CORRECT_ANSWERED"], "1");
+    EXPECT_EQ(ended[0].count("FLURRY_EVENT_ROUND_ENDED_PARAMETER_CATEGORY"), 1u);
 }
 
 TEST_F(CategoryUploadTest, FourFailuresSaveTheRoundWhichThenGoesUpOnce) {
