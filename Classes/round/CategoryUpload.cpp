@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
@@ -229,6 +230,8 @@ void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpRes
         game->setGameResigned();
         manager->setGameFinished(game);
     }
+    // The main menu reads its lists from the server again when it appears.
+    MainMenuLayer::setServerFetch(true);
     mainMenu();
 }
 

@@ -253,4 +253,19 @@ TEST_F(CategoryUploadTest, AConfirmedResignationEndsTheMatchWithoutAnUploadOrASa
     EXPECT_EQ(uploads(), 0);
 }
 
+TEST_F(CategoryUploadTest, AResignedPracticeGameLeavesForAMainMenuThatRereadsTheServer) {
+    auto game = Game::createSinglePlayer(model_test::gameDict("g-1", "u-1", "", 2).get());
+    GameManager::sharedManager()->setCurrentGame(game);
+    startRound();
+    MainMenuLayer::setServerFetch(false);
+    m_server.lineUp({{200, R"({"status":"ok"})"}});
+    puzzle->resign(nullptr);
+    deliver();
+    EXPECT_EQ(m_server.bodiesTo("/singlePlayerGameResign").size(), 1u);
+    EXPECT_TRUE(MainMenuLayer::getServerFetch());
+    settle();
+    EXPECT_NE(shown<MainMenuLayer>(), nullptr);
+    EXPECT_EQ(uploads(), 0);
+}
+
 }  // namespace
