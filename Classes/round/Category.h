@@ -161,6 +161,8 @@ protected:
     void closeActivePopup(eng::Object* sender);
     void closeRequestCoinPopup(eng::Object* sender);
     void showVoiceOverForStreak(int word, int bonus);
+    /// Reports an answer to analytics with the level it was given at.
+    void logAnswer(bool correct) const;
     void addCostOnPowerUp(eng::Node* item, int cost);
     void removePowerUpCost(eng::Node* item);
     void setBubbleCount(eng::Node* item, int count);

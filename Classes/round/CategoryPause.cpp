@@ -20,6 +20,7 @@
 #include "round/HUDLayer.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
@@ -47,6 +48,7 @@ void Category::pauseBtnPressed(eng::Object*) {
         gameOver(true);
         return;
     }
+    logTutorialMarker("161_TUT_1ST_ROUND_PAUSE_BUTTON_ONCLICK");
     ++m_pauseCount;
     openPauseMenu();
 }
@@ -149,11 +151,13 @@ void Category::pauseMenuCallBack(eng::Object* sender) {
     auto* sounds = SoundManager::sharedSoundManager();
     switch (tag) {
         case GamePauseMenuPopup::kResume:
+            logTutorialMarker("165_TUT_1ST_ROUND_RESUME_BUTTON_ONCLICK");
             schedule(&Category::hightlightHint, 7);
             sounds->resumeBackgroundMusic();
             showTutorialPrompt(kPowerUpNone);
             break;
         case GamePauseMenuPopup::kMainMenu:
+            logTutorialMarker("162_TUT_1ST_ROUND_MAINMENU_BUTTON_ONCLICK");
             sounds->playBackButtonSound();
             --m_pauseCount;
             saveGameLocally();
@@ -161,11 +165,14 @@ void Category::pauseMenuCallBack(eng::Object* sender) {
             goBack();
             break;
         case GamePauseMenuPopup::kQuitRound:
+            logTutorialMarker("163_TUT_1ST_ROUND_QUITROUND_BUTTON_ONCLICK");
             sounds->playPlayButtonSound();
             gameOver(true);
+            Utility::logFlurryEvent("FLURRY_EVENT_ROUND_QUIT");
             break;
         case GamePauseMenuPopup::kResign: {
             sounds->playPlayButtonSound();
+            logTutorialMarker("164_TUT_1ST_ROUND_RESIGN_BUTTON_ONCLICK");
             Game* game = GameManager::sharedManager()->getCurrentGame();
             if (game && game->getIsLocal()) {
                 auto alert = AlertMessagePopup::create(text("oops"), text("play_one_round_resign"),

@@ -1,16 +1,29 @@
 // Answers, score and streaks of a round.
 
+#include <string>
+
 #include "engine/scene/Director.h"
 #include "round/Category.h"
 #include "round/HUDLayer.h"
 #include "round/VoiceOverPopup.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 constexpr int kMilestones[11] = {3, 6, 10, 12, 15, 20, 22, 25, 30, 35, 50};
 }  // namespace
 
+void Category::logAnswer(bool correct) const {
+    auto answer = eng::Dictionary::create();
+    answer->setText(Utility::getCategoryNameForType(m_subCategoryType),
+                    "FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_CATEGORY");
+    answer->setText(std::to_string(m_scoreLevel), "FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_DIFFICULTY");
+    answer->setText(correct ? "Yes" : "No", "FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_CORRECT");
+    Utility::logFlurryEvent("FLURRY_EVENT_QUESTION_ANSWERED", answer.get());
+}
+
 void Category::correctAnswer() {
+    logAnswer(true);
     ++m_correctCount;
     m_wrongStreak = 0;
     if (m_hasScoreTable) addScore(static_cast<unsigned short>(m_scoreTable[std::min<unsigned>(m_scoreLevel, 2)]));
@@ -20,6 +33,7 @@ void Category::correctAnswer() {
 }
 
 bool Category::wrongAnswer() {
+    logAnswer(false);
     m_streak = 0;
     increaseIncorrectStreak();
     ++m_answeredCount;

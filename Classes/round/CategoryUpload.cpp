@@ -6,6 +6,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
@@ -19,6 +20,7 @@
 #include "round/Category.h"
 #include "round/HUDLayer.h"
 #include "support/LocalizationManager.h"
+#include "support/Utility.h"
 
 namespace {
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
@@ -52,6 +54,12 @@ void Category::gameOver(bool showLoading) {
     defaults.setBoolForKey(HUDLayer::kHintTutorialKey, false);
     defaults.setBoolForKey(HUDLayer::kFreezeTutorialKey, false);
     defaults.flush();
+    auto round = eng::Dictionary::create();
+    round->setText(Utility::getCategoryNameForType(m_subCategoryType), "FLURRY_EVENT_ROUND_ENDED_PARAMETER_CATEGORY");
+    round->setText(std::to_string(m_sentScore), "FLURRY_EVENT_ROUND_ENDED_PARAMETER_SCORE");
+    round->setText(std::to_string(m_answeredCount), "FLURRY_EVENT_ROUND_ENDED_PARAMETER_TOTAL_ANSWERED");
+    round->setText(std::to_string(m_correctCount), "FLURRY_EVENT_ROUND_ENDED_PARAMETER_CORRECT_ANSWERED");
+    Utility::logFlurryEvent("FLURRY_EVENT_ROUND_ENDED", round.get());
     uploadNow();
 }
 
@@ -222,6 +230,8 @@ void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpRes
         game->setGameResigned();
         manager->setGameFinished(game);
     }
+    // The main menu reads its lists from the server again when it appears.
+    MainMenuLayer::setServerFetch(true);
     mainMenu();
 }
 

@@ -159,6 +159,19 @@ TEST_F(CategoryRoundTest, AClosingPauseMenuNoLongerHoldsTheRound) {
     EXPECT_FALSE(pauseMenu()->isClosing());
 }
 
+TEST_F(CategoryRoundTest, TheFirstRoundsPauseButtonsAreMarkedOnce) {
+    startRound();
+    auto& defaults = eng::UserDefault::shared();
+    puzzle->pauseBtnPressed();
+    EXPECT_EQ(defaults.getStringForKey("161_TUT_1ST_ROUND_PAUSE_BUTTON_ONCLICK"), "Yes");
+    choose(GamePauseMenuPopup::kResume);
+    EXPECT_EQ(defaults.getStringForKey("165_TUT_1ST_ROUND_RESUME_BUTTON_ONCLICK"), "Yes");
+    puzzle->pauseBtnPressed();
+    choose(GamePauseMenuPopup::kQuitRound);
+    EXPECT_EQ(defaults.getStringForKey("163_TUT_1ST_ROUND_QUITROUND_BUTTON_ONCLICK"), "Yes");
+    EXPECT_EQ(defaults.getStringForKey("162_TUT_1ST_ROUND_MAINMENU_BUTTON_ONCLICK"), "");
+}
+
 TEST_F(CategoryRoundTest, AStaleTutorialFlagDoesNotStopTheNextRoundsClock) {
     auto& defaults = eng::UserDefault::shared();
     defaults.setBoolForKey(HUDLayer::kHintTutorialKey, true);

@@ -4,6 +4,9 @@
 
 #include <json/json.h>
 
+#include <map>
+
+#include "Classes/bridges/BridgeFixture.h"
 #include "Classes/round/CategoryFixture.h"
 #include "app/AppLinks.h"
 #include "engine/scene/Director.h"
@@ -84,6 +87,36 @@ TEST_F(CategoryUploadTest, ATimedRoundGoesUpOnceWithItsScoreAndPowerUps) {
     settle();
     EXPECT_NE(shown<ScoreLayer>(), nullptr);
     EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, EachAnswerAndTheEndedRoundAreReportedOnce) {
+    auto java = std::make_shared<RecordingJava>();
+    eng::java::setBridge(java);
+    startMatch();
+    startRound();
+    m_server.lineUp({{200, R"({"coinCount":7,"coinGenTs":0})"}});
+    puzzle->correctAnswer();
+    puzzle->wrongAnswer();
+    playOut();
+    puzzle->pauseBtnPressed(nullptr);  // a late pause ends nothing a second time
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> events;
+    for (const auto& call : java->calls) {
+        const auto* map = call.args.size() == 2 ? std::get_if<eng::java::TextMap>(&call.args[1]) : nullptr;
+        if (call.method == "logFlurryEvent" && map)
+            events[std::get<std::string>(call.args[0])].emplace_back(map->begin(), map->end());
+    }
+    eng::java::setBridge(nullptr);
+    const auto& answers = events["FLURRY_EVENT_QUESTION_ANSWERED"];
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].at("FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_CORRECT"), "Yes");
+    EXPECT_EQ(answers[1].at("FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_CORRECT"), "No");
+    EXPECT_EQ(answers[0].at("FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_DIFFICULTY"), "0");
+    const auto& ended = events["FLURRY_EVENT_ROUND_ENDED"];
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].at("FLURRY_EVENT_ROUND_ENDED_PARAMETER_SCORE"), "10");
+    EXPECT_EQ(ended[0].at("FLURRY_EVENT_ROUND_ENDED_PARAMETER_TOTAL_ANSWERED"), "2");
+    EXPECT_EQ(ended[0].at("FLURRY_EVENT_ROUND_ENDED_PARAMETER_CORRECT_ANSWERED"), "1");
+    EXPECT_EQ(ended[0].count("FLURRY_EVENT_ROUND_ENDED_PARAMETER_CATEGORY"), 1u);
 }
 
 TEST_F(CategoryUploadTest, FourFailuresSaveTheRoundWhichThenGoesUpOnce) {
@@ -217,6 +250,21 @@ TEST_F(CategoryUploadTest, AConfirmedResignationEndsTheMatchWithoutAnUploadOrASa
     EXPECT_FALSE(hasSave());
     settle();
     EXPECT_NE(shown<ScoreLayer>(), nullptr);
+    EXPECT_EQ(uploads(), 0);
+}
+
+TEST_F(CategoryUploadTest, AResignedPracticeGameLeavesForAMainMenuThatRereadsTheServer) {
+    auto game = Game::createSinglePlayer(model_test::gameDict("g-1", "u-1", "", 2).get());
+    GameManager::sharedManager()->setCurrentGame(game);
+    startRound();
+    MainMenuLayer::setServerFetch(false);
+    m_server.lineUp({{200, R"({"status":"ok"})"}});
+    puzzle->resign(nullptr);
+    deliver();
+    EXPECT_EQ(m_server.bodiesTo("/singlePlayerGameResign").size(), 1u);
+    EXPECT_TRUE(MainMenuLayer::getServerFetch());
+    settle();
+    EXPECT_NE(shown<MainMenuLayer>(), nullptr);
     EXPECT_EQ(uploads(), 0);
 }
 
