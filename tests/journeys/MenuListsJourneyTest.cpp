@@ -98,7 +98,19 @@ TEST_F(MenuListsJourneyTest, AMatchWaitingForTheOpponentIsNudgedOnceFromItsRow) 
     ASSERT_TRUE(nudge) << "a match left long ago can be nudged";
     game.shot("lists-nudge");
     game.driver().events();
-    ASSERT_TRUE(game.tapNode(nudge));
+    // A drag that starts on the button scrolls, or does nothing: it does not nudge.
+    const float x = (*nudge)["box"][0].asFloat() + (*nudge)["box"][2].asFloat() / 2;
+    float y = (*nudge)["box"][1].asFloat() + (*nudge)["box"][3].asFloat() / 2;
+    game.driver().down(x, y);
+    for (int step = 0; step < 8; ++step) {
+        y += 12;
+        game.driver().move(x, y);
+        game.wait(1 / 60.0);
+    }
+    game.driver().up(x, y);
+    game.wait(1);
+    ASSERT_TRUE(game.findShown("Nudge")) << "the drag sent no nudge";
+    ASSERT_TRUE(game.tapNode(game.findShown("Nudge")));
     game.wait(1);
     EXPECT_FALSE(game.findShown("Nudge")) << "the nudge button goes until the interval has passed";
     EXPECT_TRUE(game.showsClass("MainMenuLayer")) << "the nudge opens no match";
