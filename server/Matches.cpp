@@ -65,7 +65,7 @@ Json::Value doTurn(Context& ctx, const Json::Value& body) {
     auto game = loadGame(ctx.db, json::text(body, "gameId"));
     if (!game || game->single) return json::error(code::kNotFound, "No such match");
     if (!game->hasPlayer(player->id)) return json::error(code::kNotAllowed, "Not a player of this match");
-    const auto turnCount = body["turnCount"];
+    const auto& turnCount = body["turnCount"];
     if (!turnCount.isInt()) return json::error(code::kMalformed, "turnCount must be a whole number");
     const std::string key = "turn:" + game->id + ":" + std::to_string(turnCount.asInt());
     if (const auto stored = storedReply(ctx.db, key)) {

@@ -100,7 +100,7 @@ Json::Value onServerSync(Context& ctx, const Json::Value& body) {
     versions["crossPromoVersion"] = ctx.content.list("crosspromo")["version"];
     versions["inAppVersion"] = ctx.content.list("inapp")["version"];
     reply["versionsAndCounters"] = versions;
-    reply["gameDataJson"] = std::move(lists);
+    reply["gameDataJson"] = lists;
     return reply;
 }
 

@@ -27,7 +27,7 @@ Json::ArrayIndex playerRound(const Game& game) {
 std::variant<TurnUpload, Json::Value> readUpload(const Json::Value& body, const std::string& userId,
                                                  const char* scoreKey) {
     TurnUpload up;
-    const auto turnCount = body["turnCount"];
+    const auto& turnCount = body["turnCount"];
     if (!turnCount.isInt()) return json::error(code::kMalformed, "turnCount must be a whole number");
     up.newTurnCount = turnCount.asInt();
 

@@ -151,7 +151,7 @@ int GiftReceivedContainer::pendingCount() const {
     const User* player = user();
     if (!player) return 0;
     int count = 0;
-    for (auto list : {player->getAllHintGiftsOfStatus(kPending), player->getAllCoinGiftsOfStatus(kPending)})
+    for (const auto& list : {player->getAllHintGiftsOfStatus(kPending), player->getAllCoinGiftsOfStatus(kPending)})
         count += list ? static_cast<int>(list->count()) : 0;
     return count;
 }

@@ -5,8 +5,7 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-
-class ResourceDownloadDelegate;
+#include "store/ResourceDownloadDelegate.h"
 
 class ResourceDownloadDelegateRapper : public eng::Object {
 public:

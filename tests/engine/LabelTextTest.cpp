@@ -219,7 +219,7 @@ TEST(TextRasterizer, OddInputsStayHarmless) {
     EXPECT_FALSE(nothing.texture);
     EXPECT_EQ(nothing.contentSize.width, 0);
 
-    TextRequest broken = request(std::string("ab\xff\xfe c\0d\xe2\x82", 11));
+    TextRequest broken = request(std::string("ab\xff\xfe c\0d\xe2\x82", 10));
     TextRequest noSize = request("size", nan);
     TextRequest badBox = request("box");
     badBox.box = {-50, nan};

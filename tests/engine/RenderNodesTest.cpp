@@ -137,8 +137,8 @@ TEST_F(RenderNodesTest, RadialProgressSweepsClockwiseFromTwelve) {
     renderer->render(drawn(timer), {0, 0, 100, 60}, {100, 60});
     const Pixels shot{renderer->readPixels(), 100};
     EXPECT_EQ(shot.at(75, 15), kRed);
-    EXPECT_EQ(shot.at(25, 15), Color4B(0, 0, 0, 255));
-    EXPECT_EQ(shot.at(75, 45), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(shot.at(25, 15), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(shot.at(75, 45), (Color4B{0, 0, 0, 255}));
 }
 
 TEST_F(RenderNodesTest, ProgressActionsDriveTheTimer) {
@@ -202,8 +202,8 @@ TEST_F(RenderNodesTest, RenderTextureDrawsNodesIntoItsPictureAndSavesIt) {
     Pixels pixels{rt->getTexture()->pixels(), 40};
     EXPECT_EQ(pixels.at(5, 19), kRed);
     EXPECT_EQ(pixels.at(14, 10), kRed);
-    EXPECT_EQ(pixels.at(4, 19), Color4B(0, 0, 255, 255));
-    EXPECT_EQ(pixels.at(14, 9), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pixels.at(4, 19), (Color4B{0, 0, 255, 255}));
+    EXPECT_EQ(pixels.at(14, 9), (Color4B{0, 0, 255, 255}));
 
     // begin without clearing keeps what was there.
     square->setPosition(30, 10);
@@ -213,7 +213,7 @@ TEST_F(RenderNodesTest, RenderTextureDrawsNodesIntoItsPictureAndSavesIt) {
     pixels = {rt->getTexture()->pixels(), 40};
     EXPECT_EQ(pixels.at(5, 19), kRed);
     EXPECT_EQ(pixels.at(35, 5), kRed);
-    EXPECT_EQ(pixels.at(20, 5), Color4B(0, 0, 255, 255));
+    EXPECT_EQ(pixels.at(20, 5), (Color4B{0, 0, 255, 255}));
 
     const auto path = std::filesystem::temp_directory_path() / ("rt-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(rt->saveToFile(path.string()));
@@ -259,5 +259,5 @@ TEST_F(RenderNodesTest, ScreenshotShowsTheRunningSceneLetterboxed) {
     ASSERT_TRUE(wide);
     const Pixels pixels{wide->pixels(), 400};
     EXPECT_EQ(pixels.at(200, 50), kRed);
-    EXPECT_EQ(pixels.at(10, 50), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(pixels.at(10, 50), (Color4B{0, 0, 0, 255}));
 }

@@ -82,7 +82,7 @@ TEST(RendererTest, ClipsCutDrawingToTheirRectangleWithinOuterClips) {
     EXPECT_EQ(shot.at(45, 50), kBlack);
     EXPECT_EQ(shot.at(85, 50), kBlack);
     EXPECT_EQ(shot.at(55, 10), kBlack);
-    EXPECT_EQ(shot.at(5, 95), Color4B(0, 255, 0, 255));  // after the pops nothing clips
+    EXPECT_EQ(shot.at(5, 95), (Color4B{0, 255, 0, 255}));  // after the pops nothing clips
 }
 
 TEST(RendererTest, PicturesAreTintedBlendedAndUploadedAgainWhenTheyChange) {
@@ -106,7 +106,7 @@ TEST(RendererTest, PicturesAreTintedBlendedAndUploadedAgainWhenTheyChange) {
     addRect(list, {0, 0, 40, 20}, {255, 255, 255, 255}, texture.get());
     renderer->render(list, {0, 0, 40, 20}, {40, 20});
     shot = {renderer->readPixels(), 40};
-    EXPECT_EQ(shot.at(37, 10), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(shot.at(37, 10), (Color4B{0, 255, 0, 255}));
 
     // A picture outlives the renderer that drew it, and another renderer draws it too.
     renderer.reset();
@@ -115,7 +115,7 @@ TEST(RendererTest, PicturesAreTintedBlendedAndUploadedAgainWhenTheyChange) {
     list.reset({0, 0, 4, 4});
     addRect(list, {0, 0, 4, 4}, {255, 255, 255, 255}, texture.get());
     other->render(list, {0, 0, 4, 4}, {4, 4});
-    EXPECT_EQ((Pixels{other->readPixels(), 4}.at(1, 1)), Color4B(0, 255, 0, 255));
+    EXPECT_EQ((Pixels{other->readPixels(), 4}.at(1, 1)), (Color4B{0, 255, 0, 255}));
 }
 
 TEST(RendererTest, AnEmptyOrHugeTargetIsRefused) {

@@ -325,7 +325,8 @@ std::vector<std::pair<int, Json::Value>> pieces(const Journey& game, const char*
 void answerPicture(Journey& game, bool right) {
     const auto holes = pieces(game, "zx-ingame-visual-pieces-black-", 450, 1000);
     ASSERT_FALSE(holes.empty());
-    for (const auto& [cell, piece] : pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450)) {
+    for (const auto& [cellOf, piece] : pieces(game, "zx-ingame-visual-pieces-bevel-", 100, 450)) {
+        const auto cell = cellOf;  // a lambda takes copies, not structured bindings
         const bool fits = std::any_of(holes.begin(), holes.end(), [&](const auto& hole) { return hole.first == cell; });
         if (fits != right) continue;
         game.tapNode(piece);

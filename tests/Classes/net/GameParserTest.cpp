@@ -170,7 +170,7 @@ TEST(GameParserTest, GameListsKeepWhatIsReadable) {
     EXPECT_EQ(lists->arrayForKey("single-history")->at<eng::Dictionary>(0)->text("botId"), "b");
     EXPECT_EQ(lists->dictForKey("notification")->text("gift"), "2");
 
-    for (std::string text :
+    for (const std::string& text :
          {std::string("[]"), std::string(R"({"active": [{"id": )"), std::string(300, '{') + std::string(300, '}')})
         EXPECT_TRUE(GameParser::parseGameDataJson(text)->empty()) << text;
 }

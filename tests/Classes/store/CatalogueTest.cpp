@@ -111,7 +111,8 @@ TEST_F(CatalogueTest, SortedItemsFollowTheMergeRuleAndLeaveOutWhatCannotBeShown)
 TEST_F(CatalogueTest, SalePricesRoundDown) {
     const std::tuple<int, int, int> cases[] = {{5, 50, 2}, {7, 0, 7}, {4, 50, 2}, {10, 33, 6}, {3, 100, 0}};
     CatalogueBuilder builder("515005");
-    for (const auto& [price, sale, expected] : cases) {
+    for (const auto& [priceOf, saleOf, expected] : cases) {
+        const int price = priceOf, sale = saleOf;  // a lambda takes copies, not structured bindings
         builder.item("p" + std::to_string(price) + "-" + std::to_string(sale), 1, {}, [&](Json::Value& r) {
             r["price"] = price;
             r["salePercentage"] = sale;

@@ -67,7 +67,7 @@ namespace {
 }
 
 ::testing::AssertionResult isWeighing(const WeightQuestion& question, int level) {
-    if (question.scales.size() != static_cast<size_t>(level + 1))
+    if (question.scales.size() != static_cast<size_t>(level) + 1)
         return ::testing::AssertionFailure() << question.scales.size() << " scales";
     std::set<int> ids;
     int heaviest = 0;
