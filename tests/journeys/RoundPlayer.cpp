@@ -57,57 +57,6 @@ bool tapFirst(Screen& game, const std::vector<Json::Value>& nodes) {
     return game.tapNode(nodes.front());
 }
 
-/// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
-class CardMemory {
-public:
-    void play(Screen& game) {
-        look(game);
-        std::vector<std::pair<int, int>> down;
-        for (const auto& card : inRound(game, [](const Json::Value& n) {
-                 const std::string picture = image(n);
-                 return startsWith(picture, "zx_ingame_memory_card") && picture != "zx_ingame_memory_cardback.png";
-             }))
-            down.push_back(key(card));
-        std::map<std::string, std::pair<int, int>> seen;
-        for (const auto& place : down) {
-            const auto known = m_faces.find(place);
-            if (known == m_faces.end()) continue;
-            const auto twin = seen.find(known->second);
-            if (twin != seen.end()) return turn(game, twin->second), turn(game, place);
-            seen[known->second] = place;
-        }
-        for (const auto& place : down)
-            if (!m_faces.count(place)) {
-                turn(game, place);
-                look(game);
-                for (const auto& other : down)
-                    if (other != place && m_faces.count(other) && m_faces.count(place) &&
-                        m_faces[other] == m_faces[place])
-                        return turn(game, other);
-                for (const auto& other : down)
-                    if (other != place) return turn(game, other);
-                return;
-            }
-        // Every face is known yet none pairs: the cards moved; look again.
-        m_faces.clear();
-        if (down.size() >= 2) turn(game, down[0]), turn(game, down[1]);
-    }
-
-private:
-    static std::pair<int, int> key(const Json::Value& node) {
-        return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};
-    }
-    void look(const Screen& game) {
-        for (const auto& face : inRound(game, [](const Json::Value& n) { return startsWith(image(n), "weight-"); }))
-            m_faces[key(face)] = image(face);
-    }
-    static void turn(Screen& game, std::pair<int, int> place) {
-        game.tap(place.first * 20.0f, place.second * 20.0f);
-        game.wait(0.35);
-    }
-    std::map<std::pair<int, int>, std::string> m_faces;
-};
-
 /// The circles of the path; a player traces the first two of those that lit up and lifts the finger.
 void tracePath(Screen& game, std::vector<std::pair<float, float>>& lit) {
     std::vector<std::pair<float, float>> ringed;
@@ -187,6 +136,52 @@ struct Player {
 };
 
 }  // namespace
+
+std::pair<int, int> CardMemory::key(const Json::Value& node) {
+    return {static_cast<int>(std::lround(centreX(node) / 20)), static_cast<int>(std::lround(centreY(node) / 20))};
+}
+
+void CardMemory::look(const Screen& game) {
+    for (const auto& face : inRound(game, [](const Json::Value& n) { return startsWith(image(n), "weight-"); }))
+        m_faces[key(face)] = image(face);
+}
+
+void CardMemory::turn(Screen& game, std::pair<int, int> place) {
+    game.tap(static_cast<float>(place.first) * 20.0f, static_cast<float>(place.second) * 20.0f);
+    game.wait(0.35);
+}
+
+void CardMemory::play(Screen& game) {
+    look(game);
+    std::vector<std::pair<int, int>> down;
+    for (const auto& card : inRound(game, [](const Json::Value& n) {
+             const std::string picture = image(n);
+             return startsWith(picture, "zx_ingame_memory_card") && picture != "zx_ingame_memory_cardback.png";
+         }))
+        down.push_back(key(card));
+    std::map<std::string, std::pair<int, int>> seen;
+    for (const auto& place : down) {
+        const auto known = m_faces.find(place);
+        if (known == m_faces.end()) continue;
+        const auto twin = seen.find(known->second);
+        if (twin != seen.end()) return turn(game, twin->second), turn(game, place);
+        seen[known->second] = place;
+    }
+    for (const auto& place : down)
+        if (!m_faces.count(place)) {
+            turn(game, place);
+            look(game);
+            for (const auto& other : down)
+                if (other != place && m_faces.count(other) && m_faces.count(place) && m_faces[other] == m_faces[place])
+                    return turn(game, other);
+            for (const auto& other : down)
+                if (other != place) return turn(game, other);
+            return;
+        }
+    // Every face is known yet none pairs: the cards moved; look again.
+    m_faces.clear();
+    if (down.size() >= 2) turn(game, down[0]), turn(game, down[1]);
+}
 
 /// Plays the round on screen to the end of its clock, through the first match's power-up prompts (each waits for
 /// its button), until the round has handed over after its upload.

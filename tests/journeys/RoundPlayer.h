@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Screen.h"
 
@@ -20,6 +22,20 @@ float centreY(const Json::Value& node);
 std::string image(const Json::Value& node);
 /// The first visible node showing that picture.
 std::optional<Json::Value> findPicture(const Screen& game, const std::string& picture);
+
+/// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
+class CardMemory {
+public:
+    /// Turns one pair over, or a card to see it and then another.
+    void play(Screen& game);
+    /// Remembers the faces shown now.
+    void look(const Screen& game);
+
+private:
+    static std::pair<int, int> key(const Json::Value& node);
+    static void turn(Screen& game, std::pair<int, int> place);
+    std::map<std::pair<int, int>, std::string> m_faces;
+};
 
 /// The sub-category whose round screen shows; 0 when none does.
 int roundOnScreen(const Screen& game);

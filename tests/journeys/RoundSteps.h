@@ -39,16 +39,4 @@ void runOutTheClock(Journey& game, const std::string& screen);
 /// Whether the score screen books that score for the round: on the first round's row and in the match's total.
 bool booksScore(const Journey& game, const std::string& score);
 
-/// A player who remembers the faces the cards showed and turns pairs over; a card not seen yet is turned to see it.
-class CardMemory {
-public:
-    /// Turns one pair over, or a card to see it and then another.
-    void play(Journey& game);
-    /// Remembers the faces shown now.
-    void look(const Journey& game);
-
-private:
-    std::map<std::pair<int, int>, std::string> m_faces;
-};
-
 }  // namespace journey
