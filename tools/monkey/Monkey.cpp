@@ -213,6 +213,12 @@ bool Monkey::findTheWayBack() {
             std::vector<Json::Value> buttons;
             collect(*alert, true, buttons);
             if (!buttons.empty()) tapNode(buttons.front());
+        } else if (auto lesson = frontMost(tree, {"GameTutorialPopup", "CategorySelectionTutorial"})) {
+            // A new player's tutorial keeps the score screen's back waiting: its box has one button, and its arrow
+            // overlay a skip that leads to the main menu.
+            std::vector<Json::Value> buttons;
+            collect(*lesson, true, buttons);
+            if (!buttons.empty()) tapNode(buttons.front());
         } else if (auto pause = frontMost(tree, {"GamePauseMenuPopup"})) {
             std::vector<Json::Value> items;
             collect(*pause, false, items);
