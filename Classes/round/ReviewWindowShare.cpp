@@ -12,7 +12,6 @@
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FacebookConnectPopup.h"
-#include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "round/ReviewWindow.h"
@@ -90,20 +89,14 @@ void ReviewWindow::fbLoginSuccessfull() {
     // login that names no account counts as failed there.
     SocialAccountLink::Options options;
     options.logoutWhenUnreachable = false;
+    options.rememberFreeAccount = true;  // a new account that no other player owns, for the rest of the run
     m_accountLink = SocialAccountLink::create(this, options, {this, &ReviewWindow::accountChecked});
     m_accountLink->verifyLoggedInAccount();
 }
 
 void ReviewWindow::accountChecked(SocialAccountLink::Outcome outcome) {
     m_accountLink = nullptr;
-    if (outcome != SocialAccountLink::Outcome::Accepted) return;
-    // A new account that no other player owns is remembered for the rest of the run.
-    const std::optional<std::string> socialId = FacebookManager::sharedFacebookManager()->getFbid();
-    const User* user = GameManager::sharedManager()->getUser();
-    const eng::String* mine = user ? user->getUserFBID() : nullptr;
-    if (socialId && mine && mine->value() != *socialId)
-        LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(*socialId));
-    sharePhoto();
+    if (outcome == SocialAccountLink::Outcome::Accepted) sharePhoto();
 }
 
 void ReviewWindow::fbFriendRequestFailed() {

@@ -11,7 +11,6 @@
 #include "engine/storage/FileUtils.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FacebookConnectPopup.h"
-#include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "score/ScoreLayer.h"
@@ -59,18 +58,12 @@ void ScoreLayer::fbLoginSuccessfull() {
     BlockingLayer::removeBlockingLayer(kUploadOwner);
     SocialAccountLink::Options options;
     options.logoutWhenUnreachable = false;
+    options.rememberFreeAccount = true;  // a new account that no other player owns, for the rest of the run
     m_accountLink = SocialAccountLink::create(this, options, {this, &ScoreLayer::accountChecked});
     m_accountLink->verifyLoggedInAccount();
 }
 
 void ScoreLayer::accountChecked(SocialAccountLink::Outcome outcome) {
     m_accountLink = nullptr;
-    if (outcome != SocialAccountLink::Outcome::Accepted) return;
-    // A new account that no other player owns is remembered for the rest of the run.
-    const std::optional<std::string> socialId = FacebookManager::sharedFacebookManager()->getFbid();
-    const User* user = GameManager::sharedManager()->getUser();
-    const eng::String* mine = user ? user->getUserFBID() : nullptr;
-    if (socialId && mine && mine->value() != *socialId)
-        LoginHandler::sharedHandler()->setOtherFbId(eng::String::create(*socialId));
-    sharePhoto();
+    if (outcome == SocialAccountLink::Outcome::Accepted) sharePhoto();
 }

@@ -38,6 +38,8 @@ namespace {
 bool between(const Json::Value& node, float low, float high) { return centreY(node) > low && centreY(node) < high; }
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
+}  // namespace
+
 /// The visible nodes that `match` accepts within the round (the screen it opened over stays beneath it).
 std::vector<Json::Value> inRound(const Screen& game, const std::function<bool(const Json::Value&)>& match) {
     std::vector<Json::Value> found;
@@ -51,6 +53,8 @@ std::vector<Json::Value> inRound(const Screen& game, const std::function<bool(co
     visit(game.tree(), false);
     return found;
 }
+
+namespace {
 
 bool tapFirst(Screen& game, const std::vector<Json::Value>& nodes) {
     if (nodes.empty()) return false;

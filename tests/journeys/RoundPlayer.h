@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Screen.h"
 
@@ -20,6 +22,8 @@ extern const char* const kRoundScreens[10];
 float centreX(const Json::Value& node);
 float centreY(const Json::Value& node);
 std::string image(const Json::Value& node);
+/// The visible nodes that `match` accepts within the round (the screen it opened over stays beneath it).
+std::vector<Json::Value> inRound(const Screen& game, const std::function<bool(const Json::Value&)>& match);
 /// The first visible node showing that picture.
 std::optional<Json::Value> findPicture(const Screen& game, const std::string& picture);
 

@@ -10,19 +10,6 @@
 
 namespace journey {
 
-std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match) {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
-        if (!node["visible"].asBool()) return;
-        inside = inside || node["tag"].asInt() == 27007;
-        if (inside && match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child, inside);
-    };
-    visit(game.tree(), false);
-    return found;
-}
-
 std::string shownScore(const Journey& game) {
     for (const auto& node : inRound(game, [](const Json::Value& n) { return centreY(n) > 1000; }))
         if (node["class"].asString() == "IntegerLabelBMFont") return node["text"].asString();

@@ -21,8 +21,6 @@ inline bool between(const Json::Value& node, float low, float high) {
     return centreY(node) > low && centreY(node) < high;
 }
 
-/// The visible nodes that `match` accepts within the round (the screen it opened over stays beneath it).
-std::vector<Json::Value> inRound(const Journey& game, const std::function<bool(const Json::Value&)>& match);
 /// The round's score as the bar at the top shows it.
 std::string shownScore(const Journey& game);
 
