@@ -5,11 +5,15 @@
 //
 // Every request and every write fails in turn. The game is killed after each step that does something and after
 // every tenth of those that only wait (most of a round is waiting for its clock), so that CI stays quick;
-// DEXAMORA_KILL_EVERY=1 kills it after every step.
+// DEXAMORA_KILL_EVERY=1 kills it after every step. Each series is cut into shards, tests of their own that CTest runs
+// side by side: shard k of n takes the positions k, k + n, k + 2n, ...
 
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "Journey.h"
 #include "engine/core/Clock.h"
@@ -170,8 +174,8 @@ void expectWhole(MatchRun& run, bool finished, int rounds, int roundsAllowed) {
     EXPECT_LE(rounds, roundsAllowed) << "a round was played again";
 }
 
-std::string kindName(const testing::TestParamInfo<Fault>& info) {
-    switch (info.param) {
+std::string kindName(Fault fault) {
+    switch (fault) {
         case Fault::Refused:
             return "Refused";
         case Fault::LostAfterSending:
@@ -186,17 +190,38 @@ std::string kindName(const testing::TestParamInfo<Fault>& info) {
     return "Unknown";
 }
 
-class RequestFaultJourneyTest : public testing::TestWithParam<Fault> {};
+/// Shard k of n of a series: the positions k, k + n, k + 2n, ...
+struct Shard {
+    int index = 0, count = 1;
+    bool takes(int position) const { return position % count == index; }
+};
+
+std::string shardName(const Shard& shard) {
+    return std::to_string(shard.index + 1) + "of" + std::to_string(shard.count);
+}
+
+void PrintTo(const Shard& shard, std::ostream* out) { *out << shardName(shard); }
+
+std::vector<Shard> shards(int count) {
+    std::vector<Shard> all;
+    for (int k = 0; k < count; ++k)
+        all.push_back({k, count});
+    return all;
+}
+
+class RequestFaultJourneyTest : public testing::TestWithParam<std::tuple<Fault, Shard>> {};
 
 TEST_P(RequestFaultJourneyTest, EachRequestFailingInTurnLeavesTheMatchWhole) {
+    const auto& [fault, shard] = GetParam();
     const Baseline& b = baseline();
     ASSERT_TRUE(b.finished);
     auto& http = eng::HttpClient::shared();
     for (int n = 0; n < b.requests; ++n) {
+        if (!shard.takes(n)) continue;
         SCOPED_TRACE("request " + std::to_string(n + 1) + " of " + std::to_string(b.requests));
         MatchRun run("request-" + std::to_string(n));
         http.clearFaults();
-        http.injectFault(GetParam(), 1, {}, n);
+        http.injectFault(fault, 1, {}, n);
         int rounds = 0;
         const bool finished = run.play(-1, &rounds);
         http.clearFaults();
@@ -205,14 +230,20 @@ TEST_P(RequestFaultJourneyTest, EachRequestFailingInTurnLeavesTheMatchWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RequestFaultJourneyTest,
-                         testing::Values(Fault::Refused, Fault::LostAfterSending, Fault::ServerError, Fault::CutShort,
-                                         Fault::GarbageBody),
-                         kindName);
+                         testing::Combine(testing::Values(Fault::Refused, Fault::LostAfterSending, Fault::ServerError,
+                                                          Fault::CutShort, Fault::GarbageBody),
+                                          testing::ValuesIn(shards(2))),
+                         [](const testing::TestParamInfo<RequestFaultJourneyTest::ParamType>& info) {
+                             return kindName(std::get<0>(info.param)) + "_" + shardName(std::get<1>(info.param));
+                         });
 
-TEST(FaultJourneyTest, EachFileWriteFailingInTurnLeavesTheMatchWhole) {
+class FileFaultJourneyTest : public testing::TestWithParam<Shard> {};
+
+TEST_P(FileFaultJourneyTest, EachFileWriteFailingInTurnLeavesTheMatchWhole) {
     const Baseline& b = baseline();
     ASSERT_TRUE(b.finished);
     for (int n = 0; n < b.writes; ++n) {
+        if (!GetParam().takes(n)) continue;
         SCOPED_TRACE("write " + std::to_string(n + 1) + " of " + std::to_string(b.writes));
         MatchRun run("write-" + std::to_string(n));
         eng::FileUtils::shared().failWriteNumber(n + 1);
@@ -225,11 +256,14 @@ TEST(FaultJourneyTest, EachFileWriteFailingInTurnLeavesTheMatchWhole) {
 
 /// The game killed after its nth step: the player's files stay as they were at that moment, whatever the game
 /// would have written next, and the game opens again on them; the server, a separate program, runs on.
-TEST(FaultJourneyTest, TheGameKilledAfterEachStepLeavesTheMatchWhole) {
+class KillJourneyTest : public testing::TestWithParam<Shard> {};
+
+TEST_P(KillJourneyTest, TheGameKilledAfterEachStepLeavesTheMatchWhole) {
     const Baseline& b = baseline();
     ASSERT_TRUE(b.finished);
     for (int n = 1; n < b.steps; ++n) {
         if (b.actions[static_cast<size_t>(n - 1)] == "wait" && n % killStride() != 0) continue;
+        if (!GetParam().takes(n)) continue;
         SCOPED_TRACE("killed after step " + std::to_string(n) + " of " + std::to_string(b.steps));
         MatchRun run("kill-" + std::to_string(n));
         const fs::path player = fs::path(run.folder) / "player", kept = fs::path(run.folder) / "kept";
@@ -249,5 +283,9 @@ TEST(FaultJourneyTest, TheGameKilledAfterEachStepLeavesTheMatchWhole) {
         expectWhole(run, false, rounds, 3 + (rounds > acknowledged ? 1 : 0));
     }
 }
+
+auto shardParamName = [](const testing::TestParamInfo<Shard>& info) { return shardName(info.param); };
+INSTANTIATE_TEST_SUITE_P(Shards, FileFaultJourneyTest, testing::ValuesIn(shards(3)), shardParamName);
+INSTANTIATE_TEST_SUITE_P(Shards, KillJourneyTest, testing::ValuesIn(shards(4)), shardParamName);
 
 }  // namespace
