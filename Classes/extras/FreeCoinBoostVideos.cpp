@@ -4,9 +4,8 @@
 
 #include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "store/IconLoaderLoader.h"
@@ -19,11 +18,9 @@ constexpr int kRewardedVideo = 6;  // GameManager::showAds kind
 }
 
 Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("FreeCoinBoostVideos", eng::make<FreeCoinBoostVideosLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<FreeCoinBoostVideos>(reader->readNodeGraphFromFile("boost-free-videos"));
+    return kit_scene::read<FreeCoinBoostVideos>("boost-free-videos",
+                                                {{"FreeCoinBoostVideos", eng::make<FreeCoinBoostVideosLoader>()},
+                                                 {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::create() {

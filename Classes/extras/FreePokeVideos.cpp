@@ -4,9 +4,8 @@
 
 #include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "store/IconLoaderLoader.h"
 
 using eng::Ref;
@@ -16,11 +15,8 @@ constexpr int kNonRewardedVideo = 7;  // GameManager::showAds kind
 }
 
 Ref<FreePokeVideos> FreePokeVideos::getFreePokeVideosFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("FreePokeVideos", eng::make<FreePokeVideosLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<FreePokeVideos>(reader->readNodeGraphFromFile("poke-free-videos"));
+    return kit_scene::read<FreePokeVideos>("poke-free-videos", {{"FreePokeVideos", eng::make<FreePokeVideosLoader>()},
+                                                                {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 Ref<FreePokeVideos> FreePokeVideos::create() {

@@ -7,8 +7,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/TableView.h"
 #include "kit/AlertMessagePopup.h"
@@ -157,18 +155,6 @@ void setBoxImages(eng::MenuItemSprite* box, bool ticked) {
     auto box2 = eng::Sprite::create(ticked ? "zx-gifts-checkbox.png" : "zx-gifts-checkbox-tick.png");
     if (box1) box->setNormalImage(box1);
     if (box2) box->setSelectedImage(box2);
-}
-
-eng::Ref<eng::Node> readFile(std::string_view file,
-                             std::initializer_list<std::pair<const char*, eng::Ref<eng::NodeLoader>>> loaders,
-                             eng::Object* owner, eng::AnimationManager** timelines) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    for (const auto& [name, loader] : loaders)
-        library->registerLoader(name, loader);
-    auto reader = eng::SceneReader::create(library);
-    eng::Ref<eng::Node> node = reader->readNodeGraphFromFile(std::string(file), owner);
-    if (timelines) *timelines = node ? reader->getAnimationManager() : nullptr;
-    return node;
 }
 
 std::string idsJson(const std::vector<std::string>& ids) {

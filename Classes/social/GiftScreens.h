@@ -13,6 +13,7 @@
 #include "engine/scenefile/NodeLoader.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/SceneFile.h"
 #include "store/IconLoader.h"
 
 namespace eng {
@@ -97,10 +98,7 @@ void showFriendPicture(IconLoader* avatar, const std::string& socialId);
 void raiseMenus(eng::Node* node);
 /// A check box's pictures: ticked shows the tick normally and the empty box when pressed, unticked the reverse.
 void setBoxImages(eng::MenuItemSprite* box, bool ticked);
-/// Reads a scene file through a library that holds these loaders (class name, loader).
-eng::Ref<eng::Node> readFile(std::string_view file,
-                             std::initializer_list<std::pair<const char*, eng::Ref<eng::NodeLoader>>> loaders,
-                             eng::Object* owner = nullptr, eng::AnimationManager** timelines = nullptr);
+using kit_scene::readFile;
 
 template <class T>
 bool bindMember(std::string_view name, std::string_view wanted, eng::Node* node, eng::Ref<T>& member) {
