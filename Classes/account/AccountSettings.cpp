@@ -10,11 +10,10 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/User.h"
@@ -43,10 +42,8 @@ Ref<eng::MenuItemSprite> switchState(eng::Node* picture) {
 }  // namespace
 
 Ref<AccountSettings> AccountSettings::getAccountSettingsFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("AccountSettings", eng::make<AccountSettingsLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<AccountSettings>(reader->readNodeGraphFromFile(Utility::getUIFileName("profile")));
+    return kit_scene::read<AccountSettings>(Utility::getUIFileName("profile"),
+                                            {{"AccountSettings", eng::make<AccountSettingsLoader>()}});
 }
 
 Ref<AccountSettings> AccountSettings::create() {
@@ -98,10 +95,8 @@ void AccountSettings::onEnter() {
     eng::Layer::onEnter();
     if (m_bodyLoaded || !m_scrollView) return;
     m_bodyLoaded = true;
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    Ref<eng::Node> body = reader->readNodeGraphFromFile("profile-container", this);
+    Ref<eng::Node> body =
+        kit_scene::readFile("profile-container", {{"IconLoader", eng::make<IconLoaderLoader>()}}, this);
     if (body) {
         kit_text::localiseLabels(body);
         body->setPosition(0, 0);

@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include "account/ProfilePicSelectionPopup.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/ScrollableMenuLoader.h"
 #include "store/ResourceIconLoaderLoader.h"
@@ -22,13 +21,10 @@ const eng::Color3B kPressedTint{210, 210, 210};
 
 Ref<ProfilePicCell> ProfilePicCell::getProfilePicCellFromUIFile(ProfilePicSelectionPopup* popup, VItem* item,
                                                                 bool purchased) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("ProfilePicCell", eng::make<ProfilePicCellLoader>());
-    library->registerLoader("ScrollableMenu", eng::make<ScrollableMenuLoader>());
-    library->registerLoader("ResourceIconLoader", eng::make<ResourceIconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    auto cell = eng::cast<ProfilePicCell>(
-        reader->readNodeGraphFromFile(Utility::getUIFileName("picture-selection-popup-unit")));
+    auto cell = kit_scene::read<ProfilePicCell>(Utility::getUIFileName("picture-selection-popup-unit"),
+                                                {{"ProfilePicCell", eng::make<ProfilePicCellLoader>()},
+                                                 {"ScrollableMenu", eng::make<ScrollableMenuLoader>()},
+                                                 {"ResourceIconLoader", eng::make<ResourceIconLoaderLoader>()}});
     if (cell) cell->setWindowData(popup, item, purchased);
     return cell;
 }

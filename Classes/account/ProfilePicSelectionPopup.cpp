@@ -7,12 +7,11 @@
 #include "account/ProfilePicCell.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -43,11 +42,9 @@ std::string text(const eng::String* value) { return value ? value->value() : std
 
 Ref<ProfilePicSelectionPopup> ProfilePicSelectionPopup::getProfilePicSelectionPopupFromUIFile(AccountSettings* account,
                                                                                               int group) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("ProfilePicSelectionPopup", eng::make<ProfilePicSelectionPopupLoader>());
-    auto reader = eng::SceneReader::create(library);
-    auto popup = eng::cast<ProfilePicSelectionPopup>(
-        reader->readNodeGraphFromFile(Utility::getUIFileName("picture-selection-popup")));
+    auto popup = kit_scene::read<ProfilePicSelectionPopup>(
+        Utility::getUIFileName("picture-selection-popup"),
+        {{"ProfilePicSelectionPopup", eng::make<ProfilePicSelectionPopupLoader>()}});
     if (popup) popup->setWindowData(account, group);
     return popup;
 }

@@ -1,5 +1,6 @@
 // Showing a screen, and the screens of the login road and the hub.
 #include "kit/WindowManager.h"
+#include "kit/SceneFile.h"
 
 #include "account/InAppWindowPopup.h"
 #include "engine/core/Log.h"
@@ -9,8 +10,6 @@
 #include "engine/scene/TransitionMoveIn.h"
 #include "engine/scene/TransitionSlideIn.h"
 #include "engine/scenefile/AnimationManager.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
@@ -86,16 +85,12 @@ void WindowManager::showMainMenu(kTransitionType transition, bool withAlert, con
 
 void WindowManager::showLoginWindow(kTransitionType transition) {
     eng::log("WindowManager::showLoginWindow");
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("LoginLayer", eng::make<LoginLayerLoader>());
-    auto reader = eng::SceneReader::create(library);
-    eng::Ref<eng::Node> node = reader->readNodeGraphFromFile(Utility::getCCBFileName("Login-screen-main"));
-    auto layer = eng::cast<LoginLayer>(node);
+    auto layer = kit_scene::readListening<LoginLayer>(Utility::getCCBFileName("Login-screen-main"),
+                                                      {{"LoginLayer", eng::make<LoginLayerLoader>()}});
     if (!layer) {
         eng::log("WindowManager: the login screen cannot be read");
         return;
     }
-    if (eng::AnimationManager* timelines = reader->getAnimationManager()) timelines->setDelegate(layer.get());
     showWindow(layer, transition);
 
     eng::UserDefault& defaults = eng::UserDefault::shared();

@@ -6,12 +6,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
@@ -38,10 +37,8 @@ int hiddenTaps() { return Settings::shared().intValue("hiddenModeTaps"); }
 }  // namespace
 
 Ref<CreditsWindow> CreditsWindow::getCreditsWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("CreditsWindow", eng::make<CreditsWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<CreditsWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("credits")));
+    return kit_scene::read<CreditsWindow>(Utility::getUIFileName("credits"),
+                                          {{"CreditsWindow", eng::make<CreditsWindowLoader>()}});
 }
 
 Ref<CreditsWindow> CreditsWindow::create() {

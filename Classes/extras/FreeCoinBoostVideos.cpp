@@ -4,20 +4,11 @@
 
 #include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
-#include "kit/AlertMessagePopup.h"
-#include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
-#include "kit/WindowManager.h"
-#include "model/GameManager.h"
+#include "kit/SceneFile.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "store/IconLoaderLoader.h"
-#include "support/LocalizationManager.h"
-#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 using eng::Ref;
@@ -27,25 +18,14 @@ constexpr int kRewardedVideo = 6;  // GameManager::showAds kind
 }
 
 Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::getFreeCoinBoostVideosFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("FreeCoinBoostVideos", eng::make<FreeCoinBoostVideosLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<FreeCoinBoostVideos>(reader->readNodeGraphFromFile("boost-free-videos"));
+    return kit_scene::read<FreeCoinBoostVideos>("boost-free-videos",
+                                                {{"FreeCoinBoostVideos", eng::make<FreeCoinBoostVideosLoader>()},
+                                                 {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 Ref<FreeCoinBoostVideos> FreeCoinBoostVideos::create() {
     Ref<FreeCoinBoostVideos> screen{new FreeCoinBoostVideos};
     return screen->init() ? screen : nullptr;
-}
-
-bool FreeCoinBoostVideos::init() {
-    if (!eng::Layer::init()) return false;
-    setTouchPriority(-128);
-    setSwallowsTouches(true);
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-    return true;
 }
 
 bool FreeCoinBoostVideos::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
@@ -93,10 +73,8 @@ void FreeCoinBoostVideos::adDidDisappear() {
     FreeVideoManager* videos = FreeVideoManager::sharedManager();
     videos->incrementFreeBoostVideoCount();
     if (videos->getFreeBoostVideoCount() == kVideosForBoost) startBoost();
-    scheduleOnce(&FreeCoinBoostVideos::removeBlocker, 0.1f);
+    removeBlockerSoon();
 }
-
-void FreeCoinBoostVideos::removeBlocker(float) { BlockingLayer::removeBlockingLayer(0); }
 
 void FreeCoinBoostVideos::startBoost() {
     m_boostPending = true;
@@ -116,15 +94,6 @@ void FreeCoinBoostVideos::boostResponse(eng::HttpClient*, eng::HttpResponse* res
     refresh(0);
 }
 
-void FreeCoinBoostVideos::showAlert(const char* messageKey) {
-    eng::Scene* scene = eng::Director::shared().getRunningScene();
-    if (!scene || !isRunning()) return;
-    LocalizationManager* texts = LocalizationManager::getInstance();
-    if (Ref<AlertMessagePopup> alert = AlertMessagePopup::create(
-            texts->getLocalizedString("oops"), texts->getLocalizedString(messageKey), "zx-popup.png", true))
-        scene->addChild(alert, 100);
-}
-
 void FreeCoinBoostVideos::menuCallback(eng::Object* sender) {
     const auto* item = dynamic_cast<eng::Node*>(sender);
     if (!item) return;
@@ -135,19 +104,5 @@ void FreeCoinBoostVideos::menuCallback(eng::Object* sender) {
 
 void FreeCoinBoostVideos::watchVideo() {
     if (!AdsHandler::isVideoAdsAvailable()) return showAlert("no_video_available");
-    BlockingLayer::addInvisibleBlokingLayer(nullptr);
-    AdsHandler::sharedAdsHandler()->setdelegate(this);
-    GameManager::sharedManager()->showAds(kRewardedVideo);
-}
-
-void FreeCoinBoostVideos::onExit() {
-    if (AdsHandler::sharedAdsHandler()->getdelegate() == this) AdsHandler::sharedAdsHandler()->setdelegate(nullptr);
-    eng::Layer::onExit();
-}
-
-void FreeCoinBoostVideos::keyBackClicked() {
-    SoundManager::sharedSoundManager()->playBackButtonSound();
-    // Popping the only scene would end the game: the main menu takes its place then.
-    if (eng::Director::shared().sceneStackSize() > 1) return eng::Director::shared().popScene();
-    WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
+    playVideo(kRewardedVideo);
 }

@@ -3,48 +3,34 @@
 // it. Built from the scene file "boost-free-videos": the watch button plays a rewarded video, the start button turns
 // the booster on at once.
 
-#include "bridges/AdsDelegate.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/render/LabelTTF.h"
-#include "engine/scene/Layer.h"
 #include "engine/scenefile/LayerLoader.h"
-#include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/MenuItem.h"
+#include "extras/FreeVideosWindow.h"
 
-class FreeCoinBoostVideos : public eng::Layer,
-                            public eng::MemberAssigner,
-                            public eng::SelectorResolver,
-                            public eng::NodeLoadedListener,
-                            public AdsDelegate {
+class FreeCoinBoostVideos : public FreeVideosWindow {
 public:
-    static constexpr int kBoostTag = 1, kWatchTag = 2, kBackTag = 101;
+    static constexpr int kBoostTag = 1, kWatchTag = 2;
     static constexpr int kVideosForBoost = 4;
 
     static eng::Ref<FreeCoinBoostVideos> getFreeCoinBoostVideosFromUIFile();
     static eng::Ref<FreeCoinBoostVideos> create();
-    bool init() override;
 
     bool assignMember(eng::Object* target, std::string_view name, eng::Node* node) override;
     eng::Handler<void(eng::Object*)> resolveMenuSelector(eng::Object* target, std::string_view name) override;
     void onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) override;
-    bool touchBegan(eng::Touch*) override { return isVisible(); }
-    void keyBackClicked() override;
 
     void adDidDisappear() override;
-    /// A video that cannot play leaves no blocker behind.
-    void adDidFailed() override { removeBlocker(0); }
-    void onExit() override;
     void menuCallback(eng::Object* sender);
 
 private:
     FreeCoinBoostVideos() = default;
     void refresh(float);
-    void removeBlocker(float);
     void startBoost();
     void watchVideo();
     void boostResponse(eng::HttpClient* client, eng::HttpResponse* response);
-    void showAlert(const char* messageKey);
 
     eng::Ref<eng::LabelTTF> m_currentCount, m_endTime;
     eng::Ref<eng::MenuItem> m_watchBtn;

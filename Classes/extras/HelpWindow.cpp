@@ -1,8 +1,7 @@
 #include "extras/HelpWindow.h"
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
@@ -42,10 +41,8 @@ const char* helpEvent(int kind) {
 }  // namespace
 
 Ref<HelpWindow> HelpWindow::getHelpWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("HelpWindow", eng::make<HelpWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<HelpWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("main-help")));
+    return kit_scene::read<HelpWindow>(Utility::getUIFileName("main-help"),
+                                       {{"HelpWindow", eng::make<HelpWindowLoader>()}});
 }
 
 Ref<HelpWindow> HelpWindow::create() {

@@ -1,10 +1,9 @@
 #include "extras/InAppCoinEarn.h"
 
 #include "bridges/AdsHandler.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "model/GameManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -12,10 +11,7 @@
 using eng::Ref;
 
 Ref<InAppCoinEarn> InAppCoinEarn::getInAppCoinEarnUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("InAppCoinEarn", eng::make<InAppCoinEarnLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<InAppCoinEarn>(reader->readNodeGraphFromFile("InAppCoinEarn"));
+    return kit_scene::read<InAppCoinEarn>("InAppCoinEarn", {{"InAppCoinEarn", eng::make<InAppCoinEarnLoader>()}});
 }
 
 Ref<InAppCoinEarn> InAppCoinEarn::create() {

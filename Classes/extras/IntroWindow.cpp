@@ -1,9 +1,8 @@
 #include "extras/IntroWindow.h"
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
@@ -18,10 +17,8 @@ constexpr int kBannerOff = 9;  // GameManager::showAds kind
 }
 
 Ref<IntroWindow> IntroWindow::getIntroWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("IntroWindow", eng::make<IntroWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<IntroWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("how-to-play")));
+    return kit_scene::read<IntroWindow>(Utility::getUIFileName("how-to-play"),
+                                        {{"IntroWindow", eng::make<IntroWindowLoader>()}});
 }
 
 Ref<IntroWindow> IntroWindow::create() {

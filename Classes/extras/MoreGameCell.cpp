@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/FileUtils.h"
 #include "extras/DropDownPanel.h"
+#include "kit/SceneFile.h"
 #include "kit/ScrollableMenuLoader.h"
 #include "net/Server.h"
 #include "support/SoundManager.h"
@@ -18,11 +17,8 @@ const eng::Color3B kPressedTint{150, 150, 150};
 }
 
 Ref<MoreGameCell> MoreGameCell::getMoreGameCellFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("MoreGameCell", eng::make<MoreGameCellLoader>());
-    library->registerLoader("ScrollableMenu", eng::make<ScrollableMenuLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<MoreGameCell>(reader->readNodeGraphFromFile("more-game-cell"));
+    return kit_scene::read<MoreGameCell>("more-game-cell", {{"MoreGameCell", eng::make<MoreGameCellLoader>()},
+                                                            {"ScrollableMenu", eng::make<ScrollableMenuLoader>()}});
 }
 
 Ref<MoreGameCell> MoreGameCell::create() {

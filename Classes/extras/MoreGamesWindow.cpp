@@ -2,12 +2,11 @@
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "extras/MoreGameCell.h"
 #include "extras/NewsWindow.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
@@ -20,17 +19,8 @@
 using eng::Ref;
 
 Ref<MoreGamesWindow> MoreGamesWindow::getMoreGamesWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("MoreGamesWindow", eng::make<MoreGamesWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    auto panel =
-        eng::cast<MoreGamesWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("dropdown-moregames")));
-    if (!panel) return nullptr;
-    if (eng::AnimationManager* timelines = reader->getAnimationManager()) {
-        timelines->setDelegate(panel.get());
-        panel->setUserObject(timelines);
-    }
-    return panel;
+    return kit_scene::readListening<MoreGamesWindow>(Utility::getUIFileName("dropdown-moregames"),
+                                                     {{"MoreGamesWindow", eng::make<MoreGamesWindowLoader>()}});
 }
 
 Ref<MoreGamesWindow> MoreGamesWindow::create() {

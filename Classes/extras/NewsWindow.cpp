@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/FileUtils.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
@@ -17,16 +16,8 @@
 using eng::Ref;
 
 Ref<NewsWindow> NewsWindow::getNewsWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("NewsWindow", eng::make<NewsWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    auto panel = eng::cast<NewsWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("dropdown-news")));
-    if (!panel) return nullptr;
-    if (eng::AnimationManager* timelines = reader->getAnimationManager()) {
-        timelines->setDelegate(panel.get());
-        panel->setUserObject(timelines);
-    }
-    return panel;
+    return kit_scene::readListening<NewsWindow>(Utility::getUIFileName("dropdown-news"),
+                                                {{"NewsWindow", eng::make<NewsWindowLoader>()}});
 }
 
 Ref<NewsWindow> NewsWindow::create() {

@@ -5,8 +5,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scenefile/AnimationManager.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
@@ -14,6 +12,7 @@
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneFile.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
 #include "support/LocalizationManager.h"
@@ -67,11 +66,8 @@ Ref<MainMenuGameTutorial> MainMenuGameTutorial::create() {
 }
 
 Ref<MainMenuGameTutorial> MainMenuGameTutorial::getMainMenuGameTutorialFromUIFile(int step) {
-    Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("MainMenuGameTutorial", eng::make<Loader>());
-    Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
-    Ref<MainMenuGameTutorial> overlay =
-        eng::cast<MainMenuGameTutorial>(reader->readNodeGraphFromFile(Utility::getUIFileName(kSceneFile)));
+    Ref<MainMenuGameTutorial> overlay = kit_scene::read<MainMenuGameTutorial>(
+        Utility::getUIFileName(kSceneFile), {{"MainMenuGameTutorial", eng::make<Loader>()}});
     if (!overlay) return nullptr;
     overlay->setWindowData(step);
     Utility::logGameAnalyticsDesignEvent("50_TUT_STARTGAME_APPEARS");

@@ -4,8 +4,7 @@
 #include "bridges/FacebookManager.h"
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/LayerLoader.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
+#include "kit/SceneFile.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -36,11 +35,8 @@ Ref<MainMenuLayer> MainMenuLayer::create() {
 }
 
 Ref<MainMenuLayer> MainMenuLayer::getMainMenuLayar() {
-    Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("MainMenuLayer", eng::make<MainMenuLayerLoader>());
-    Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
-    Ref<MainMenuLayer> menu =
-        eng::cast<MainMenuLayer>(reader->readNodeGraphFromFile(Utility::getUIFileName(kSceneFile)));
+    Ref<MainMenuLayer> menu = kit_scene::read<MainMenuLayer>(Utility::getUIFileName(kSceneFile),
+                                                             {{"MainMenuLayer", eng::make<MainMenuLayerLoader>()}});
     if (menu) return menu;
     // Without its file the menu still lists the matches, so the player is never left without a screen.
     menu = create();

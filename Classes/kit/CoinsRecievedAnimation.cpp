@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/CoinsRecievedAnimationLoader.h"
+#include "kit/SceneFile.h"
 #include "support/Utility.h"
 
 using eng::Ref;
@@ -15,18 +14,14 @@ Ref<CoinsRecievedAnimation> CoinsRecievedAnimation::create() {
 }
 
 Ref<CoinsRecievedAnimation> CoinsRecievedAnimation::getCoinsRecievedAnimationFromCCB(int coins) {
-    Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("CoinsRecievedAnimation", eng::make<CoinsRecievedAnimationLoader>());
-    Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
-    Ref<CoinsRecievedAnimation> layer = eng::cast<CoinsRecievedAnimation>(reader->readNodeGraphFromFile(kSceneFile));
+    eng::AnimationManager* timelines = nullptr;
+    auto layer = eng::cast<CoinsRecievedAnimation>(kit_scene::readFile(
+        kSceneFile, {{"CoinsRecievedAnimation", eng::make<CoinsRecievedAnimationLoader>()}}, nullptr, &timelines));
     if (!layer) return nullptr;
-    // The reader keeps the timelines as the layer's user object.
-    if (eng::AnimationManager* timelines = reader->getAnimationManager()) {
+    layer->setLayerData(coins);
+    if (timelines) {
         timelines->setDelegate(layer.get());
-        layer->setLayerData(coins);
         Utility::GLog("Running animation %s", timelines->getRunningSequenceName().c_str());
-    } else {
-        layer->setLayerData(coins);
     }
     return layer;
 }

@@ -3,9 +3,8 @@
 #include "bridges/FacebookManager.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "model/GameManager.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -23,10 +22,8 @@ eng::Ref<FacebookConnectPopup> FacebookConnectPopup::create() {
 }
 
 eng::Ref<FacebookConnectPopup> FacebookConnectPopup::getFacebookConnectPopupFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("FacebookConnectPopup", eng::make<FacebookConnectPopupLoader>());
-    return eng::cast<FacebookConnectPopup>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile("fb-connect-popup.ccbi"));
+    return kit_scene::read<FacebookConnectPopup>("fb-connect-popup.ccbi",
+                                                 {{"FacebookConnectPopup", eng::make<FacebookConnectPopupLoader>()}});
 }
 
 bool FacebookConnectPopup::init() {

@@ -1,7 +1,6 @@
 #include "login/EmailLoginPopup.h"
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
+#include "kit/SceneFile.h"
 #include "support/Utility.h"
 
 EmailLoginPopup::EmailLoginPopup()
@@ -13,10 +12,8 @@ eng::Ref<EmailLoginPopup> EmailLoginPopup::create() {
 }
 
 eng::Ref<EmailLoginPopup> EmailLoginPopup::getEmailLoginPopupFromCCB(LoginPopupDelegate* delegate) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("EmailLoginPopup", eng::make<EmailLoginPopupLoader>());
-    auto popup = eng::cast<EmailLoginPopup>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile(Utility::getCCBFileName("email-login")));
+    auto popup = kit_scene::read<EmailLoginPopup>(Utility::getCCBFileName("email-login"),
+                                                  {{"EmailLoginPopup", eng::make<EmailLoginPopupLoader>()}});
     if (popup) popup->setDelegate(delegate);
     return popup;
 }

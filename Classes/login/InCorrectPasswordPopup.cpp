@@ -1,7 +1,6 @@
 #include "login/InCorrectPasswordPopup.h"
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
+#include "kit/SceneFile.h"
 #include "support/Utility.h"
 
 InCorrectPasswordPopup::InCorrectPasswordPopup()
@@ -17,10 +16,9 @@ eng::Ref<InCorrectPasswordPopup> InCorrectPasswordPopup::create() {
 
 eng::Ref<InCorrectPasswordPopup> InCorrectPasswordPopup::getInCorrectPasswordPopupFromCCB(
     LoginPopupDelegate* delegate) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("InCorrectPasswordPopup", eng::make<InCorrectPasswordPopupLoader>());
-    auto popup = eng::cast<InCorrectPasswordPopup>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile(Utility::getCCBFileName("login-forget-password")));
+    auto popup = kit_scene::read<InCorrectPasswordPopup>(
+        Utility::getCCBFileName("login-forget-password"),
+        {{"InCorrectPasswordPopup", eng::make<InCorrectPasswordPopupLoader>()}});
     if (popup) popup->setDelegate(delegate);
     return popup;
 }

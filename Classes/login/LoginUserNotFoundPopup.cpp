@@ -1,7 +1,6 @@
 #include "login/LoginUserNotFoundPopup.h"
 
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
+#include "kit/SceneFile.h"
 #include "support/Utility.h"
 
 LoginUserNotFoundPopup::LoginUserNotFoundPopup()
@@ -19,10 +18,9 @@ eng::Ref<LoginUserNotFoundPopup> LoginUserNotFoundPopup::create() {
 
 eng::Ref<LoginUserNotFoundPopup> LoginUserNotFoundPopup::getLoginUserNotFoundPopupFromCCB(LoginPopupDelegate* delegate,
                                                                                           bool showMessage) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("LoginUserNotFoundPopup", eng::make<LoginUserNotFoundPopupLoader>());
-    auto popup = eng::cast<LoginUserNotFoundPopup>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile(Utility::getCCBFileName("login-no-user")));
+    auto popup = kit_scene::read<LoginUserNotFoundPopup>(
+        Utility::getCCBFileName("login-no-user"),
+        {{"LoginUserNotFoundPopup", eng::make<LoginUserNotFoundPopupLoader>()}});
     if (!popup) return nullptr;
     popup->setDelegate(delegate);
     popup->setWindowData(showMessage);

@@ -6,11 +6,10 @@
 #include <cctype>
 
 #include "engine/actions/MoveTo.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
@@ -36,14 +35,10 @@ std::string upper(std::string word) {
 }  // namespace
 
 Ref<PracticePowerUpSelectionWin> PracticePowerUpSelectionWin::getPracticePowerUpSelectionWinFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("PracticePowerUpSelectionWin", eng::make<PracticePowerUpSelectionWinLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    Ref<PracticePowerUpSelectionWin> screen = eng::cast<PracticePowerUpSelectionWin>(
-        reader->readNodeGraphFromFile(Utility::getUIFileName("practice-power-up-win")));
-    if (screen && reader->getAnimationManager()) reader->getAnimationManager()->setDelegate(screen.get());
-    return screen;
+    return kit_scene::readListening<PracticePowerUpSelectionWin>(
+        Utility::getUIFileName("practice-power-up-win"),
+        {{"PracticePowerUpSelectionWin", eng::make<PracticePowerUpSelectionWinLoader>()},
+         {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 Ref<PracticePowerUpSelectionWin> PracticePowerUpSelectionWin::create() {

@@ -7,8 +7,6 @@
 
 #include "bridges/FacebookManager.h"
 #include "engine/core/Notifications.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/AlertManager.h"
 #include "kit/FitText.h"
@@ -16,6 +14,7 @@
 #include "kit/IntegerLabelTTFLoader.h"
 #include "kit/LabelCountTo.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/SocialAccountLink.h"
 #include "kit/WindowManager.h"
@@ -56,12 +55,10 @@ std::string upper(std::string word) {
 }  // namespace
 
 Ref<PracticeScoreWindow> PracticeScoreWindow::getPracticeScoreWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("PracticeScoreWindow", eng::make<PracticeScoreWindowLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    library->registerLoader("IntegerLabelTTF", eng::make<IntegerLabelTTFLoader>());
-    auto reader = eng::SceneReader::create(library);
-    return eng::cast<PracticeScoreWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("practice-result")));
+    return kit_scene::read<PracticeScoreWindow>(Utility::getUIFileName("practice-result"),
+                                                {{"PracticeScoreWindow", eng::make<PracticeScoreWindowLoader>()},
+                                                 {"IconLoader", eng::make<IconLoaderLoader>()},
+                                                 {"IntegerLabelTTF", eng::make<IntegerLabelTTFLoader>()}});
 }
 
 Ref<PracticeScoreWindow> PracticeScoreWindow::create() {

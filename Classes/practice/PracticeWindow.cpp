@@ -9,13 +9,12 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/storage/UserDefault.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
@@ -45,14 +44,13 @@ unsigned randomDraw() {
 }  // namespace
 
 Ref<PracticeWindow> PracticeWindow::getPracticeWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("PracticeWindow", eng::make<PracticeWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    Ref<PracticeWindow> window =
-        eng::cast<PracticeWindow>(reader->readNodeGraphFromFile(Utility::getUIFileName("practice-screen")));
+    eng::AnimationManager* timelines = nullptr;
+    auto window = eng::cast<PracticeWindow>(kit_scene::readFile(Utility::getUIFileName("practice-screen"),
+                                                                {{"PracticeWindow", eng::make<PracticeWindowLoader>()}},
+                                                                nullptr, &timelines));
     if (!window) return nullptr;
-    window->m_timelines = reader->getAnimationManager();
-    if (window->m_timelines) window->m_timelines->setDelegate(window.get());
+    window->m_timelines = timelines;
+    if (timelines) timelines->setDelegate(window.get());
     return window;
 }
 

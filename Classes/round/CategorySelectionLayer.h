@@ -9,9 +9,8 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/scenefile/AnimationManager.h"
 #include "engine/scenefile/LayerLoader.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneBindings.h"
-#include "engine/scenefile/SceneReader.h"
+#include "kit/SceneFile.h"
 #include "round/MatchWindow.h"
 #include "store/IconLoaderLoader.h"
 #include "support/Utility.h"
@@ -123,13 +122,7 @@ private:
 
 template <class T>
 eng::Ref<T> CategorySelectionLayer::getCategorySelectionLayerFromCCB() {
-    eng::Ref<eng::NodeLoaderLibrary> library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("CategorySelectionLayer", eng::make<eng::ClassLoader<T, eng::LayerLoader>>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    eng::Ref<eng::SceneReader> reader = eng::SceneReader::create(library);
-    eng::Ref<T> layer = eng::cast<T>(reader->readNodeGraphFromFile(Utility::getCCBFileName(kSceneFile)));
-    if (!layer) return nullptr;
-    // The reader keeps the timelines as the layer's user object.
-    if (eng::AnimationManager* animations = reader->getAnimationManager()) animations->setDelegate(layer.get());
-    return layer;
+    return kit_scene::readListening<T>(Utility::getCCBFileName(kSceneFile),
+                                       {{"CategorySelectionLayer", eng::make<eng::ClassLoader<T, eng::LayerLoader>>()},
+                                        {"IconLoader", eng::make<IconLoaderLoader>()}});
 }

@@ -1,17 +1,15 @@
 // Sharing a picture of the review on the player's social-network wall. A player who is not logged in connects
 // through the connect popup first; a social account that is not yet the player's is checked, or linked to a player
 // who has none, by the one linking flow before anything is uploaded.
-#include <cmath>
-
 #include "bridges/FacebookManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FacebookConnectPopup.h"
+#include "kit/Screenshot.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "round/ReviewWindow.h"
@@ -26,17 +24,6 @@ std::string text(std::string_view key) { return LocalizationManager::getInstance
 
 std::string screenshotPath() {
     return eng::FileUtils::shared().getWritablePath() + "/" + ReviewWindow::kScreenshotName;
-}
-
-/// The window alone, as it shows, into the screenshot file.
-bool saveScreenshot(eng::Node* window) {
-    const eng::Size size = eng::Director::shared().getWinSize();
-    auto picture = eng::RenderTexture::create(static_cast<int>(std::lround(size.width)),
-                                              static_cast<int>(std::lround(size.height)));
-    if (!picture) return false;
-    picture->beginWithClear({0, 0, 0, 255});
-    picture->visitNode(window);
-    return picture->end() && picture->saveToFile(screenshotPath());
 }
 }  // namespace
 
@@ -60,7 +47,7 @@ void ReviewWindow::menuAction(eng::Object* sender) {
 }
 
 void ReviewWindow::shareOnFacebook() {
-    if (!saveScreenshot(this)) return eng::log("Problem saving captured Image");
+    if (!kit_screenshot::saveWindow(this, screenshotPath())) return eng::log("Problem saving captured Image");
     sharePhoto();
 }
 

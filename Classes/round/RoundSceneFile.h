@@ -7,8 +7,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scenefile/AnimationManager.h"
 #include "engine/scenefile/NodeLoader.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
+#include "kit/SceneFile.h"
 #include "support/Utility.h"
 
 namespace RoundSceneFile {
@@ -16,13 +15,10 @@ namespace RoundSceneFile {
 /// None when the file is missing or is not an overlay of class T.
 template <class T>
 eng::Ref<T> read(const char* baseName, const char* className, eng::AnimationManagerDelegate* listener) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader(className, eng::make<typename T::Loader>());
-    auto reader = eng::SceneReader::create(library);
-    eng::Ref<T> node = eng::cast<T>(reader->readNodeGraphFromFile(Utility::getCCBFileName(baseName)));
-    if (!node) return nullptr;
-    if (eng::AnimationManager* timelines = reader->getAnimationManager(); timelines && listener)
-        timelines->setDelegate(listener);
+    eng::AnimationManager* timelines = nullptr;
+    eng::Ref<T> node = eng::cast<T>(kit_scene::readFile(
+        Utility::getCCBFileName(baseName), {{className, eng::make<typename T::Loader>()}}, nullptr, &timelines));
+    if (node && timelines && listener) timelines->setDelegate(listener);
     return node;
 }
 

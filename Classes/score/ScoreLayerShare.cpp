@@ -1,16 +1,14 @@
 // Sharing a picture of the score screen on the player's social-network wall. A player who is not logged in connects
 // through the connect popup first; a social account that is not yet the player's is checked, or linked to a player
 // who has none, by the one linking flow before anything is uploaded.
-#include <cmath>
-
 #include "bridges/FacebookManager.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FileUtils.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FacebookConnectPopup.h"
+#include "kit/Screenshot.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "score/ScoreLayer.h"
@@ -35,13 +33,7 @@ void ScoreLayer::shareButtonPressed() {
 }
 
 void ScoreLayer::shareOnFacebook() {
-    const eng::Size size = eng::Director::shared().getWinSize();
-    auto picture = eng::RenderTexture::create(static_cast<int>(std::lround(size.width)),
-                                              static_cast<int>(std::lround(size.height)));
-    if (!picture) return;
-    picture->beginWithClear({0, 0, 0, 255});
-    picture->visitNode(this);
-    if (!picture->end() || !picture->saveToFile(screenshotPath())) return eng::log("Problem saving captured Image");
+    if (!kit_screenshot::saveWindow(this, screenshotPath())) return eng::log("Problem saving captured Image");
     sharePhoto();
 }
 

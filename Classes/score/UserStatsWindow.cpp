@@ -9,11 +9,10 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scenefile/AnimationManager.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/MenuItem.h"
 #include "kit/BlockingLayer.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
@@ -38,15 +37,9 @@ std::string userText(const eng::String* text) { return text ? text->value() : st
 }  // namespace
 
 Ref<UserStatsWindow> UserStatsWindow::getUserStatsWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("UserStatsWindow", eng::make<UserStatsWindowLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto reader = eng::SceneReader::create(library);
-    // One layout serves every screen height.
-    auto window = eng::cast<UserStatsWindow>(reader->readNodeGraphFromFile("stat-player"));
-    if (!window) return nullptr;
-    if (eng::AnimationManager* timelines = reader->getAnimationManager()) window->setUserObject(timelines);
-    return window;
+    // One layout serves every screen height; the reader keeps the file's timelines as the window's user object.
+    return kit_scene::read<UserStatsWindow>("stat-player", {{"UserStatsWindow", eng::make<UserStatsWindowLoader>()},
+                                                            {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 Ref<UserStatsWindow> UserStatsWindow::create() {

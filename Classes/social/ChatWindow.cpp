@@ -128,26 +128,7 @@ void ChatWindow::addBackButton(const eng::Size& screen) {
     addChild(holder, 2);
 }
 
-void ChatWindow::showHUD() {
-    const eng::Size screen = eng::Director::shared().getWinSize();
-    if (auto bar = eng::Sprite::create("zx-facebook-topbar@2x.png")) {
-        bar->setPosition({screen.width / 2, screen.height - bar->getContentSize().height / 2});
-        addChild(bar);
-    }
-    std::string title = "No Chat Data!";
-    if (m_game) {
-        const eng::String* nick = m_game->amIInitiater() ? m_game->getInvitedNick() : m_game->getInitiaterNick();
-        title = nick ? nick->value() : std::string();
-    }
-    auto label = eng::LabelTTF::create(title, "Grobold.ttf", 40, {350, 70}, eng::TextAlignment::Center,
-                                       eng::VerticalTextAlignment::Center);
-    if (!label) return;
-    label->setColor({255, 255, 255});
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition({screen.width / 2, screen.height - 50});
-    removeChildByTag(kTitleTag);
-    addChild(label, 1, kTitleTag);
-}
+void ChatWindow::showHUD() { chat_title::show(this, m_game.get()); }
 
 std::string ChatWindow::gameId() const {
     return m_game && m_game->hasGameID() ? m_game->getGameID()->value() : std::string();

@@ -12,6 +12,7 @@
 #include "model/Game.h"
 #include "social/BubbleTableView.h"
 #include "social/ChatParent.h"
+#include "social/ChatTitle.h"
 
 namespace eng {
 class HttpClient;
@@ -21,7 +22,7 @@ class HttpResponse;
 class ChatWindow : public UILayerColour, public BubbleTableViewDataSource, public eng::EditBoxDelegate {
 public:
     static constexpr float kPollInterval = 15;  // seconds
-    static constexpr int kTitleTag = 1024;
+    static constexpr int kTitleTag = chat_title::kTag;
     static constexpr int kMaxMessageLength = 150;  // characters
     static constexpr int kMinimumRows = 5;         // shorter conversations are padded with empty rows above
     static constexpr int kHiddenMessageType = 1;

@@ -6,11 +6,12 @@
 #include "kit/UILayerColour.h"
 #include "model/Game.h"
 #include "social/ChatParent.h"
+#include "social/ChatTitle.h"
 
 class GameOverChatScreen : public UILayerColour {
 public:
     static constexpr int kPlayAgainTag = 15;
-    static constexpr int kTitleTag = 1024;
+    static constexpr int kTitleTag = chat_title::kTag;
 
     /// `parent` is watched, not owned; it may be null.
     static eng::Ref<GameOverChatScreen> create(Game* game, ChatParent* parent);

@@ -187,7 +187,7 @@ void GiftPopup::setRows(eng::Ref<eng::Array> rows) {
 void GiftPopup::rebuildTable() {
     if (m_table) m_table->removeFromParentAndCleanup(true);
     m_table.reset();
-    m_touchInTable = false;
+    m_tableTouches.forget();
     if (!m_tableNode || !m_rows) return;  // no rows, no table: nothing to index or touch
     m_table = eng::TableView::create(this, m_tableNode->getContentSize());
     if (!m_table) return;
@@ -340,23 +340,15 @@ void GiftPopup::registerWithTouchDispatcher() {
 
 bool GiftPopup::touchBegan(eng::Touch* touch) {
     if (!isVisible()) return false;
-    m_touchInTable = m_table && m_table->touchBegan(touch);
+    m_tableTouches.began(m_table, touch);
     return true;  // the screens beneath take nothing while the popup is up
 }
 
-void GiftPopup::touchMoved(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchMoved(touch);
-}
+void GiftPopup::touchMoved(eng::Touch* touch) { m_tableTouches.moved(m_table, touch); }
 
-void GiftPopup::touchEnded(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchEnded(touch);
-    m_touchInTable = false;
-}
+void GiftPopup::touchEnded(eng::Touch* touch) { m_tableTouches.ended(m_table, touch); }
 
-void GiftPopup::touchCancelled(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchCancelled(touch);
-    m_touchInTable = false;
-}
+void GiftPopup::touchCancelled(eng::Touch* touch) { m_tableTouches.cancelled(m_table, touch); }
 
 void GiftPopup::keyBackClicked() { removeFromParentAndCleanup(true); }
 

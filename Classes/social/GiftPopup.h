@@ -18,6 +18,7 @@
 #include "kit/ActivityIndicator.h"
 #include "kit/UILayer.h"
 #include "social/GiftCell.h"
+#include "social/GiftScreens.h"
 
 namespace eng {
 class HttpClient;
@@ -112,7 +113,7 @@ private:
     eng::Ref<eng::Array> m_rows;
     std::vector<bool> m_checked;
     bool m_allChecked = false;
-    bool m_touchInTable = false;
+    gift_screens::TableTouches m_tableTouches;
     eng::Ref<eng::Node> m_tableNode;
     eng::Ref<eng::MenuItemImage> m_acceptButton, m_checkAllButton, m_sendButton, m_extraButton;
     eng::Ref<eng::TableView> m_table;

@@ -129,23 +129,15 @@ eng::Ref<eng::TableViewCell> GiftReceivedContainer::tableCellAtIndex(eng::TableV
 }
 
 bool GiftReceivedContainer::touchBegan(eng::Touch* touch) {
-    m_touchInTable = m_table && m_table->touchBegan(touch);
+    m_tableTouches.began(m_table, touch);
     return isVisible();
 }
 
-void GiftReceivedContainer::touchMoved(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchMoved(touch);
-}
+void GiftReceivedContainer::touchMoved(eng::Touch* touch) { m_tableTouches.moved(m_table, touch); }
 
-void GiftReceivedContainer::touchEnded(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchEnded(touch);
-    m_touchInTable = false;
-}
+void GiftReceivedContainer::touchEnded(eng::Touch* touch) { m_tableTouches.ended(m_table, touch); }
 
-void GiftReceivedContainer::touchCancelled(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchCancelled(touch);
-    m_touchInTable = false;
-}
+void GiftReceivedContainer::touchCancelled(eng::Touch* touch) { m_tableTouches.cancelled(m_table, touch); }
 
 int GiftReceivedContainer::pendingCount() const {
     const User* player = user();

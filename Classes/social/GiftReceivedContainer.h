@@ -12,6 +12,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/TableView.h"
 #include "social/GiftReceivedCell.h"
+#include "social/GiftScreens.h"
 
 namespace eng {
 class HttpClient;
@@ -75,6 +76,6 @@ private:
     eng::Ref<eng::LabelTTF> m_acceptBtnLabel, checkAllUIFile, friendsHelpedYouUIFile;
     eng::Ref<eng::TableView> m_table;
     eng::Ref<eng::Array> m_list;
-    bool m_touchInTable = false;
+    gift_screens::TableTouches m_tableTouches;
     bool m_allTicked = false;
 };

@@ -86,23 +86,15 @@ void GiftRequestPopup::registerWithTouchDispatcher() {
 
 bool GiftRequestPopup::touchBegan(eng::Touch* touch) {
     if (!isVisible()) return false;
-    m_touchInTable = m_table && m_table->touchBegan(touch);
+    m_tableTouches.began(m_table, touch);
     return true;
 }
 
-void GiftRequestPopup::touchMoved(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchMoved(touch);
-}
+void GiftRequestPopup::touchMoved(eng::Touch* touch) { m_tableTouches.moved(m_table, touch); }
 
-void GiftRequestPopup::touchEnded(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchEnded(touch);
-    m_touchInTable = false;
-}
+void GiftRequestPopup::touchEnded(eng::Touch* touch) { m_tableTouches.ended(m_table, touch); }
 
-void GiftRequestPopup::touchCancelled(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchCancelled(touch);
-    m_touchInTable = false;
-}
+void GiftRequestPopup::touchCancelled(eng::Touch* touch) { m_tableTouches.cancelled(m_table, touch); }
 
 void GiftRequestPopup::keyBackClicked() { removeFromParentAndCleanup(true); }
 
@@ -259,14 +251,9 @@ void GiftRequestPopup::askAll(eng::Object*) {
 }
 
 void GiftRequestPopup::requestAllCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    lowerBlocker();
-    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
     const bool shown = isRunning();
-    eng::Ref<eng::Dictionary> body = successBody(response);
-    if (!body) {
-        if (shown) showAlert("oops", failureMessage(response));
-        return;
-    }
+    eng::Ref<eng::Dictionary> body = takeSendReply(response, shown);
+    if (!body) return;
     if (User* user = GameManager::sharedManager()->getUser()) user->overrideRequestSentList(body);
     if (!shown) return;
     refresh();  // first, so that the alert is served touches before the new rows' buttons
@@ -282,20 +269,10 @@ void GiftRequestPopup::sendAll(eng::Object*) {
 }
 
 void GiftRequestPopup::sendAllCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    lowerBlocker();
-    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
     const bool shown = isRunning();
-    eng::Ref<eng::Dictionary> body = successBody(response);
-    if (!body) {
-        if (shown) showAlert("oops", failureMessage(response));
-        return;
-    }
-    if (User* user = GameManager::sharedManager()->getUser()) {
-        if (eng::Ref<eng::Array> sent{body->arrayForKey("updatedSentList")})
-            user->overrideSentCoinGiftWithNewList(sent);
-        if (eng::Ref<eng::Dictionary> asked{body->dictForKey("updatedRcvdReqs")})
-            user->overrideRequestReceiveList(asked);
-    }
+    eng::Ref<eng::Dictionary> body = takeSendReply(response, shown);
+    if (!body) return;
+    applyCoinsSent(body);
     if (shown) showAlert("success", "gift_sent_successfully");
     eng::NotificationCenter::shared().postNotification(kGiftCountUpdate);
     if (getParent()) removeFromParentAndCleanup(true);

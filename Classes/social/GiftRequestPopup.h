@@ -17,6 +17,7 @@
 #include "engine/ui/TableView.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/BinaryOptionPopup.h"
+#include "social/GiftScreens.h"
 
 namespace eng {
 class HttpClient;
@@ -100,7 +101,7 @@ private:
     eng::Ref<eng::TableView> m_table;
     eng::Ref<eng::Array> m_rows;
     eng::Ref<ActivityIndicator> m_spinner;
-    bool m_touchInTable = false;
+    gift_screens::TableTouches m_tableTouches;
     eng::Weak<BinaryOptionPopup> m_dialog;
     Callback m_closeCallback;
 };

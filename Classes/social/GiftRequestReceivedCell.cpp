@@ -1,10 +1,6 @@
 #include "social/GiftRequestReceivedCell.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
-#include "engine/net/HttpResponse.h"
-#include "model/GameManager.h"
-#include "model/User.h"
 #include "net/Server.h"
 #include "social/GiftScreens.h"
 #include "store/IconLoaderLoader.h"
@@ -73,20 +69,10 @@ void GiftRequestReceivedCell::send(eng::Object*) {
 }
 
 void GiftRequestReceivedCell::requestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    lowerBlocker();
-    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
     const bool shown = isRunning();
-    eng::Ref<eng::Dictionary> body = successBody(response);
-    if (!body) {
-        if (shown) showAlert("oops", failureMessage(response));
-        return;
-    }
-    if (User* user = GameManager::sharedManager()->getUser()) {
-        if (eng::Ref<eng::Array> sent{body->arrayForKey("updatedSentList")})
-            user->overrideSentCoinGiftWithNewList(sent);
-        if (eng::Ref<eng::Dictionary> asked{body->dictForKey("updatedRcvdReqs")})
-            user->overrideRequestReceiveList(asked);
-    }
+    eng::Ref<eng::Dictionary> body = takeSendReply(response, shown);
+    if (!body) return;
+    applyCoinsSent(body);
     auto& centre = eng::NotificationCenter::shared();
     centre.postNotification(kSendListUpdated);
     centre.postNotification(kGiftCountUpdate);

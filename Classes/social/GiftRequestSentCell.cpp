@@ -1,8 +1,6 @@
 #include "social/GiftRequestSentCell.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
-#include "engine/net/HttpResponse.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/Server.h"
@@ -68,11 +66,10 @@ void GiftRequestSentCell::menuAction(eng::Object* sender) {
 }
 
 void GiftRequestSentCell::requestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    lowerBlocker();
-    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
     const bool shown = isRunning();
-    eng::Ref<eng::Dictionary> body = successBody(response);
-    if (!body || !m_sentRow) {
+    eng::Ref<eng::Dictionary> body = takeSendReply(response, shown);
+    if (!body) return;
+    if (!m_sentRow) {
         if (shown) showAlert("oops", failureMessage(response));
         return;
     }

@@ -2,17 +2,18 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/TableView.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/User.h"
 #include "net/GameParser.h"
 #include "support/LocalizationManager.h"
 #include "support/Utility.h"
@@ -85,6 +86,40 @@ std::string failureMessage(const eng::HttpResponse* response) {
     return "server_error_try_again_later";
 }
 
+eng::Ref<eng::Dictionary> takeSendReply(const eng::HttpResponse* response, bool shown) {
+    lowerBlocker();
+    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
+    eng::Ref<eng::Dictionary> body = successBody(response);
+    if (!body && shown) showAlert("oops", failureMessage(response));
+    return body;
+}
+
+void applyCoinsSent(const eng::Dictionary* body) {
+    User* user = GameManager::sharedManager()->getUser();
+    if (!user || !body) return;
+    if (eng::Ref<eng::Array> sent{body->arrayForKey("updatedSentList")}) user->overrideSentCoinGiftWithNewList(sent);
+    if (eng::Ref<eng::Dictionary> asked{body->dictForKey("updatedRcvdReqs")}) user->overrideRequestReceiveList(asked);
+}
+
+bool TableTouches::began(eng::TableView* table, eng::Touch* touch) {
+    m_inTable = table && table->touchBegan(touch);
+    return m_inTable;
+}
+
+void TableTouches::moved(eng::TableView* table, eng::Touch* touch) {
+    if (m_inTable && table) table->touchMoved(touch);
+}
+
+void TableTouches::ended(eng::TableView* table, eng::Touch* touch) {
+    if (m_inTable && table) table->touchEnded(touch);
+    m_inTable = false;
+}
+
+void TableTouches::cancelled(eng::TableView* table, eng::Touch* touch) {
+    if (m_inTable && table) table->touchCancelled(touch);
+    m_inTable = false;
+}
+
 eng::Ref<IconLoader> replacePlaceholder(const eng::Ref<IconLoader>& placeholder) {
     if (!placeholder || !placeholder->getParent()) return placeholder;
     const eng::Size size = placeholder->getContentSize();
@@ -120,18 +155,6 @@ void setBoxImages(eng::MenuItemSprite* box, bool ticked) {
     auto box2 = eng::Sprite::create(ticked ? "zx-gifts-checkbox.png" : "zx-gifts-checkbox-tick.png");
     if (box1) box->setNormalImage(box1);
     if (box2) box->setSelectedImage(box2);
-}
-
-eng::Ref<eng::Node> readFile(std::string_view file,
-                             std::initializer_list<std::pair<const char*, eng::Ref<eng::NodeLoader>>> loaders,
-                             eng::Object* owner, eng::AnimationManager** timelines) {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    for (const auto& [name, loader] : loaders)
-        library->registerLoader(name, loader);
-    auto reader = eng::SceneReader::create(library);
-    eng::Ref<eng::Node> node = reader->readNodeGraphFromFile(std::string(file), owner);
-    if (timelines) *timelines = node ? reader->getAnimationManager() : nullptr;
-    return node;
 }
 
 std::string idsJson(const std::vector<std::string>& ids) {

@@ -13,11 +13,14 @@
 #include "engine/scenefile/NodeLoader.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/SceneFile.h"
 #include "store/IconLoader.h"
 
 namespace eng {
 class HttpResponse;
 class Node;
+class TableView;
+class Touch;
 }  // namespace eng
 
 namespace gift_screens {
@@ -63,6 +66,27 @@ eng::Ref<eng::Dictionary> successBody(const eng::HttpResponse* response);
 /// The message of a failed gift reply: "server_unreachable_try_again_later" when no HTTP response came, else
 /// "server_error_try_again_later".
 std::string failureMessage(const eng::HttpResponse* response);
+/// A sending reply as it comes back: the blocker comes down, the reply is logged and, while the screen is shown, a
+/// failed one is alerted. The body of a successful reply, else null.
+eng::Ref<eng::Dictionary> takeSendReply(const eng::HttpResponse* response, bool shown);
+/// The player's sent coin gifts and received requests as a reply to sending coins returns them; a list the reply
+/// lacks stays as it was.
+void applyCoinsSent(const eng::Dictionary* body);
+
+/// Hands a touch on to a table when it began inside it, so that a list scrolls under a popup that takes every touch.
+class TableTouches {
+public:
+    /// Whether the table took the touch.
+    bool began(eng::TableView* table, eng::Touch* touch);
+    void moved(eng::TableView* table, eng::Touch* touch);
+    void ended(eng::TableView* table, eng::Touch* touch);
+    void cancelled(eng::TableView* table, eng::Touch* touch);
+    /// The table is being replaced: the touch under way goes to none.
+    void forget() { m_inTable = false; }
+
+private:
+    bool m_inTable = false;
+};
 
 /// Puts a new loader of the placeholder's size, place and parent in its stead; answers the new one (the old when it
 /// has no parent).
@@ -74,10 +98,7 @@ void showFriendPicture(IconLoader* avatar, const std::string& socialId);
 void raiseMenus(eng::Node* node);
 /// A check box's pictures: ticked shows the tick normally and the empty box when pressed, unticked the reverse.
 void setBoxImages(eng::MenuItemSprite* box, bool ticked);
-/// Reads a scene file through a library that holds these loaders (class name, loader).
-eng::Ref<eng::Node> readFile(std::string_view file,
-                             std::initializer_list<std::pair<const char*, eng::Ref<eng::NodeLoader>>> loaders,
-                             eng::Object* owner = nullptr, eng::AnimationManager** timelines = nullptr);
+using kit_scene::readFile;
 
 template <class T>
 bool bindMember(std::string_view name, std::string_view wanted, eng::Node* node, eng::Ref<T>& member) {

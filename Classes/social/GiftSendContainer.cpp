@@ -220,23 +220,15 @@ eng::Ref<eng::TableViewCell> GiftSendContainer::tableCellAtIndex(eng::TableView*
 }
 
 bool GiftSendContainer::touchBegan(eng::Touch* touch) {
-    m_touchInTable = m_table && m_table->touchBegan(touch);
+    m_tableTouches.began(m_table, touch);
     return isVisible();
 }
 
-void GiftSendContainer::touchMoved(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchMoved(touch);
-}
+void GiftSendContainer::touchMoved(eng::Touch* touch) { m_tableTouches.moved(m_table, touch); }
 
-void GiftSendContainer::touchEnded(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchEnded(touch);
-    m_touchInTable = false;
-}
+void GiftSendContainer::touchEnded(eng::Touch* touch) { m_tableTouches.ended(m_table, touch); }
 
-void GiftSendContainer::touchCancelled(eng::Touch* touch) {
-    if (m_touchInTable && m_table) m_table->touchCancelled(touch);
-    m_touchInTable = false;
-}
+void GiftSendContainer::touchCancelled(eng::Touch* touch) { m_tableTouches.cancelled(m_table, touch); }
 
 void GiftSendContainer::menuAction(eng::Object* sender) {
     const auto* item = dynamic_cast<eng::Node*>(sender);
@@ -271,14 +263,9 @@ void GiftSendContainer::sendToAll(eng::Object*) {
 }
 
 void GiftSendContainer::sendToAllCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    lowerBlocker();
-    if (response) eng::log("sendGiftRequestCompleted content : {}", response->getResponseData());
     const bool shown = isRunning();
-    eng::Ref<eng::Dictionary> body = successBody(response);
-    if (!body) {
-        if (shown) showAlert("oops", failureMessage(response));
-        return;
-    }
+    eng::Ref<eng::Dictionary> body = takeSendReply(response, shown);
+    if (!body) return;
     if (eng::Ref<eng::Array> sent{body->arrayForKey("updatedSentList")}) {
         if (User* user = GameManager::sharedManager()->getUser())
             m_sentKind == kHint ? user->overrideSentHintGiftWithNewList(sent)

@@ -12,6 +12,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/TableView.h"
 #include "kit/BinaryOptionPopup.h"
+#include "social/GiftScreens.h"
 
 namespace eng {
 class HttpClient;
@@ -79,5 +80,5 @@ private:
     eng::Ref<eng::Array> m_rows;
     eng::Weak<BinaryOptionPopup> m_dialog;
     std::string m_askedKind, m_sentKind;
-    bool m_touchInTable = false;
+    gift_screens::TableTouches m_tableTouches;
 };

@@ -5,9 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/BlockingLayer.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/User.h"
@@ -33,11 +32,10 @@ eng::Ref<LeaderBoardHorizontalRankCell> LeaderBoardHorizontalRankCell::create() 
 }
 
 eng::Ref<LeaderBoardHorizontalRankCell> LeaderBoardHorizontalRankCell::getLeaderBoardRankCellFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("LeaderBoardHorizontalRankCell", eng::make<LeaderBoardHorizontalRankCellLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    return eng::cast<LeaderBoardHorizontalRankCell>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile("friends-leaderboard-unit.ccbi"));
+    return kit_scene::read<LeaderBoardHorizontalRankCell>(
+        "friends-leaderboard-unit.ccbi",
+        {{"LeaderBoardHorizontalRankCell", eng::make<LeaderBoardHorizontalRankCellLoader>()},
+         {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 bool LeaderBoardHorizontalRankCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {

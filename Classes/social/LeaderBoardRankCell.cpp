@@ -5,12 +5,11 @@
 #include "account/InAppWindowPopup.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
@@ -40,11 +39,9 @@ eng::Ref<LeaderBoardRankCell> LeaderBoardRankCell::create() {
 }
 
 eng::Ref<LeaderBoardRankCell> LeaderBoardRankCell::getLeaderBoardRankCellFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("LeaderBoardRankCell", eng::make<LeaderBoardRankCellLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    return eng::cast<LeaderBoardRankCell>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile("leaderboard-rank-cell.ccbi"));
+    return kit_scene::read<LeaderBoardRankCell>("leaderboard-rank-cell.ccbi",
+                                                {{"LeaderBoardRankCell", eng::make<LeaderBoardRankCellLoader>()},
+                                                 {"IconLoader", eng::make<IconLoaderLoader>()}});
 }
 
 bool LeaderBoardRankCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {

@@ -4,9 +4,8 @@
 
 #include "bridges/FacebookManager.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "kit/FitText.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "kit/WindowManager.h"
 #include "social/LeaderBoardListLayer.h"
@@ -52,16 +51,8 @@ eng::Ref<LeaderBoardWindow> LeaderBoardWindow::create() {
 }
 
 eng::Ref<LeaderBoardWindow> LeaderBoardWindow::getLeaderBoardWindowFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("LeaderBoardWindow", eng::make<LeaderBoardWindowLoader>());
-    auto reader = eng::SceneReader::create(library);
-    auto window = eng::cast<LeaderBoardWindow>(reader->readNodeGraphFromFile("leaderboard.ccbi"));
-    if (!window) return nullptr;
-    if (eng::AnimationManager* timelines = reader->getAnimationManager()) {
-        window->setUserObject(eng::Ref<eng::AnimationManager>{timelines});
-        timelines->setDelegate(window.get());
-    }
-    return window;
+    return kit_scene::readListening<LeaderBoardWindow>("leaderboard.ccbi",
+                                                       {{"LeaderBoardWindow", eng::make<LeaderBoardWindowLoader>()}});
 }
 
 bool LeaderBoardWindow::init() {

@@ -2,10 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
-#include "engine/scenefile/NodeLoaderLibrary.h"
-#include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "kit/MatchStarter.h"
+#include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "store/IconLoaderLoader.h"
@@ -24,11 +23,9 @@ eng::Ref<SearchPlayerPlayCell> SearchPlayerPlayCell::create() {
 }
 
 eng::Ref<SearchPlayerPlayCell> SearchPlayerPlayCell::getSearchPlayerCellFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("SearchPlayerPlayCell", eng::make<SearchPlayerPlayCellLoader>());
-    library->registerLoader("IconLoader", eng::make<IconLoaderLoader>());
-    auto cell = eng::cast<SearchPlayerPlayCell>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile("searchPlayerPlayCell.ccbi"));
+    auto cell = kit_scene::read<SearchPlayerPlayCell>(
+        "searchPlayerPlayCell.ccbi", {{"SearchPlayerPlayCell", eng::make<SearchPlayerPlayCellLoader>()},
+                                      {"IconLoader", eng::make<IconLoaderLoader>()}});
     if (cell)
         for (const eng::Ref<eng::Node>& child : cell->getChildren())
             if (auto* menu = dynamic_cast<eng::Menu*>(child.get())) menu->setTouchEnabled(false);
@@ -97,10 +94,8 @@ eng::Ref<SearchPlayerPopup> SearchPlayerPopup::create() {
 }
 
 eng::Ref<SearchPlayerPopup> SearchPlayerPopup::getSearchPlayerPopupFromUIFile() {
-    auto library = eng::NodeLoaderLibrary::createWithDefaults();
-    library->registerLoader("SearchPlayerPopup", eng::make<SearchPlayerPopupLoader>());
-    return eng::cast<SearchPlayerPopup>(
-        eng::SceneReader::create(library)->readNodeGraphFromFile("searchPlayerPopup.ccbi"));
+    return kit_scene::read<SearchPlayerPopup>("searchPlayerPopup.ccbi",
+                                              {{"SearchPlayerPopup", eng::make<SearchPlayerPopupLoader>()}});
 }
 
 bool SearchPlayerPopup::init() {

@@ -179,6 +179,34 @@ TEST_F(UnopenedGiftsTest, NoRowsBuildNoTableAndTouchesAndTabsStillWork) {
     EXPECT_FALSE(popup->getParent());
 }
 
+TEST_F(UnopenedGiftsTest, TheListScrollsOnlyUnderATouchThatBeganInsideIt) {
+    signIn("");
+    auto popup = show(GiftPopup::getGiftPopupFromUIFile("Sent"));
+    ASSERT_TRUE(popup);
+    auto many = Array::create();
+    for (int i = 0; i < 12; ++i) {
+        const std::string id = "f-" + std::to_string(i);
+        many->addObject(model_test::dict({{"uid", id.c_str()}, {"first_name", id.c_str()}}));
+    }
+    popup->fbFriendsListSuccess(many);
+    settle();
+    TableView* table = popup->getTable();
+    ASSERT_TRUE(table);
+    const Vec2 start = table->getContentOffset();
+
+    Ref<Touch> outside = down(centreOf(popup->getHeading()));
+    drag(outside, centreOf(popup->getHeading()) + Vec2{0, 200});
+    up(outside);
+    settle();
+    EXPECT_EQ(table->getContentOffset().y, start.y) << "a drag that began on the heading leaves the list alone";
+
+    Ref<Touch> inside = down(centreOf(table));
+    drag(inside, centreOf(table) + Vec2{0, 200});
+    up(inside);
+    settle();
+    EXPECT_NE(table->getContentOffset().y, start.y);
+}
+
 TEST_F(UnopenedGiftsTest, TheSuggestionChecksTheAccountAndInvitesAfterAskingWhenFriendsLastPlayed) {
     signIn(hint("s-1", "00-PENDING"));
     auto popup = show(GiftStartUpPopup::getGiftStartUpPopupFromUIFile("Received"));
