@@ -109,7 +109,8 @@ void shootBoards(Album& album) {
     walk.tapText("lb_world");
     walk.wait(1.5);
     album.take(walk, "leaderboard-world", "Leaderboard, world, all categories, today");
-    walk.tapText("memory");
+    // The category's caption lies under its button.
+    walk.tap(walk.findPictureIn("LeaderBoardWindow", "zx-lb-cat-memory.png"));
     walk.wait(1);
     walk.tapText("overall");
     walk.wait(1);
