@@ -116,7 +116,7 @@ private:
     // Social.
     std::string friendsJson() const;
     void showLogin();
-    void showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& words);
+    void showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& notes);
     void pickFriend(const std::string& id, const std::string& name);
     void inviteFriends();
     void showPage();

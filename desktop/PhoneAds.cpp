@@ -9,6 +9,7 @@
 #include "desktop/Phone.h"
 #include "desktop/Sheet.h"
 #include "desktop/VideoDecoder.h"
+#include "desktop/Words.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -77,8 +78,8 @@ void Phone::registerVideo() {
 }
 
 void Phone::playRewardVideo() {
-    eng::Ref<Sheet> sheet = Sheet::create("Reward video");
-    sheet->setMessage("A stand-in for an ad: nothing is advertised on this computer.");
+    eng::Ref<Sheet> sheet = Sheet::create(words("sheet_reward_video"));
+    sheet->setMessage(words("sheet_reward_video_text"));
     eng::Node* area = sheet->setPictureArea({480, 60});
     auto track = SheetBox::create({480, 40}, palette::track, 16, 6);
     track->setPosition(240, 30);
@@ -105,7 +106,7 @@ void Phone::playRewardVideo() {
         steps(std::move(end));
     };
     sheet->addButton(
-        "Close", palette::stop, [close] { close(false); }, true);
+        words("sheet_close"), palette::stop, [close] { close(false); }, true);
     show(sheet);
     native::adWillAppear();
     if (m_background) m_background();
@@ -147,12 +148,12 @@ std::vector<uint8_t> firstFrame(const VideoDecoder* decoder) {
 }  // namespace
 
 void Phone::playPoke(const std::string& path, const std::string& title, bool canSend, int handle, bool poke) {
-    eng::Ref<Sheet> sheet = Sheet::create(title.empty() ? "Video" : title);
+    eng::Ref<Sheet> sheet = Sheet::create(title.empty() ? words("sheet_video") : title);
     auto decoder = std::shared_ptr<VideoDecoder>();
     const bool playable =
         !isFailing(Service::Video) && insideSandbox(path) && eng::FileUtils::shared().isFileExist(path);
     if (playable) decoder = std::make_shared<VideoDecoder>(path);
-    if (!decoder || decoder->failed()) sheet->setMessage("This video cannot be played.");
+    if (!decoder || decoder->failed()) sheet->setMessage(words("sheet_video_unplayable"));
     eng::Node* area = sheet->setPictureArea({VideoDecoder::kWidth, VideoDecoder::kHeight});
     auto picture = eng::Sprite::create();
     auto texture =
@@ -164,7 +165,7 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
     auto done = std::make_shared<bool>(false);
     const eng::Weak<Sheet> mine(sheet.get());
     sheet->addButton(
-        "Close", palette::stop,
+        words("sheet_close"), palette::stop,
         [this, done, poke] {
             *done = true;
             closeSheet();
@@ -172,7 +173,7 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
         },
         true);
     if (canSend && playable) {
-        sheet->addButton("Send", palette::go, [this, done, handle] {
+        sheet->addButton(words("sheet_send"), palette::go, [this, done, handle] {
             *done = true;
             closeSheet();
             later([handle] { native::pokeSendButtonPressed(handle); });

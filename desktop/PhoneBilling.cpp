@@ -6,6 +6,7 @@
 #include "app/NativeEntries.h"
 #include "desktop/Phone.h"
 #include "desktop/Sheet.h"
+#include "desktop/Words.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Json.h"
@@ -47,16 +48,16 @@ void Phone::registerBilling() {
 }
 
 void Phone::showBilling(const std::string& productId) {
-    eng::Ref<Sheet> sheet = Sheet::create("Coin store");
-    sheet->setMessage(fmt::format("{}\nThis computer takes no money: buying gives the coins for free.", productId));
+    eng::Ref<Sheet> sheet = Sheet::create(words("sheet_coin_store"));
+    sheet->setMessage(productId + "\n" + words("sheet_coin_store_text"));
     sheet->addButton(
-        "Cancel", palette::stop,
+        words("sheet_cancel"), palette::stop,
         [this, productId] {
             closeSheet();
             later([productId] { native::purchaseFailed(productId, "Payment Cancelled"); });
         },
         true);
-    sheet->addButton("Buy", palette::go, [this, productId] {
+    sheet->addButton(words("sheet_buy"), palette::go, [this, productId] {
         closeSheet();
         ++m_state.purchases;
         saveState();

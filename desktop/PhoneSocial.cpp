@@ -1,11 +1,10 @@
 // The social network that lives on this computer (QXFBManager): log in or cancel, the player's profile, the friends
 // (the local server's computer players), scores, wall posts, the game's page and the friend picker.
 
-#include <fmt/format.h>
-
 #include "app/NativeEntries.h"
 #include "desktop/Phone.h"
 #include "desktop/Sheet.h"
+#include "desktop/Words.h"
 #include "engine/core/Log.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
@@ -154,14 +153,13 @@ void Phone::registerSocial() {
             if (Sheet* picker = m_pickerSheet.get()) closeSheet(picker);
             later([id, name] { native::startGameWithPlayer(id, name); });
         } else if (Sheet* picker = m_pickerSheet.get()) {
-            picker->setMessage(fmt::format("You already play {} games with friends. Finish one first.",
-                                           native::maxFriendLimitCount()));
+            picker->setMessage(words("sheet_friend_limit", {std::to_string(native::maxFriendLimitCount())}));
         }
         return Value{};
     });
     j.add(kSocial, "friendLimitValidityFailed", "()V", [this](const auto&) {
         m_pendingFriend.clear();
-        if (Sheet* picker = m_pickerSheet.get()) picker->setMessage("The game server could not be reached. Try again.");
+        if (Sheet* picker = m_pickerSheet.get()) picker->setMessage(words("sheet_server_unreachable"));
         return Value{};
     });
     j.add(kSocial, "fbFriendRewarded", "(Ljava/lang/String;Z)V", [this](const auto& a) {
@@ -171,17 +169,16 @@ void Phone::registerSocial() {
 }
 
 void Phone::showLogin() {
-    eng::Ref<Sheet> sheet = Sheet::create("Social network");
-    sheet->setMessage(std::string("Log in as ") + kPlayerName +
-                      " to the social network that lives on this computer. Nothing leaves it.");
+    eng::Ref<Sheet> sheet = Sheet::create(words("sheet_social_network"));
+    sheet->setMessage(words("sheet_log_in_text", {kPlayerName}));
     sheet->addButton(
-        "Cancel", palette::stop,
+        words("sheet_cancel"), palette::stop,
         [this] {
             closeSheet();
             later(native::fbLoginFail);
         },
         true);
-    sheet->addButton("Log in", palette::go, [this] {
+    sheet->addButton(words("sheet_log_in"), palette::go, [this] {
         closeSheet();
         m_state.loggedIn = true;
         saveState();
@@ -190,22 +187,21 @@ void Phone::showLogin() {
     show(sheet);
 }
 
-void Phone::showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& words) {
-    eng::Ref<Sheet> sheet = Sheet::create("Play with a friend");
-    sheet->setMessage(m_state.loggedIn ? "Your friends on the social network of this computer."
-                                       : "Log in to the social network to see your friends.");
+void Phone::showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& notes) {
+    eng::Ref<Sheet> sheet = Sheet::create(words("sheet_friends"));
+    sheet->setMessage(words(m_state.loggedIn ? "sheet_friends_text" : "sheet_friends_log_in"));
     if (m_state.loggedIn) {
         for (const Friend& f : kFriends) {
             std::string title = f.name;
-            for (size_t i = 0; i < ids.size() && i < words.size(); ++i)
-                if (ids[i] == f.id && !words[i].empty()) title += " - " + words[i];
+            for (size_t i = 0; i < ids.size() && i < notes.size(); ++i)
+                if (ids[i] == f.id && !notes[i].empty()) title += " - " + notes[i];
             const std::string id = f.id, name = f.name;
             sheet->addRow(title, [this, id, name] { pickFriend(id, name); });
         }
-        sheet->addButton("Invite", palette::coins, [this] { inviteFriends(); });
+        sheet->addButton(words("sheet_invite"), palette::coins, [this] { inviteFriends(); });
     }
     sheet->addButton(
-        "Close", palette::stop,
+        words("sheet_close"), palette::stop,
         [this] {
             m_pendingFriend.clear();
             closeSheet();
@@ -228,7 +224,7 @@ void Phone::pickFriend(const std::string& id, const std::string& name) {
     }
     m_pendingFriend = id;
     m_pendingName = name;
-    m_sheet->setMessage("Asking the game server...");
+    m_sheet->setMessage(words("sheet_asking_server"));
     later([id] { native::checkFBFriendLimitForFriend(id); });
 }
 
@@ -237,26 +233,25 @@ void Phone::inviteFriends() {
     for (const Friend& f : kFriends)
         if (!native::isFacebookFriendAlreadyInvited(f.id)) ids.emplace_back(f.id);
     if (ids.empty()) {
-        m_sheet->setMessage("Every friend has been invited already.");
+        m_sheet->setMessage(words("sheet_all_invited"));
         return;
     }
-    m_sheet->setMessage("Sending the invitations...");
+    m_sheet->setMessage(words("sheet_inviting"));
     later([ids] { native::fbInviteFriendReward(ids); });
 }
 
 void Phone::showPage() {
     // As the phone opens the page in another app: the game goes to the background until the page is closed.
     if (m_background) m_background();
-    eng::Ref<Sheet> sheet = Sheet::create("The game's page");
+    eng::Ref<Sheet> sheet = Sheet::create(words("sheet_page"));
     const auto refresh = [this] {
         if (!m_sheet) return;
-        m_sheet->setMessage(m_state.pageLiked ? "You like the game's page on the local social network."
-                                              : "Like the game's page on the local social network?");
-        if (SheetButton* like = m_sheet->button(m_state.pageLiked ? "Like" : "Unlike"))
-            like->setTitle(m_state.pageLiked ? "Unlike" : "Like");
+        m_sheet->setMessage(words(m_state.pageLiked ? "sheet_page_liked" : "sheet_page_like"));
+        if (SheetButton* like = m_sheet->button(words(m_state.pageLiked ? "sheet_like" : "sheet_unlike")))
+            like->setTitle(words(m_state.pageLiked ? "sheet_unlike" : "sheet_like"));
     };
     sheet->addButton(
-        "Back", palette::bar,
+        words("sheet_back"), palette::bar,
         [this] {
             closeSheet();
             later([this] {
@@ -264,9 +259,9 @@ void Phone::showPage() {
             });
         },
         true);
-    sheet->addButton(m_state.pageLiked ? "Unlike" : "Like", palette::go, [this, refresh] {
+    sheet->addButton(words(m_state.pageLiked ? "sheet_unlike" : "sheet_like"), palette::go, [this, refresh] {
         if (isFailing(Service::Social) || !m_state.loggedIn) {
-            m_sheet->setMessage("The page cannot be reached now.");
+            m_sheet->setMessage(words("sheet_page_unreachable"));
             return;
         }
         m_state.pageLiked = !m_state.pageLiked;

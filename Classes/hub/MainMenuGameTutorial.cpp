@@ -129,9 +129,9 @@ void MainMenuGameTutorial::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader
     for (const auto& [label, key] : texts)
         if (label) label->setString(localized(key));
     // The choices stand 0.16 w apart; their captions fit between.
-    for (eng::LabelTTF* caption :
-         {friendsUIFile.get(), randomUIFile.get(), usernameUIFile.get(), m_computerLabel.get()})
-        if (caption) kit_text::fitToWidth(caption, kCaptionWidth);
+    eng::LabelTTF* const captions[] = {friendsUIFile.get(), randomUIFile.get(), usernameUIFile.get(),
+                                       m_computerLabel.get()};
+    kit_text::fitRowToWidth(captions, kCaptionWidth);
     if (m_skipLabel && m_skipLabel->getParent())
         kit_text::fitToWidth(m_skipLabel, m_skipLabel->getParent()->getContentSize().width - 2 * kButtonMargin);
 }

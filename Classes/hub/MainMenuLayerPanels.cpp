@@ -71,6 +71,7 @@ void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
                                   pokeShop->getPosition().y - shopCaption->getContentSize().height / 2.5f});
     container->addChild(shopCaption, 5);
     auto boardCaption = label(localized("leaderboard"), "Calibri-Bold.ttf", 30, kBigCaption);
+    kit_text::fitToWidth(boardCaption, 0.25f * kW);  // one line, as the shop's caption beside it
     boardCaption->setDimensions({0.25f * kW, 100});
     boardCaption->setHorizontalAlignment(eng::TextAlignment::Left);
     boardCaption->setVerticalAlignment(eng::VerticalTextAlignment::Center);
@@ -84,9 +85,16 @@ void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
                                                                {m_giftsButton, "gifts"},
                                                                {settings, "settings"},
                                                                {profile, "my_profile"}};
-    for (auto [button, key] : captions) {
-        auto caption = label(localized(key), "Dimbo.ttf", 20, kShortcutCaption);
-        kit_text::fitToWidth(caption, kShortcutCaptionWidth);
+    Ref<eng::LabelTTF> labels[std::size(captions)];
+    eng::LabelTTF* row[std::size(captions)] = {};
+    for (size_t i = 0; i < std::size(captions); ++i) {
+        labels[i] = label(localized(captions[i].second), "Dimbo.ttf", 20, kShortcutCaption);
+        row[i] = labels[i].get();
+    }
+    kit_text::fitRowToWidth(row, kShortcutCaptionWidth);
+    for (size_t i = 0; i < std::size(captions); ++i) {
+        auto [button, key] = captions[i];
+        const Ref<eng::LabelTTF>& caption = labels[i];
         const eng::Size size = caption->getContentSize();
         const eng::Vec2 at = button->getPosition();
         float captionY = at.y - button->getContentSize().height / 2 - size.height / 2 - 8;
@@ -145,12 +153,19 @@ void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
         {m_nameButton, "zx-mainmenu-username-b.png", 0.681f, kTagNameButton, "username", {118, 19, 131}},
         {m_computerButton, "zx-mainmenu-practice-b.png", 0.843f, kTagComputerButton, "single_player", {72, 118, 0}},
     };
-    for (const Choice& choice : choices) {
+    Ref<eng::LabelTTF> labels[std::size(choices)];
+    eng::LabelTTF* row[std::size(choices)] = {};
+    for (size_t i = 0; i < std::size(choices); ++i) {
+        labels[i] = label(localized(choices[i].caption), "Dimbo.ttf", 24, choices[i].colour);
+        row[i] = labels[i].get();
+    }
+    kit_text::fitRowToWidth(row, kShortcutCaptionWidth);  // the choices stand 0.16 w apart
+    for (size_t i = 0; i < std::size(choices); ++i) {
+        const Choice& choice = choices[i];
         choice.button = addImageButton(choice.picture, choice.tag, {choice.x * kW, rowY});
         choice.button->setCallback(newGame);
         choice.button->setScale(0);
-        auto caption = label(localized(choice.caption), "Dimbo.ttf", 24, choice.colour);
-        kit_text::fitToWidth(caption, kShortcutCaptionWidth);  // the choices stand 0.16 w apart
+        const Ref<eng::LabelTTF>& caption = labels[i];
         caption->setScale(0);
         const eng::Size size = caption->getContentSize();
         placeBottomLeft(caption, {choice.x * kW - size.width / 2,

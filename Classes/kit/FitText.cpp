@@ -45,6 +45,17 @@ void fitToWidth(eng::LabelTTF* label, float width) {
     label->setFontSize(size);
 }
 
+void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width) {
+    float smallest = 0;
+    for (eng::LabelTTF* label : labels) {
+        if (!label) continue;
+        fitToWidth(label, width);
+        if (smallest == 0 || label->getFontSize() < smallest) smallest = label->getFontSize();
+    }
+    for (eng::LabelTTF* label : labels)
+        if (label && label->getFontSize() != smallest) label->setFontSize(smallest);
+}
+
 void localiseLabels(eng::Node* node) {
     if (!node) return;
     for (const eng::Ref<eng::Node>& child : node->getChildren()) {

@@ -1,6 +1,8 @@
 #pragma once
 // Texts of every language in the boxes their scene files give them.
 
+#include <span>
+
 namespace eng {
 class LabelTTF;
 class Node;
@@ -17,6 +19,10 @@ void fitToHeight(eng::LabelTTF* label, float height);
 
 /// Lowers the font size the same way until the text fits `width` on one line.
 void fitToWidth(eng::LabelTTF* label, float width);
+
+/// Fits each label to `width` on one line, then gives them all the smallest size among them: a row of captions
+/// reads as one.
+void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width);
 
 /// Every label below the node that is named "localised" shows its text as a language key, fitted to its box.
 void localiseLabels(eng::Node* node);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Director.h"
+#include "kit/FitText.h"
 #include "support/SoundManager.h"
 
 using eng::Ref;
@@ -11,6 +12,8 @@ using eng::Ref;
 namespace {
 const eng::Color3B kGrey{175, 178, 178};
 const eng::Color3B kGreen{0, 214, 29};
+constexpr float kFontSize = 30;
+constexpr float kCellMargin = 10;  // points kept free between two names
 }  // namespace
 
 Ref<MenuCategoryScroller> MenuCategoryScroller::create(eng::Array* items, const eng::Size& viewSize,
@@ -52,7 +55,7 @@ Ref<eng::TableViewCell> MenuCategoryScroller::tableCellAtIndex(eng::TableView* t
     Ref<eng::TableViewCell> cell = table->dequeueCell();
     if (!cell) {
         cell = eng::TableViewCell::create();
-        Ref<eng::LabelTTF> label = eng::LabelTTF::create("", "Grobold.ttf", 30);
+        Ref<eng::LabelTTF> label = eng::LabelTTF::create("", "Grobold.ttf", kFontSize);
         label->setAnchorPoint({0.5f, 0});
         label->setPosition(cellWidth() / 2, 3);
         label->setColor(kGrey);
@@ -63,6 +66,9 @@ Ref<eng::TableViewCell> MenuCategoryScroller::tableCellAtIndex(eng::TableView* t
         m_labelsByIndex[index] = Ref<eng::LabelTTF>(label);
         const auto* text = m_items->at<eng::String>(static_cast<size_t>(index));
         label->setString(text ? text->value() : std::string());
+        // A reused cell starts again from the full size: a long name of some languages shrinks into its own cell.
+        label->setFontSize(kFontSize);
+        kit_text::fitToWidth(label, cellWidth() - kCellMargin);
     }
     cell->setIdx(index);
     return cell;

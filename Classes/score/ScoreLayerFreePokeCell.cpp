@@ -6,6 +6,7 @@
 #include "engine/actions/FadeTo.h"
 #include "engine/scene/Director.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FitText.h"
 #include "score/ScoreLayer.h"
 #include "social/GiftScreens.h"
 #include "store/ResourceIconLoaderLoader.h"
@@ -48,6 +49,7 @@ eng::Handler<void(eng::Object*)> ScoreLayerFreePokeCell::resolveMenuSelector(eng
 void ScoreLayerFreePokeCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
     if (m_pokeTitle) m_pokeTitle->setString(gift_screens::localized("free_burn"));
+    kit_text::fitToBox(m_pokeTitle.get());
     if (m_pokeDescription) m_pokeDescription->setString("");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
+#include "kit/FitText.h"
 #include "kit/ZXPopup.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -84,6 +85,7 @@ void GiftPopup::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (m_sentTabLabel) m_sentTabLabel->setString(localized("gifts_tab_sent"));
     if (m_receivedTabLabel) m_receivedTabLabel->setString(localized("gifts_tab_received"));
     if (m_checkAllLabel) m_checkAllLabel->setString(localized("check_all"));
+    kit_text::fitToBox(m_checkAllLabel.get());
     labelButtons();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Menu.h"
+#include "kit/FitText.h"
 #include "kit/MatchStarter.h"
 #include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
@@ -129,6 +130,7 @@ void SearchPlayerPopup::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (search) search->setString("Search");
     if (description)
         description->setString(LocalizationManager::getInstance()->getLocalizedString("play_game_with_friends"));
+    kit_text::fitToBox(description.get());
     for (const eng::Ref<eng::Node>& child : getChildren())
         if (auto* menu = dynamic_cast<eng::Menu*>(child.get())) menu->setTouchEnabled(false);
 }

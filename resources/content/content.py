@@ -91,7 +91,7 @@ COIN_PACKS = [
 NEWS = [
     {
         "sortId": 1,
-        "newsText": "Fresh burns in the Poke Shop! Crown yourself champion or call for a rematch in style.",
+        "newsText": "Fresh burns in the Burn Shop! Crown yourself champion or call for a rematch in style.",
         "emoji": ["\U0001f451", "\U0001f94a", "\U0001f973"],
         "colour": "memory",
     },

@@ -20,6 +20,7 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
+#include "support/LocalizationManager.h"
 
 struct Screen : eng::Object, AdsDelegate, FacebookDelegate, InAppHandlerDelegate {
     std::vector<std::string>* heard = nullptr;
@@ -60,6 +61,9 @@ protected:
         dir = pattern;
         eng::FileUtils::shared().setWritablePath(pattern + "/");
         eng::UserDefault::purgeShared();
+        // The sheets' words come from the game's language file, English here.
+        if (const char* res = std::getenv("DEXAMORA_RES"))
+            LocalizationManager::getInstance()->configure(std::string(res) + "/languages/en.json");
         clock = std::make_shared<eng::ManualClock>();
         eng::setClock(clock);
         phone = std::make_unique<desktop::Phone>();
@@ -85,6 +89,7 @@ protected:
         eng::Director::shutdown();
         eng::UserDefault::purgeShared();
         eng::setClock(nullptr);
+        LocalizationManager::getInstance()->cleanUp();
         std::filesystem::remove_all(dir);
     }
     /// One frame of the game.

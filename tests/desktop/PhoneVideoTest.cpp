@@ -126,3 +126,22 @@ TEST_F(PokePlayerTest, AMissingOrFailingVideoSaysSoAndCanOnlyClose) {
     frame();
     EXPECT_EQ(observer->heard, (std::vector<std::string>{"crossPokeNotif", "crossPokeNotif"}));
 }
+
+TEST_F(PokePlayerTest, ThePlayerSpeaksThePlayersLanguage) {
+    const char* res = std::getenv("DEXAMORA_RES");
+    ASSERT_NE(res, nullptr) << "the words come from the built language files";
+    LocalizationManager::getInstance()->configure(std::string(res) + "/languages/de.json");
+    play(dir.string() + "/none.mp4", "0");
+    ASSERT_TRUE(phone->sheet());
+    EXPECT_EQ(phone->sheet()->message(), "Dieses Video lässt sich nicht abspielen.");
+    EXPECT_FALSE(phone->sheet()->button("Close"));
+    tap("Schließen");
+    frame();
+    EXPECT_EQ(observer->heard, std::vector<std::string>{"crossPokeNotif"});
+
+    const std::string video = dir.string() + "/vid.mp4";
+    ASSERT_TRUE(makeVideo(video));
+    play(video, "0");
+    EXPECT_TRUE(phone->sheet()->button("Senden"));
+    tap("Schließen");
+}

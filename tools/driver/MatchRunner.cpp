@@ -123,7 +123,7 @@ bool MatchRunner::step() {
     m_inRound = inRound;
     m_action = "wait";
     double seconds = 1;
-    if (tapKey("retry") || tapKey("ok") || tap(shownText("Ok"), "ok") || tap(shownText("Close"), "close")) {
+    if (tapKey("retry") || tapKey("ok") || tap(shownText("Ok"), "ok") || tapKey("sheet_close")) {
     } else if (showsClass("GameTutorialPopup")) {
         tapKey("continue");  // a new player's tutorial box
     } else if (inRound) {

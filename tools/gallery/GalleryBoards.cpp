@@ -77,6 +77,32 @@ std::string startMatch(Walk& walk, const std::string& dataDir) {
     return gameId;
 }
 
+struct ChatLines {
+    const char* opponent;
+    const char* player;
+};
+
+ChatLines chatLines(const std::string& language) {
+    if (language == "fr") return {"Bonne chance ! \U0001f340", "Pr\u00eat pour la prochaine manche ? \U0001f9e0"};
+    if (language == "it") return {"Buona fortuna! \U0001f340", "Pronto per il prossimo round? \U0001f9e0"};
+    if (language == "de") return {"Viel Gl\u00fcck! \U0001f340", "Bereit f\u00fcr die n\u00e4chste Runde? \U0001f9e0"};
+    if (language == "ar")
+        return {"\u0628\u0627\u0644\u062a\u0648\u0641\u064a\u0642! \U0001f340",
+                "\u0645\u0633\u062a\u0639\u062f \u0644\u0644\u062c\u0648\u0644\u0629 "
+                "\u0627\u0644\u062a\u0627\u0644\u064a\u0629\u061f \U0001f9e0"};
+    return {"Good luck! \U0001f340", "Ready for the next round? \U0001f9e0"};
+}
+
+/// The match's computer player writes first, as the server keeps a message sent from its device.
+void postOpponentMessage(const std::string& dataDir, const std::string& gameId, const std::string& text) {
+    gameserver::Db db;
+    db.open((std::filesystem::path(dataDir) / "server" / "server.sqlite").string());
+    for (const auto& row : db.query("SELECT id FROM users WHERE is_bot = 1 ORDER BY id LIMIT 1"))
+        db.exec("INSERT INTO messages (game_id, sender, kind, text, ts, saved) VALUES (?, ?, 0, ?, ?, 1)",
+                {gameId, row.text(0), text, 4.0e9});
+    db.close();
+}
+
 eng::Ref<Game> matchOfId(const std::string& gameId, const char* status) {
     const std::string data =
         R"({"gameData": {"id": ")" + gameId + R"(", "status": ")" + status +
@@ -109,7 +135,8 @@ void shootBoards(Album& album) {
     walk.tapText("lb_world");
     walk.wait(1.5);
     album.take(walk, "leaderboard-world", "Leaderboard, world, all categories, today");
-    walk.tapText("memory");
+    // The category's caption lies under its button.
+    walk.tap(walk.findPictureIn("LeaderBoardWindow", "zx-lb-cat-memory.png"));
     walk.wait(1);
     walk.tapText("overall");
     walk.wait(1);
@@ -155,17 +182,17 @@ void shootSearchAndChat(Album& album) {
 
     const std::string gameId = startMatch(walk, data);
     if (gameId.empty()) return;
+    // A conversation in the player's language: the opponent wishes luck, the player answers.
+    const ChatLines lines = chatLines(album.language());
+    postOpponentMessage(data, gameId, lines.opponent);
     eng::Ref<Game> match = matchOfId(gameId, "00-INPROGRESS");
     eng::Ref<eng::Node> chat = WindowManager::sharedWindowManager()->createChatWindow(match.get(), nullptr, false);
     if (!chat || !(scene = eng::Director::shared().getRunningScene())) return;
     scene->addChild(chat, 10);
     walk.wait(1.5);
-    for (const char* message :
-         {"Ready for the next round? \U0001f9e0", "\u0628\u0627\u0644\u062a\u0648\u0641\u064a\u0642!"}) {
-        const auto field = walk.findClass("EditBox");
-        if (field.empty()) break;
+    if (const auto field = walk.findClass("EditBox"); !field.empty()) {
         walk.tap(field.front());
-        walk.type(message);
+        walk.type(lines.player);
         walk.tap(walk.findShown("SEND"));
         walk.wait(1.5);
     }

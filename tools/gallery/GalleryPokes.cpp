@@ -7,6 +7,7 @@
 #include "Walk.h"
 #include "model/GameManager.h"
 #include "model/User.h"
+#include "support/LocalizationManager.h"
 #include "tools/driver/StoredMatch.h"
 
 namespace gallery {
@@ -80,9 +81,10 @@ void shootPokes(Album& album) {
         const auto cells = walk.findClass("ScoreLayerPokeCell");
         if (!cells.empty()) {
             walk.tap(pictureWithin(cells.front(), "zx-score-poke-preview.png"));
-            if (waitForShown(walk, "Close")) {
+            const std::string close = LocalizationManager::getInstance()->getLocalizedString("sheet_close");
+            if (waitForShown(walk, close)) {
                 album.take(walk, "score-poke-preview", "A suggested poke previewed from the score screen");
-                walk.tap(walk.findShown("Close"));
+                walk.tap(walk.findShown(close));
                 walk.wait(1);
             }
         }

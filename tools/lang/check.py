@@ -23,8 +23,8 @@ ARABIC_LETTER = re.compile(r"[\u0600-\u06FF]")
 # Texts that read the same as in English, by language.
 SAME_AS_ENGLISH = {
     "fr": {"ok", "invitation", "score"},
-    "it": {"ok", "no", "round_1", "round_2", "round_3", "password_placeholder"},
-    "de": {"ok", "name"},
+    "it": {"ok", "no", "round_1", "round_2", "round_3", "password_placeholder", "sheet_video", "sheet_social_network"},
+    "de": {"ok", "name", "sheet_video"},
     "ar": set(),
 }
 
