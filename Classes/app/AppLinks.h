@@ -25,6 +25,7 @@ public:
     void saveBoostEndTimestamp(unsigned long long endTime) override;
 
     void setMainMenuServerFetch() override;
+    eng::Ref<eng::Node> makeCoinsReceivedAnimation(int amount) override;
     eng::Ref<eng::Node> makeCategorySelectionTutorial() override;
     eng::Ref<eng::Node> makeMainMenuTutorial(int step) override;
     eng::Ref<eng::Node> makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) override;
