@@ -1,7 +1,7 @@
 #pragma once
 // What the model reaches outside its room, bound at start-up: the game server's turn uploads, the coin store's
-// showing flag, the app's store page and the ads and boost bridges. The main menu and the leaderboards join as they
-// land.
+// showing flag, the app's store page, the main menu's refresh, the tutorials and the rising coins it puts on screen,
+// the leaderboards, and the ads and boost bridges.
 
 #include "model/ModelLinks.h"
 
