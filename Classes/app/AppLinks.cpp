@@ -3,9 +3,9 @@
 #include "account/InAppWindowPopup.h"
 #include "bridges/AdsHandler.h"
 #include "bridges/FreeVideoManager.h"
-
 #include "hub/MainMenuGameTutorial.h"
 #include "hub/MainMenuLayer.h"
+#include "kit/CoinsRecievedAnimation.h"
 #include "net/LeaderBoardManager.h"
 #include "net/Server.h"
 #include "round/CategorySelectionTutorial.h"
@@ -43,6 +43,10 @@ void AppLinks::saveBoostEndTimestamp(unsigned long long endTime) {
 }
 
 void AppLinks::setMainMenuServerFetch() { MainMenuLayer::setServerFetch(true); }
+
+eng::Ref<eng::Node> AppLinks::makeCoinsReceivedAnimation(int amount) {
+    return CoinsRecievedAnimation::getCoinsRecievedAnimationFromCCB(amount);
+}
 
 eng::Ref<eng::Node> AppLinks::makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) {
     return GameTutorialPopup::getGameTutorialPopupFromCCB(step, delegate, flag);

@@ -1,7 +1,7 @@
 #pragma once
 // What the model reaches outside its room, bound at start-up: the game server's turn uploads, the coin store's
-// showing flag, the app's store page and the ads and boost bridges. The main menu and the leaderboards join as they
-// land.
+// showing flag, the app's store page, the main menu's refresh, the tutorials and the rising coins it puts on screen,
+// the leaderboards, and the ads and boost bridges.
 
 #include "model/ModelLinks.h"
 
@@ -25,6 +25,7 @@ public:
     void saveBoostEndTimestamp(unsigned long long endTime) override;
 
     void setMainMenuServerFetch() override;
+    eng::Ref<eng::Node> makeCoinsReceivedAnimation(int amount) override;
     eng::Ref<eng::Node> makeCategorySelectionTutorial() override;
     eng::Ref<eng::Node> makeMainMenuTutorial(int step) override;
     eng::Ref<eng::Node> makeTutorialPopup(int step, TutorialPopupDelegate* delegate, bool flag) override;

@@ -36,6 +36,13 @@ eng::Ref<eng::String> newClientGameId() {
     return eng::String::create(text);
 }
 
+/// A local match keeps the id it was first uploaded with, so that the server knows a resent first turn for the one
+/// it may already have applied; a save from before the id was kept gets a new one.
+eng::Ref<eng::String> savedOrNewClientGameId(const eng::Dictionary& save) {
+    eng::String* saved = save.stringForKey("clientGameId");
+    return saved && !saved->empty() ? eng::Ref<eng::String>(saved) : newClientGameId();
+}
+
 double serverNow() {
     const auto* state = GameManager::sharedManager()->getGameState();
     return state ? state->getCurrentTime() : std::floor(eng::clock().wallTime());
@@ -135,7 +142,7 @@ eng::Ref<Game> Game::create(const eng::Dictionary* dict) {
     game->readCommon(g);
     game->readPlayers(g);
     game->m_isLocal = g.intValue("isLocalGame") != 0;
-    if (game->m_isLocal) game->m_clientGameId = newClientGameId();
+    if (game->m_isLocal) game->m_clientGameId = savedOrNewClientGameId(g);
     game->m_isLocallySaved = g.intValue("isLocalSaved") != 0;
     game->m_isRandom = flag(g, "isRandom", false);
     game->m_extraCoins = g.intValue("gameExtraCoin");
@@ -160,7 +167,7 @@ eng::Ref<Game> Game::createSinglePlayer(const eng::Dictionary* dict) {
     eng::Ref<Game> game{new Game};
     game->readCommon(g);
     game->m_isLocal = g.intValue("isLocalGame") != 0;
-    if (game->m_isLocal) game->m_clientGameId = newClientGameId();
+    if (game->m_isLocal) game->m_clientGameId = savedOrNewClientGameId(g);
     game->m_isLocallySaved = g.intValue("isLocalSaved") != 0;
     game->m_isRandom = flag(g, "isRandom", false);
     game->m_extraCoins = g.intValue("gameExtraCoin");

@@ -29,6 +29,7 @@ eng::Ref<eng::Dictionary> Game::convertToDict() {
     auto d = eng::Dictionary::create();
     d->setObject(m_gameId, "gameID");
     d->setText(decimal(m_isLocal), "isLocalGame");
+    if (m_isLocal) d->setObject(m_clientGameId, "clientGameId");
     d->setText(decimal(m_isLocallySaved), "isLocalSaved");
     d->setText(decimal(m_isRandom), "isRandom");
     d->setText(decimal(m_status), "gameStatus");

@@ -46,7 +46,7 @@ void User::read(const eng::Dictionary& p) {
     auto logged = eng::Dictionary::create();
     for (const auto& [key, value] : p)
         if (key != "password") logged->setObject(value, key);
-    Utility::GLog("User Dict: %s", GameParser::convertToJson(logged.get()).c_str());
+    Utility::GLog("User Dict: %s", GameParser::dictionaryToJsonText(logged.get()).c_str());
     m_id = p.stringForKey("id");
     m_nick = p.stringForKey("nick");
     m_socialId = p.stringForKey("facebookId");

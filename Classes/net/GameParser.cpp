@@ -52,6 +52,29 @@ Json::Value GameParser::ccObjToJSONValue(const eng::Object* object) {
     return {};
 }
 
+Json::Value GameParser::ccObjToJSON(const eng::Object* object) {
+    if (auto* text = dynamic_cast<const eng::String*>(object)) return Json::Value(text->value());
+    if (auto* array = dynamic_cast<const eng::Array*>(object)) {
+        if (array->empty()) return {};
+        Json::Value out(Json::arrayValue);
+        for (const auto& item : *array)
+            out.append(ccObjToJSON(item.get()));
+        return out;
+    }
+    if (auto* dictionary = dynamic_cast<const eng::Dictionary*>(object)) {
+        if (dictionary->empty()) return {};
+        Json::Value out(Json::objectValue);
+        for (const auto& entry : *dictionary)
+            out[entry.key] = ccObjToJSON(entry.value.get());
+        return out;
+    }
+    return {};
+}
+
+std::string GameParser::dictionaryToJsonText(const eng::Dictionary* dictionary) {
+    return eng::json::write(ccObjToJSON(dictionary));
+}
+
 std::string GameParser::convertToJson(const eng::Object* object) {
     if (!object) return {};
     return eng::json::write(ccObjToJSONValue(object)) + "\n";

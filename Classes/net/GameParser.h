@@ -24,8 +24,12 @@ public:
     /// Texts as strings, arrays as arrays (an empty one as null), dictionaries as objects (an empty one as {});
     /// anything else, null included, as null.
     static Json::Value ccObjToJSONValue(const eng::Object* object);
+    /// As ccObjToJSONValue, except that an empty dictionary, at any depth, is null.
+    static Json::Value ccObjToJSON(const eng::Object* object);
     /// The compact JSON text of ccObjToJSONValue with one newline at the end; empty for a null object.
     static std::string convertToJson(const eng::Object* object);
+    /// The compact JSON text of ccObjToJSON, without the writer's newline; "null" for none or an empty dictionary.
+    static std::string dictionaryToJsonText(const eng::Dictionary* dictionary);
 
     // Readers of JSON texts.
 

@@ -39,6 +39,19 @@ Match startMatch(Harness& h) {
     return m;
 }
 
+TEST(Match, AFirstTurnSentAgainWithItsClientIdMakesNoSecondMatch) {
+    Harness h;
+    const Match m = startMatch(h);
+    // As a game opened again sends it: the same client id, newer answers.
+    Json::Value again = turnBody(m.a, "", 1, 90);
+    again["invitedId"] = m.b;
+    again["clientGameId"] = "client-1";
+    EXPECT_EQ(h.post("/gameplay", again)["gameId"].asString(), m.game);
+    EXPECT_EQ(h.coins(m.a), 14);
+    again["clientGameId"] = "client-2";
+    EXPECT_NE(h.post("/gameplay", again)["gameId"].asString(), m.game);
+}
+
 TEST(Match, SixTurnsWithBalancesAndResends) {
     Harness h;
     const Match m = startMatch(h);

@@ -3,7 +3,9 @@
 
 #include "../login/LoginFixture.h"
 #include "app/GameApplication.h"
+#include "app/NativeEntries.h"
 #include "engine/audio/AudioEngine.h"
+#include "kit/CoinsRecievedAnimation.h"
 #include "login/LoginLayer.h"
 #include "login/MainLoadingWindow.h"
 #include "model/RunningRound.h"
@@ -97,4 +99,14 @@ TEST_F(GameApplicationTest, TheMusicStaysPausedUnderARoundsPauseMenuAndResumesEl
     EXPECT_EQ(round->pauses, 1);
     EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "the pause menu is up";
     audio.stopBackgroundMusic();
+}
+
+TEST_F(GameApplicationTest, AGiftPushOfCoinsShowsTheCoinsRisingOverTheScreen) {
+    launchOnDevice(0);
+    native::handleGiftPushNotification("1", "5");
+    EXPECT_FALSE(shows<CoinsRecievedAnimation>()) << "only coins are shown";
+    native::handleGiftPushNotification("0", "5");
+    ASSERT_TRUE(shows<CoinsRecievedAnimation>());
+    EXPECT_TRUE(showsText("+ 5"));
+    EXPECT_TRUE(GameManager::sharedManager()->getRecievedNewGift());
 }

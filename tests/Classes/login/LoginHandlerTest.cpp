@@ -151,3 +151,16 @@ TEST_F(LoginFixture, AReplyWhoseDelegateHasGoneIsAppliedAndReportedToNobody) {
     deliver();
     EXPECT_EQ(defaults().getStringForKey("userID"), "u-7");
 }
+
+TEST_F(LoginFixture, TheAdsSetUpRunsOnceOnTheFirstSyncReplyEvenAFailedOne) {
+    storePlayer();
+    m_server.reply("/serversync", R"({"errors": [[5, "x"]]})");
+    handler().login(m_listener);
+    deliver();
+    m_server.reply("/serversync", kSync);
+    handler().syncData(m_listener);
+    deliver();
+    EXPECT_EQ(m_listener->failures, std::vector<int>{100});
+    EXPECT_EQ(m_listener->successes, 1);
+    EXPECT_EQ(std::count(m_javaCalls.begin(), m_javaCalls.end(), "performPostGameStateOperations:"), 1);
+}

@@ -98,6 +98,12 @@ TEST_F(GameTest, LocalSaveReadsBackTheSavedValues) {
     EXPECT_FALSE(copy->canReviewOpponentQuestion());
     EXPECT_EQ(copy->getRoundData()->at<eng::Dictionary>(0)->arrayForKey("me")->count(), 1u);
     EXPECT_DOUBLE_EQ(copy->getModifiedTime(), 1000000);
+    // A first turn resent after a restart names the match the server may already have made of it.
+    EXPECT_EQ(copy->getClientGameId()->value(), game->getClientGameId()->value());
+    auto older = game->convertToDict();
+    older->removeObjectForKey("clientGameId");
+    ASSERT_TRUE(Game::createWithLocalData(older)->getClientGameId());
+    EXPECT_NE(Game::createWithLocalData(older)->getClientGameId()->value(), game->getClientGameId()->value());
 }
 
 TEST_F(GameTest, ResignedByIsAPlayerIndex) {

@@ -66,6 +66,13 @@ TEST(GameParserTest, EngineValuesBecomeJson) {
     EXPECT_TRUE(GameParser::ccObjToJSONValue(eng::Array::create()).isNull());
     EXPECT_TRUE(GameParser::ccObjToJSONValue(nullptr).isNull());
     EXPECT_EQ(GameParser::convertToJson(nullptr), "");
+
+    // The other variant drops empty dictionaries too, and its text has no newline.
+    EXPECT_EQ(GameParser::dictionaryToJsonText(dict),
+              "{\"a\":[\"Zoë\"],\"b\":\"2\",\"empty-dict\":null,\"empty-list\":null}");
+    EXPECT_TRUE(GameParser::ccObjToJSON(eng::Dictionary::create()).isNull());
+    EXPECT_TRUE(GameParser::ccObjToJSONValue(eng::Dictionary::create()).isObject());
+    EXPECT_EQ(GameParser::dictionaryToJsonText(nullptr), "null");
 }
 
 TEST(GameParserTest, AGameRecordReadsEveryKey) {
