@@ -317,9 +317,8 @@ void ProfilePicSelectionPopup::purchaseResponse(eng::HttpClient*, eng::HttpRespo
     if (Ref<eng::Dictionary> updated = reply.dictionary("userProfile"))
         GameManager::sharedManager()->setUserData(updated);
     if (!reply.has("coinCount") || !reply.has("coinGenTs")) return;
-    if (GameState* state = GameManager::sharedManager()->getGameState())
-        state->setCoinAndCoinGenTime(static_cast<unsigned>(reply.longValue("coinCount")),
-                                     reply.doubleValue("coinGenTs"));
+    // A count out of range is held to the balance's range rather than wrapped.
+    if (GameState* state = GameManager::sharedManager()->getGameState()) state->takeCoinReply(body);
     if (Ref<AccountSettings> account = m_account.lock()) account->reloadCurrentAvatar();
     if (isRunning()) closeWindow(nullptr);
 }

@@ -80,7 +80,7 @@ public:
     static std::string getCCBLocalizedStringFileName() { return {}; }
     /// Built with the screens: the loading screen's scene.
     static eng::Ref<eng::Node> getSplashScreen();
-    /// Built with the screens: builds the main screens once, without showing them, so their files are cached.
+    /// Built with the screens: reads the main screens' scene files ahead of their first opening.
     static void preLoadAllCCBs();
 
     // Language: the device's language on the first call ever, then the stored one.
