@@ -126,9 +126,9 @@ void Category::powerUpSelected(eng::Object* sender) {
     // A hint the puzzle cannot act on now would be paid for nothing.
     if (kind == kPowerUpHint && !canShowHint()) return;
     if (kind == kPowerUpFreeze && m_freeFreezeAvailable) return freezeTime(item);
-    if (kind == kPowerUpHint && m_freeHintAvailable && !m_freeHintSpent) {
-        // The video's one extra hint: the button stays off for the rest of the round.
-        m_freeHintSpent = true;
+    if (kind == kPowerUpHint && m_freeHintAvailable) {
+        // The video's one extra hint: once spent it is no longer available, in this round or in its save.
+        m_freeHintAvailable = false;
         item->setEnabled(false);
         return showHintPowerUp();
     }
@@ -187,8 +187,7 @@ void Category::powerUpSelected(eng::Object* sender) {
 
 void Category::setPowerUps(bool enabled) {
     if (eng::MenuItem* hint = powerUpButton(kHintButtonTag))
-        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || (m_freeHintAvailable && !m_freeHintSpent))
-            hint->setEnabled(enabled);
+        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || m_freeHintAvailable) hint->setEnabled(enabled);
 }
 
 void Category::hightlightHint(float) {

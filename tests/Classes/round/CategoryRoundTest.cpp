@@ -244,6 +244,29 @@ TEST_F(CategoryRoundTest, AFreezeRunningInASaveGoesOnAfterTheResumeAndTheSecondE
     EXPECT_NE(hud().timeText(), frozenAt);
 }
 
+TEST_F(CategoryRoundTest, AHintEarnedByAVideoIsSpentForGoodAcrossASaveAndResume) {
+    economy(100, false, 1);
+    startRound();
+    tapPowerUp(Category::kHintButtonTag);
+    puzzle->watchVideoSelected(puzzle->videoMenu()->getChildByTag(kPowerUpHint));
+    puzzle->adDidSuccess();
+    puzzle->adDidDisappear();
+    frames(0.6f);
+    tapPowerUp(Category::kHintButtonTag);
+    ASSERT_EQ(puzzle->hintsShown, 2);
+    puzzle->saveGameLocally();
+    eng::Ref<eng::Dictionary> saved{
+        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
+    scene->removeChild(puzzle.get(), true);
+
+    puzzle = TestPuzzle::create();
+    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(puzzle.get());
+    puzzle->keyBackClicked();
+    puzzle->setPowerUps(true);  // the next question
+    EXPECT_FALSE(button(Category::kHintButtonTag)->isEnabled()) << "a resume earns no second free hint";
+}
+
 }  // namespace
 
 namespace {
