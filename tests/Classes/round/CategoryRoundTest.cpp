@@ -199,6 +199,23 @@ TEST_F(CategoryRoundTest, BackIntoTheRoundShowsAPendingPromptAgain) {
 
 namespace {
 
+TEST_F(CategoryRoundTest, ThePowerUpsBounceOnlyOnceTheFirstMatchsPromptsAreOver) {
+    for (const bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone);
+        economy(100, false, 3, 300, tutorialDone);
+        startRound();
+        eng::MenuItem* hint = button(Category::kHintButtonTag);
+        const eng::Vec2 at = hint->getPosition();
+        puzzle->hightlightHint(0);
+        frames(0.3f);
+        EXPECT_EQ(hint->getPosition() != at, tutorialDone) << "a prompt would copy the button in mid-air";
+        frames(1.5f);
+        EXPECT_EQ(hint->getPosition(), at);
+        EXPECT_NEAR(hint->getScaleY(), 0.65f, 1e-4f);
+        scene->removeChild(puzzle.get(), true);
+    }
+}
+
 TEST_F(CategoryRoundTest, ThePromptTakesOnlyItsButtonWhichUsesThePowerUpAndFreesTheClock) {
     startRound();
     puzzle->tutorialUseHint();
