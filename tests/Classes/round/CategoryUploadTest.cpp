@@ -150,6 +150,25 @@ TEST_F(CategoryUploadTest, FourFailuresSaveTheRoundWhichThenGoesUpOnce) {
     EXPECT_FALSE(hasSave());
 }
 
+TEST_F(CategoryUploadTest, ABonusThatLandsAfterTheRoundEndedIsNeitherSentNorBooked) {
+    const eng::Ref<Game> game{startMatch()};
+    startRound();
+    m_server.lineUp({{500, "{}"}, {}});
+    for (int i = 0; i < 3; ++i)
+        puzzle->correctAnswer();  // 30 points; the streak's 5 come 1.3 s later
+    puzzle->gameOver(true);       // the pause menu's "Quit Round"
+    deliver();
+    frames(2);
+    EXPECT_EQ(puzzle->score(), 35) << "the bonus still shows";
+    ASSERT_EQ(alerts().size(), 1u);
+    pressOk(alerts().back());  // the retry goes up with the score first sent
+    settle();
+    EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":30})");
+    ASSERT_NE(game->getInitiaterScore(), nullptr);
+    ASSERT_GE(game->getInitiaterScore()->count(), 1u);
+    EXPECT_EQ(game->getInitiaterScore()->at<eng::String>(0)->value(), "30") << "the score booked is the one sent";
+}
+
 TEST_F(CategoryUploadTest, LeavingAndReturningInEveryPhaseUploadsOnce) {
     // Seconds into the round when the app leaves: the round-start overlay, the clock, the time-up overlay, after
     // the upload.
