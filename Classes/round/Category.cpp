@@ -174,7 +174,8 @@ void Category::clockReached(int seconds) {
 int Category::getCurrentRoundNo() const {
     Game* game = GameManager::sharedManager()->getCurrentGame();
     int turns = game ? game->getTurnCount() : 0;
-    if (!(isPracticeMode() && turns == 0)) turns += 2;
+    // A match plays each round in two turns; practice plays one a turn (its counts 1 and 2 are rounds 2 and 3).
+    if (isPracticeMode() && turns > 0) turns += 2;
     return std::min(turns / 2, 2);
 }
 

@@ -148,6 +148,9 @@ TEST_F(CategoryUploadTest, FourFailuresSaveTheRoundWhichThenGoesUpOnce) {
     EXPECT_EQ(uploads(), 5);
     EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":10})");
     EXPECT_FALSE(hasSave());
+    const Json::Value mine = parse(lastUpload()["gameJsonData"].asString())["u-1"];
+    EXPECT_EQ(mine["catPlayed"].size(), 1u) << "the round's category and power-ups are recorded once";
+    EXPECT_EQ(mine["powerUpsUsed"].size(), 1u);
 }
 
 TEST_F(CategoryUploadTest, ABonusThatLandsAfterTheRoundEndedIsNeitherSentNorBooked) {
