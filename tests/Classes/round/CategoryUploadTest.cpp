@@ -197,6 +197,26 @@ TEST_F(CategoryUploadTest, LeavingAndReturningInEveryPhaseUploadsOnce) {
     }
 }
 
+TEST_F(CategoryUploadTest, ARoundSavedAsItsTimeRanOutEndsOnceResumed) {
+    startMatch();
+    startRound();
+    puzzle->correctAnswer();
+    frames(60.5f);  // the time-up overlay is up: the app goes to the background and is killed there
+    GameManager::sharedManager()->pauseGameIfAvailable();
+    eng::Ref<eng::Dictionary> saved{savedRound()};
+    ASSERT_TRUE(saved);
+    scene->removeChild(puzzle.get(), true);
+    ASSERT_EQ(uploads(), 0);
+
+    puzzle = TestPuzzle::create();
+    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(puzzle.get());
+    puzzle->keyBackClicked();  // Resume
+    playOut();
+    EXPECT_EQ(uploads(), 1) << "the clock that had run out ends the round";
+    EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":10})");
+}
+
 TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheSave) {
     startMatch();
     startRound();
