@@ -99,7 +99,7 @@ void Category::runRoundStartAnimation() {
     runAction(eng::Ease::create(eng::Easing::BounceOut, eng::MoveTo::create(1, {0, 0})).get());
     Game* game = GameManager::sharedManager()->getCurrentGame();
     int turns = game ? game->getTurnCount() : 0;
-    // A match's turns 0-5 are rounds 1, 1, 2, 2, 3, 3; practice counts its turns 0, 1, 3, 5 for rounds 1, 2, 3.
+    // A match's turns 0-5 are rounds 1, 1, 2, 2, 3, 3; practice plays a round a turn: its turns 0-2 are rounds 1-3.
     if (isPracticeMode()) turns = turns == 0 ? 1 : turns + 2;
     const int round = std::min(turns / 2, 2) + 1;
     SoundManager::sharedSoundManager()->playRoundVO(round);
@@ -174,7 +174,8 @@ void Category::clockReached(int seconds) {
 int Category::getCurrentRoundNo() const {
     Game* game = GameManager::sharedManager()->getCurrentGame();
     int turns = game ? game->getTurnCount() : 0;
-    if (!(isPracticeMode() && turns == 0)) turns += 2;
+    // A match plays each round in two turns; practice plays one a turn (its counts 1 and 2 are rounds 2 and 3).
+    if (isPracticeMode() && turns > 0) turns += 2;
     return std::min(turns / 2, 2);
 }
 

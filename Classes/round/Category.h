@@ -222,7 +222,6 @@ protected:
     eng::Ref<eng::Menu> m_videoMenu;
     kPowerUp m_videoPowerUp = kPowerUpNone;
     int m_videoFailCount = 0;
-    bool m_freeHintSpent = false;  // the hint a video earned has been used
     unsigned short m_wrongStreak = 0;
     unsigned short m_pauseCount = 0;
     bool m_showAnswers = false;

@@ -4,8 +4,11 @@
 
 #include "account/InAppWindowPopup.h"
 #include "bridges/FacebookManager.h"
+#include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/ScaleBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
@@ -14,6 +17,7 @@
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/GameTutorialManager.h"
 #include "round/Category.h"
 #include "round/FreezeTimeBackLayer.h"
 #include "round/FreezeTimeFrontLayer.h"
@@ -25,7 +29,8 @@
 namespace {
 constexpr int kBubbleTag = 25;
 constexpr int kCostTag = 26;
-constexpr float kButtonGap = 40;  // points between the power-up buttons, room for a count and a price
+constexpr int kPowerUpTutorialStep = 13;  // the first match's in-round power-up prompts
+constexpr float kButtonGap = 40;          // points between the power-up buttons, room for a count and a price
 GameState& state() { return *GameManager::sharedManager()->getGameState(); }
 }  // namespace
 
@@ -126,9 +131,9 @@ void Category::powerUpSelected(eng::Object* sender) {
     // A hint the puzzle cannot act on now would be paid for nothing.
     if (kind == kPowerUpHint && !canShowHint()) return;
     if (kind == kPowerUpFreeze && m_freeFreezeAvailable) return freezeTime(item);
-    if (kind == kPowerUpHint && m_freeHintAvailable && !m_freeHintSpent) {
-        // The video's one extra hint: the button stays off for the rest of the round.
-        m_freeHintSpent = true;
+    if (kind == kPowerUpHint && m_freeHintAvailable) {
+        // The video's one extra hint: once spent it is no longer available, in this round or in its save.
+        m_freeHintAvailable = false;
         item->setEnabled(false);
         return showHintPowerUp();
     }
@@ -187,8 +192,7 @@ void Category::powerUpSelected(eng::Object* sender) {
 
 void Category::setPowerUps(bool enabled) {
     if (eng::MenuItem* hint = powerUpButton(kHintButtonTag))
-        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || (m_freeHintAvailable && !m_freeHintSpent))
-            hint->setEnabled(enabled);
+        if (m_usedPowerUps[2] < state().getMaxHintPerRound() || m_freeHintAvailable) hint->setEnabled(enabled);
 }
 
 void Category::hightlightHint(float) {
@@ -196,13 +200,26 @@ void Category::hightlightHint(float) {
 }
 
 void Category::showPowerUpAnimation(kPowerUp kind) {
+    // The in-round tutorial copies a button where it stands, so the buttons keep still while it is due.
+    GameTutorialManager* tutorial = GameManager::sharedManager()->getTutorialMGR();
+    if (tutorial && tutorial->isTutorialValidForStep(kPowerUpTutorialStep)) return;
     if (kind == kPowerUpHint && m_usedPowerUps[2] >= state().getMaxHintPerRound()) return;
     if (kind == kPowerUpFreeze && m_usedPowerUps[0] > 0) return;
     eng::MenuItem* button = powerUpButton(kind == kPowerUpHint ? kHintButtonTag : kFreezeButtonTag);
     if (!button || !button->isEnabled()) return;
-    button->runAction(eng::Sequence::create(eng::MoveBy::create(0.12f, {0, 66}), eng::MoveBy::create(0.06f, {0, 4}),
-                                            eng::MoveBy::create(0.06f, {0, -18}), eng::MoveBy::create(0.12f, {0, -52}))
-                          .get());
+    // Two hops, squashing and stretching from the bottom; every move and scaling comes back to where it began.
+    auto hops = eng::Sequence::create(eng::MoveBy::create(0.12f, {0, 66}), eng::MoveBy::create(0.06f, {0, 4}),
+                                      eng::MoveBy::create(0.06f, {0, -18}), eng::MoveBy::create(0.12f, {0, -52}),
+                                      eng::DelayTime::create(0.18f), eng::MoveBy::create(0.12f, {0, 52}),
+                                      eng::MoveBy::create(0.06f, {0, 12}), eng::MoveBy::create(0.06f, {0, -12}),
+                                      eng::MoveBy::create(0.12f, {0, -52}));
+    auto squash =
+        eng::Sequence::create(eng::ScaleBy::create(0.13f, 1, 1.15f), eng::ScaleBy::create(0.24f, 1, 0.86956525f),
+                              eng::ScaleBy::create(0.09f, 1, 0.700035f), eng::ScaleBy::create(0.09f, 1, 1.4285f),
+                              eng::ScaleBy::create(0.12f, 1, 1.1f), eng::ScaleBy::create(0.24f, 1, 0.9090909f),
+                              eng::ScaleBy::create(0.09f, 1, 0.7501876f), eng::ScaleBy::create(0.09f, 1, 1.333f),
+                              eng::ScaleBy::create(0.09f, 1, 0.952381f), eng::ScaleBy::create(0.09f, 1, 1.05f));
+    button->runAction(eng::Spawn::create(hops, squash).get());
 }
 
 void Category::freezeTime(eng::Object* sender) {

@@ -112,10 +112,13 @@ void HUDLayer::resumeClock() {
 }
 
 void HUDLayer::tick(float) {
-    if (m_isPaused || m_isFreezeTime || m_timeRemaining < 0) return;
+    if (m_isPaused || m_isFreezeTime) return;
     auto* sounds = SoundManager::sharedSoundManager();
-    if (m_timeRemaining <= 10) sounds->playCountDownSound(m_timeRemaining);
-    --m_timeRemaining;
+    // A clock restored from a round saved after its time ran out ends that round on its first running tick.
+    if (m_timeRemaining >= 0) {
+        if (m_timeRemaining <= 10) sounds->playCountDownSound(m_timeRemaining);
+        --m_timeRemaining;
+    }
     if (m_timeRemaining >= 0 && m_timeRemaining <= 9) {
         m_timeLabel->runAction(
             eng::Sequence::create(eng::ScaleTo::create(0.25f, 1.6f), eng::ScaleTo::create(0.25f, 1.0f)).get());

@@ -136,10 +136,11 @@ protected:
     }
 
     /// The player's coins and the power-up prices, as a sync gives them.
-    void economy(int coins, bool firstHintFree = false, int maxHints = 3, int coinPeriod = 300) {
+    void economy(int coins, bool firstHintFree = false, int maxHints = 3, int coinPeriod = 300,
+                 bool tutorialDone = true) {
         model_test::SyncBuilder sync;
         sync.user("u-1");
-        sync.other->dictForKey("userProfile")->setText("1", "isTutorialDone");
+        sync.other->dictForKey("userProfile")->setText(tutorialDone ? "1" : "0", "isTutorialDone");
         const std::pair<const char*, std::string> prices[] = {{"coin-count", std::to_string(coins)},
                                                               {"hintCoins", "4"},
                                                               {"freezeOneCoins", "3"},

@@ -199,6 +199,23 @@ TEST_F(CategoryRoundTest, BackIntoTheRoundShowsAPendingPromptAgain) {
 
 namespace {
 
+TEST_F(CategoryRoundTest, ThePowerUpsBounceOnlyOnceTheFirstMatchsPromptsAreOver) {
+    for (const bool tutorialDone : {false, true}) {
+        SCOPED_TRACE(tutorialDone);
+        economy(100, false, 3, 300, tutorialDone);
+        startRound();
+        eng::MenuItem* hint = button(Category::kHintButtonTag);
+        const eng::Vec2 at = hint->getPosition();
+        puzzle->hightlightHint(0);
+        frames(0.3f);
+        EXPECT_EQ(hint->getPosition() != at, tutorialDone) << "a prompt would copy the button in mid-air";
+        frames(1.5f);
+        EXPECT_EQ(hint->getPosition(), at);
+        EXPECT_NEAR(hint->getScaleY(), 0.65f, 1e-4f);
+        scene->removeChild(puzzle.get(), true);
+    }
+}
+
 TEST_F(CategoryRoundTest, ThePromptTakesOnlyItsButtonWhichUsesThePowerUpAndFreesTheClock) {
     startRound();
     puzzle->tutorialUseHint();
@@ -242,6 +259,29 @@ TEST_F(CategoryRoundTest, AFreezeRunningInASaveGoesOnAfterTheResumeAndTheSecondE
     EXPECT_EQ(hud().timeText(), frozenAt);
     frames(1.5f);
     EXPECT_NE(hud().timeText(), frozenAt);
+}
+
+TEST_F(CategoryRoundTest, AHintEarnedByAVideoIsSpentForGoodAcrossASaveAndResume) {
+    economy(100, false, 1);
+    startRound();
+    tapPowerUp(Category::kHintButtonTag);
+    puzzle->watchVideoSelected(puzzle->videoMenu()->getChildByTag(kPowerUpHint));
+    puzzle->adDidSuccess();
+    puzzle->adDidDisappear();
+    frames(0.6f);
+    tapPowerUp(Category::kHintButtonTag);
+    ASSERT_EQ(puzzle->hintsShown, 2);
+    puzzle->saveGameLocally();
+    eng::Ref<eng::Dictionary> saved{
+        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
+    scene->removeChild(puzzle.get(), true);
+
+    puzzle = TestPuzzle::create();
+    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(puzzle.get());
+    puzzle->keyBackClicked();
+    puzzle->setPowerUps(true);  // the next question
+    EXPECT_FALSE(button(Category::kHintButtonTag)->isEnabled()) << "a resume earns no second free hint";
 }
 
 }  // namespace

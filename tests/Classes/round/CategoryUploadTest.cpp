@@ -148,6 +148,28 @@ TEST_F(CategoryUploadTest, FourFailuresSaveTheRoundWhichThenGoesUpOnce) {
     EXPECT_EQ(uploads(), 5);
     EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":10})");
     EXPECT_FALSE(hasSave());
+    const Json::Value mine = parse(lastUpload()["gameJsonData"].asString())["u-1"];
+    EXPECT_EQ(mine["catPlayed"].size(), 1u) << "the round's category and power-ups are recorded once";
+    EXPECT_EQ(mine["powerUpsUsed"].size(), 1u);
+}
+
+TEST_F(CategoryUploadTest, ABonusThatLandsAfterTheRoundEndedIsNeitherSentNorBooked) {
+    const eng::Ref<Game> game{startMatch()};
+    startRound();
+    m_server.lineUp({{500, "{}"}, {}});
+    for (int i = 0; i < 3; ++i)
+        puzzle->correctAnswer();  // 30 points; the streak's 5 come 1.3 s later
+    puzzle->gameOver(true);       // the pause menu's "Quit Round"
+    deliver();
+    frames(2);
+    EXPECT_EQ(puzzle->score(), 35) << "the bonus still shows";
+    ASSERT_EQ(alerts().size(), 1u);
+    pressOk(alerts().back());  // the retry goes up with the score first sent
+    settle();
+    EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":30})");
+    ASSERT_NE(game->getInitiaterScore(), nullptr);
+    ASSERT_GE(game->getInitiaterScore()->count(), 1u);
+    EXPECT_EQ(game->getInitiaterScore()->at<eng::String>(0)->value(), "30") << "the score booked is the one sent";
 }
 
 TEST_F(CategoryUploadTest, LeavingAndReturningInEveryPhaseUploadsOnce) {
@@ -173,6 +195,26 @@ TEST_F(CategoryUploadTest, LeavingAndReturningInEveryPhaseUploadsOnce) {
         settle();
         EXPECT_FALSE(hasSave()) << "a save after the upload would bring the round back";
     }
+}
+
+TEST_F(CategoryUploadTest, ARoundSavedAsItsTimeRanOutEndsOnceResumed) {
+    startMatch();
+    startRound();
+    puzzle->correctAnswer();
+    frames(60.5f);  // the time-up overlay is up: the app goes to the background and is killed there
+    GameManager::sharedManager()->pauseGameIfAvailable();
+    eng::Ref<eng::Dictionary> saved{savedRound()};
+    ASSERT_TRUE(saved);
+    scene->removeChild(puzzle.get(), true);
+    ASSERT_EQ(uploads(), 0);
+
+    puzzle = TestPuzzle::create();
+    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+    scene->addChild(puzzle.get());
+    puzzle->keyBackClicked();  // Resume
+    playOut();
+    EXPECT_EQ(uploads(), 1) << "the clock that had run out ends the round";
+    EXPECT_EQ(lastUpload()["score"].asString(), R"({"0":10})");
 }
 
 TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheSave) {

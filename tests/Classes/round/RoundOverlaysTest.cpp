@@ -92,6 +92,7 @@ TEST_F(RoundOverlaysTest, TheRoundShownFollowsTheTurnCount) {
         auto* overlay = round->getChildByTag<RoundLoadingLayer>(Category::kRoundStartTag);
         ASSERT_NE(overlay, nullptr);
         EXPECT_EQ(overlay->round(), c.round);
+        EXPECT_EQ(round->getCurrentRoundNo(), c.round - 1) << "the zero-based round the turn's records go under";
         scene->removeChild(round.get(), true);
     }
 }
