@@ -6,6 +6,7 @@
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -57,10 +58,7 @@ bool MainMenuLayer::init() {
 
 bool MainMenuLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    auto bind = [&](auto& member) {
-        member = eng::cast<typename std::remove_reference_t<decltype(member)>::element_type>(node);
-        return member != nullptr;
-    };
+    const auto bind = [&]<class T>(Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_coinLabel") return bind(m_coinLabel);
     if (name == "m_timeLabel") return bind(m_timeLabel);
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);

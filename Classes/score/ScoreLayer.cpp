@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/IntegerLabelTTFLoader.h"
 #include "kit/LabelCountTo.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -51,10 +52,7 @@ bool ScoreLayer::init() {
 
 bool ScoreLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    auto bind = [node]<class T>(eng::Ref<T>& member) {
-        member = eng::cast<T>(node);
-        return member != nullptr;
-    };
+    const auto bind = [node]<class T>(eng::Ref<T>& member) { return kit_scene::bindMember(member, node); };
     // Indexed members: "m_initiaterScore[0]" and so on.
     auto indexed = [&]<class T, size_t N>(std::string_view prefix, std::array<eng::Ref<T>, N>& members) -> int {
         if (name.size() != prefix.size() + 3 || name.substr(0, prefix.size()) != prefix) return -1;

@@ -1,5 +1,7 @@
 #include "MainMenuFixture.h"
+#include "engine/core/MessageBox.h"
 #include "engine/core/Notifications.h"
+#include "hub/MainMenuGameTutorial.h"
 #include "model/GameState.h"
 #include "model/User.h"
 
@@ -23,6 +25,31 @@ TEST_F(MainMenuLayerTest, WithNoMatchesTheContentHoldsOnlyThePanels) {
     // 10 at the bottom, the shortcut panel, the 25 of an empty your-turn section and the start panel.
     EXPECT_EQ(menu->getScrollView()->getContentSize().height, 10 + 300 + 25 + 210);
     EXPECT_EQ(menu->getStartMenu()->getChildren().size(), 13u);
+}
+
+// A scene-file node of the wrong kind leaves its member empty and says where it was bound, for the menu and its
+// tutorial overlay alike.
+TEST_F(MainMenuLayerTest, AMemberOfTheWrongKindIsReportedWhereItWasBound) {
+    std::vector<std::string> boxes;
+    eng::MessageBox::setPresenter([&](std::string_view title, std::string_view message) {
+        boxes.push_back(std::string(title) + ": " + std::string(message));
+    });
+    auto menu = MainMenuLayer::create();
+    auto overlay = MainMenuGameTutorial::create();
+    ASSERT_TRUE(menu && overlay);
+    auto picture = eng::Sprite::create();
+    auto text = eng::LabelTTF::create("12", "Arial", 12);
+    EXPECT_TRUE(menu->assignMember(menu.get(), "m_timeLabel", text.get()));
+    EXPECT_TRUE(overlay->assignMember(overlay.get(), "randomUIFile", text.get()));
+    EXPECT_TRUE(boxes.empty());
+
+    EXPECT_TRUE(menu->assignMember(menu.get(), "m_timeLabel", picture.get()));
+    EXPECT_FALSE(menu->getTimeLabel()) << "the member stays empty";
+    EXPECT_TRUE(overlay->assignMember(overlay.get(), "randomUIFile", picture.get()));
+    eng::MessageBox::setPresenter(nullptr);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind("Assert error: Classes/hub/MainMenuLayer.cpp function:", 0), 0u) << boxes[0];
+    EXPECT_EQ(boxes[1].rfind("Assert error: Classes/hub/MainMenuGameTutorial.cpp function:", 0), 0u) << boxes[1];
 }
 
 TEST_F(MainMenuLayerTest, SectionsAreStackedWithTheirListsAndTheSharedFrameGrows) {

@@ -6,6 +6,7 @@
 #include "../store/CatalogueBuilder.h"
 #include "app/AppLinks.h"
 #include "engine/UiTestSupport.h"
+#include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
 #include "kit/FacebookConnectPopup.h"
 #include "model/GameTutorialManager.h"
@@ -112,6 +113,24 @@ TEST_F(ScoreLayerTest, WindowStatesAsThePlayerSeesThem) {
         if (*c.request) g->setGameRequestStatus(eng::String::create(c.request));
         EXPECT_EQ(score_rules::windowState(*g), c.expected) << c.turn << "/" << c.status << "/" << c.initiater;
     }
+}
+
+TEST_F(ScoreLayerTest, AMemberOfTheWrongKindIsReportedWhereItWasBound) {
+    std::vector<std::string> boxes;
+    eng::MessageBox::setPresenter([&](std::string_view title, std::string_view message) {
+        boxes.push_back(std::string(title) + ": " + std::string(message));
+    });
+    auto layer = ScoreLayer::create();
+    ASSERT_TRUE(layer);
+    auto picture = eng::Sprite::create();
+    EXPECT_TRUE(layer->assignMember(layer.get(), "m_turnLabel", eng::LabelTTF::create("", "Arial", 12).get()));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(layer->assignMember(layer.get(), "m_initiaterScore[3]", picture.get()));
+    EXPECT_TRUE(layer->assignMember(layer.get(), "m_turnLabel", picture.get()));
+    eng::MessageBox::setPresenter(nullptr);
+    EXPECT_FALSE(layer->getTurnLabel()) << "the member stays empty";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind("Assert error: Classes/score/ScoreLayer.cpp function:", 0), 0u) << boxes[0];
 }
 
 TEST_F(ScoreLayerTest, TotalsAreSummedFromZeroOverAtMostThreeScores) {
