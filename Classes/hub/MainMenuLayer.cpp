@@ -7,6 +7,7 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "kit/SceneMember.h"
+#include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -122,9 +123,11 @@ void MainMenuLayer::onEnter() {
 }
 
 void MainMenuLayer::onExit() {
-    // A menu off the screen hears nothing more of the social network or the ads.
+    // A menu off the screen hears nothing more of the social network, the ads or a refresh still out.
     FacebookManager& social = *FacebookManager::sharedFacebookManager();
     if (FacebookDelegate* self = this; social.getDelegate() == self) social.setDelegate(nullptr);
+    LoginHandler& login = *LoginHandler::sharedHandler();
+    if (LoginHandlerDelegate* self = this; login.getDelegate() == self) login.setDelegate(nullptr);
     AdsHandler& ads = *AdsHandler::sharedAdsHandler();
     if (AdsDelegate* self = this; ads.getdelegate() == self) ads.setdelegate(nullptr);
     GameManager::sharedManager()->showAds(9);
