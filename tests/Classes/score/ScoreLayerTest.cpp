@@ -349,6 +349,33 @@ TEST_F(ScoreLayerTest, ThePokeButtonIsReplacedNotStackedAndARowWithoutSendingSen
     EXPECT_EQ(layer->getItemToSend(), item.get());
 }
 
+// A poke sent puts Finish in place of Replay, except on a match that is over or resigned; a rejected invitation is
+// neither.
+TEST_F(ScoreLayerTest, APokeSentFromARejectedMatchLeavesByFinishWhileAFinishedOneKeepsReplay) {
+    auto record = eng::Dictionary::create();
+    record->setText("p-1", "id");
+    record->setText("0", "price");
+    auto item = VItem::create(record.get());
+    ASSERT_TRUE(item);
+    for (const bool rejected : {true, false}) {
+        auto g = game(rejected ? 2 : 6, rejected ? 1 : 2, {"5", "5", "5"}, {"1", "1", "1"});
+        if (rejected) g->setGameRequestStatus(eng::String::create("02-REGECTED"));
+        // Entering the running scene builds the bar once.
+        auto layer = ScoreLayer::getScoreLayerFromCCB<ScoreLayer>();
+        ASSERT_TRUE(layer);
+        layer->setWindowForData(g.get(), ScoreLayer::kWindowOther, false, false, false, false);
+        eng::Director::shared().getRunningScene()->addChild(layer);
+        ASSERT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kReplayTag), 1);
+        layer->sendPoke(item.get());
+        ASSERT_EQ(layer->getItemToSend(), item.get());
+        layer->onPokeSendRequestCompleted(nullptr, reply(R"({"coinsUsed": 0, "stash": {}})").get());
+        EXPECT_TRUE(layer->isPokeViewOnly()) << rejected;
+        EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kFinishTag), rejected ? 1 : 0) << rejected;
+        EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kReplayTag), rejected ? 0 : 1) << rejected;
+        eng::Director::shared().getRunningScene()->removeAllChildren();
+    }
+}
+
 TEST_F(ScoreLayerTest, TheOpponentsPictureShowsAndHidesTheMessageOfTheirPoke) {
     auto g = game(6, 2, {"5", "5", "5"}, {"1", "1", "1"});  // the player started the match: the opponent is tag 98
     auto stashed = eng::Array::create();
