@@ -143,6 +143,21 @@ TEST_F(MainMenuLayerTest, TouchesGoToTheRowUnderTheFingerAndADragIsNoTap) {
     }
 }
 
+TEST_F(MainMenuLayerTest, ACancelledTouchLeavesNoStartPanelButtonHeldDown) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getStartMenu());
+    eng::Node* start = menu->getStartMenu()->getChildByTag(MainMenuLayer::kTagStartItem);
+    ASSERT_TRUE(start);
+    auto touch = eng::make<eng::Touch>(1, onScreen(menu, start));
+    ASSERT_TRUE(menu->touchBegan(touch));
+    ASSERT_EQ(menu->getTouchOwner(), MainMenuLayer::TouchOwner::StartMenu);
+    ASSERT_TRUE(menu->getStartMenu()->getSelectedItem());
+    menu->touchCancelled(touch);
+    EXPECT_FALSE(menu->getStartMenu()->getSelectedItem());
+    EXPECT_TRUE(menu->touchBegan(eng::make<eng::Touch>(2, onScreen(menu, start)))) << "the next finger is tracked";
+}
+
 TEST_F(MainMenuLayerTest, OnlyTheRowsInSightAreBuiltAndScrollingBringsTheOthers) {
     sync(20, 20, 20);
     auto menu = menuOnScreen();
