@@ -1,9 +1,11 @@
+#include "../bridges/BridgeFixture.h"
 #include "MainMenuFixture.h"
 #include "engine/core/MessageBox.h"
 #include "engine/core/Notifications.h"
 #include "hub/MainMenuGameTutorial.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "support/Settings.h"
 
 using namespace model_test;
 
@@ -50,6 +52,30 @@ TEST_F(MainMenuLayerTest, AMemberOfTheWrongKindIsReportedWhereItWasBound) {
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].rfind("Assert error: Classes/hub/MainMenuLayer.cpp function:", 0), 0u) << boxes[0];
     EXPECT_EQ(boxes[1].rfind("Assert error: Classes/hub/MainMenuGameTutorial.cpp function:", 0), 0u) << boxes[1];
+}
+
+TEST_F(MainMenuLayerTest, TheCrossPromotionButtonsLogTheTitleOfTheSettingsOrTheGameCentre) {
+    auto java = std::make_shared<RecordingJava>();
+    eng::java::setBridge(java);
+    ASSERT_TRUE(Settings::shared().loadFromText(R"({"crossPromotionGameTitle": "Puzzle Pals"})"));
+    auto menu = MainMenuLayer::create();
+    ASSERT_TRUE(menu);
+    std::vector<std::string> titles;
+    for (int tag : {6, 61}) {
+        auto button = eng::Node::create();
+        button->setTag(tag);
+        menu->menuCallback(button.get());
+        for (const auto& call : java->calls)
+            if (const auto* map = call.args.size() == 2 ? std::get_if<eng::java::TextMap>(&call.args[1]) : nullptr)
+                if (call.method == "logFlurryEvent" &&
+                    std::get<std::string>(call.args[0]) == "FLURRY_EVENT_OTHER_GAME_BUTTON_CLICKED")
+                    for (const auto& [key, value] : *map)
+                        if (key == "FLURRY_EVENT_OTHER_GAME_BUTTON_GAME_PARAMETER_NAME") titles.push_back(value);
+        java->calls.clear();
+    }
+    ASSERT_TRUE(Settings::shared().loadFromText("{}"));
+    eng::java::setBridge(nullptr);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Puzzle Pals", "Game Centre"}));
 }
 
 TEST_F(MainMenuLayerTest, SectionsAreStackedWithTheirListsAndTheSharedFrameGrows) {
