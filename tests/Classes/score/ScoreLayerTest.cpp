@@ -16,6 +16,7 @@
 #include "score/ScoreLayerPokeCell.h"
 #include "score/ScoreRules.h"
 #include "store/StoreManager.h"
+#include "support/LocalizationManager.h"
 
 using namespace model_test;
 
@@ -374,6 +375,18 @@ TEST_F(ScoreLayerTest, APokeSentFromARejectedMatchLeavesByFinishWhileAFinishedOn
         EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kReplayTag), rejected ? 0 : 1) << rejected;
         eng::Director::shared().getRunningScene()->removeAllChildren();
     }
+}
+
+TEST_F(ScoreLayerTest, OnlyTheFreeCellsPokeWarnsThatClosingItsVideoLosesIt) {
+    auto layer = open(game(6, 2, {"5", "5", "5"}, {"1", "1", "1"}).get());
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->getCurrentPokeMsgAndData()->contains("pokeCloseWarningMessage"));
+    layer->freePokeCellButtonPressed();  // the store has no free poke: the alert says so, the flags are set
+    ASSERT_TRUE(layer->isFreePoke());
+    const auto view = layer->getCurrentPokeMsgAndData();
+    EXPECT_EQ(view->text("pokeCloseWarningMessage"),
+              LocalizationManager::getInstance()->getLocalizedString("free_burn_lost"));
+    EXPECT_EQ(view->text("pokeRecieved"), "0");
 }
 
 TEST_F(ScoreLayerTest, TheOpponentsPictureShowsAndHidesTheMessageOfTheirPoke) {
