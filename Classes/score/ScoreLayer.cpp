@@ -108,7 +108,9 @@ void ScoreLayer::onExit() {
     m_moveOnAfterPoke = false;
     setResourceDelegateNULL();
     if (StoreManager::sharedManager()->getDelegate() == this) StoreManager::sharedManager()->setDelegate(nullptr);
-    FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
+    // The screen coming in may have taken the social network already: only this screen's own link is cut.
+    FacebookManager& social = *FacebookManager::sharedFacebookManager();
+    if (FacebookDelegate* self = this; social.getDelegate() == self) social.setDelegate(nullptr);
     if (auto* animations = dynamic_cast<eng::AnimationManager*>(getUserObject())) animations->setDelegate(nullptr);
     eng::NotificationCenter& centre = eng::NotificationCenter::shared();
     for (const char* name : {"sendPokeNotif", "crossPokeNotif", "noti-burn-sent-popup-closed"})

@@ -5,6 +5,7 @@
 #include "../model/ModelFixture.h"
 #include "../store/CatalogueBuilder.h"
 #include "app/AppLinks.h"
+#include "bridges/FacebookManager.h"
 #include "engine/UiTestSupport.h"
 #include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
@@ -132,6 +133,23 @@ TEST_F(ScoreLayerTest, AMemberOfTheWrongKindIsReportedWhereItWasBound) {
     EXPECT_FALSE(layer->getTurnLabel()) << "the member stays empty";
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].rfind("Assert error: Classes/score/ScoreLayer.cpp function:", 0), 0u) << boxes[0];
+}
+
+TEST_F(ScoreLayerTest, LeavingCutsOnlyItsOwnLinkToTheSocialNetwork) {
+    FacebookManager& social = *FacebookManager::sharedFacebookManager();
+    auto layer = open(game(2, 1, {"5"}, {"1"}).get());
+    ASSERT_TRUE(layer);
+    social.setDelegate(layer.get());
+    layer->removeFromParent();
+    EXPECT_EQ(social.getDelegate(), nullptr);
+
+    // A screen sliding in enters before the score screen leaves, and may have become the delegate meanwhile.
+    auto again = open(game(2, 1, {"5"}, {"1"}).get());
+    auto next = ScoreLayer::create();
+    social.setDelegate(next.get());
+    again->removeFromParent();
+    EXPECT_EQ(social.getDelegate(), static_cast<FacebookDelegate*>(next.get()));
+    social.setDelegate(nullptr);
 }
 
 TEST_F(ScoreLayerTest, TotalsAreSummedFromZeroOverAtMostThreeScores) {
