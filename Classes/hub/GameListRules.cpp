@@ -12,6 +12,22 @@ float modifiedTime(const eng::Ref<eng::Object>& game) {
     return match ? static_cast<float>(match->getModifiedTime()) : 0.0f;
 }
 
+// Nicks are UTF-8: lengths count characters, and a cut never falls inside one.
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+size_t characterCount(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !isContinuationByte(c); }));
+}
+
+/// The bytes that the first `characters` characters of the text take.
+size_t characterBytes(std::string_view text, size_t characters) {
+    size_t at = 0;
+    for (size_t seen = 0; at < text.size(); ++at) {
+        if (!isContinuationByte(text[at]) && seen++ == characters) break;
+    }
+    return at;
+}
+
 bool isInitiater(const Game& game, std::string_view myId) { return textOf(game.getInitiaterID()) == myId; }
 
 /// The entry of a user in one round of the match's round data, or null.
@@ -51,10 +67,12 @@ std::string GameListRules::shortenedName(std::string_view nick) {
     std::string name(nick);
     if (const size_t blank = name.find(' '); blank != std::string::npos) {
         std::string shortened = name.substr(0, blank);
-        if (blank + 2 < name.size()) shortened += std::string(" ") + name[blank + 1] + ".";
+        const std::string_view rest = std::string_view(name).substr(blank + 1);
+        if (characterCount(rest) >= 2) shortened += " " + std::string(rest.substr(0, characterBytes(rest, 1))) + ".";
         name = std::move(shortened);
     }
-    if (name.size() > static_cast<size_t>(kMaxNameLength)) name = name.substr(0, kCutNameLength) + "...";
+    if (characterCount(name) > static_cast<size_t>(kMaxNameLength))
+        name = name.substr(0, characterBytes(name, kCutNameLength)) + "...";
     return name;
 }
 

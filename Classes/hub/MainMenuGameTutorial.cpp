@@ -13,6 +13,7 @@
 #include "kit/FitText.h"
 #include "kit/MatchStarter.h"
 #include "kit/SceneFile.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameTutorialManager.h"
 #include "support/LocalizationManager.h"
@@ -89,10 +90,7 @@ void MainMenuGameTutorial::onExit() {
 bool MainMenuGameTutorial::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (GameTutorial::assignMember(target, name, node)) return true;
     if (target != this) return false;
-    auto bind = [&](auto& member) {
-        member = eng::cast<typename std::remove_reference_t<decltype(member)>::element_type>(node);
-        return member != nullptr;
-    };
+    const auto bind = [&]<class T>(Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_mainGameNode") return bind(m_mainGameNode);
     if (name == "friendsUIFile") return bind(friendsUIFile);
     if (name == "randomUIFile") return bind(randomUIFile);

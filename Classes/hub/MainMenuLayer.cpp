@@ -5,6 +5,8 @@
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/LayerLoader.h"
 #include "kit/SceneFile.h"
+#include "kit/SceneMember.h"
+#include "login/LoginHandler.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -53,10 +55,7 @@ bool MainMenuLayer::init() {
 
 bool MainMenuLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    auto bind = [&](auto& member) {
-        member = eng::cast<typename std::remove_reference_t<decltype(member)>::element_type>(node);
-        return member != nullptr;
-    };
+    const auto bind = [&]<class T>(Ref<T>& slot) { return kit_scene::bindMember(slot, node); };
     if (name == "m_coinLabel") return bind(m_coinLabel);
     if (name == "m_timeLabel") return bind(m_timeLabel);
     if (name == "m_nextCoinLabel") return bind(m_nextCoinLabel);
@@ -120,9 +119,11 @@ void MainMenuLayer::onEnter() {
 }
 
 void MainMenuLayer::onExit() {
-    // A menu off the screen hears nothing more of the social network or the ads.
+    // A menu off the screen hears nothing more of the social network, the ads or a refresh still out.
     FacebookManager& social = *FacebookManager::sharedFacebookManager();
     if (FacebookDelegate* self = this; social.getDelegate() == self) social.setDelegate(nullptr);
+    LoginHandler& login = *LoginHandler::sharedHandler();
+    if (LoginHandlerDelegate* self = this; login.getDelegate() == self) login.setDelegate(nullptr);
     AdsHandler& ads = *AdsHandler::sharedAdsHandler();
     if (AdsDelegate* self = this; ads.getdelegate() == self) ads.setdelegate(nullptr);
     GameManager::sharedManager()->showAds(9);

@@ -19,6 +19,7 @@
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
 #include "support/LocalizationManager.h"
+#include "support/Settings.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
@@ -105,8 +106,9 @@ void MainMenuLayer::menuCallback(eng::Object* sender) {
         case kGameCentrePromotion: {
             // No cross-promotion list is loaded, so these buttons only tell the analytics.
             auto parameters = eng::Dictionary::create();
-            parameters->setText(tag == kCrossPromotion ? "Dexamora" : "Game Centre",
-                                "FLURRY_EVENT_OTHER_GAME_BUTTON_GAME_PARAMETER_NAME");
+            parameters->setText(
+                tag == kCrossPromotion ? Settings::shared().text("crossPromotionGameTitle") : "Game Centre",
+                "FLURRY_EVENT_OTHER_GAME_BUTTON_GAME_PARAMETER_NAME");
             Utility::logFlurryEvent("FLURRY_EVENT_OTHER_GAME_BUTTON_CLICKED", parameters);
             break;
         }

@@ -79,6 +79,7 @@ void MainMenuLayer::fbFriendsListSuccess(eng::Array* friends) {
     SocialAccountLink::Options options;
     options.acceptWithoutSocialId = true;
     options.rememberFreeAccount = true;
+    options.logoutWhenUnreachable = false;  // an unreachable server is no reason to leave the social network
     eng::Weak<MainMenuLayer> self{this};
     m_link = SocialAccountLink::create(this, options, [self, kept](SocialAccountLink::Outcome outcome) {
         MainMenuLayer* menu = self.get();

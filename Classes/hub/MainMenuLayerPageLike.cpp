@@ -81,6 +81,7 @@ void MainMenuLayer::fbLoginSuccessfull() {
     options.loginBlockerText = "please_wait";
     options.loginBlockerOwner = SocialAccountLink::kRequestBlockerOwner;
     options.rememberFreeAccount = true;
+    options.logoutWhenUnreachable = false;  // an unreachable server is no reason to leave the social network
     m_link = SocialAccountLink::create(this, options, [](SocialAccountLink::Outcome outcome) {
         if (outcome == SocialAccountLink::Outcome::Accepted) social().openFBPage();
     });

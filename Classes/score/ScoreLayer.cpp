@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/IntegerLabelTTFLoader.h"
 #include "kit/LabelCountTo.h"
+#include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/GameTutorialManager.h"
@@ -51,10 +52,7 @@ bool ScoreLayer::init() {
 
 bool ScoreLayer::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
     if (target != this) return false;
-    auto bind = [node]<class T>(eng::Ref<T>& member) {
-        member = eng::cast<T>(node);
-        return member != nullptr;
-    };
+    const auto bind = [node]<class T>(eng::Ref<T>& member) { return kit_scene::bindMember(member, node); };
     // Indexed members: "m_initiaterScore[0]" and so on.
     auto indexed = [&]<class T, size_t N>(std::string_view prefix, std::array<eng::Ref<T>, N>& members) -> int {
         if (name.size() != prefix.size() + 3 || name.substr(0, prefix.size()) != prefix) return -1;
@@ -110,7 +108,9 @@ void ScoreLayer::onExit() {
     m_moveOnAfterPoke = false;
     setResourceDelegateNULL();
     if (StoreManager::sharedManager()->getDelegate() == this) StoreManager::sharedManager()->setDelegate(nullptr);
-    FacebookManager::sharedFacebookManager()->setDelegate(nullptr);
+    // The screen coming in may have taken the social network already: only this screen's own link is cut.
+    FacebookManager& social = *FacebookManager::sharedFacebookManager();
+    if (FacebookDelegate* self = this; social.getDelegate() == self) social.setDelegate(nullptr);
     if (auto* animations = dynamic_cast<eng::AnimationManager*>(getUserObject())) animations->setDelegate(nullptr);
     eng::NotificationCenter& centre = eng::NotificationCenter::shared();
     for (const char* name : {"sendPokeNotif", "crossPokeNotif", "noti-burn-sent-popup-closed"})

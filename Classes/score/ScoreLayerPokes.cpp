@@ -15,6 +15,7 @@
 #include "store/ResourceUtil.h"
 #include "store/StoreManager.h"
 #include "store/VItem.h"
+#include "support/LocalizationManager.h"
 
 namespace {
 constexpr int kBubbleZ = 5;
@@ -66,6 +67,10 @@ eng::Ref<eng::Dictionary> ScoreLayer::getCurrentPokeMsgAndData() const {
         data->setText(info->text("pokeRound"), "pokeRound");
         if (info->contains("pokeMsg")) data->setText(info->text("pokeMsg"), "pokeMsg");
     }
+    // The free cell's poke is lost when its video is closed without sending it.
+    if (m_viewing && m_freePoke)
+        data->setText(LocalizationManager::getInstance()->getLocalizedString("free_burn_lost"),
+                      "pokeCloseWarningMessage");
     return data;
 }
 

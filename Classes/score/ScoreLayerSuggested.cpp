@@ -245,8 +245,9 @@ void ScoreLayer::onPokeSendRequestCompleted(eng::HttpClient*, eng::HttpResponse*
         setCellSending(cell.get(), false);
     removePokeButton();
     if (m_chatBtn) m_chatBtn->setVisible(false);
-    // Finish takes the Poke button's place; on the player's turn Play keeps its own, where Finish would cover it.
-    if (m_windowState == kScoreStateTheirTurn) showFinishButton();
+    // Finish takes the place of the Poke button, or of Replay on a rejected invitation; on the player's turn Play
+    // keeps its own, where Finish would cover it, and a match over or resigned keeps its Replay.
+    if (m_windowState == kScoreStateTheirTurn || m_windowState == kScoreStateRejected) showFinishButton();
 }
 
 void ScoreLayer::showFinishButton() {

@@ -52,9 +52,17 @@ TEST_F(GameListRulesTest, NamesAreShortened) {
         {"abcdefghijklmnopqrstuvw", "abcdefghijklmnopqrst..."},
         {"abcdefghijklmnopqrstuv", "abcdefghijklmnopqrstuv"},
         {"", ""},
+        // Nicks in other scripts count characters, not bytes, and are never cut inside one.
+        {"\u0645\u062d\u0645\u062f \u0639\u0644\u064a", "\u0645\u062d\u0645\u062f \u0639."},
+        {"\u0645\u062d\u0645\u062f \u0639", "\u0645\u062d\u0645\u062f"},
     };
     for (const auto& [nick, shown] : cases)
         EXPECT_EQ(GameListRules::shortenedName(nick), shown) << nick;
+    std::string accents;  // 22 characters of two bytes each
+    for (int i = 0; i < 22; ++i)
+        accents += "\u00e9";
+    EXPECT_EQ(GameListRules::shortenedName(accents), accents);
+    EXPECT_EQ(GameListRules::shortenedName(accents + "\u00e9"), accents.substr(0, 40) + "...");
 }
 
 TEST_F(GameListRulesTest, OpponentIsTheOtherSide) {

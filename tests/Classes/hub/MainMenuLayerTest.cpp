@@ -1,7 +1,11 @@
+#include "../bridges/BridgeFixture.h"
 #include "MainMenuFixture.h"
+#include "engine/core/MessageBox.h"
 #include "engine/core/Notifications.h"
+#include "hub/MainMenuGameTutorial.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "support/Settings.h"
 
 using namespace model_test;
 
@@ -23,6 +27,55 @@ TEST_F(MainMenuLayerTest, WithNoMatchesTheContentHoldsOnlyThePanels) {
     // 10 at the bottom, the shortcut panel, the 25 of an empty your-turn section and the start panel.
     EXPECT_EQ(menu->getScrollView()->getContentSize().height, 10 + 300 + 25 + 210);
     EXPECT_EQ(menu->getStartMenu()->getChildren().size(), 13u);
+}
+
+// A scene-file node of the wrong kind leaves its member empty and says where it was bound, for the menu and its
+// tutorial overlay alike.
+TEST_F(MainMenuLayerTest, AMemberOfTheWrongKindIsReportedWhereItWasBound) {
+    std::vector<std::string> boxes;
+    eng::MessageBox::setPresenter([&](std::string_view title, std::string_view message) {
+        boxes.push_back(std::string(title) + ": " + std::string(message));
+    });
+    auto menu = MainMenuLayer::create();
+    auto overlay = MainMenuGameTutorial::create();
+    ASSERT_TRUE(menu && overlay);
+    auto picture = eng::Sprite::create();
+    auto text = eng::LabelTTF::create("12", "Arial", 12);
+    EXPECT_TRUE(menu->assignMember(menu.get(), "m_timeLabel", text.get()));
+    EXPECT_TRUE(overlay->assignMember(overlay.get(), "randomUIFile", text.get()));
+    EXPECT_TRUE(boxes.empty());
+
+    EXPECT_TRUE(menu->assignMember(menu.get(), "m_timeLabel", picture.get()));
+    EXPECT_FALSE(menu->getTimeLabel()) << "the member stays empty";
+    EXPECT_TRUE(overlay->assignMember(overlay.get(), "randomUIFile", picture.get()));
+    eng::MessageBox::setPresenter(nullptr);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind("Assert error: Classes/hub/MainMenuLayer.cpp function:", 0), 0u) << boxes[0];
+    EXPECT_EQ(boxes[1].rfind("Assert error: Classes/hub/MainMenuGameTutorial.cpp function:", 0), 0u) << boxes[1];
+}
+
+TEST_F(MainMenuLayerTest, TheCrossPromotionButtonsLogTheTitleOfTheSettingsOrTheGameCentre) {
+    auto java = std::make_shared<RecordingJava>();
+    eng::java::setBridge(java);
+    ASSERT_TRUE(Settings::shared().loadFromText(R"({"crossPromotionGameTitle": "Puzzle Pals"})"));
+    auto menu = MainMenuLayer::create();
+    ASSERT_TRUE(menu);
+    std::vector<std::string> titles;
+    for (int tag : {6, 61}) {
+        auto button = eng::Node::create();
+        button->setTag(tag);
+        menu->menuCallback(button.get());
+        for (const auto& call : java->calls)
+            if (const auto* map = call.args.size() == 2 ? std::get_if<eng::java::TextMap>(&call.args[1]) : nullptr)
+                if (call.method == "logFlurryEvent" &&
+                    std::get<std::string>(call.args[0]) == "FLURRY_EVENT_OTHER_GAME_BUTTON_CLICKED")
+                    for (const auto& [key, value] : *map)
+                        if (key == "FLURRY_EVENT_OTHER_GAME_BUTTON_GAME_PARAMETER_NAME") titles.push_back(value);
+        java->calls.clear();
+    }
+    ASSERT_TRUE(Settings::shared().loadFromText("{}"));
+    eng::java::setBridge(nullptr);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Puzzle Pals", "Game Centre"}));
 }
 
 TEST_F(MainMenuLayerTest, SectionsAreStackedWithTheirListsAndTheSharedFrameGrows) {
@@ -114,6 +167,21 @@ TEST_F(MainMenuLayerTest, TouchesGoToTheRowUnderTheFingerAndADragIsNoTap) {
         EXPECT_EQ(menu->getYourTurnList()->wasTouchDragged(), c.dragged) << c.dy;
         menu->touchCancelled(touch);
     }
+}
+
+TEST_F(MainMenuLayerTest, ACancelledTouchLeavesNoStartPanelButtonHeldDown) {
+    sync(0, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getStartMenu());
+    eng::Node* start = menu->getStartMenu()->getChildByTag(MainMenuLayer::kTagStartItem);
+    ASSERT_TRUE(start);
+    auto touch = eng::make<eng::Touch>(1, onScreen(menu, start));
+    ASSERT_TRUE(menu->touchBegan(touch));
+    ASSERT_EQ(menu->getTouchOwner(), MainMenuLayer::TouchOwner::StartMenu);
+    ASSERT_TRUE(menu->getStartMenu()->getSelectedItem());
+    menu->touchCancelled(touch);
+    EXPECT_FALSE(menu->getStartMenu()->getSelectedItem());
+    EXPECT_TRUE(menu->touchBegan(eng::make<eng::Touch>(2, onScreen(menu, start)))) << "the next finger is tracked";
 }
 
 TEST_F(MainMenuLayerTest, OnlyTheRowsInSightAreBuiltAndScrollingBringsTheOthers) {

@@ -2,6 +2,7 @@
 #include "engine/storage/UserDefault.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
+#include "login/LoginHandler.h"
 #include "model/GameState.h"
 #include "support/LocalizationManager.h"
 
@@ -30,6 +31,19 @@ TEST_F(MainMenuRefreshTest, ARefreshWaitsUnderABlockerWithASpinner) {
     EXPECT_TRUE(BlockingLayer::current());
     EXPECT_TRUE(spinner(menu));
     EXPECT_FALSE(alert());
+}
+
+TEST_F(MainMenuRefreshTest, AMenuThatLeavesHearsNothingMoreOfItsRefresh) {
+    sync(1, 0);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    menu->refreshAndReloadWindow();
+    for (int frame = 0; frame < 50; ++frame)
+        eng::Director::shared().mainLoop(1 / 60.0f);
+    LoginHandlerDelegate* self = menu.get();
+    ASSERT_EQ(LoginHandler::sharedHandler()->getDelegate(), self) << "the request is out";
+    menu->removeFromParent();
+    EXPECT_NE(LoginHandler::sharedHandler()->getDelegate(), self);
 }
 
 TEST_F(MainMenuRefreshTest, NothingRefreshesWhileTheMenuTutorialIsDue) {

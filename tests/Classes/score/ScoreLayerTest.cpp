@@ -5,7 +5,9 @@
 #include "../model/ModelFixture.h"
 #include "../store/CatalogueBuilder.h"
 #include "app/AppLinks.h"
+#include "bridges/FacebookManager.h"
 #include "engine/UiTestSupport.h"
+#include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
 #include "kit/FacebookConnectPopup.h"
 #include "model/GameTutorialManager.h"
@@ -15,6 +17,7 @@
 #include "score/ScoreLayerPokeCell.h"
 #include "score/ScoreRules.h"
 #include "store/StoreManager.h"
+#include "support/LocalizationManager.h"
 
 using namespace model_test;
 
@@ -112,6 +115,41 @@ TEST_F(ScoreLayerTest, WindowStatesAsThePlayerSeesThem) {
         if (*c.request) g->setGameRequestStatus(eng::String::create(c.request));
         EXPECT_EQ(score_rules::windowState(*g), c.expected) << c.turn << "/" << c.status << "/" << c.initiater;
     }
+}
+
+TEST_F(ScoreLayerTest, AMemberOfTheWrongKindIsReportedWhereItWasBound) {
+    std::vector<std::string> boxes;
+    eng::MessageBox::setPresenter([&](std::string_view title, std::string_view message) {
+        boxes.push_back(std::string(title) + ": " + std::string(message));
+    });
+    auto layer = ScoreLayer::create();
+    ASSERT_TRUE(layer);
+    auto picture = eng::Sprite::create();
+    EXPECT_TRUE(layer->assignMember(layer.get(), "m_turnLabel", eng::LabelTTF::create("", "Arial", 12).get()));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(layer->assignMember(layer.get(), "m_initiaterScore[3]", picture.get()));
+    EXPECT_TRUE(layer->assignMember(layer.get(), "m_turnLabel", picture.get()));
+    eng::MessageBox::setPresenter(nullptr);
+    EXPECT_FALSE(layer->getTurnLabel()) << "the member stays empty";
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].rfind("Assert error: Classes/score/ScoreLayer.cpp function:", 0), 0u) << boxes[0];
+}
+
+TEST_F(ScoreLayerTest, LeavingCutsOnlyItsOwnLinkToTheSocialNetwork) {
+    FacebookManager& social = *FacebookManager::sharedFacebookManager();
+    auto layer = open(game(2, 1, {"5"}, {"1"}).get());
+    ASSERT_TRUE(layer);
+    social.setDelegate(layer.get());
+    layer->removeFromParent();
+    EXPECT_EQ(social.getDelegate(), nullptr);
+
+    // A screen sliding in enters before the score screen leaves, and may have become the delegate meanwhile.
+    auto again = open(game(2, 1, {"5"}, {"1"}).get());
+    auto next = ScoreLayer::create();
+    social.setDelegate(next.get());
+    again->removeFromParent();
+    EXPECT_EQ(social.getDelegate(), static_cast<FacebookDelegate*>(next.get()));
+    social.setDelegate(nullptr);
 }
 
 TEST_F(ScoreLayerTest, TotalsAreSummedFromZeroOverAtMostThreeScores) {
@@ -328,6 +366,45 @@ TEST_F(ScoreLayerTest, ThePokeButtonIsReplacedNotStackedAndARowWithoutSendingSen
     layer->showSuggestedPoke(1, true, true);
     layer->sendPoke(item.get());
     EXPECT_EQ(layer->getItemToSend(), item.get());
+}
+
+// A poke sent puts Finish in place of Replay, except on a match that is over or resigned; a rejected invitation is
+// neither.
+TEST_F(ScoreLayerTest, APokeSentFromARejectedMatchLeavesByFinishWhileAFinishedOneKeepsReplay) {
+    auto record = eng::Dictionary::create();
+    record->setText("p-1", "id");
+    record->setText("0", "price");
+    auto item = VItem::create(record.get());
+    ASSERT_TRUE(item);
+    for (const bool rejected : {true, false}) {
+        auto g = game(rejected ? 2 : 6, rejected ? 1 : 2, {"5", "5", "5"}, {"1", "1", "1"});
+        if (rejected) g->setGameRequestStatus(eng::String::create("02-REGECTED"));
+        // Entering the running scene builds the bar once.
+        auto layer = ScoreLayer::getScoreLayerFromCCB<ScoreLayer>();
+        ASSERT_TRUE(layer);
+        layer->setWindowForData(g.get(), ScoreLayer::kWindowOther, false, false, false, false);
+        eng::Director::shared().getRunningScene()->addChild(layer);
+        ASSERT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kReplayTag), 1);
+        layer->sendPoke(item.get());
+        ASSERT_EQ(layer->getItemToSend(), item.get());
+        layer->onPokeSendRequestCompleted(nullptr, reply(R"({"coinsUsed": 0, "stash": {}})").get());
+        EXPECT_TRUE(layer->isPokeViewOnly()) << rejected;
+        EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kFinishTag), rejected ? 1 : 0) << rejected;
+        EXPECT_EQ(itemsTagged(layer->getBottomMenu(), ScoreLayer::kReplayTag), rejected ? 0 : 1) << rejected;
+        eng::Director::shared().getRunningScene()->removeAllChildren();
+    }
+}
+
+TEST_F(ScoreLayerTest, OnlyTheFreeCellsPokeWarnsThatClosingItsVideoLosesIt) {
+    auto layer = open(game(6, 2, {"5", "5", "5"}, {"1", "1", "1"}).get());
+    ASSERT_TRUE(layer);
+    EXPECT_FALSE(layer->getCurrentPokeMsgAndData()->contains("pokeCloseWarningMessage"));
+    layer->freePokeCellButtonPressed();  // the store has no free poke: the alert says so, the flags are set
+    ASSERT_TRUE(layer->isFreePoke());
+    const auto view = layer->getCurrentPokeMsgAndData();
+    EXPECT_EQ(view->text("pokeCloseWarningMessage"),
+              LocalizationManager::getInstance()->getLocalizedString("free_burn_lost"));
+    EXPECT_EQ(view->text("pokeRecieved"), "0");
 }
 
 TEST_F(ScoreLayerTest, TheOpponentsPictureShowsAndHidesTheMessageOfTheirPoke) {
