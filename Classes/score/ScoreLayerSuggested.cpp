@@ -282,8 +282,9 @@ void ScoreLayer::closeShareQuestion(eng::Object*) {
 void ScoreLayer::shareBurnPhotoOnfb(eng::Object*) {
     eng::Ref<eng::Node> active = m_shareQuestion.lock();
     auto* question = dynamic_cast<BinaryOptionPopup*>(active.get());
-    if (!question) return;
-    if (poke_send::mayShare(m_game.get()) && question->getUserObject()) {
+    // Without a session, the share setting or both players' social ids there is nobody to post to: the question stays.
+    if (!question || !poke_send::mayShare(m_game.get())) return;
+    if (question->getUserObject()) {
         gift_screens::showBlocker("uploading");
         m_pokeShareUpload = poke_send::publishSentPoke(m_game.get(), question->getUserObject(), this);
         if (!m_pokeShareUpload) gift_screens::lowerBlocker();

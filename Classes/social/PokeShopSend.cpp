@@ -161,8 +161,9 @@ void PokeShop::closeBinaryPopup(eng::Object*) {
 void PokeShop::shareBurnPhotoOnfb(eng::Object*) {
     eng::Ref<eng::Node> active = m_activePopup.lock();
     auto* question = dynamic_cast<BinaryOptionPopup*>(active.get());
-    if (!question) return;
-    if (poke_send::mayShare(m_game.get()) && question->getUserObject()) {
+    // Without a session, the share setting or both players' social ids there is nobody to post to: the question stays.
+    if (!question || !poke_send::mayShare(m_game.get())) return;
+    if (question->getUserObject()) {
         showBlocker("uploading");
         if (!poke_send::publishSentPoke(m_game.get(), question->getUserObject(), this)) lowerBlocker();
     }

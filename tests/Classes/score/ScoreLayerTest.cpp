@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "../bridges/BridgeFixture.h"
 #include "../model/ModelFixture.h"
 #include "../store/CatalogueBuilder.h"
 #include "app/AppLinks.h"
@@ -9,6 +10,7 @@
 #include "engine/UiTestSupport.h"
 #include "engine/core/MessageBox.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/BinaryOptionPopup.h"
 #include "kit/FacebookConnectPopup.h"
 #include "model/GameTutorialManager.h"
 #include "round/CategorySelectionLayer.h"
@@ -294,6 +296,27 @@ TEST_F(ScoreLayerTest, ThePokeShareFlagIsClearedWhenItsPostFails) {
     layer->setPokeShareUpload(true);
     layer->fbUploadPhotoUnsuccessfull();
     EXPECT_FALSE(layer->getPokeShareUpload());
+}
+
+TEST_F(ScoreLayerTest, TheSentPokesShareQuestionStaysUntilThereIsSomeoneToPostTo) {
+    auto java = std::make_shared<RecordingJava>();
+    java->answers["isLoggedIn"] = true;
+    eng::java::setBridge(java);
+    auto g = game(2, 1, {"1"}, {"1"});
+    auto layer = open(g.get());
+    ASSERT_TRUE(layer);
+    layer->burnSentPopupClosed(dict({{"pokeId", "p-1"}, {"msg", "hi"}}).get());
+    const auto questions = shown<BinaryOptionPopup>();
+    ASSERT_EQ(questions.size(), 1u);
+    eng::Ref<BinaryOptionPopup> question{questions.front()};
+    question->getButton(BinaryOptionPopup::kCancellation)->activate();  // "yes"
+    EXPECT_EQ(shown<BinaryOptionPopup>().size(), 1u) << "the opponent has no social id to tag: the question stays";
+
+    g->setInitiaterFBID(eng::String::create("fb-1"));
+    g->setInvitedFBID(eng::String::create("fb-2"));
+    question->getButton(BinaryOptionPopup::kCancellation)->activate();
+    EXPECT_TRUE(shown<BinaryOptionPopup>().empty());
+    eng::java::setBridge(nullptr);
 }
 
 // The opponent's poke for a round, pending in the match's stash.

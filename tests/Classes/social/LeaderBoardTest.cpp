@@ -195,6 +195,35 @@ TEST_F(LeaderBoardTest, AWorldBoardWithNoTimeLeftIsAskedForOnceMoreThenShownWith
     EXPECT_FALSE(showsLabelStartingWith(window, "Resets in")) << "no countdown for a board that has run out";
 }
 
+TEST_F(LeaderBoardTest, AFriendsBoardThatHasRunOutIsAskedForOnceMoreAndThenResetsIn7Days) {
+    java->answers["isLoggedIn"] = true;
+    GameManager::sharedManager()->getGameState()->setFbLeaderboardResetTime(0);
+    Ref<LeaderBoardWindow> window = LeaderBoardWindow::getLeaderBoardWindowFromUIFile();
+    ASSERT_TRUE(window);
+    scene->addChild(window);
+    settle();
+    const auto asked = [&] {
+        const auto methods = java->methods();
+        return std::count(methods.begin(), methods.end(), "getAllFriendsScore");
+    };
+    Ref<Array> friends = Array::create();
+    Ref<Dictionary> bea = Dictionary::create();
+    bea->setText("fb-2", "uid");
+    bea->setText("Bea", "first_name");
+    bea->setText("7", "fb-score");
+    friends->addObject(bea);
+
+    EXPECT_EQ(asked(), 1);
+    NotificationCenter::shared().postNotification(LeaderBoardManager::kFriendsFetched, friends.get());
+    settle();
+    EXPECT_EQ(asked(), 2) << "a board with no time left is asked for again, forced";
+    NotificationCenter::shared().postNotification(LeaderBoardManager::kFriendsFetched, friends.get());
+    settle();
+    EXPECT_EQ(asked(), 2);
+    EXPECT_TRUE(showsLabelStartingWith(window, "Resets in 7 days")) << "until the next sync brings a reset time";
+    EXPECT_FALSE(LeaderBoardWindow::s_isLoading);
+}
+
 TEST_F(LeaderBoardTest, LinkingTakesTheAccountOnlyWhenNoOtherPlayerOwnsIt) {
     using Outcome = SocialAccountLink::Outcome;
     const std::string taken = R"({"id": "u-9", "nick": "Other"})";

@@ -7,16 +7,19 @@
 #include <mutex>
 #include <thread>
 
+#include "Classes/bridges/BridgeFixture.h"
 #include "Classes/kit/KitFixture.h"
 #include "Classes/model/ModelFixture.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Notifications.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Json.h"
 #include "extras/FreeCoinBoostVideos.h"
 #include "extras/FreePokeVideos.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
@@ -218,6 +221,39 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     EXPECT_TRUE(shop->getIsViewOnly());
     ASSERT_TRUE(cell(*shop, 0, 0));
     EXPECT_FALSE(cell(*shop, 0, 0)->getSendArea()->isVisible()) << "no cell offers sending any more";
+}
+
+TEST_F(PokeShopTest, TheShareQuestionStaysUntilThereIsSomeoneToPostTo) {
+    auto java = std::make_shared<RecordingJava>();
+    java->answers["isLoggedIn"] = true;
+    eng::java::setBridge(java);
+    auto shop = open(game, false);
+    ASSERT_TRUE(shop);
+    auto sent = Dictionary::create();
+    sent->setText(cell(*shop, 0, 0)->getItem()->idText(), "pokeId");
+    sent->setText("hi", "msg");
+    NotificationCenter::shared().postNotification("noti-burn-sent-popup-closed", sent);
+    settle();
+    Ref<BinaryOptionPopup> question{findNode<BinaryOptionPopup>(scene.get())};
+    ASSERT_TRUE(question);
+    const auto posted = [&] {
+        const auto methods = java->methods();
+        return std::count(methods.begin(), methods.end(), "uploadVideoOnWallWithMessageAndTagFriends");
+    };
+
+    question->getButton(BinaryOptionPopup::kCancellation)->activate();  // "yes"
+    settle();
+    EXPECT_EQ(posted(), 0) << "the opponent has no social id to tag";
+    EXPECT_TRUE(question->getParent()) << "the question stays open";
+
+    game->setInitiaterFBID(String::create("fb-1"));
+    game->setInvitedFBID(String::create("fb-2"));
+    question->getButton(BinaryOptionPopup::kCancellation)->activate();
+    settle();
+    EXPECT_EQ(posted(), 1);
+    EXPECT_FALSE(question->getParent());
+    shop->fbUploadPhotoUnsuccessfull();
+    eng::java::setBridge(nullptr);
 }
 
 TEST_F(PokeShopTest, AReplyAfterTheShopHasGoneUpdatesTheMatchAndOpensNothing) {
