@@ -39,14 +39,6 @@ std::unique_ptr<gameserver::GameServer> startServer(const std::string& folder) {
     return server->start() ? std::move(server) : nullptr;
 }
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 void openProfile(Journey& game) {
     WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight);
     game.wait(0.5);

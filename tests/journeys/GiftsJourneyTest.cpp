@@ -15,14 +15,6 @@ using journey::Journey;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 std::optional<Json::Value> buttonTagged(Journey& game, int tag) {
     const auto found = game.find(
         [&](const Json::Value& n) { return n["class"].asString().starts_with("MenuItem") && n["tag"].asInt() == tag; });

@@ -16,6 +16,22 @@ std::string freshFolder(const std::string& name) {
     return folder.string();
 }
 
+void reachMenuAsGuest(Screen& game, bool guide) {
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    game.passIntro(guide);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+void reachMenu(Screen& game) {
+    game.wait(1.0);
+    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
 namespace {
 desktop::LaunchOptions options(const std::string& dataDir, const std::string& serverUrl) {
     desktop::LaunchOptions result;

@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 /// The screen as the main menu's leaderboard button opens it.
 void openLeaderBoard(Journey& game) {
     WindowManager::sharedWindowManager()->showLeaderBoardWindow(kTransitionSlideFromRight);

@@ -17,14 +17,6 @@ using journey::Journey;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game, bool passGuide = true) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro(passGuide);
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 bool played(const Json::Value& events, const char* sound) {
     for (const auto& name : events["sounds"])
         if (name.asString() == sound) return true;

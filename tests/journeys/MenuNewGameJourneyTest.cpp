@@ -9,14 +9,6 @@ using journey::Journey;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 /// Unfolds the start panel and taps one of its four choices.
 void choose(Journey& game, const std::string& picture) {
     ASSERT_TRUE(game.tapText("start_game"));
