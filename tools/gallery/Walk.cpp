@@ -105,12 +105,25 @@ void Album::take(Walk& walk, const std::string& name, const std::string& caption
     m_screens.push_back({name, caption});
 }
 
+void Walk::signInAsGuest(bool guide) {
+    wait(1);
+    tapText("play_now_sign_later");
+    wait(2);
+    passIntro(guide);
+}
+
 void Walk::passIntro(bool guide) {
     if (!findClass("IntroWindow").empty()) {
         tapText("lets_start");
         wait(1);
     }
     if (guide) passMenuGuide();
+}
+
+std::optional<Json::Value> Walk::findPicture(const std::string& picture) const {
+    auto found = find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 std::optional<Json::Value> Walk::findPictureIn(const std::string& className, const std::string& picture) const {
