@@ -71,11 +71,6 @@ bool shows(const Journey& game, const std::string& text) {
     return !game.find([&](const Json::Value& n) { return n.get("text", "").asString() == text; }).empty();
 }
 
-std::string playerId() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
-}
-
 /// The player's first round against the opponent, as the round controller uploads it.
 void startMatchOnServer(Journey& game, const std::string& me, const std::string& opponent) {
     eng::Ref<eng::Dictionary> turn = eng::Dictionary::create();
@@ -322,7 +317,7 @@ TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
     {
         Journey game(bea, server->baseUrl());
         reachMenuAsGuest(game);
-        beaId = playerId();
+        beaId = journey::playerId();
     }
     ASSERT_FALSE(beaId.empty());
     {
@@ -331,7 +326,7 @@ TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
         openProfile(game);
         avatar = buyAvatar(game);
         ASSERT_FALSE(avatar.empty()) << "no avatar within a new player's coins";
-        startMatchOnServer(game, playerId(), beaId);
+        startMatchOnServer(game, journey::playerId(), beaId);
     }
     Journey game(bea, server->baseUrl());
     game.wait(1.0);
@@ -360,7 +355,7 @@ TEST(AccountJourneyTest, ACoinPackIsCreditedOnceThroughAFailedRequestAndARetryAn
     Journey game(folder);
     game.driver().events();
     reachMenuAsGuest(game);
-    const std::string me = playerId();
+    const std::string me = journey::playerId();
     const long long before = serverCoins(folder, me);
     ASSERT_GE(before, 0);
     constexpr int kFirstPack = 20;  // the first pack's reward

@@ -40,11 +40,6 @@ std::optional<Json::Value> topButtonTagged(const Journey& game, int tag) {
     return top;
 }
 
-std::string playerId() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
-}
-
 unsigned coins() {
     GameState* state = GameManager::sharedManager()->getGameState();
     return state ? state->getCoins() : 0;
@@ -99,7 +94,7 @@ TEST(GiftGivingJourneyTest, HintAndCoinGiftsGoToAFriendAndTheFriendsAreAcceptedS
     {
         Journey game(data);
         reachMenu(game);
-        me = playerId();
+        me = journey::playerId();
         ASSERT_FALSE(me.empty());
         // A guest connects the social account from the gifts button; nothing is pending, so the sending tab opens.
         ASSERT_TRUE(game.tapNode(buttonTagged(game, 66)));

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
+#include "model/GameManager.h"
+#include "model/User.h"
 
 namespace journey {
 
@@ -22,6 +24,16 @@ void reachMenuAsGuest(Screen& game, bool guide) {
     game.wait(2);
     game.passIntro(guide);
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+std::string playerId() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
+}
+
+std::string playerNick() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserNick() ? user->getUserNick()->value() : std::string{};
 }
 
 void reachMenu(Screen& game) {

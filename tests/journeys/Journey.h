@@ -27,6 +27,9 @@ std::string freshFolder(const std::string& name);
 void reachMenuAsGuest(Screen& game, bool guide = true);
 /// The same for a launch that may already be signed in: the log-in screen is passed only when it shows.
 void reachMenu(Screen& game);
+/// The signed-in player's id and nick in the game run by this process; empty when there is none.
+std::string playerId();
+std::string playerNick();
 
 class Journey : public Screen {
 public:

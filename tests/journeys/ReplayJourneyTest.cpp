@@ -31,15 +31,6 @@ using journey::playRound;
 
 namespace {
 
-std::string myNick() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserNick() ? user->getUserNick()->value() : std::string{};
-}
-std::string myId() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
-}
-
 /// From the category screen of the match: the category's tile, with the seed standing for the game's draw.
 void chooseCategory(Journey& game, const char* tile, uint32_t seed) {
     game.passTutorialBox();
@@ -150,15 +141,15 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
     {
         Journey game(secondFolder, server->serverUrl());
         ASSERT_NO_FATAL_FAILURE(reachMenu(game));
-        secondNick = myNick();
-        secondId = myId();
+        secondNick = journey::playerNick();
+        secondId = journey::playerId();
     }
     ASSERT_FALSE(secondNick.empty());
     {
         Journey game(firstFolder, server->serverUrl());
         ASSERT_NO_FATAL_FAILURE(reachMenu(game));
-        firstNick = myNick();
-        firstId = myId();
+        firstNick = journey::playerNick();
+        firstId = journey::playerId();
         ASSERT_NO_FATAL_FAILURE(challenge(game, secondNick));
         ASSERT_NO_FATAL_FAILURE(chooseCategory(game, c.tile, c.seed));
         ASSERT_NO_FATAL_FAILURE(playRound(game, c.subCategory));
