@@ -12,6 +12,7 @@
 #include "model/GameState.h"
 #include "model/User.h"
 #include "tools/driver/StoredMatch.h"
+#include "tools/driver/TreeSearch.h"
 
 using journey::Journey;
 
@@ -36,14 +37,9 @@ std::optional<Json::Value> picture(const Journey& game, const std::string& name)
 std::optional<Json::Value> inGuide(const Journey& game, const std::string& name) {
     const auto guides = game.findClass("MainMenuGameTutorial");
     if (guides.empty()) return std::nullopt;
-    std::optional<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!found && node["visible"].asBool() && node["image"].asString() == name) found = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(guides.front());
-    return found;
+    return drive::firstWithin(guides.front(), [&](const Json::Value& node) {
+        return node["visible"].asBool() && node["image"].asString() == name;
+    });
 }
 
 std::optional<Json::Value> buttonTagged(const Journey& game, int tag) {
