@@ -99,10 +99,7 @@ TEST(GiftGivingJourneyTest, HintAndCoinGiftsGoToAFriendAndTheFriendsAreAcceptedS
         // A guest connects the social account from the gifts button; nothing is pending, so the sending tab opens.
         ASSERT_TRUE(game.tapNode(buttonTagged(game, 66)));
         game.wait(0.6);
-        ASSERT_TRUE(game.tapText("connect"));
-        game.wait(0.5);
-        ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-        game.wait(2.5);
+        ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
         ASSERT_TRUE(game.showsText("send_to_all"));
         game.driver().events();
         sendToTopFriend(game, 301);  // the row's hint

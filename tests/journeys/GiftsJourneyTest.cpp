@@ -27,10 +27,7 @@ void tapAndConnect(Journey& game, int tag) {
     ASSERT_TRUE(game.tapNode(buttonTagged(game, tag)));
     game.wait(0.6);
     ASSERT_TRUE(game.showsText("connect_social_message")) << "a guest is asked to connect first";
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
     EXPECT_TRUE(FacebookManager::sharedFacebookManager()->isLoggedIn());
     EXPECT_FALSE(game.showsText("connect_social_message"));
     EXPECT_FALSE(game.showsClass("BlockingLayer"));

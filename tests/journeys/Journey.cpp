@@ -26,6 +26,13 @@ void reachMenuAsGuest(Screen& game, bool guide) {
     ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
+void connectThroughPopup(Screen& game, double settle) {
+    ASSERT_TRUE(game.tapText("connect"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
+    game.wait(settle);
+}
+
 std::string playerId() {
     const User* user = GameManager::sharedManager()->getUser();
     return user && user->getUserID() ? user->getUserID()->value() : std::string{};

@@ -27,6 +27,8 @@ std::string freshFolder(const std::string& name);
 void reachMenuAsGuest(Screen& game, bool guide = true);
 /// The same for a launch that may already be signed in: the log-in screen is passed only when it shows.
 void reachMenu(Screen& game);
+/// On the connect popup: "connect", then "Log in" on the social network's sheet, then `settle` seconds.
+void connectThroughPopup(Screen& game, double settle);
 /// The signed-in player's id and nick in the game run by this process; empty when there is none.
 std::string playerId();
 std::string playerNick();

@@ -177,10 +177,7 @@ TEST(MainMenuJourneyTest, TheLikeButtonConnectsOpensThePageAndTheLikeIsRewardedO
     ASSERT_TRUE(game.tapNode(buttonTagged(game, 20)));
     game.wait(0.6);
     ASSERT_TRUE(game.showsText("connect_social_message")) << "a guest is asked to connect first";
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
     ASSERT_TRUE(game.findShown("The game's page")) << "the page opened on the social network";
     const double before = coins();
     ASSERT_TRUE(game.tapNode(game.findShown("Like")));
@@ -241,10 +238,7 @@ TEST(MainMenuJourneyTest, AConnectedPlayerMeetsTheGiftsPopupByItselfOnceOnEnteri
     // The mail button connects the guest and shows the coin requests, not the gifts.
     ASSERT_TRUE(game.tapNode(buttonTagged(game, 601)));
     game.wait(0.6);
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
     ASSERT_TRUE(game.showsClass("GiftRequestPopup"));
     ASSERT_TRUE(game.tapNode(buttonTagged(game, 7)));  // its close button
     game.wait(1);

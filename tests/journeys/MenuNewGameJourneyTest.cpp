@@ -65,10 +65,7 @@ TEST(MenuNewGameJourneyTest, AFriendFromThePickerAfterConnectingTheSocialAccount
     reachMenuAsGuest(game);
     choose(game, "zx-mainmenu-fbook-b.png");
     ASSERT_TRUE(game.showsText("connect_social_message")) << "a guest is asked to connect first";
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(3);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 3));
     EXPECT_TRUE(FacebookManager::sharedFacebookManager()->isLoggedIn());
     ASSERT_TRUE(game.findShown("Play with a friend")) << "the friend picker opened";
     EXPECT_FALSE(game.showsClass("BlockingLayer")) << "nothing waits behind the picker";
