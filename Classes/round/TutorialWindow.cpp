@@ -180,31 +180,8 @@ void TutorialWindow::menuSelector(eng::Object* sender) {
 }
 
 void TutorialWindow::showCategoryWindow() {
-    WindowManager& windows = *WindowManager::sharedWindowManager();
-    const eng::Array* q = m_questions.get();
-    const eng::Array* o = m_opponentQuestions.get();
-    switch (m_subCategory) {
-        case 1:
-            return windows.showCardPairWindow(q, o, kTransitionOverlay);
-        case 2:
-            return windows.showCardSequenceWindow(q, o, kTransitionOverlay);
-        case 3:
-            return windows.showCircleSequenceWindow(q, o, kTransitionOverlay);
-        case 4:
-            return windows.showWeightWindow(q, o, kTransitionOverlay);
-        case 5:
-            return windows.showMissingNumberOrder(q, o, kTransitionOverlay);
-        case 6:
-            return windows.showPuzzleWindow(q, o, kTransitionOverlay);
-        case 7:
-            return windows.showMathWindow(q, o, kTransitionOverlay);
-        case 8:
-            return windows.showMissingOpWindow(q, o, kTransitionOverlay);
-        case 9:
-            return windows.showMissingAnsOpWindow(q, o, kTransitionOverlay);
-        default:
-            return;
-    }
+    WindowManager::sharedWindowManager()->showRoundOfSubCategory(m_subCategory, m_questions.get(),
+                                                                 m_opponentQuestions.get(), kTransitionOverlay);
 }
 
 void TutorialWindow::removeWithDelay(float) {

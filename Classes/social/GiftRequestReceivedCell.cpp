@@ -23,29 +23,7 @@ eng::Ref<GiftRequestReceivedCell> GiftRequestReceivedCell::getGiftCellFromUIFile
                                              {"IconLoader", eng::make<IconLoaderLoader>()}}));
 }
 
-bool GiftRequestReceivedCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
-    if (target != this) return false;
-    return bindMember(name, "m_name", node, m_name) || bindMember(name, "m_dpFrame", node, m_dpFrame) ||
-           bindMember(name, "m_avatar", node, m_avatar) || bindMember(name, "m_coinMI", node, m_coinMI);
-}
-
-eng::Handler<void(eng::Object*)> GiftRequestReceivedCell::resolveMenuSelector(eng::Object* target,
-                                                                              std::string_view name) {
-    if (target != this || name != "menuAction") return {};
-    return {this, &GiftRequestReceivedCell::menuAction};
-}
-
-void GiftRequestReceivedCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this) raiseMenus(this);
-}
-
-void GiftRequestReceivedCell::setDataForCell(eng::Dictionary* row) {
-    m_row = row;
-    if (!row) return;
-    if (m_name) m_name->setString(row->text("first_name"));
-    m_avatar = replacePlaceholder(m_avatar);
-    showFriendPicture(m_avatar, row->text("uid"));
-}
+void GiftRequestReceivedCell::setDataForCell(eng::Dictionary* row) { showFriend(row); }
 
 void GiftRequestReceivedCell::menuAction(eng::Object* sender) {
     const auto* item = dynamic_cast<eng::Node*>(sender);

@@ -25,33 +25,17 @@ eng::Ref<GiftRequestSentCell> GiftRequestSentCell::getGiftCellFromUIFile() {
                                                   {"IconLoader", eng::make<IconLoaderLoader>()}}));
 }
 
-bool GiftRequestSentCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
-    if (target != this) return false;
-    return bindMember(name, "m_name", node, m_name) || bindMember(name, "m_dpFrame", node, m_dpFrame) ||
-           bindMember(name, "m_avatar", node, m_avatar) || bindMember(name, "m_coinMI", node, m_coinMI) ||
-           bindMember(name, "m_coinDesc", node, m_coinDesc);
-}
-
-eng::Handler<void(eng::Object*)> GiftRequestSentCell::resolveMenuSelector(eng::Object* target, std::string_view name) {
-    if (target != this || name != "menuAction") return {};
-    return {this, &GiftRequestSentCell::menuAction};
-}
-
-void GiftRequestSentCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this) raiseMenus(this);
+bool GiftRequestSentCell::assignOwnMember(std::string_view name, eng::Node* node) {
+    return bindMember(name, "m_coinDesc", node, m_coinDesc);
 }
 
 void GiftRequestSentCell::setDataForCell(eng::Dictionary* row) {
-    m_row = row;
-    if (!row) return;
-    if (m_name) m_name->setString(row->text("first_name"));
+    if (!showFriend(row)) return;
     if (m_coinMI) m_coinMI->setEnabled(!row->contains("alreadyRequested"));
     if (m_coinDesc)
         m_coinDesc->setString(row->stringForKey("timeInResendRequest")
                                   ? waitingText(row->longValue("timeInResendRequest"))
                                   : localized("coin") + " x1");
-    m_avatar = replacePlaceholder(m_avatar);
-    showFriendPicture(m_avatar, row->text("uid"));
 }
 
 void GiftRequestSentCell::menuAction(eng::Object* sender) {

@@ -35,34 +35,18 @@ eng::Ref<GiftSendCell> GiftSendCell::getGiftCellFromUIFile() {
                                                                      {"IconLoader", eng::make<IconLoaderLoader>()}}));
 }
 
-bool GiftSendCell::assignMember(eng::Object* target, std::string_view name, eng::Node* node) {
-    if (target != this) return false;
-    return bindMember(name, "m_rank", node, m_rank) || bindMember(name, "m_name", node, m_name) ||
-           bindMember(name, "m_score", node, m_score) || bindMember(name, "m_hintDesc", node, m_hintDesc) ||
-           bindMember(name, "m_coinDesc", node, m_coinDesc) || bindMember(name, "m_hintMI", node, m_hintMI) ||
-           bindMember(name, "m_coinMI", node, m_coinMI) || bindMember(name, "m_dpFrame", node, m_dpFrame) ||
-           bindMember(name, "m_avatar", node, m_avatar);
-}
-
-eng::Handler<void(eng::Object*)> GiftSendCell::resolveMenuSelector(eng::Object* target, std::string_view name) {
-    if (target != this || name != "menuAction") return {};
-    return {this, &GiftSendCell::menuAction};
-}
-
-void GiftSendCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this) raiseMenus(this);
+bool GiftSendCell::assignOwnMember(std::string_view name, eng::Node* node) {
+    return bindMember(name, "m_rank", node, m_rank) || bindMember(name, "m_score", node, m_score) ||
+           bindMember(name, "m_hintDesc", node, m_hintDesc) || bindMember(name, "m_coinDesc", node, m_coinDesc) ||
+           bindMember(name, "m_hintMI", node, m_hintMI);
 }
 
 void GiftSendCell::setDataForCell(eng::Dictionary* row) {
-    m_row = row;
-    if (!row) return;
+    if (!showFriend(row)) return;
     if (m_rank) m_rank->setString(std::to_string(getIdx() + 1));
-    if (m_name) m_name->setString(row->text("first_name"));
     if (m_score) m_score->setString(row->text("fb-score"));
     showKind(*row, m_coinMI, m_coinDesc, false);
     showKind(*row, m_hintMI, m_hintDesc, true);
-    m_avatar = replacePlaceholder(m_avatar);
-    showFriendPicture(m_avatar, row->text("uid"));
 }
 
 void GiftSendCell::menuAction(eng::Object* sender) {

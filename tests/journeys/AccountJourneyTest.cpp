@@ -39,14 +39,6 @@ std::unique_ptr<gameserver::GameServer> startServer(const std::string& folder) {
     return server->start() ? std::move(server) : nullptr;
 }
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 void openProfile(Journey& game) {
     WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight);
     game.wait(0.5);
@@ -77,11 +69,6 @@ void replaceText(Journey& game, const Json::Value& box, const std::string& text)
 
 bool shows(const Journey& game, const std::string& text) {
     return !game.find([&](const Json::Value& n) { return n.get("text", "").asString() == text; }).empty();
-}
-
-std::string playerId() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
 }
 
 /// The player's first round against the opponent, as the round controller uploads it.
@@ -330,7 +317,7 @@ TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
     {
         Journey game(bea, server->baseUrl());
         reachMenuAsGuest(game);
-        beaId = playerId();
+        beaId = journey::playerId();
     }
     ASSERT_FALSE(beaId.empty());
     {
@@ -339,7 +326,7 @@ TEST(AccountJourneyTest, AnAvatarBoughtShowsOnTheOpponentsScreen) {
         openProfile(game);
         avatar = buyAvatar(game);
         ASSERT_FALSE(avatar.empty()) << "no avatar within a new player's coins";
-        startMatchOnServer(game, playerId(), beaId);
+        startMatchOnServer(game, journey::playerId(), beaId);
     }
     Journey game(bea, server->baseUrl());
     game.wait(1.0);
@@ -368,7 +355,7 @@ TEST(AccountJourneyTest, ACoinPackIsCreditedOnceThroughAFailedRequestAndARetryAn
     Journey game(folder);
     game.driver().events();
     reachMenuAsGuest(game);
-    const std::string me = playerId();
+    const std::string me = journey::playerId();
     const long long before = serverCoins(folder, me);
     ASSERT_GE(before, 0);
     constexpr int kFirstPack = 20;  // the first pack's reward

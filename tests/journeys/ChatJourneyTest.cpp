@@ -16,15 +16,10 @@ using journey::Journey;
 
 namespace {
 
-std::string reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    // A relaunch goes straight to the menu.
-    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
-    game.wait(2);
-    game.passIntro();
-    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
+/// Reaches the menu, straight on a relaunch; the player's id.
+std::string reachMenuWithId(Journey& game) {
+    journey::reachMenu(game);
+    return journey::playerId();
 }
 
 /// The player's first round against the opponent, as the round controller uploads it; the match's id.
@@ -77,7 +72,7 @@ TEST(ChatJourneyTest, TwoPlayersChatBothWaysInArabicWithEmojiAndAVeryLongMessage
     std::string beaId;
     {
         Journey game(bea, server.serverUrl());
-        beaId = reachMenuAsGuest(game);
+        beaId = reachMenuWithId(game);
     }
     ASSERT_FALSE(beaId.empty());
     const std::string arabic = "مرحبا! هل أنت مستعدة للجولة التالية؟";
@@ -89,7 +84,7 @@ TEST(ChatJourneyTest, TwoPlayersChatBothWaysInArabicWithEmojiAndAVeryLongMessage
     std::string gameId;
     {
         Journey game(ann, server.serverUrl());
-        const std::string annId = reachMenuAsGuest(game);
+        const std::string annId = reachMenuWithId(game);
         gameId = startMatchOnServer(game, annId, beaId);
         ASSERT_FALSE(gameId.empty());
         openChat(game, gameId);
@@ -103,7 +98,7 @@ TEST(ChatJourneyTest, TwoPlayersChatBothWaysInArabicWithEmojiAndAVeryLongMessage
     }
     {
         Journey game(bea, server.serverUrl());
-        reachMenuAsGuest(game);
+        reachMenuWithId(game);
         openChat(game, gameId);
         EXPECT_TRUE(shows(game, arabic));
         EXPECT_TRUE(shows(game, emoji));
@@ -115,7 +110,7 @@ TEST(ChatJourneyTest, TwoPlayersChatBothWaysInArabicWithEmojiAndAVeryLongMessage
         game.shot("chat-bea");
     }
     Journey game(ann, server.serverUrl());
-    reachMenuAsGuest(game);
+    reachMenuWithId(game);
     openChat(game, gameId);
     EXPECT_TRUE(shows(game, "شكرا 😀")) << "the answer reached the first player";
 }

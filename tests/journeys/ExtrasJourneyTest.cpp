@@ -14,14 +14,6 @@ using journey::Journey;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 bool called(const Json::Value& events, const std::string& method) {
     for (const auto& call : events["javaCalls"])
         if (call.toStyledString().find(method) != std::string::npos) return true;

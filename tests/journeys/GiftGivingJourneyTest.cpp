@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Journey.h"
+#include "RoundSteps.h"
 #include "bridges/FacebookManager.h"
 #include "engine/core/Random.h"
 #include "model/GameManager.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr const char* kRoundClass = "PuzzleLayer";
 constexpr const char* kFriend = "bot-ada";  // a computer player, and a friend of every social account here
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 /// The front-most button with the tag: a popup's, not the screen's beneath it.
 std::optional<Json::Value> buttonTagged(const Journey& game, int tag) {
@@ -43,19 +38,6 @@ std::optional<Json::Value> topButtonTagged(const Journey& game, int tag) {
          }))
         if (!top || n["box"][1].asDouble() > (*top)["box"][1].asDouble()) top = n;
     return top;
-}
-
-void reachMenu(Journey& game) {
-    game.wait(1.0);
-    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
-std::string playerId() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
 }
 
 unsigned coins() {
@@ -112,15 +94,12 @@ TEST(GiftGivingJourneyTest, HintAndCoinGiftsGoToAFriendAndTheFriendsAreAcceptedS
     {
         Journey game(data);
         reachMenu(game);
-        me = playerId();
+        me = journey::playerId();
         ASSERT_FALSE(me.empty());
         // A guest connects the social account from the gifts button; nothing is pending, so the sending tab opens.
         ASSERT_TRUE(game.tapNode(buttonTagged(game, 66)));
         game.wait(0.6);
-        ASSERT_TRUE(game.tapText("connect"));
-        game.wait(0.5);
-        ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-        game.wait(2.5);
+        ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
         ASSERT_TRUE(game.showsText("send_to_all"));
         game.driver().events();
         sendToTopFriend(game, 301);  // the row's hint
@@ -172,20 +151,8 @@ TEST(GiftGivingJourneyTest, HintAndCoinGiftsGoToAFriendAndTheFriendsAreAcceptedS
     game.wait(1);
 
     // A round of a new match: the accepted hint costs nothing.
-    ASSERT_TRUE(game.tapText("start_game"));
-    game.wait(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
-    game.wait(2);
-    game.passTutorialBox();
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
-    game.wait(2);
-    eng::random().seed(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-visual.png")));
-    for (int frame = 0; frame < 600 && !game.showsClass(kRoundClass); ++frame) {
-        game.wait(1 / 60.0);
-        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
-    }
-    ASSERT_TRUE(game.showsClass(kRoundClass));
+    ASSERT_NO_FATAL_FAILURE(journey::openRandomMatch(game));
+    ASSERT_NO_FATAL_FAILURE(journey::enterRound(game, "zx-category-visual.png", 1, kRoundClass));
     game.wait(4);  // past the start overlay
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-powerup-hint.png")));
     game.wait(1);

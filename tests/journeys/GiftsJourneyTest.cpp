@@ -15,14 +15,6 @@ using journey::Journey;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 std::optional<Json::Value> buttonTagged(Journey& game, int tag) {
     const auto found = game.find(
         [&](const Json::Value& n) { return n["class"].asString().starts_with("MenuItem") && n["tag"].asInt() == tag; });
@@ -35,10 +27,7 @@ void tapAndConnect(Journey& game, int tag) {
     ASSERT_TRUE(game.tapNode(buttonTagged(game, tag)));
     game.wait(0.6);
     ASSERT_TRUE(game.showsText("connect_social_message")) << "a guest is asked to connect first";
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
     EXPECT_TRUE(FacebookManager::sharedFacebookManager()->isLoggedIn());
     EXPECT_FALSE(game.showsText("connect_social_message"));
     EXPECT_FALSE(game.showsClass("BlockingLayer"));
@@ -82,19 +71,10 @@ TEST(GiftsJourneyTest, TheMailButtonConnectsAGuestAndOpensTheCoinRequests) {
 
 namespace {
 
+/// Reaches the menu, straight on a relaunch; the player's id.
 std::string reachMenuAsNewGuest(Journey& game) {
-    game.wait(1.0);
-    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
-    game.wait(2);
-    game.passIntro();
-    EXPECT_TRUE(game.showsClass("MainMenuLayer"));
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
-}
-
-std::string nickOfPlayer() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserNick() ? user->getUserNick()->value() : std::string{};
+    journey::reachMenu(game);
+    return journey::playerId();
 }
 
 std::optional<Json::Value> findNamed(const Journey& game, const std::string& start) {
@@ -105,14 +85,8 @@ std::optional<Json::Value> findNamed(const Journey& game, const std::string& sta
     return found.front();
 }
 
-TEST(GiftsJourneyTest, ThePokeShopOfTheMainMenuPreviewsAPokeWithoutOfferingToSendIt) {
-    Journey game(journey::freshFolder("poke-shop"));
-    reachMenuAsNewGuest(game);
-    game.driver().events();
-    ASSERT_TRUE(game.tapNode(buttonTagged(game, 11))) << "the poke shop button";
-    game.wait(1.5);
-    ASSERT_TRUE(game.showsClass("PokeShop"));
-    game.shot("poke-shop-menu");
+/// Taps the poke shop's first poke and waits until its preview plays.
+void previewFirstPoke(Journey& game) {
     const auto cells = game.find([](const Json::Value& n) {
         const std::string name = n["class"].asString();
         return name == "PokeSmallCell" || name == "PokeBigCell";
@@ -123,6 +97,17 @@ TEST(GiftsJourneyTest, ThePokeShopOfTheMainMenuPreviewsAPokeWithoutOfferingToSen
         game.wait(1);
     game.shot("poke-preview");
     ASSERT_TRUE(game.findShown("Close")) << "the poke plays";
+}
+
+TEST(GiftsJourneyTest, ThePokeShopOfTheMainMenuPreviewsAPokeWithoutOfferingToSendIt) {
+    Journey game(journey::freshFolder("poke-shop"));
+    reachMenuAsNewGuest(game);
+    game.driver().events();
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 11))) << "the poke shop button";
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("PokeShop"));
+    game.shot("poke-shop-menu");
+    ASSERT_NO_FATAL_FAILURE(previewFirstPoke(game));
     EXPECT_FALSE(game.findShown("Send")) << "a shop opened without a match sends nothing";
     ASSERT_TRUE(game.tapNode(game.findShown("Close")));
     game.wait(1);
@@ -141,7 +126,7 @@ TEST(GiftsJourneyTest, APokeIsPreviewedBoughtAndSentToTheOpponentOfAMatch) {
     {
         Journey game(bea, server.serverUrl());
         beaId = reachMenuAsNewGuest(game);
-        beaNick = nickOfPlayer();
+        beaNick = journey::playerNick();
     }
     {
         Journey game(ann, server.serverUrl());
@@ -162,16 +147,7 @@ TEST(GiftsJourneyTest, APokeIsPreviewedBoughtAndSentToTheOpponentOfAMatch) {
     game.wait(1.5);
     ASSERT_TRUE(game.showsClass("PokeShop"));
     game.shot("poke-shop");
-    const auto cells = game.find([](const Json::Value& n) {
-        const std::string name = n["class"].asString();
-        return name == "PokeSmallCell" || name == "PokeBigCell";
-    });
-    ASSERT_FALSE(cells.empty());
-    ASSERT_TRUE(game.tapNode(cells.front()));
-    for (int second = 0; second < 10 && !game.findShown("Close"); ++second)
-        game.wait(1);
-    game.shot("poke-preview");
-    ASSERT_TRUE(game.findShown("Close")) << "the poke plays";
+    ASSERT_NO_FATAL_FAILURE(previewFirstPoke(game));
     ASSERT_TRUE(game.tapNode(game.findShown("Send"))) << "the preview offers sending";
     game.wait(1);
     ASSERT_TRUE(game.showsText("type_message"));
@@ -205,12 +181,12 @@ struct TwoPlayers {
         {
             Journey game(bea, server->serverUrl());
             beaId = reachMenuAsNewGuest(game);
-            beaNick = nickOfPlayer();
+            beaNick = journey::playerNick();
         }
         {
             Journey game(ann, server->serverUrl());
             annId = reachMenuAsNewGuest(game);
-            annNick = nickOfPlayer();
+            annNick = journey::playerNick();
         }
         return !annId.empty() && !beaId.empty() &&
                drive::StoredMatch{annId, beaId, {5, 5, 5}}.store(serverOptions.dataDir);

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
+#include "model/GameManager.h"
+#include "model/User.h"
 
 namespace journey {
 
@@ -14,6 +16,39 @@ std::string freshFolder(const std::string& name) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string();
+}
+
+void reachMenuAsGuest(Screen& game, bool guide) {
+    game.wait(1.0);
+    ASSERT_TRUE(game.tapText("play_now_sign_later"));
+    game.wait(2);
+    game.passIntro(guide);
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+}
+
+void connectThroughPopup(Screen& game, double settle) {
+    ASSERT_TRUE(game.tapText("connect"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
+    game.wait(settle);
+}
+
+std::string playerId() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
+}
+
+std::string playerNick() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserNick() ? user->getUserNick()->value() : std::string{};
+}
+
+void reachMenu(Screen& game) {
+    game.wait(1.0);
+    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
+    game.wait(2);
+    game.passIntro();
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
 }
 
 namespace {

@@ -22,6 +22,17 @@ namespace journey {
 /// A fresh folder under the test's temporary folder.
 std::string freshFolder(const std::string& name);
 
+/// A new player's way in, up to the main menu: "play now, sign later", the intro and, unless `guide` is false, the
+/// menu's guide.
+void reachMenuAsGuest(Screen& game, bool guide = true);
+/// The same for a launch that may already be signed in: the log-in screen is passed only when it shows.
+void reachMenu(Screen& game);
+/// On the connect popup: "connect", then "Log in" on the social network's sheet, then `settle` seconds.
+void connectThroughPopup(Screen& game, double settle);
+/// The signed-in player's id and nick in the game run by this process; empty when there is none.
+std::string playerId();
+std::string playerNick();
+
 class Journey : public Screen {
 public:
     explicit Journey(const std::string& dataDir, const std::string& serverUrl = {});

@@ -14,14 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 /// The screen as the main menu's leaderboard button opens it.
 void openLeaderBoard(Journey& game) {
     WindowManager::sharedWindowManager()->showLeaderBoardWindow(kTransitionSlideFromRight);
@@ -109,10 +101,7 @@ TEST(LeaderBoardJourneyTest, ConnectingCancelledLeavesThePanelAndConnectingShows
     EXPECT_TRUE(game.showsText("lb_signin_message"));
     EXPECT_FALSE(game.showsClass("BlockingLayer"));
 
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2));
     EXPECT_FALSE(game.showsClass("BlockingLayer")) << "the blocker came down with the reply";
     EXPECT_FALSE(game.showsText("lb_signin_message"));
     EXPECT_TRUE(game.findShown("Ada")) << "the friends' board lists the computer players";
@@ -133,10 +122,7 @@ TEST(LeaderBoardJourneyTest, ASocialAccountThatAnotherPlayerOwnsIsRefused) {
         Journey game(first, server.serverUrl());
         reachMenuAsGuest(game);
         openLeaderBoard(game);
-        ASSERT_TRUE(game.tapText("connect"));
-        game.wait(0.5);
-        ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-        game.wait(2);
+        ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2));
         EXPECT_FALSE(game.showsText("lb_signin_message"));
     }
     // The second phone signs in to the same social account.
@@ -146,10 +132,7 @@ TEST(LeaderBoardJourneyTest, ASocialAccountThatAnotherPlayerOwnsIsRefused) {
     Journey game(second, server.serverUrl());
     reachMenuAsGuest(game);
     openLeaderBoard(game);
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2));
     EXPECT_TRUE(game.showsText("fb_account_reg_with_other_user"));
     EXPECT_TRUE(game.showsText("lb_signin_message")) << "the screen stays as it was";
     EXPECT_FALSE(game.showsClass("BlockingLayer"));

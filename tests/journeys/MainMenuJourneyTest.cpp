@@ -12,18 +12,11 @@
 #include "model/GameState.h"
 #include "model/User.h"
 #include "tools/driver/StoredMatch.h"
+#include "tools/driver/TreeSearch.h"
 
 using journey::Journey;
 
 namespace {
-
-void reachMenuAsGuest(Journey& game, bool passGuide = true) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro(passGuide);
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
 
 bool played(const Json::Value& events, const char* sound) {
     for (const auto& name : events["sounds"])
@@ -44,14 +37,9 @@ std::optional<Json::Value> picture(const Journey& game, const std::string& name)
 std::optional<Json::Value> inGuide(const Journey& game, const std::string& name) {
     const auto guides = game.findClass("MainMenuGameTutorial");
     if (guides.empty()) return std::nullopt;
-    std::optional<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!found && node["visible"].asBool() && node["image"].asString() == name) found = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(guides.front());
-    return found;
+    return drive::firstWithin(guides.front(), [&](const Json::Value& node) {
+        return node["visible"].asBool() && node["image"].asString() == name;
+    });
 }
 
 std::optional<Json::Value> buttonTagged(const Journey& game, int tag) {
@@ -189,10 +177,7 @@ TEST(MainMenuJourneyTest, TheLikeButtonConnectsOpensThePageAndTheLikeIsRewardedO
     ASSERT_TRUE(game.tapNode(buttonTagged(game, 20)));
     game.wait(0.6);
     ASSERT_TRUE(game.showsText("connect_social_message")) << "a guest is asked to connect first";
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
     ASSERT_TRUE(game.findShown("The game's page")) << "the page opened on the social network";
     const double before = coins();
     ASSERT_TRUE(game.tapNode(game.findShown("Like")));
@@ -253,10 +238,7 @@ TEST(MainMenuJourneyTest, AConnectedPlayerMeetsTheGiftsPopupByItselfOnceOnEnteri
     // The mail button connects the guest and shows the coin requests, not the gifts.
     ASSERT_TRUE(game.tapNode(buttonTagged(game, 601)));
     game.wait(0.6);
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(2.5);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
     ASSERT_TRUE(game.showsClass("GiftRequestPopup"));
     ASSERT_TRUE(game.tapNode(buttonTagged(game, 7)));  // its close button
     game.wait(1);

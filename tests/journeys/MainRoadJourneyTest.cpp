@@ -4,16 +4,11 @@
 #include <algorithm>
 
 #include "Journey.h"
+#include "RoundPlayer.h"
 
 using journey::Journey;
 
 namespace {
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 bool tapPicture(Journey& game, const std::string& picture) { return game.tapNode(findPicture(game, picture)); }
 

@@ -57,6 +57,13 @@ protected:
         matchId = match.storeWithId(options.dataDir);
         ASSERT_FALSE(matchId.empty());
     }
+    /// A player's relaunch, signed in already, up to the main menu; with no match finished yet, the guide shows again.
+    static void relaunchToMenu(Journey& game) {
+        game.wait(3);
+        game.passIntro();
+        ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    }
+
     desktop::LaunchOptions options;
     std::unique_ptr<desktop::LocalSetup> server;
     Player ann, bea;
@@ -66,9 +73,7 @@ protected:
 TEST_F(MenuListsJourneyTest, AnInvitationRejectedFromItsRowLeavesTheMatchFinished) {
     storeMatch(1);
     Journey game(bea.folder, server->serverUrl());
-    game.wait(3);
-    game.passIntro();  // no match finished yet: the guide shows again
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(game));
     EXPECT_TRUE(game.showsText("your_turn")) << "the invitation waits on Bea's turn";
     ASSERT_TRUE(game.tapNode(rowOf(game, ann.nick))) << "Ann's invitation is listed";
     game.wait(2);
@@ -90,9 +95,7 @@ TEST_F(MenuListsJourneyTest, AnInvitationRejectedFromItsRowLeavesTheMatchFinishe
 TEST_F(MenuListsJourneyTest, AMatchWaitingForTheOpponentIsNudgedOnceFromItsRow) {
     storeMatch(1);
     Journey game(ann.folder, server->serverUrl());
-    game.wait(3);
-    game.passIntro();  // no match finished yet: the guide shows again
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(game));
     EXPECT_TRUE(game.showsText("their_turn"));
     const auto nudge = game.findShown("Nudge");
     ASSERT_TRUE(nudge) << "a match left long ago can be nudged";
@@ -120,9 +123,7 @@ TEST_F(MenuListsJourneyTest, AMatchWaitingForTheOpponentIsNudgedOnceFromItsRow) 
 TEST_F(MenuListsJourneyTest, AMatchOnThePlayersTurnIsResignedFromItsScreen) {
     storeMatch(3);
     Journey game(ann.folder, server->serverUrl());
-    game.wait(3);
-    game.passIntro();  // no match finished yet: the guide shows again
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(game));
     EXPECT_TRUE(game.showsText("your_turn"));
     ASSERT_TRUE(game.tapNode(rowOf(game, bea.nick)));
     game.wait(2);
@@ -155,9 +156,7 @@ TEST_F(MenuListsJourneyTest, BeyondTheFreeRandomMatchesTheMenuAsksAboutTheCharge
         ASSERT_FALSE(match.storeWithId(options.dataDir).empty());
     }
     Journey game(ann.folder, server->serverUrl());
-    game.wait(3);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(game));
     ASSERT_TRUE(game.tapText("start_game"));
     game.wait(1);
     const auto random = [&] {
@@ -192,9 +191,7 @@ TEST_F(MenuListsJourneyTest, AtTheActiveMatchesLimitEveryChoiceSaysSorryAndStart
         ASSERT_FALSE(match.storeWithId(options.dataDir).empty());
     }
     Journey game(ann.folder, server->serverUrl());
-    game.wait(3);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    ASSERT_NO_FATAL_FAILURE(relaunchToMenu(game));
     ASSERT_TRUE(game.tapText("start_game"));
     game.wait(1);
     for (const char* choice : {"zx-mainmenu-random-b.png", "zx-mainmenu-username-b.png", "zx-mainmenu-fbook-b.png",

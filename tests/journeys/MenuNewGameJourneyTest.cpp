@@ -9,14 +9,6 @@ using journey::Journey;
 
 namespace {
 
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 /// Unfolds the start panel and taps one of its four choices.
 void choose(Journey& game, const std::string& picture) {
     ASSERT_TRUE(game.tapText("start_game"));
@@ -73,10 +65,7 @@ TEST(MenuNewGameJourneyTest, AFriendFromThePickerAfterConnectingTheSocialAccount
     reachMenuAsGuest(game);
     choose(game, "zx-mainmenu-fbook-b.png");
     ASSERT_TRUE(game.showsText("connect_social_message")) << "a guest is asked to connect first";
-    ASSERT_TRUE(game.tapText("connect"));
-    game.wait(0.5);
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
-    game.wait(3);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 3));
     EXPECT_TRUE(FacebookManager::sharedFacebookManager()->isLoggedIn());
     ASSERT_TRUE(game.findShown("Play with a friend")) << "the friend picker opened";
     EXPECT_FALSE(game.showsClass("BlockingLayer")) << "nothing waits behind the picker";

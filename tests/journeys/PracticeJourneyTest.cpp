@@ -2,16 +2,11 @@
 // category choice, three rounds of three kinds, back to the result after each, and the review of a played round.
 
 #include "Journey.h"
+#include "RoundPlayer.h"
 
 using journey::Journey;
 
 namespace {
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 void reachPracticeResult(Journey& game) {
     game.wait(1.0);

@@ -31,23 +31,6 @@ using journey::playRound;
 
 namespace {
 
-std::string myNick() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserNick() ? user->getUserNick()->value() : std::string{};
-}
-std::string myId() {
-    const User* user = GameManager::sharedManager()->getUser();
-    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
-}
-
-void reachMenuAsGuest(Journey& game) {
-    game.wait(1.0);
-    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 /// From the category screen of the match: the category's tile, with the seed standing for the game's draw.
 void chooseCategory(Journey& game, const char* tile, uint32_t seed) {
     game.passTutorialBox();
@@ -157,23 +140,23 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
     std::string secondNick, secondId, firstNick, firstId;
     {
         Journey game(secondFolder, server->serverUrl());
-        ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
-        secondNick = myNick();
-        secondId = myId();
+        ASSERT_NO_FATAL_FAILURE(reachMenu(game));
+        secondNick = journey::playerNick();
+        secondId = journey::playerId();
     }
     ASSERT_FALSE(secondNick.empty());
     {
         Journey game(firstFolder, server->serverUrl());
-        ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
-        firstNick = myNick();
-        firstId = myId();
+        ASSERT_NO_FATAL_FAILURE(reachMenu(game));
+        firstNick = journey::playerNick();
+        firstId = journey::playerId();
         ASSERT_NO_FATAL_FAILURE(challenge(game, secondNick));
         ASSERT_NO_FATAL_FAILURE(chooseCategory(game, c.tile, c.seed));
         ASSERT_NO_FATAL_FAILURE(playRound(game, c.subCategory));
         game.shot("replay-" + name + "-first");
     }
     Journey game(secondFolder, server->serverUrl());
-    ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
+    ASSERT_NO_FATAL_FAILURE(reachMenu(game));
     auto row = game.find([&](const Json::Value& node) { return node["text"].asString().starts_with(firstNick); });
     ASSERT_FALSE(row.empty()) << "the match waits in its row";
     game.tapNode(row.front());

@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "Journey.h"
+#include "RoundSteps.h"
 #include "engine/core/Random.h"
 
 using journey::Journey;
 
 namespace {
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 /// The first node within `node` (itself included) showing `picture`.
 std::optional<Json::Value> pictureWithin(const Json::Value& node, const std::string& picture) {
@@ -53,18 +48,8 @@ std::map<std::string, std::vector<Json::Value>> cardsByFace(const Journey& game)
 }
 
 void reachCategorySelection(Journey& game) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.tapText("start_game"));
-    game.wait(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
-    game.wait(2);
-    game.passTutorialBox();
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
-    game.wait(2);
-    ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
+    ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
+    ASSERT_NO_FATAL_FAILURE(openRandomMatch(game));
 }
 
 TEST(RoundJourneyTest, ANewPlayersFirstCardPairRoundFromTheMenuToItsUpload) {

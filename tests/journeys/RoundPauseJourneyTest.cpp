@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Journey.h"
+#include "RoundSteps.h"
 #include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
 #include "server/Db.h"
@@ -17,21 +18,6 @@ namespace {
 
 constexpr const char* kRoundClass = "PuzzleLayer";
 
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
-/// Reaches the main menu, through the log-in on a first launch and straight on a relaunch.
-void reachMenu(Journey& game) {
-    game.wait(1.0);
-    if (game.showsText("play_now_sign_later")) game.tapText("play_now_sign_later");
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 bool startOverlayShows(const Journey& game) {
     return !game.find([](const Json::Value& n) { return n["tag"].asInt() == 603; }).empty();
 }
@@ -39,21 +25,9 @@ bool startOverlayShows(const Journey& game) {
 /// A new guest's first round of the picture puzzle (the seed stands for the game's draw), up to its start overlay,
 /// or on until the overlay has left and the clock runs.
 void openRound(Journey& game, bool untilRunning = true) {
-    reachMenu(game);
-    ASSERT_TRUE(game.tapText("start_game"));
-    game.wait(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
-    game.wait(2);
-    game.passTutorialBox();
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
-    game.wait(2);
-    eng::random().seed(1);
-    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-category-visual.png")));
-    for (int frame = 0; frame < 600 && !game.showsClass(kRoundClass); ++frame) {
-        game.wait(1 / 60.0);
-        if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
-    }
-    ASSERT_TRUE(game.showsClass(kRoundClass));
+    ASSERT_NO_FATAL_FAILURE(reachMenu(game));
+    ASSERT_NO_FATAL_FAILURE(journey::openRandomMatch(game));
+    ASSERT_NO_FATAL_FAILURE(journey::enterRound(game, "zx-category-visual.png", 1, kRoundClass));
     for (int frame = 0; frame < 120 && !startOverlayShows(game); ++frame)
         game.wait(1 / 60.0);
     if (!untilRunning) {

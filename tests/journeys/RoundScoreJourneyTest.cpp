@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Journey.h"
+#include "RoundPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -22,12 +23,6 @@ using journey::Journey;
 namespace {
 
 constexpr const char* kOpponent = "bot-lea";
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 bool enabledButton(const Journey& game, const std::string& picture) {
     return !game.find([&](const Json::Value& node) {

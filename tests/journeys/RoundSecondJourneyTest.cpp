@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Journey.h"
+#include "RoundPlayer.h"
 #include "engine/core/Random.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
@@ -28,12 +29,6 @@ constexpr std::pair<const char*, const char*> kComputerPlayers[] = {{"bot-lea", 
                                                                     {"bot-noor", "Noor (computer)"}};
 constexpr const char* kRoundClass = "PuzzleLayer";
 constexpr int kPicture = 6;
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 int uploadsSent(const Journey& game) {
     return static_cast<int>(std::count_if(game.log().begin(), game.log().end(), [](const std::string& line) {

@@ -22,12 +22,7 @@ bool roundStarting(const Journey& game) {
 }
 }  // namespace
 
-void openFirstRound(Journey& game, const char* categoryTile, uint32_t seed, const std::string& screen) {
-    game.wait(1.0);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+void openRandomMatch(Journey& game) {
     ASSERT_TRUE(game.tapText("start_game"));
     game.wait(1);
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-random-b.png")));
@@ -36,23 +31,40 @@ void openFirstRound(Journey& game, const char* categoryTile, uint32_t seed, cons
     ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
     game.wait(2);
     ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
-    game.driver().events();
-    eng::random().seed(seed);
-    if (categoryTile) {
-        ASSERT_TRUE(game.tapNode(findPicture(game, categoryTile)));
-    } else {
-        eng::Node* scene = eng::Director::shared().getRunningScene();
-        auto* tiles = scene ? scene->getChildByTag<CategorySelectionLayer>(CategorySelectionLayer::kTag) : nullptr;
-        ASSERT_TRUE(tiles && tiles->getGame());
-        GameManager::sharedManager()->setCurrentGame(tiles->getGame());
-        WindowManager::sharedWindowManager()->showMathWindow(nullptr, nullptr, kTransitionOverlay);
-    }
+}
+
+namespace {
+void waitForRound(Journey& game, const std::string& screen) {
     for (int frame = 0; frame < 600 && !game.showsClass(screen); ++frame) {
         game.wait(1 / 60.0);
         // A new player first meets the puzzle's how-to window; its play button starts the round.
         if (game.showsClass("TutorialWindow")) game.tapNode(game.findShown("Play"));
     }
     ASSERT_TRUE(game.showsClass(screen));
+}
+}  // namespace
+
+void enterRound(Journey& game, const char* categoryTile, uint32_t seed, const std::string& screen) {
+    eng::random().seed(seed);
+    ASSERT_TRUE(game.tapNode(findPicture(game, categoryTile)));
+    waitForRound(game, screen);
+}
+
+void openFirstRound(Journey& game, const char* categoryTile, uint32_t seed, const std::string& screen) {
+    ASSERT_NO_FATAL_FAILURE(reachMenuAsGuest(game));
+    ASSERT_NO_FATAL_FAILURE(openRandomMatch(game));
+    game.driver().events();
+    if (categoryTile) {
+        ASSERT_NO_FATAL_FAILURE(enterRound(game, categoryTile, seed, screen));
+    } else {
+        eng::random().seed(seed);
+        eng::Node* scene = eng::Director::shared().getRunningScene();
+        auto* tiles = scene ? scene->getChildByTag<CategorySelectionLayer>(CategorySelectionLayer::kTag) : nullptr;
+        ASSERT_TRUE(tiles && tiles->getGame());
+        GameManager::sharedManager()->setCurrentGame(tiles->getGame());
+        WindowManager::sharedWindowManager()->showMathWindow(nullptr, nullptr, kTransitionOverlay);
+        ASSERT_NO_FATAL_FAILURE(waitForRound(game, screen));
+    }
     for (int frame = 0; frame < 600 && roundStarting(game); ++frame)
         game.wait(1 / 60.0);
 }

@@ -24,6 +24,12 @@ inline bool between(const Json::Value& node, float low, float high) {
 /// The round's score as the bar at the top shows it.
 std::string shownScore(const Journey& game);
 
+/// From the main menu, a new match against a random opponent, past the tutorial box of a first match's score screen,
+/// up to the match's category screen.
+void openRandomMatch(Journey& game);
+/// Taps the category's tile, the seed standing for the game's draw of its puzzle, and waits until the round's screen
+/// shows, through the how-to window that a new player meets first.
+void enterRound(Journey& game, const char* categoryTile, uint32_t seed, const std::string& screen);
 /// A new guest's first round: a match against a random opponent, Play, and the category's tile, with the seed
 /// standing for the game's draw of the category's puzzle; past the how-to window and the round-start overlay. No
 /// tile draws the keypad puzzle: with none given, its round is opened over the match's category screen.

@@ -4,21 +4,14 @@
 #include <filesystem>
 
 #include "support/LocalizationManager.h"
+#include "tools/driver/TreeSearch.h"
 
 namespace journey {
 
 namespace fs = std::filesystem;
 
 std::vector<Json::Value> Screen::find(const std::function<bool(const Json::Value&)>& match) const {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!node["visible"].asBool()) return;
-        if (match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(tree());
-    return found;
+    return drive::findVisible(tree(), match);
 }
 
 std::optional<Json::Value> Screen::findText(const std::string& key) const { return findShown(text(key)); }
@@ -56,14 +49,9 @@ bool Screen::passMenuGuide() {
     const std::vector<Json::Value> guides = findClass("MainMenuGameTutorial");
     if (guides.empty()) return false;
     const auto inGuide = [&](const std::string& picture) -> std::optional<Json::Value> {
-        std::optional<Json::Value> found;
-        std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-            if (!found && node["visible"].asBool() && node["image"].asString() == picture) found = node;
-            for (const auto& child : node["children"])
-                visit(child);
-        };
-        visit(guides.front());
-        return found;
+        return drive::firstWithin(guides.front(), [&](const Json::Value& node) {
+            return node["visible"].asBool() && node["image"].asString() == picture;
+        });
     };
     // Start, then the random opponent: the first match opens.
     tapNode(inGuide("zx-startgame-button.png"));
@@ -82,13 +70,8 @@ bool Screen::passMenuGuide() {
 bool Screen::skipTutorialArrow() {
     const std::vector<Json::Value> arrows = findClass("CategorySelectionTutorial");
     if (arrows.empty()) return false;
-    std::optional<Json::Value> skip;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!skip && node["visible"].asBool() && node["enabled"].asBool()) skip = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(arrows.front());
+    const std::optional<Json::Value> skip = drive::firstWithin(
+        arrows.front(), [&](const Json::Value& node) { return node["visible"].asBool() && node["enabled"].asBool(); });
     return tapNode(skip);
 }
 
@@ -96,13 +79,8 @@ bool Screen::passPokeStep() {
     if (!passTutorialBox()) return false;
     const std::vector<Json::Value> cells = findClass("ScoreLayerPokeCell");
     if (cells.empty()) return true;  // a row without a cell completes the step by itself
-    std::optional<Json::Value> send;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!send && node["image"].asString() == "zx-score-poke-send.png") send = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(cells.front());
+    const std::optional<Json::Value> send = drive::firstWithin(
+        cells.front(), [&](const Json::Value& node) { return node["image"].asString() == "zx-score-poke-send.png"; });
     if (!tapNode(send)) return false;
     for (int second = 0; second < 10 && !findShown("Close"); ++second)
         wait(1);

@@ -1,16 +1,11 @@
 // Looking for a player by user name from the main menu's start panel and challenging the one found.
 
 #include "Journey.h"
+#include "RoundPlayer.h"
 
 using journey::Journey;
 
 namespace {
-
-std::optional<Json::Value> findPicture(const Journey& game, const std::string& picture) {
-    auto found = game.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
 
 /// The start panel's name choice: the menu of a new guest unfolds its choices, and the name one asks for a name.
 void openSearch(Journey& game) {

@@ -59,14 +59,6 @@ bool holdsText(const Json::Value& node, const std::string& text) {
 
 bool tapPicture(Screen& game, const std::string& picture) { return game.tapNode(findPicture(game, picture)); }
 
-void reachMenuAsGuest(Screen& game) {
-    game.wait(1);
-    ASSERT_TRUE(game.tapText("play_now_sign_later"));
-    game.wait(2);
-    game.passIntro();
-    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
-}
-
 /// The player's nick, as the profile screen shows it in its first field.
 std::string nickFromProfile(Screen& game) {
     if (!tapPicture(game, "zx-mainmenu-my-profile.png")) return {};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "TreeSearch.h"
 #include "support/LocalizationManager.h"
 
 namespace drive {
@@ -21,15 +22,7 @@ MatchRunner::MatchRunner(Driver& driver, std::function<void()> opponentMoves, bo
     : m_driver(driver), m_opponentMoves(std::move(opponentMoves)), m_newMatch(newMatch) {}
 
 std::vector<Json::Value> MatchRunner::find(const std::function<bool(const Json::Value&)>& match) const {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!node["visible"].asBool()) return;
-        if (match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(m_tree);
-    return found;
+    return drive::findVisible(m_tree, match);
 }
 
 std::optional<Json::Value> MatchRunner::shownText(const std::string& shown) const {

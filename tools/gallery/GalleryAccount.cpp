@@ -16,10 +16,7 @@ namespace gallery {
 void shootAccount(Album& album) {
     Walk walk(album.dataFolder("account"), album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
 
     walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
     walk.wait(0.5);

@@ -115,10 +115,7 @@ void shootBoards(Album& album) {
     const std::string data = album.dataFolder("boards");
     Walk walk(data, album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     seedScores(data);
 
     eng::Ref<FacebookConnectPopup> popup = FacebookConnectPopup::getFacebookConnectPopupFromUIFile();
@@ -159,10 +156,7 @@ void shootSearchAndChat(Album& album) {
     const std::string data = album.dataFolder("search-chat");
     Walk walk(data, album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     eng::Node* scene = eng::Director::shared().getRunningScene();
     if (!scene) return;
     eng::Ref<SearchScreen> host = eng::make<SearchScreen>();

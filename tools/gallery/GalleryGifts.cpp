@@ -16,10 +16,7 @@ std::optional<Json::Value> buttonTagged(Walk& walk, int tag) {
 void shootGifts(Album& album) {
     Walk walk(album.dataFolder("gifts"), album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
 
     // The gifts button of a guest asks to connect first, then opens the popup.
     walk.tap(buttonTagged(walk, 66));

@@ -6,10 +6,7 @@ namespace gallery {
 void shootHub(Album& album) {
     Walk walk(album.dataFolder("hub"), album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro(false);
+    walk.signInAsGuest(false);
     album.take(walk, "menu-guide", "Main menu, the new player's guide");
     walk.tap(walk.findPictureIn("MainMenuGameTutorial", "zx-startgame-button.png"));
     walk.wait(1.2);

@@ -5,29 +5,18 @@
 
 namespace gallery {
 
-namespace {
-std::optional<Json::Value> picture(const Walk& walk, const std::string& name) {
-    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == name; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-}  // namespace
-
 void shootMatch(Album& album) {
     Walk walk(album.dataFolder("match"), album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
 
     // The statistics, over the profile that opens them.
     walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
     walk.wait(0.5);
-    walk.tap(picture(walk, "zx-profile-stats.png"));
+    walk.tap(walk.findPicture("zx-profile-stats.png"));
     walk.wait(2);
     album.take(walk, "match-statistics", "Player statistics");
-    walk.tap(picture(walk, "green-back-arrow.png"));
+    walk.tap(walk.findPicture("green-back-arrow.png"));
     walk.wait(0.5);
     walk.open([] { WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, ""); });
     walk.wait(1);
@@ -35,7 +24,7 @@ void shootMatch(Album& album) {
     walk.tapText("start_game");
     walk.wait(1);
     album.take(walk, "match-start-panel", "Main menu, the start panel unfolded");
-    walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
+    walk.tap(walk.findPicture("zx-mainmenu-random-b.png"));
     walk.wait(2);
     // A new player's tutorial: the box of the three rounds, then an arrow at Play.
     album.take(walk, "match-score-tutorial", "Score screen of a new player's first match, the three-rounds box");
@@ -43,7 +32,7 @@ void shootMatch(Album& album) {
     walk.wait(1);
     album.take(walk, "match-score-new", "Score screen of a new random match");
     walk.passTutorialBox();
-    walk.tap(picture(walk, "zx-button-play.png"));
+    walk.tap(walk.findPicture("zx-button-play.png"));
     walk.wait(2);
     album.take(walk, "match-category", "Category selection");
 }

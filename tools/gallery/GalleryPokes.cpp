@@ -18,10 +18,6 @@ std::optional<Json::Value> firstOf(const std::vector<Json::Value>& found) {
     return found.front();
 }
 
-std::optional<Json::Value> picture(const Walk& walk, const std::string& name) {
-    return firstOf(walk.find([&](const Json::Value& node) { return node["image"].asString() == name; }));
-}
-
 std::optional<Json::Value> pictureWithin(const Json::Value& node, const std::string& name) {
     if (node["image"].asString() == name) return node;
     for (const auto& child : node["children"])
@@ -50,10 +46,7 @@ struct Player {
 Player signUp(const std::string& data, const std::string& language, const std::string& server) {
     Walk walk(data, language, server);
     if (!walk.ok()) return {};
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     const User* user = GameManager::sharedManager()->getUser();
     if (!user || !user->getUserID()) return {};
     return {user->getUserID()->value(), user->getUserNick() ? user->getUserNick()->value() : ""};
@@ -89,7 +82,7 @@ void shootPokes(Album& album) {
             }
         }
         // A message without a video, from the row's message button.
-        walk.tap(picture(walk, "zx-score-message-btn.png"));
+        walk.tap(walk.findPicture("zx-score-message-btn.png"));
         walk.wait(1);
         const auto boxes = walk.findClass("EditBox");
         if (boxes.empty()) return;

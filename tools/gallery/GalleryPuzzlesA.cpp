@@ -6,27 +6,18 @@
 namespace gallery {
 
 namespace {
-std::optional<Json::Value> picture(const Walk& walk, const std::string& image) {
-    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == image; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
 /// Past the round-start overlay of the puzzle's first round; false when the road was not there.
 bool openRound(Walk& walk, const std::string& categoryTile, uint32_t seed, const std::string& screen) {
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     walk.tapText("start_game");
     walk.wait(1);
-    walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
+    walk.tap(walk.findPicture("zx-mainmenu-random-b.png"));
     walk.wait(2);
     walk.passTutorialBox();
-    walk.tap(picture(walk, "zx-button-play.png"));
+    walk.tap(walk.findPicture("zx-button-play.png"));
     walk.wait(2);
     eng::random().seed(seed);
-    if (!walk.tap(picture(walk, categoryTile))) return false;
+    if (!walk.tap(walk.findPicture(categoryTile))) return false;
     for (int frame = 0; frame < 600 && walk.findClass(screen).empty(); ++frame) {
         walk.wait(1 / 60.0);
         // A new player first meets the puzzle's how-to window; its play button starts the round.

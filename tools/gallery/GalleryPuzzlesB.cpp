@@ -24,10 +24,7 @@ bool tapPicture(Walk& walk, const std::string& image) {
 void shootPuzzlesB(Album& album) {
     Walk walk(album.dataFolder("puzzles-b"), album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     openRound(walk, &WindowManager::showWeightWindow);
     album.take(walk, "round-weights", "Weights puzzle");
     tapPicture(walk, "zx-powerup-hint.png");

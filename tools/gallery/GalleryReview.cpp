@@ -34,12 +34,6 @@ std::optional<Json::Value> findNamed(const Walk& walk, const std::string& start)
     return found.front();
 }
 
-std::optional<Json::Value> findPicture(const Walk& walk, const std::string& picture) {
-    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == picture; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
 /// The score screen's row of a round (1 to 3).
 std::optional<Json::Value> findRoundRow(const Walk& walk, int round) {
     auto found = walk.find([&](const Json::Value& node) {
@@ -59,10 +53,7 @@ void shootReview(Album& album) {
     {
         Walk walk(data, album.language());
         if (!walk.ok()) return;
-        walk.wait(1);
-        walk.tapText("play_now_sign_later");
-        walk.wait(2);
-        walk.passIntro();
+        walk.signInAsGuest();
         const User* user = GameManager::sharedManager()->getUser();
         if (!user || !user->getUserID()) return;
         me = user->getUserID()->value();
@@ -90,10 +81,10 @@ void shootReview(Album& album) {
             walk.tap(walk.findShown("3"));
             walk.wait(0.5);
             album.take(walk, name + "-missed", std::string("Review: ") + page.caption + ", a question I missed");
-            walk.tap(findPicture(walk, "zx-facebook-back@2x.png"));
+            walk.tap(walk.findPicture("zx-facebook-back@2x.png"));
             walk.wait(1);
         }
-        walk.tap(findPicture(walk, "green-back-arrow.png"));
+        walk.tap(walk.findPicture("green-back-arrow.png"));
         walk.wait(1);
     }
 }

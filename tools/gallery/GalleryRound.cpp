@@ -13,12 +13,6 @@
 namespace gallery {
 
 namespace {
-std::optional<Json::Value> picture(const Walk& walk, const std::string& name) {
-    auto found = walk.find([&](const Json::Value& node) { return node["image"].asString() == name; });
-    if (found.empty()) return std::nullopt;
-    return found.front();
-}
-
 bool showsClass(const Walk& walk, const std::string& name) { return !walk.findClass(name).empty(); }
 
 /// The cards still face down by the face each hides: its face sprite is a child of the card, shown or not.
@@ -60,10 +54,7 @@ void findPairs(Walk& walk) {
 void shootRound(Album& album) {
     Walk walk(album.dataFolder("round"), album.language());
     if (!walk.ok()) return;
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     // A round tutorial's popup, as the first game shows them: its title in the player's language.
     walk.open([] { GameManager::sharedManager()->getTutorialMGR()->showTutorialPopup(3, nullptr, true, nullptr); });
     walk.wait(0.5);
@@ -74,19 +65,19 @@ void shootRound(Album& album) {
     // The main menu's tutorial step, skipped before any log-in: it points at the button that starts a match.
     walk.open([] { GameManager::sharedManager()->getTutorialMGR()->showTutorialStep(1, nullptr); });
     walk.wait(0.5);
-    if (walk.tap(picture(walk, "zx-popup-close.png"))) {
+    if (walk.tap(walk.findPicture("zx-popup-close.png"))) {
         walk.wait(0.5);
         album.take(walk, "round-menu-tutorial-skipped", "The main menu's tutorial skipped before a log-in");
     }
     walk.tapText("start_game");
     walk.wait(1);
-    walk.tap(picture(walk, "zx-mainmenu-random-b.png"));
+    walk.tap(walk.findPicture("zx-mainmenu-random-b.png"));
     walk.wait(2);
     walk.passTutorialBox();
-    walk.tap(picture(walk, "zx-button-play.png"));
+    walk.tap(walk.findPicture("zx-button-play.png"));
     walk.wait(2);
     eng::random().seed(2);  // the memory tile then draws the card pair puzzle
-    if (!walk.tap(picture(walk, "zx-category-memory.png"))) return;
+    if (!walk.tap(walk.findPicture("zx-category-memory.png"))) return;
     walk.wait(3);
     album.take(walk, "round-howto", "How to play: the puzzle in a picture, before a first round of it");
     walk.tap(walk.findShown("Play"));
@@ -114,19 +105,19 @@ void shootRound(Album& album) {
             walk.wait(1.5);  // the popup goes
         }
     }
-    walk.tap(picture(walk, "zx-powerup-time.png"));
+    walk.tap(walk.findPicture("zx-powerup-time.png"));
     walk.wait(1);
     album.take(walk, "round-freeze", "Time freeze: the clock stops for 10 seconds");
-    walk.tap(picture(walk, "zx-ingame-pause.png"));
+    walk.tap(walk.findPicture("zx-ingame-pause.png"));
     walk.wait(1);
     album.take(walk, "round-pause", "Pause menu: three pauses a round");
-    walk.tap(picture(walk, "zx-button-green.png"));
+    walk.tap(walk.findPicture("zx-button-green.png"));
     walk.wait(1);
     for (int second = 0; second < 90 && !showsClass(walk, "RoundEndLayer"); ++second) {
         walk.wait(1);
-        if (picture(walk, "zx-tutorial-arrow.png")) {
+        if (walk.findPicture("zx-tutorial-arrow.png")) {
             album.take(walk, "round-hint-prompt", "A first match: the hint, taught at 20 seconds left");
-            walk.tap(picture(walk, "zx-powerup-hint.png"));
+            walk.tap(walk.findPicture("zx-powerup-hint.png"));
             walk.wait(1);
         }
     }

@@ -73,10 +73,7 @@ void shootUnopened(Album& album) {
 
     // The gift popups of hints alone, over the main menu of a player connected to the social network.
     walk.open([] { WindowManager::sharedWindowManager()->showLoginWindow(kTransitionReplace); });
-    walk.wait(1);
-    walk.tapText("play_now_sign_later");
-    walk.wait(2);
-    walk.passIntro();
+    walk.signInAsGuest();
     walk.tap(buttonTagged(walk, 66));
     walk.wait(0.6);
     walk.tapText("connect");

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
 #include "support/LocalizationManager.h"
+#include "tools/driver/TreeSearch.h"
 
 namespace gallery {
 
@@ -44,15 +45,7 @@ void Walk::open(const std::function<void()>& show) {
 }
 
 std::vector<Json::Value> Walk::find(const std::function<bool(const Json::Value&)>& match) const {
-    std::vector<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!node["visible"].asBool()) return;
-        if (match(node)) found.push_back(node);
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(m_driver->tree());
-    return found;
+    return drive::findVisible(m_driver->tree(), match);
 }
 
 std::optional<Json::Value> Walk::findText(const std::string& key) const {
@@ -105,6 +98,13 @@ void Album::take(Walk& walk, const std::string& name, const std::string& caption
     m_screens.push_back({name, caption});
 }
 
+void Walk::signInAsGuest(bool guide) {
+    wait(1);
+    tapText("play_now_sign_later");
+    wait(2);
+    passIntro(guide);
+}
+
 void Walk::passIntro(bool guide) {
     if (!findClass("IntroWindow").empty()) {
         tapText("lets_start");
@@ -113,17 +113,18 @@ void Walk::passIntro(bool guide) {
     if (guide) passMenuGuide();
 }
 
+std::optional<Json::Value> Walk::findPicture(const std::string& picture) const {
+    auto found = find([&](const Json::Value& node) { return node["image"].asString() == picture; });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
 std::optional<Json::Value> Walk::findPictureIn(const std::string& className, const std::string& picture) const {
     const auto holders = findClass(className);
     if (holders.empty()) return std::nullopt;
-    std::optional<Json::Value> found;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!found && node["visible"].asBool() && node["image"].asString() == picture) found = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(holders.front());
-    return found;
+    return drive::firstWithin(holders.front(), [&](const Json::Value& node) {
+        return node["visible"].asBool() && node["image"].asString() == picture;
+    });
 }
 
 bool Walk::passTutorialBox() {
@@ -145,13 +146,8 @@ void Walk::passMenuGuide() {
     passTutorialBox();
     const auto arrows = findClass("CategorySelectionTutorial");
     if (arrows.empty()) return;
-    std::optional<Json::Value> skip;
-    std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-        if (!skip && node["visible"].asBool() && node["enabled"].asBool()) skip = node;
-        for (const auto& child : node["children"])
-            visit(child);
-    };
-    visit(arrows.front());
+    const std::optional<Json::Value> skip = drive::firstWithin(
+        arrows.front(), [&](const Json::Value& node) { return node["visible"].asBool() && node["enabled"].asBool(); });
     tap(skip);
     wait(2);
 }

@@ -35,6 +35,8 @@ public:
     /// A tap on a point of the screen, in design points, whatever lies there.
     void tapAt(float x, float y) { m_driver->tap(x, y); }
     void type(const std::string& text);
+    /// A new player's way in: "play now, sign later", then the intro and, unless `guide` is false, the menu's guide.
+    void signInAsGuest(bool guide = true);
     /// A new player meets the intro once, between the log-in and the main menu: passes it when it shows, then the
     /// menu's guide unless `guide` is false.
     void passIntro(bool guide = true);
@@ -43,6 +45,8 @@ public:
     void passMenuGuide();
     /// A new player's score screen explains the three rounds in a box first: taps its continue button when it shows.
     bool passTutorialBox();
+    /// The first visible node showing `picture`.
+    std::optional<Json::Value> findPicture(const std::string& picture) const;
     /// The visible node inside the first node of `className` that shows `picture`.
     std::optional<Json::Value> findPictureIn(const std::string& className, const std::string& picture) const;
     /// Runs game code on the main thread between frames, for the screens that nothing in the game opens.

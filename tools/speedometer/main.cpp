@@ -35,6 +35,7 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameLaunch.h"
 #include "tools/driver/MatchRunner.h"
+#include "tools/driver/TreeSearch.h"
 
 namespace {
 
@@ -98,15 +99,7 @@ public:
         return !find([&](const Json::Value& n) { return n["class"].asString() == className; }).empty();
     }
     std::vector<Json::Value> find(const std::function<bool(const Json::Value&)>& match) const {
-        std::vector<Json::Value> found;
-        std::function<void(const Json::Value&)> visit = [&](const Json::Value& node) {
-            if (!node["visible"].asBool()) return;
-            if (match(node)) found.push_back(node);
-            for (const auto& child : node["children"])
-                visit(child);
-        };
-        visit(m_driver->tree());
-        return found;
+        return drive::findVisible(m_driver->tree(), match);
     }
     bool tap(const std::function<bool(const Json::Value&)>& match) {
         const auto found = find(match);

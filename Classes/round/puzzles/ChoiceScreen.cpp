@@ -77,13 +77,19 @@ eng::Node* ChoiceScreen::feedbackLabel(eng::MenuItem* item) {
     return label.get();
 }
 
+eng::Ref<eng::Sequence> ChoiceScreen::bounce() {
+    return eng::Sequence::create(eng::ScaleTo::create(0.15f, 0.86f),
+                                 eng::Ease::elasticOut(eng::ScaleTo::create(0.42f, 1.15f)));
+}
+
+eng::Ref<eng::Sequence> ChoiceScreen::shake(eng::Vec2 at) {
+    return eng::Sequence::create(eng::MoveTo::create(0.15f, {at.x - 20, at.y}),
+                                 eng::Ease::elasticOut(eng::MoveTo::create(0.42f, at)));
+}
+
 void ChoiceScreen::showCorrectAnimation(eng::MenuItem* item) {
     if (!item) return;
     eng::Node* label = feedbackLabel(item);
-    auto bounce = [] {
-        return eng::Sequence::create(eng::ScaleTo::create(0.15f, 0.86f),
-                                     eng::Ease::elasticOut(eng::ScaleTo::create(0.42f, 1.15f)));
-    };
     item->stopAllActions();
     item->runAction(bounce().get());
     item->runAction(eng::Sequence::create(eng::DelayTime::create(0.12f), eng::TintTo::create(0.06f, 0, 255, 0)).get());
@@ -95,10 +101,6 @@ void ChoiceScreen::showCorrectAnimation(eng::MenuItem* item) {
 void ChoiceScreen::showWrongAnimation(eng::MenuItem* item) {
     if (!item) return;
     eng::Node* label = feedbackLabel(item);
-    auto shake = [](eng::Vec2 at) {
-        return eng::Sequence::create(eng::MoveTo::create(0.15f, {at.x - 20, at.y}),
-                                     eng::Ease::elasticOut(eng::MoveTo::create(0.42f, at)));
-    };
     item->stopAllActions();
     item->runAction(shake(item->getPosition()).get());
     item->runAction(eng::Sequence::create(eng::DelayTime::create(0.12f), eng::TintTo::create(0.06f, 255, 0, 0)).get());

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "round/puzzles/PuzzleScreen.h"
@@ -46,6 +47,9 @@ protected:
     void endQuestion(bool right, float seconds);
     /// The label of an answer button, on the game layer where the button shows it; null when it has none.
     eng::Node* feedbackLabel(eng::MenuItem* item);
+    /// The squeeze and spring of a right answer's button, and the shake of a wrong one's back to where it stands.
+    static eng::Ref<eng::Sequence> bounce();
+    static eng::Ref<eng::Sequence> shake(eng::Vec2 at);
 
 private:
     void askNextQuestion() { nextQuestion(this); }

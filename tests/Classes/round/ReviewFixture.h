@@ -85,39 +85,8 @@ protected:
 
     /// Opens the review of the first round through its WindowManager operation and lets the transition end.
     ReviewWindow* open(int subCategory, Game* game, bool practice = false, int fromTag = 27007) {
-        WindowManager& w = *WindowManager::sharedWindowManager();
-        const auto t = kTransitionReplace;
-        switch (subCategory) {
-            case 1:
-                w.showCardPairReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 2:
-                w.showCardSequenceReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 3:
-                w.showCircleSequenceReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 4:
-                w.showWeightReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 5:
-                w.showMissingNumberReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 6:
-                w.showPuzzleReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 7:
-                w.showMathReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 8:
-                w.showMissingOpReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            case 9:
-                w.showMissingAnsOpReviewWindow(game, 0, fromTag, practice, t);
-                break;
-            default:
-                break;
-        }
+        WindowManager::sharedWindowManager()->showReviewOfSubCategory(subCategory, game, 0, fromTag, practice,
+                                                                      kTransitionReplace);
         deliver(3);
         return window();
     }
@@ -130,32 +99,29 @@ protected:
         return nullptr;
     }
 
+    /// Each node shown under the node, itself included, with what it describes of itself.
+    static void eachShown(const eng::Node& node, const std::function<void(const eng::NodeFacts&)>& use) {
+        if (!node.isVisible()) return;
+        eng::NodeFacts facts;
+        node.describe(facts);
+        use(facts);
+        for (const auto& child : node.getChildren())
+            eachShown(*child, use);
+    }
     /// The pictures shown under the node, by file name, each as often as it shows.
     static std::multiset<std::string> images(const eng::Node& node) {
         std::multiset<std::string> out;
-        std::function<void(const eng::Node&)> visit = [&](const eng::Node& n) {
-            if (!n.isVisible()) return;
-            eng::NodeFacts facts;
-            n.describe(facts);
+        eachShown(node, [&](const eng::NodeFacts& facts) {
             if (facts.hasImage) out.insert(facts.image);
-            for (const auto& child : n.getChildren())
-                visit(*child);
-        };
-        visit(node);
+        });
         return out;
     }
     /// The texts shown under the node.
     static std::vector<std::string> texts(const eng::Node& node) {
         std::vector<std::string> out;
-        std::function<void(const eng::Node&)> visit = [&](const eng::Node& n) {
-            if (!n.isVisible()) return;
-            eng::NodeFacts facts;
-            n.describe(facts);
+        eachShown(node, [&](const eng::NodeFacts& facts) {
             if (facts.hasText) out.push_back(facts.text);
-            for (const auto& child : n.getChildren())
-                visit(*child);
-        };
-        visit(node);
+        });
         return out;
     }
     static bool holdsText(const eng::Node& node, std::string_view key) {

@@ -3,7 +3,6 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/TintTo.h"
@@ -78,10 +77,6 @@ void MathCategory::showVerdict(bool right, std::initializer_list<int> boxTags) {
 void MathCategory::showCorrectAnimation(eng::MenuItem* item) {
     if (!item) return;
     eng::Node* label = feedbackLabel(item);
-    auto bounce = [] {
-        return eng::Sequence::create(eng::ScaleTo::create(0.15f, 0.86f),
-                                     eng::Ease::elasticOut(eng::ScaleTo::create(0.42f, 1.15f)));
-    };
     item->runAction(bounce().get());
     if (label) label->runAction(eng::Sequence::create(eng::DelayTime::create(0.06f), bounce()).get());
 }
@@ -89,10 +84,6 @@ void MathCategory::showCorrectAnimation(eng::MenuItem* item) {
 void MathCategory::showWrongAnimation(eng::MenuItem* item) {
     if (!item) return;
     eng::Node* label = feedbackLabel(item);
-    auto shake = [](eng::Vec2 at) {
-        return eng::Sequence::create(eng::MoveTo::create(0.15f, {at.x - 20, at.y}),
-                                     eng::Ease::elasticOut(eng::MoveTo::create(0.42f, at)));
-    };
     item->stopAllActions();
     item->runAction(shake(item->getPosition()).get());
     if (!label) return;
