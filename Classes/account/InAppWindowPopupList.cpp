@@ -7,6 +7,7 @@
 
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/BadgeWord.h"
 #include "kit/FitText.h"
 #include "support/Utility.h"
 
@@ -141,6 +142,7 @@ void InAppWindowPopup::addPackButton(int index, int k, eng::Dictionary* pack, co
         }
         if (Ref<eng::Sprite> badge = eng::Sprite::create("zx-inapp-sale.png")) {
             badge->setPosition(buttonSize.width / 2, buttonSize.height);
+            kit_text::addBadgeWord(badge.get(), "badge_sale");
             button->addChild(badge, 2);
         }
     }

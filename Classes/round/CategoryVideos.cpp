@@ -5,6 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefault.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/BadgeWord.h"
 #include "kit/BlockingLayer.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -35,6 +36,7 @@ void Category::showVideoButtonForPowerUps() {
             if (auto badge = eng::Sprite::create("free-badge.png")) {
                 badge->setAnchorPoint({0.5f, 0});
                 badge->setPosition({s.width * button->getScaleX() * 0.5f * 1.1f, s.height * button->getScaleY()});
+                kit_text::addBadgeWord(badge.get(), "badge_free");
                 item->addChild(badge.get(), 10, kFreeBadgeTag);
             }
             item->setScale(button->getScale());

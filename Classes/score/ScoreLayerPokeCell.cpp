@@ -1,6 +1,7 @@
 #include "score/ScoreLayerPokeCell.h"
 
 #include "bridges/FreeVideoManager.h"
+#include "kit/BadgeWord.h"
 #include "score/ScoreLayer.h"
 #include "social/GiftScreens.h"
 #include "store/ResourceIconLoaderLoader.h"
@@ -33,7 +34,9 @@ eng::Handler<void(eng::Object*)> ScoreLayerPokeCell::resolveMenuSelector(eng::Ob
 }
 
 void ScoreLayerPokeCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
-    if (node == this && m_freeIcon) m_freeIcon->setVisible(false);
+    if (node != this || !m_freeIcon) return;
+    m_freeIcon->setVisible(false);
+    kit_text::addBadgeWord(m_freeIcon.get(), "badge_free");
 }
 
 void ScoreLayerPokeCell::setCellContent(VItem* item, ScoreLayer* parent, bool canSend) {

@@ -1,6 +1,7 @@
 #include "social/PokeCell.h"
 
 #include "bridges/FreeVideoManager.h"
+#include "kit/BadgeWord.h"
 #include "social/GiftScreens.h"
 #include "social/PokeRow.h"
 
@@ -25,6 +26,7 @@ eng::Handler<void(eng::Object*)> PokeCell::resolveMenuSelector(eng::Object* targ
 void PokeCell::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
     if (sendUIFile) sendUIFile->setString("Send");
+    kit_text::addBadgeWord(m_freeIcon.get(), "badge_free");
 }
 
 void PokeCell::setCellContent(VItem* item, PokeRow* row) {

@@ -129,7 +129,7 @@ add(
     symbol="play",
     variants={"": "normal", "-p": "disabled"},
 )
-add("free-badge.png", "ribbon", (84, 34), colour="green", label="FREE", label_size=22)
+add("free-badge.png", "ribbon", (84, 34), colour="green")  # the code writes "badge_free" on it
 add("zx-tutorial-arrow.png", "arrow", (80, 100), direction="down", fill="#ffd966")
 add("zx_ingame_weight-answer_bg_off.png", "tile", (148, 148), colour="grey", radius=30)  # over an answer button
 for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
@@ -239,7 +239,7 @@ for path in sorted(FLAG_DIR.glob("*.png")) if FLAG_DIR.is_dir() else []:
 add("zx-getcoins-coins.png", "coin", (240, 250))
 add("zx-getcoins-pricebtns.png", "button", (100, 64), colour="yellow", variants=NORMAL_PRESSED)
 add("zx-getcoins-pricebtnshadow.png", "glow", (108, 72))
-add("zx-inapp-sale.png", "button", (64, 32), colour="red", label="SALE", label_size=18)
+add("zx-inapp-sale.png", "button", (64, 32), colour="red")  # the code writes "badge_sale" on it
 add("zx-inapp-sale-cross.png", "line", (64, 6), fill="#e5483c")  # strikes out the amount before the sale
 add("zx-button-paleorangebtn.png", "button", (220, 90), colour="orange", variants=NORMAL_PRESSED)
 add("video.png", "tile", (96, 96), colour="sky", emoji="\U0001f3ac", emoji_scale=0.7)

@@ -83,3 +83,21 @@ TEST_F(CarouselTest, SmallSwipesAndSwipesWhileMovingAreIgnored) {
     frames(0.3f);
     EXPECT_EQ(listener->selected.size(), 2u);
 }
+
+TEST_F(CarouselTest, ALongNameShrinksIntoItsCellAndAShortOneKeepsTheFullSize) {
+    Ref<Array> names = Array::create();
+    for (const char* name : {"Ged\u00e4chtnistraining", "Mathe", "Gesamt", "Visuell", "Logik"})
+        names->addObject(String::create(name));
+    Ref<MenuCategoryScroller> other = MenuCategoryScroller::create(names, Size{640, 43}, nullptr);
+    ASSERT_TRUE(other);
+    const float cell = 640.0f / 5;
+    for (int index : {5, 6}) {  // the middle copy: the long name, then a short one
+        Ref<TableViewCell> row = other->tableCellAtIndex(other.get(), index);
+        auto* label = row->getChildByTag<LabelTTF>(MenuCategoryScroller::kLabelTag);
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->getContentSize().width, cell) << label->getString();
+        if (index == 6) {
+            EXPECT_EQ(label->getFontSize(), 30) << "a short name is not made smaller";
+        }
+    }
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "KitFixture.h"
+#include "engine/render/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "kit/BadgeWord.h"
+#include "kit/FitText.h"
+#include "support/LocalizationManager.h"
+
+using namespace eng;
+
+using FitTextTest = KitTest;
+
+TEST_F(FitTextTest, ARowOfCaptionsTakesTheSizeOfItsLongestOne) {
+    Ref<LabelTTF> shortOne = LabelTTF::create("Zufall", "Dimbo.ttf", 24);
+    Ref<LabelTTF> longOne = LabelTTF::create("Nutzername", "Dimbo.ttf", 24);
+    Ref<LabelTTF> unset;
+    LabelTTF* const row[] = {shortOne.get(), longOne.get(), unset.get()};
+    const float room = LabelTTF::create("Nutzername", "Dimbo.ttf", 18)->getContentSize().width;
+    kit_text::fitRowToWidth(row, room);
+    EXPECT_LT(longOne->getFontSize(), 24);
+    EXPECT_LE(longOne->getContentSize().width, room);
+    EXPECT_EQ(shortOne->getFontSize(), longOne->getFontSize()) << "one size for the row";
+}
+
+TEST_F(FitTextTest, ABadgeCarriesItsWordInThePlayersLanguageWithinItsEnds) {
+    const char* res = std::getenv("DEXAMORA_RES");
+    ASSERT_NE(res, nullptr) << "the words come from the built language files";
+    LocalizationManager::getInstance()->configure(std::string(res) + "/languages/fr.json");
+    Ref<Sprite> badge = Sprite::create("free-badge.png");
+    ASSERT_TRUE(badge);
+    kit_text::addBadgeWord(badge.get(), "badge_free");
+    kit_text::addBadgeWord(badge.get(), "badge_free");
+    ASSERT_EQ(badge->getChildren().size(), 1u) << "one word, however often it is written";
+    auto* word = dynamic_cast<LabelTTF*>(badge->getChildren().front().get());
+    ASSERT_TRUE(word);
+    EXPECT_EQ(word->getString(), "GRATUIT");
+    EXPECT_LE(word->getContentSize().width, badge->getContentSize().width);
+    LocalizationManager::getInstance()->cleanUp();
+}
