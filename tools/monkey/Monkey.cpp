@@ -58,6 +58,15 @@ std::optional<Json::Value> frontMost(const Json::Value& node, const std::vector<
         if (auto deeper = frontMost(child, classes)) found = deeper;
     return found;
 }
+
+/// The first button of the front-most visible node of one of the classes; null when it has none.
+Json::Value firstButton(const Json::Value& tree, const std::vector<std::string>& classes) {
+    const auto node = frontMost(tree, classes);
+    if (!node) return Json::Value();
+    std::vector<Json::Value> buttons;
+    collect(*node, true, buttons);
+    return buttons.empty() ? Json::Value() : buttons.front();
+}
 }  // namespace
 
 Monkey::Monkey(Options options) : m_options(std::move(options)), m_random(m_options.seed) {
@@ -213,17 +222,17 @@ bool Monkey::findTheWayBack() {
             std::vector<Json::Value> buttons;
             collect(*alert, true, buttons);
             if (!buttons.empty()) tapNode(buttons.front());
-        } else if (auto lesson = frontMost(tree, {"GameTutorialPopup", "CategorySelectionTutorial"})) {
-            // A new player's tutorial keeps the score screen's back waiting: its box has one button, and its arrow
-            // overlay a skip that leads to the main menu.
-            std::vector<Json::Value> buttons;
-            collect(*lesson, true, buttons);
-            if (!buttons.empty()) tapNode(buttons.front());
         } else if (auto pause = frontMost(tree, {"GamePauseMenuPopup"})) {
             std::vector<Json::Value> items;
             collect(*pause, false, items);
             for (const auto& node : items)
                 if (node["text"].asString() == "Main Menu") tapNode(node);
+        } else if (const Json::Value lessonButton =
+                       firstButton(tree, {"GameTutorialPopup", "CategorySelectionTutorial"});
+                   lessonButton.isObject() && attempt % 3 != 2) {
+            // A new player's tutorial keeps the score screen's back waiting: its box has one button, and its arrow
+            // overlay a skip that leads to the main menu (or, early in the tutorial, does nothing).
+            tapNode(lessonButton);
         } else if (attempt % 3 != 2) {
             m_driver->back();
         } else if (const Json::Value button = pickNode(true); button.isObject()) {
