@@ -66,6 +66,10 @@ LocalSetup::~LocalSetup() {
     if (m_server) m_server->stop();
 }
 
+void LocalSetup::tickServer() {
+    if (m_server && m_options.steppedServer) m_server->tickBots();
+}
+
 bool LocalSetup::prepare() {
     const fs::path bin = programFolder();
     if (m_options.dataDir.empty()) m_options.dataDir = defaultDataDir();
@@ -104,6 +108,7 @@ bool LocalSetup::prepare() {
     server.logRequests = false;
     server.clock = [] { return eng::clock().wallTime(); };
     if (m_options.seed) server.seed = *m_options.seed;
+    if (m_options.steppedServer) server.botTickSeconds = 0;
     m_server = std::make_unique<gameserver::GameServer>(std::move(server));
     if (!m_server->start()) {
         eng::log("The local game server cannot start.");

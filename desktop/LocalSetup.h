@@ -22,6 +22,8 @@ struct LaunchOptions {
     std::string settingsFile;  // empty: resources/settings.json beside the build
     std::string language;      // two-letter code; empty: the system's
     std::optional<uint32_t> seed;
+    /// The local server's computer players act only on tickServer(), not on a clock of their own.
+    bool steppedServer = false;
 };
 
 /// The options that both programs take: --data-dir, --server, --settings, --language, --seed.
@@ -42,6 +44,8 @@ public:
     const std::string& serverUrl() const { return m_serverUrl; }
     const std::string& resourceRoot() const { return m_resourceRoot; }
     const std::string& settingsFile() const { return m_options.settingsFile; }
+    /// With steppedServer, lets the local server's computer players take a step; nothing otherwise.
+    void tickServer();
     /// The two-letter language the device reports.
     const std::string& deviceLanguage() const { return m_deviceLanguage; }
 

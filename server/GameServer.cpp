@@ -133,6 +133,10 @@ bool GameServer::start() {
     return true;
 }
 
+void GameServer::tickBots() {
+    if (m_running) m_service->tickBots(m_options.botDelaySeconds, true);
+}
+
 void GameServer::stop() {
     if (!m_running) return;
     m_running = false;

@@ -46,6 +46,9 @@ public:
     std::string baseUrl() const;
     void stop();
 
+    /// One step of the computer players, for a caller that keeps their clock (botTickSeconds 0).
+    void tickBots();
+
     /// The protocol itself, for tests and for the computer players' clock.
     Service& service() { return *m_service; }
 

@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <random>
-
 #include "engine/actions/Spawn.h"
+#include "engine/core/Random.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -37,10 +36,7 @@ constexpr int kCoinsOutOfStep = 301;
 void showAlert(eng::Ref<AlertMessagePopup> alert) {
     if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene && alert) scene->addChild(alert, 100);
 }
-unsigned randomDraw() {
-    static std::mt19937 engine{std::random_device{}()};
-    return static_cast<unsigned>(engine());
-}
+unsigned randomDraw() { return eng::random().next(); }
 }  // namespace
 
 Ref<PracticeWindow> PracticeWindow::getPracticeWindowFromUIFile() {

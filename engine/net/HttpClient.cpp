@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -20,6 +21,7 @@ struct HttpClient::Job {
     std::string body;
     std::vector<std::string> headers;
     std::optional<Fault> fault;
+    size_t number = 0;  // in send order
     // Written by the transfer.
     bool succeeded = false;
     long code = 0;
@@ -49,10 +51,7 @@ HttpClient& HttpClient::shared() {
 
 HttpClient::HttpClient() { curl_global_init(CURL_GLOBAL_DEFAULT); }
 
-HttpClient::~HttpClient() {
-    shutdown();
-    if (m_syncHandle) curl_easy_cleanup(static_cast<CURL*>(m_syncHandle));
-}
+HttpClient::~HttpClient() { shutdown(); }
 
 void HttpClient::setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total) {
     m_connectMs = static_cast<long>(connect.count());
@@ -102,7 +101,7 @@ void HttpClient::send(HttpRequest* request, int queue) {
         break;
     }
     ++m_inFlight;
-    ++m_sent;
+    job->number = m_sent++;
     m_abort = false;
     m_stopping = false;
     if (m_synchronous) {
@@ -224,6 +223,10 @@ void HttpClient::finish(std::shared_ptr<Job> job) {
         if (m_stopping) {
             // Abandoned: shutdown() drops it on its own thread, where the holds it carries may be released.
             m_abandoned.push_back(std::move(job));
+        } else if (m_holding) {
+            const auto later = std::upper_bound(m_held.begin(), m_held.end(), job->number,
+                                                [](size_t number, const auto& held) { return number < held->number; });
+            m_held.insert(later, std::move(job));
         } else {
             // Queued before the count drops, so that waitForIdle() finds every reply waiting.
             postToMainThread([this, job = std::move(job)] { deliver(job); });
@@ -240,6 +243,45 @@ void HttpClient::deliver(const std::shared_ptr<Job>& job) {
     job->callback(this, response.get());
     job->target.reset();
     job->request.reset();
+}
+
+void HttpClient::setHoldingReplies(bool holding) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_holding = holding;
+    }
+    if (!holding) releaseReplies();
+}
+
+bool HttpClient::isHoldingReplies() const {
+    std::lock_guard lock(m_mutex);
+    return m_holding;
+}
+
+size_t HttpClient::heldReplies() const {
+    std::lock_guard lock(m_mutex);
+    return m_held.size();
+}
+
+void HttpClient::releaseReplies(const std::function<bool(size_t)>& choose) {
+    std::vector<std::shared_ptr<Job>> held;
+    {
+        std::lock_guard lock(m_mutex);
+        held.swap(m_held);
+    }
+    std::vector<std::shared_ptr<Job>> kept;
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (choose && !choose(i)) {
+            kept.push_back(std::move(held[i]));
+        } else {
+            postToMainThread([this, job = std::move(held[i])] { deliver(job); });
+        }
+    }
+    if (kept.empty()) return;
+    std::lock_guard lock(m_mutex);
+    kept.insert(kept.end(), std::make_move_iterator(m_held.begin()), std::make_move_iterator(m_held.end()));
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a->number < b->number; });
+    m_held = std::move(kept);
 }
 
 void HttpClient::waitForIdle() {
@@ -270,8 +312,14 @@ void HttpClient::shutdown() {
         for (auto& job : m_abandoned)
             dropped.push_back(std::move(job));
         m_abandoned.clear();
+        for (auto& job : m_held)
+            dropped.push_back(std::move(job));
+        m_held.clear();
     }
     dropped.clear();  // outside the lock: releasing a target may run any destructor
+    // Its cached connection would keep a server that is stopping waiting for it to close.
+    if (m_syncHandle) curl_easy_cleanup(static_cast<CURL*>(m_syncHandle));
+    m_syncHandle = nullptr;
     m_idle.notify_all();
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -52,6 +53,16 @@ public:
     void setSynchronous(bool synchronous) { m_synchronous = synchronous; }
     bool isSynchronous() const { return m_synchronous; }
 
+    /// While held, finished replies wait here, in the order their requests were sent, instead of going to the
+    /// main-thread queue; a stepped clock decides on which frame each is handed over. Turning it off hands over
+    /// those still held.
+    void setHoldingReplies(bool holding);
+    bool isHoldingReplies() const;
+    size_t heldReplies() const;
+    /// Queues for the main thread the held replies that `choose` takes (all when empty), in the order they were
+    /// sent; `choose` is asked once for each, with its place among those held.
+    void releaseReplies(const std::function<bool(size_t)>& choose = {});
+
     /// 3 s to connect and 60 s in all, unless a test shortens them.
     void setTimeouts(std::chrono::milliseconds connect, std::chrono::milliseconds total);
 
@@ -61,8 +72,8 @@ public:
     void injectFault(Fault fault, int count = 1, std::string urlPart = {}, int skip = 0);
     void clearFaults();
 
-    /// Main thread. Abandons the transfers in flight and the waiting requests (their callbacks are never called)
-    /// and stops the workers; later sends start them again.
+    /// Main thread. Abandons the transfers in flight, the waiting requests and the held replies (their callbacks are
+    /// never called), stops the workers and closes their connections; later sends start them again.
     void shutdown();
 
 private:
@@ -90,6 +101,8 @@ private:
     std::map<int, Queue> m_queues;
     std::vector<FaultRule> m_faults;
     std::vector<std::shared_ptr<Job>> m_abandoned;
+    std::vector<std::shared_ptr<Job>> m_held;  // by send order
+    bool m_holding = false;
     size_t m_inFlight = 0;
     size_t m_sent = 0;
     bool m_stopping = false;

@@ -31,12 +31,15 @@ public:
     }
 
     void add(std::function<void()> job) {
+        if (synchronous) return job();
         std::lock_guard lock(m_mutex);
         if (m_stopping) return;
         if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
         m_jobs.push_back(std::move(job));
         m_wake.notify_one();
     }
+
+    bool synchronous = false;  // main thread only
 
 private:
     void run() {
@@ -177,6 +180,8 @@ void TextureCache::addImageAsync(std::string_view name, Handler<void(Texture*)> 
         });
     });
 }
+
+void TextureCache::setSynchronous(bool synchronous) { m_loader->synchronous = synchronous; }
 
 Texture* TextureCache::textureForKey(std::string_view name) const {
     const std::string path = FileUtils::shared().fullPathForFilename(name);

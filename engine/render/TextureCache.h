@@ -27,6 +27,9 @@ public:
     /// Decodes on the cache's one worker thread, in the order asked; the handler gets the texture (or null) on the
     /// main thread on a later frame.
     void addImageAsync(std::string_view name, Handler<void(Texture*)> done);
+    /// Decodes inside addImageAsync() on the calling thread (the handler still runs on a later frame), so that a
+    /// stepped clock repeats exactly.
+    void setSynchronous(bool synchronous);
     Texture* textureForKey(std::string_view name) const;
     void removeTextureForKey(std::string_view name);
     /// Drops the pictures that only the cache holds.

@@ -126,6 +126,7 @@ protected:
         settle();
         client().clearFaults();
         client().setSynchronous(false);
+        client().setHoldingReplies(false);
         client().setTimeouts(3s, 60s);
     }
     static HttpClient& client() { return HttpClient::shared(); }
@@ -306,6 +307,51 @@ TEST_F(HttpClientTest, SynchronousModeFinishesInsideSendButRepliesOnTheNextDrain
     drainMainThreadQueue();
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_TRUE(replies[0]->isSucceed());
+}
+
+TEST_F(HttpClientTest, HeldRepliesWaitUntilChosenAndKeepTheirSendOrder) {
+    client().setHoldingReplies(true);
+    // Worker threads finish these in any order; the slowest is sent first.
+    client().send(request(server.url("/delay?ms=80"), "a"));
+    client().send(request(server.url("/delay?ms=0"), "b"));
+    client().send(request(server.url("/delay?ms=30"), "c"));
+    settle();
+    EXPECT_TRUE(replies.empty()) << "held replies stay off the main-thread queue";
+    ASSERT_EQ(client().heldReplies(), 3u);
+
+    client().releaseReplies([](size_t place) { return place == 1; });
+    drainMainThreadQueue();
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0]->getHttpRequest()->getTag(), "b");
+    ASSERT_EQ(client().heldReplies(), 2u);
+
+    client().send(request(server.url("/delay?ms=0"), "d"));
+    settle();
+    client().releaseReplies([](size_t place) { return place != 1; });  // "a" and "d"; "c" stays
+    drainMainThreadQueue();
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[1]->getHttpRequest()->getTag(), "a");
+    EXPECT_EQ(replies[2]->getHttpRequest()->getTag(), "d");
+
+    client().setHoldingReplies(false);  // hands over the rest
+    drainMainThreadQueue();
+    ASSERT_EQ(replies.size(), 4u);
+    EXPECT_EQ(replies[3]->getHttpRequest()->getTag(), "c");
+}
+
+TEST_F(HttpClientTest, ShutdownDropsHeldRepliesUnanswered) {
+    client().setHoldingReplies(true);
+    Weak<Receiver> watch(receiver);
+    client().send(request(server.url("/delay?ms=0")));
+    receiver.reset();
+    client().waitForIdle();
+    ASSERT_EQ(client().heldReplies(), 1u);
+    client().shutdown();
+    EXPECT_EQ(client().heldReplies(), 0u);
+    EXPECT_FALSE(watch.alive());
+    drainMainThreadQueue();
+    EXPECT_TRUE(replies.empty());
+    receiver = Receiver::create(&replies);
 }
 
 TEST_F(HttpClientTest, ShutdownAbandonsRequestsAndReleasesTheirTargets) {

@@ -15,6 +15,7 @@
 #include "engine/java/JavaBridge.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/ui/TextInput.h"
@@ -89,6 +90,10 @@ std::pair<std::string, std::string> splitCommand(std::string_view line) {
 
 Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
     eng::setClock(m_clock);
+    // Transfers run inside the send, in the order sent, and their replies wait for the frame chosen below.
+    eng::HttpClient::shared().setSynchronous(true);
+    eng::HttpClient::shared().setHoldingReplies(true);
+    eng::TextureCache::shared().setSynchronous(true);
     if (!m_hooks.waitForRequests) m_hooks.waitForRequests = [] { eng::HttpClient::shared().waitForIdle(); };
     if (!m_hooks.sheet) m_hooks.sheet = [] { return eng::Director::shared().overlay(); };
     eng::java::setCallListener([this](std::string_view classPath, std::string_view method, const auto&) {
@@ -110,6 +115,9 @@ Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_share
 Driver::~Driver() {
     m_touch.reset();
     eng::HttpClient::shared().shutdown();
+    eng::HttpClient::shared().setHoldingReplies(false);
+    eng::HttpClient::shared().setSynchronous(false);
+    eng::TextureCache::shared().setSynchronous(false);
     eng::drainMainThreadQueue();
     eng::AudioEngine::shared().setPlayListener(nullptr);
     eng::MessageBox::setPresenter(nullptr);
@@ -121,12 +129,16 @@ Driver::~Driver() {
 
 void Driver::start() {
     if (m_hooks.launch) m_hooks.launch();
-    frame(true);
+    frame(Replies::All);
 }
 
-void Driver::frame(bool finishRequests) {
-    if (finishRequests && m_hooks.waitForRequests) m_hooks.waitForRequests();
+void Driver::frame(Replies replies) {
+    eng::HttpClient& http = eng::HttpClient::shared();
+    if (replies == Replies::All && m_hooks.waitForRequests) m_hooks.waitForRequests();
+    if (replies == Replies::All) http.releaseReplies();
+    if (replies == Replies::Chosen && m_replyChoice && http.heldReplies() > 0) http.releaseReplies(m_replyChoice);
     m_clock->advance(kFrame);
+    if (m_hooks.tick) m_hooks.tick();
     eng::Director& director = eng::Director::shared();
     using Ms = std::chrono::duration<double, std::milli>;
     const auto start = std::chrono::steady_clock::now();
@@ -143,7 +155,7 @@ void Driver::frame(bool finishRequests) {
 void Driver::wait(double seconds, bool finishRequests) {
     const long frames = std::max(1L, std::lround(seconds / kFrame));
     for (long i = 0; i < frames && !m_quit; ++i)
-        frame(finishRequests);
+        frame(finishRequests ? Replies::All : Replies::None);
 }
 
 void Driver::down(float x, float y) {
@@ -168,9 +180,9 @@ void Driver::up(float x, float y) {
 
 void Driver::tap(float x, float y) {
     down(x, y);
-    frame(false);
+    frame(Replies::Chosen);
     up(x, y);
-    frame(false);
+    frame(Replies::Chosen);
 }
 
 void Driver::back() { eng::Director::shared().keypadDispatcher().dispatchBack(); }

@@ -34,6 +34,9 @@ struct Hooks {
     std::function<void()> pressEnter;
     /// Nodes shown over the scene by the desktop (sheets), if any.
     std::function<eng::Node*()> sheet;
+    /// Before each frame, once the clock has moved: work that follows the stepped clock (the local server's
+    /// computer players).
+    std::function<void()> tick;
 };
 
 /// What one frame cost, in milliseconds of real time: the game's work (timers, actions, replies) and drawing it into
@@ -47,6 +50,8 @@ class Driver {
 public:
     static constexpr double kFrame = 1.0 / 60;
     using FrameObserver = std::function<void(const FrameCost& cost, const eng::DrawList& list)>;
+    /// Whether a touch's frame hands over the held reply at this place among those held (0 is the oldest).
+    using ReplyChoice = std::function<bool(size_t place)>;
 
     explicit Driver(Hooks hooks);
     ~Driver();
@@ -62,6 +67,9 @@ public:
     bool quitRequested() const { return m_quit; }
     /// Told after every frame, with the list it drew; none by default.
     void setFrameObserver(FrameObserver observer) { m_observer = std::move(observer); }
+    /// Replies reach the game only on the driver's frames: a frame of `wait` hands over every one, a frame of `spin`
+    /// none, and a touch's frame those this chooses (none by default), so that a run is a function of its inputs.
+    void setReplyChoice(ReplyChoice choice) { m_replyChoice = std::move(choice); }
 
     // The commands, for journeys written in C++.
     void wait(double seconds, bool finishRequests = true);
@@ -80,10 +88,12 @@ public:
     void noteMissing(const std::string& kind, const std::string& name);
 
 private:
-    void frame(bool finishRequests);
+    enum class Replies { All, None, Chosen };
+    void frame(Replies replies);
 
     Hooks m_hooks;
     FrameObserver m_observer;
+    ReplyChoice m_replyChoice;
     std::shared_ptr<eng::ManualClock> m_clock;
     eng::Ref<eng::Touch> m_touch;  // while a finger is down
     int m_nextTouchId = 1;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desktop/LocalSetup.h"
+#include "engine/core/Clock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/UserDefault.h"
 #include "support/LocalizationManager.h"
@@ -58,6 +59,15 @@ std::optional<Json::Value> frontMost(const Json::Value& node, const std::vector<
         if (auto deeper = frontMost(child, classes)) found = deeper;
     return found;
 }
+
+/// The first button of the front-most visible node of one of the classes; null when it has none.
+Json::Value firstButton(const Json::Value& tree, const std::vector<std::string>& classes) {
+    const auto node = frontMost(tree, classes);
+    if (!node) return Json::Value();
+    std::vector<Json::Value> buttons;
+    collect(*node, true, buttons);
+    return buttons.empty() ? Json::Value() : buttons.front();
+}
 }  // namespace
 
 Monkey::Monkey(Options options) : m_options(std::move(options)), m_random(m_options.seed) {
@@ -84,11 +94,21 @@ bool Monkey::launch() {
     desktop::LaunchOptions options;
     options.dataDir = m_dataDir;
     options.seed = m_random();
+    options.steppedServer = true;  // the computer players keep the driver's time, not the machine's
     m_setup = std::make_unique<desktop::LocalSetup>(options);
     if (!m_setup->prepare()) return false;
     m_game = std::make_unique<drive::GameLaunch>(*m_setup);
     if (!m_game->ok()) return false;
-    m_driver = std::make_unique<drive::Driver>(m_game->hooks());
+    drive::Hooks hooks = m_game->hooks();
+    m_nextServerTick = 0;
+    hooks.tick = [this] {
+        if (eng::clock().monotonic() < m_nextServerTick) return;
+        m_nextServerTick = eng::clock().monotonic() + 1;
+        m_setup->tickServer();
+    };
+    m_driver = std::make_unique<drive::Driver>(std::move(hooks));
+    // A reply may land between the touches of a tap or a double tap, as one that comes quickly does.
+    m_driver->setReplyChoice([this](size_t) { return below(4) == 0; });
     m_driver->start();
     m_driver->events();
     ++m_launches;
@@ -165,6 +185,10 @@ std::optional<Finding> Monkey::checkEvents() {
     const Json::Value tree = m_driver->tree();
     for (const auto& child : tree["children"])
         if (child["visible"].asBool()) m_screens.insert(child["class"].asString());
+    const std::string shown = screenNames(tree);
+    for (const char c : shown + "\n")
+        m_digest = (m_digest ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    if (m_options.trace) std::fprintf(stderr, "%ld: %s\n", m_given, shown.c_str());
     const Json::Value events = m_driver->events();
     for (const auto& missing : events["missing"]) {
         // A text key the game looks up and lacks is a fault like a missing picture.
@@ -173,7 +197,9 @@ std::optional<Finding> Monkey::checkEvents() {
     return std::nullopt;
 }
 
-std::string Monkey::screenNames() {
+std::string Monkey::screenNames() { return screenNames(m_driver->tree()); }
+
+std::string Monkey::screenNames(const Json::Value& tree) {
     std::string names;
     std::function<void(const Json::Value&, int)> visit = [&](const Json::Value& node, int depth) {
         if (!node["visible"].asBool() || depth > 2) return;
@@ -181,10 +207,10 @@ std::string Monkey::screenNames() {
         for (const auto& child : node["children"])
             visit(child, depth + 1);
     };
-    visit(m_driver->tree(), 0);
+    visit(tree, 0);
     // The texts in view tell which alert or screen it is.
     std::vector<Json::Value> texts;
-    collect(m_driver->tree(), false, texts);
+    collect(tree, false, texts);
     std::string shown;
     for (const auto& node : texts)
         if (node.isMember("text") && !node["text"].asString().empty()) shown += " \"" + node["text"].asString() + "\"";
@@ -198,6 +224,7 @@ bool Monkey::findTheWayBack() {
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (m_driver->quitRequested()) return true;  // the back key ended the app, as it may on the main menu
         const Json::Value tree = m_driver->tree();
+        if (m_options.trace) std::fprintf(stderr, "way back %d: %s\n", attempt, screenNames(tree).c_str());
         if (shows(tree, "MainMenuLayer") && !shows(tree, "AlertMessagePopup") && !shows(tree, "BinaryOptionPopup"))
             return true;
         if (shows(tree, "LoginLayer")) {
@@ -213,23 +240,28 @@ bool Monkey::findTheWayBack() {
             std::vector<Json::Value> buttons;
             collect(*alert, true, buttons);
             if (!buttons.empty()) tapNode(buttons.front());
-        } else if (auto lesson = frontMost(tree, {"GameTutorialPopup", "CategorySelectionTutorial"})) {
-            // A new player's tutorial keeps the score screen's back waiting: its box has one button, and its arrow
-            // overlay a skip that leads to the main menu.
-            std::vector<Json::Value> buttons;
-            collect(*lesson, true, buttons);
-            if (!buttons.empty()) tapNode(buttons.front());
         } else if (auto pause = frontMost(tree, {"GamePauseMenuPopup"})) {
             std::vector<Json::Value> items;
             collect(*pause, false, items);
             for (const auto& node : items)
                 if (node["text"].asString() == "Main Menu") tapNode(node);
+        } else if (const Json::Value lessonButton =
+                       firstButton(tree, {"GameTutorialPopup", "CategorySelectionTutorial"});
+                   lessonButton.isObject() && attempt % 3 != 2) {
+            // A new player's tutorial keeps the score screen's back waiting: its box has one button, and its arrow
+            // overlay a skip that leads to the main menu (or, early in the tutorial, does nothing).
+            tapNode(lessonButton);
         } else if (attempt % 3 != 2) {
             m_driver->back();
         } else if (const Json::Value button = pickNode(true); button.isObject()) {
             tapNode(button);  // what a player tries when the back key does nothing: a button on screen
         }
         m_driver->wait(1.0);
+    }
+    if (m_options.trace) {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        std::fprintf(stderr, "tree: %s\n", Json::writeString(builder, m_driver->tree()).c_str());
     }
     return false;
 }
@@ -246,7 +278,9 @@ std::optional<Finding> Monkey::run() {
         if (!findTheWayBack()) return Finding{m_given, "no way back to the main menu from " + screenNames()};
         if (auto finding = checkEvents()) return finding;
         if (m_driver->quitRequested() && !launch()) return Finding{m_given, "the game did not start again"};
-        if (m_options.verbose) std::fprintf(stderr, "monkey: %ld inputs, %ld launches\n", m_given, m_launches);
+        if (m_options.verbose)
+            std::fprintf(stderr, "monkey: %ld inputs, %ld launches, digest %016llx\n", m_given, m_launches,
+                         static_cast<unsigned long long>(m_digest));
     }
     return std::nullopt;
 }

@@ -29,6 +29,7 @@ struct Options {
     long inputsPerRound = 250;  // between two checks of the way back
     std::string dataDir;        // a fresh folder of its own when empty
     bool verbose = false;
+    bool trace = false;  // each input and the screens after it, on standard error
 };
 
 /// What went wrong, if anything; empty on success.
@@ -47,6 +48,8 @@ public:
     long launches() const { return m_launches; }
     /// The screens (the scene's children) that the run reached.
     const std::set<std::string>& screensSeen() const { return m_screens; }
+    /// A digest of what was on screen after each input: the same seed gives the same digest.
+    uint64_t digest() const { return m_digest; }
 
 private:
     bool launch();
@@ -57,6 +60,7 @@ private:
     std::optional<Finding> checkEvents();
     /// The classes on screen, two levels down, for a report.
     std::string screenNames();
+    static std::string screenNames(const Json::Value& tree);
 
     Json::Value pickNode(bool buttonsOnly);
     void tapNode(const Json::Value& node);
@@ -72,6 +76,8 @@ private:
     long m_given = 0;
     long m_launches = 0;
     std::set<std::string> m_screens;
+    uint64_t m_digest = 14695981039346656037u;  // FNV-1a
+    double m_nextServerTick = 0;                // on the driver's clock
 };
 
 }  // namespace monkey
