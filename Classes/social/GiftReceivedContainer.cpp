@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
@@ -83,6 +84,9 @@ void GiftReceivedContainer::loadData() {
     if (m_acceptBtnLabel) m_acceptBtnLabel->setString("Accept");
     if (friendsHelpedYouUIFile) friendsHelpedYouUIFile->setString(localized("your_friends_helped_you"));
     if (checkAllUIFile) checkAllUIFile->setString(localized("check_all"));
+    // Some languages need more room than the boxes beside the check box and above the list give.
+    kit_text::fitToBox(friendsHelpedYouUIFile.get());
+    kit_text::fitToBox(checkAllUIFile.get());
 }
 
 void GiftReceivedContainer::rebuildTable() {
