@@ -84,6 +84,8 @@ void GiftReceivedContainer::loadData() {
     if (m_acceptBtnLabel) m_acceptBtnLabel->setString("Accept");
     if (friendsHelpedYouUIFile) friendsHelpedYouUIFile->setString(localized("your_friends_helped_you"));
     if (checkAllUIFile) checkAllUIFile->setString(localized("check_all"));
+    // Some languages need more room than the boxes beside the check box and above the list give.
+    kit_text::fitToBox(friendsHelpedYouUIFile.get());
     kit_text::fitToBox(checkAllUIFile.get());
 }
 

@@ -43,11 +43,15 @@ void send(VItem& item, Game& game, const std::string& message, std::string_view 
     if (winner) Utility::logFlurryEvent("FLURRY_EVENT_SEND_WIN_POKE");
     if (loser) Utility::logFlurryEvent("FLURRY_EVENT_SEND_LOSE_POKE");
     const std::string id = idText(item);
-    const char* with = message.empty() ? "WITHOUT" : "WITH";
-    logWithId(fmt::format("FLURRY_EVENT_SEND_POKE_{}_MESSAGE", with),
-              fmt::format("FLURRY_EVENT_SEND_POKE_{}_MESSAGE_PARAMETER_ID", with), id);
-    if (winner || loser)
-        Utility::logFlurryEvent(fmt::format("FLURRY_EVENT_SEND_{}_POKE_{}_MESSAGE", winner ? "WIN" : "LOSE", with));
+    if (message.empty()) {
+        logWithId("FLURRY_EVENT_SEND_POKE_WITHOUT_MESSAGE", "FLURRY_EVENT_SEND_POKE_WITHOUT_MESSAGE_PARAMETER_ID", id);
+        if (winner) Utility::logFlurryEvent("FLURRY_EVENT_SEND_WIN_POKE_WITHOUT_MESSAGE");
+        if (loser) Utility::logFlurryEvent("FLURRY_EVENT_SEND_LOSE_POKE_WITHOUT_MESSAGE");
+    } else {
+        logWithId("FLURRY_EVENT_SEND_POKE_WITH_MESSAGE", "FLURRY_EVENT_SEND_POKE_WITH_MESSAGE_PARAMETER_ID", id);
+        if (winner) Utility::logFlurryEvent("FLURRY_EVENT_SEND_WIN_POKE_WITH_MESSAGE");
+        if (loser) Utility::logFlurryEvent("FLURRY_EVENT_SEND_LOSE_POKE_WITH_MESSAGE");
+    }
     const std::string extraInfo = poke_info::extraInfoText(game.getTurnCount(), message);
 
     const int price = item.getPrice();

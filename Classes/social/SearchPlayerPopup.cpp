@@ -128,9 +128,10 @@ void SearchPlayerPopup::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
     if (m_title) m_title->setString("Search");
     if (search) search->setString("Search");
-    if (description)
+    if (description) {
         description->setString(LocalizationManager::getInstance()->getLocalizedString("play_game_with_friends"));
-    kit_text::fitToBox(description.get());
+        kit_text::fitToBox(description.get());  // some languages need more room than the box above the list gives
+    }
     for (const eng::Ref<eng::Node>& child : getChildren())
         if (auto* menu = dynamic_cast<eng::Menu*>(child.get())) menu->setTouchEnabled(false);
 }

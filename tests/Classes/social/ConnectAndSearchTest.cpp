@@ -134,3 +134,10 @@ TEST_F(ConnectAndSearchTest, AnEmptyNameSendsNothingAFoundListOpensAndALateReply
     EXPECT_FALSE(BlockingLayer::current());
     EXPECT_EQ(count<SearchPlayerPopup>(), 1u);
 }
+
+TEST_F(ConnectAndSearchTest, TheFoundListsInvitationFitsItsBoxInArabic) {
+    useLanguage("ar");
+    Ref<SearchPlayerPopup> list = SearchPlayerPopup::getSearchPlayerPopupFromUIFile();
+    ASSERT_TRUE(list);
+    expectWholeInItsBox(list, "play_game_with_friends");
+}

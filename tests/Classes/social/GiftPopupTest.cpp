@@ -319,6 +319,15 @@ TEST_F(GiftPopupTest, EmptyListsBuildNoTableAndTakeTouchesOnBothTabs) {
     EXPECT_TRUE(alertTexts().empty());
 }
 
+TEST_F(GiftPopupTest, TheReceivedListsTextsFitTheirBoxesInArabic) {
+    useLanguage("ar");
+    signIn("", "");
+    auto popup = open("Received");
+    ASSERT_TRUE(popup && popup->getList());
+    for (const char* key : {"check_all", "your_friends_helped_you"})
+        expectWholeInItsBox(popup->getList(), key);
+}
+
 TEST_F(GiftPopupTest, ADialogSendsToTheFriendItNamedEvenIfItsCellWasReused) {
     signIn("", "");
     auto friends = Array::create();

@@ -111,8 +111,10 @@ protected:
         store_test::CatalogueBuilder catalogue("515005");
         catalogue.group("featured", 1, {"515005"}).group("more", 2, {"515005"});
         for (const char* id : {"11", "12", "13"})
-            catalogue.item(id, 1, {"featured"},
-                           [](Json::Value& r) { r["resources"] = store_test::resourcesWith("", "video-key"); });
+            catalogue.item(id, 1, {"featured"}, [](Json::Value& r) {
+                r["resources"] = store_test::resourcesWith("", "video-key");
+                r["itemType"] = "00-WINNER";
+            });
         for (const char* id : {"21", "22", "23", "24"})
             catalogue.item(id, 1, {"more"});
         const Json::Value reply = json::parseOrNull(catalogue.body());
@@ -129,6 +131,7 @@ protected:
         Server::sharedServer()->setServerBaseURL({});
         StoreManager::purgeSharedManager();
         GameManager::purgeSharedManager();
+        eng::java::setBridge(nullptr);
         setLogQuiet(false);
         KitTest::TearDown();
     }
@@ -183,10 +186,13 @@ TEST_F(PokeShopTest, EachCategoryIsARowAndAViewOnlyShopOffersNoSending) {
 }
 
 TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
+    auto java = std::make_shared<RecordingJava>();
+    eng::java::setBridge(java);
     auto shop = open(game, false);
     ASSERT_TRUE(shop);
     PokeCell* first = cell(*shop, 0, 0);
     ASSERT_TRUE(first && first->getSendArea()->isVisible());
+    const std::string firstId = first->getItem()->idText();
     first->getSendButton()->activate();
     settle();
     auto* popup = findNode<PokeMessageSender>(scene.get());
@@ -212,7 +218,7 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     send->activate();
     settle();
     ASSERT_EQ(server.sent.size(), 1u);
-    EXPECT_EQ(server.sent[0]["virtualItemId"].asString(), first->getItem()->idText());
+    EXPECT_EQ(server.sent[0]["virtualItemId"].asString(), firstId);
     EXPECT_EQ(server.sent[0]["gameId"].asString(), "g-1");
     EXPECT_EQ(server.sent[0]["extraInfo"].asString(), "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n");
     EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 5u);
@@ -221,6 +227,23 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     EXPECT_TRUE(shop->getIsViewOnly());
     ASSERT_TRUE(cell(*shop, 0, 0));
     EXPECT_FALSE(cell(*shop, 0, 0)->getSendArea()->isVisible()) << "no cell offers sending any more";
+
+    // The analytics of a winner's poke sent with a message, with the item id under each event's own parameter.
+    std::vector<std::string> events;
+    std::map<std::string, std::string> ids;
+    for (const auto& call : java->calls) {
+        if (call.method != "logFlurryEvent" || call.args.empty()) continue;
+        const std::string event = std::get<std::string>(call.args[0]);
+        if (event.rfind("FLURRY_EVENT_SEND_", 0) != 0) continue;
+        events.push_back(event);
+        if (const auto* map = call.args.size() == 2 ? std::get_if<eng::java::TextMap>(&call.args[1]) : nullptr)
+            for (const auto& [key, value] : *map)
+                ids[key] = value;
+    }
+    eng::java::setBridge(nullptr);
+    EXPECT_EQ(events, (std::vector<std::string>{"FLURRY_EVENT_SEND_WIN_POKE", "FLURRY_EVENT_SEND_POKE_WITH_MESSAGE",
+                                                "FLURRY_EVENT_SEND_WIN_POKE_WITH_MESSAGE"}));
+    EXPECT_EQ(ids["FLURRY_EVENT_SEND_POKE_WITH_MESSAGE_PARAMETER_ID"], firstId);
 }
 
 TEST_F(PokeShopTest, TheShareQuestionStaysUntilThereIsSomeoneToPostTo) {

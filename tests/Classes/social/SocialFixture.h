@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +17,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/LabelTTF.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "model/GameManager.h"
 #include "net/Server.h"
+#include "support/LocalizationManager.h"
 #include "support/Settings.h"
 #include "tests/support/LoopbackServer.h"
 
@@ -52,6 +55,7 @@ protected:
         Server::sharedServer()->setHooks({});
         Server::sharedServer()->setServerBaseURL({});
         GameManager::purgeSharedManager();
+        LocalizationManager::getInstance()->cleanUp();
         eng::java::setBridge(nullptr);
         eng::setLogQuiet(false);
         KitTest::TearDown();
@@ -93,6 +97,32 @@ protected:
             if (auto* alert = dynamic_cast<AlertMessagePopup*>(child.get()); alert && !alert->isClosing())
                 out.push_back(alert->getMessageLabel() ? alert->getMessageLabel()->getString() : "");
         return out;
+    }
+    /// The screens show the texts of this language ("ar", ...) until the test ends.
+    static void useLanguage(const std::string& code) {
+        const char* res = std::getenv("DEXAMORA_RES");
+        ASSERT_TRUE(res);
+        LocalizationManager::getInstance()->configure(std::string(res) + "/languages/" + code + ".json");
+    }
+    /// The label under `root` that shows the key's text holds the whole of it, wrapped, inside its box.
+    static void expectWholeInItsBox(eng::Node* root, std::string_view key) {
+        SCOPED_TRACE(std::string(key));
+        const std::string text = LocalizationManager::getInstance()->getLocalizedString(key);
+        eng::LabelTTF* label = nullptr;
+        std::vector<eng::Node*> pending{root};
+        while (!pending.empty() && !label) {
+            eng::Node* node = pending.back();
+            pending.pop_back();
+            if (auto* found = dynamic_cast<eng::LabelTTF*>(node); found && found->getString() == text) label = found;
+            for (const auto& child : node->getChildren())
+                pending.push_back(child.get());
+        }
+        ASSERT_TRUE(label) << "no label shows " << text;
+        const eng::Size box = label->getDimensions();
+        auto wrapped = eng::LabelTTF::create(text, label->getFontName(), label->getFontSize(), {box.width, 0},
+                                             label->getHorizontalAlignment());
+        ASSERT_TRUE(wrapped);
+        EXPECT_LE(wrapped->getContentSize().height, box.height) << "the text is cut off";
     }
     template <class T>
     static T* findNode(eng::Node* node) {
