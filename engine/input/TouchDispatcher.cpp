@@ -1,8 +1,24 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <unordered_map>
+
+#include "engine/scene/Director.h"
 
 namespace eng {
+
+namespace {
+
+/// Where each shown node lies in the drawing, front-most highest. A node ranks below everything it holds (its
+/// children register after it, and are served first), and a later sibling's nodes above an earlier one's.
+void rankDrawing(Node* node, std::unordered_map<const Node*, size_t>& ranks) {
+    if (!node || !node->isVisible()) return;
+    ranks.emplace(node, ranks.size());
+    for (const Ref<Node>& child : node->getChildren())
+        rankDrawing(child.get(), ranks);
+}
+
+}  // namespace
 
 void TouchDispatcher::addTargetedDelegate(TouchHandler* handler, int priority, bool swallows) {
     if (!handler) return;
@@ -38,8 +54,20 @@ bool TouchDispatcher::isRegistered(const TouchHandler* handler) const {
 std::vector<std::shared_ptr<TouchDispatcher::Entry>> TouchDispatcher::sortedSnapshot() {
     std::erase_if(m_handlers, [](const auto& e) { return e->removed || !e->watch.alive(); });
     auto snapshot = m_handlers;
-    std::stable_sort(snapshot.begin(), snapshot.end(), [](const auto& a, const auto& b) {
+    // Among equal priorities the handler drawn in front is served first, so that of two stacked popups the one the
+    // player sees on top takes the touch whichever opened first; handlers not in sight follow, newest first.
+    std::unordered_map<const Node*, size_t> ranks;
+    Director& director = Director::shared();
+    rankDrawing(director.getRunningSceneRoot(), ranks);
+    rankDrawing(director.overlay(), ranks);  // the desktop's sheets, over the scene
+    std::unordered_map<const Entry*, long long> rank;
+    for (const auto& e : snapshot) {
+        const auto it = ranks.find(dynamic_cast<const Node*>(e->handler));
+        rank[e.get()] = it == ranks.end() ? -1 : static_cast<long long>(it->second);
+    }
+    std::stable_sort(snapshot.begin(), snapshot.end(), [&](const auto& a, const auto& b) {
         if (a->priority != b->priority) return a->priority < b->priority;
+        if (rank[a.get()] != rank[b.get()]) return rank[a.get()] > rank[b.get()];
         return a->order > b->order;
     });
     return snapshot;

@@ -1,7 +1,8 @@
 #pragma once
-// Serves touches to targeted handlers, lowest priority number first; among equal priorities the newest registration
-// first. A handler that claims a touch and swallows hides it from every later handler. Handlers may register and
-// leave while a touch is dispatched; those that leave hear nothing more.
+// Serves touches to targeted handlers, lowest priority number first; among equal priorities the one drawn in front
+// first (a node before the nodes it holds), then those not in sight, newest registration first. A handler that claims a
+// touch and swallows hides it from every later handler. Handlers may register and leave while a touch is dispatched;
+// those that leave hear nothing more.
 
 #include <memory>
 #include <vector>

@@ -130,6 +130,32 @@ TEST_F(DirectorTest, TouchesGoLowestPriorityFirstNewestAmongEqualsAndSwallowingS
     EXPECT_EQ(log, (std::vector<int>{1, 3, 101, 103}));
 }
 
+// Two popups of one priority stacked the other way round from how they opened, and one hidden: the touch goes to the
+// one the player sees in front, and the hidden one, though it swallows, hides nothing.
+TEST_F(DirectorTest, AmongEqualPrioritiesTheHandlerDrawnInFrontIsServedFirst) {
+    std::vector<int> log;
+    auto scene = Scene::create();
+    director().runWithScene(scene);
+    director().mainLoop(0.016f);
+    auto front = Claimer::create(&log, 1, 0, true, true);
+    auto back = Claimer::create(&log, 2, 0, true, true);
+    auto hidden = Claimer::create(&log, 3, 0, true, true);
+    scene->addChild(front, 10);
+    scene->addChild(back, 5);
+    scene->addChild(hidden, 20);
+    hidden->setVisible(false);
+    auto touch = make<Touch>(1, Vec2{10, 10});
+    director().touchDispatcher().touchBegan(touch.get());
+    director().touchDispatcher().touchEnded(touch.get());
+    EXPECT_EQ(log, (std::vector<int>{1, 101}));
+    log.clear();
+    front->removeFromParent();
+    touch = make<Touch>(2, Vec2{10, 10});
+    director().touchDispatcher().touchBegan(touch.get());
+    director().touchDispatcher().touchEnded(touch.get());
+    EXPECT_EQ(log, (std::vector<int>{2, 102}));
+}
+
 TEST_F(DirectorTest, ATouchWhoseEndWentMissingIsForgottenWhenItsIdBeginsAgain) {
     std::vector<int> log;
     auto scene = Scene::create();

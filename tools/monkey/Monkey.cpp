@@ -133,12 +133,16 @@ Json::Value Monkey::pickNode(bool buttonsOnly) {
 
 void Monkey::tapNode(const Json::Value& node) {
     const Json::Value& box = node["box"];
+    if (m_options.trace)
+        std::fprintf(stderr, "tap %s \"%s\" at %.0f %.0f\n", node["class"].asString().c_str(), node["text"].asString().c_str(),
+                     box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
     m_driver->tap(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
 }
 
 void Monkey::step() {
     drive::Driver& d = *m_driver;
     const int roll = below(100);
+    if (m_options.trace) std::fprintf(stderr, "input %ld: roll %d\n", m_given, roll);
     if (roll < 45) {  // what a player mostly does: tap something that looks tappable
         const Json::Value node = pickNode(roll < 35);
         if (node.isObject()) tapNode(node);
