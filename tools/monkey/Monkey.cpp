@@ -134,8 +134,9 @@ Json::Value Monkey::pickNode(bool buttonsOnly) {
 void Monkey::tapNode(const Json::Value& node) {
     const Json::Value& box = node["box"];
     if (m_options.trace)
-        std::fprintf(stderr, "tap %s \"%s\" at %.0f %.0f\n", node["class"].asString().c_str(), node["text"].asString().c_str(),
-                     box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
+        std::fprintf(stderr, "tap %s \"%s\" at %.0f %.0f\n", node["class"].asString().c_str(),
+                     node["text"].asString().c_str(), box[0].asFloat() + box[2].asFloat() / 2,
+                     box[1].asFloat() + box[3].asFloat() / 2);
     m_driver->tap(box[0].asFloat() + box[2].asFloat() / 2, box[1].asFloat() + box[3].asFloat() / 2);
 }
 
