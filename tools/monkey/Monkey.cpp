@@ -239,9 +239,18 @@ bool Monkey::findTheWayBack() {
             for (const auto& node : texts)
                 if (node["text"].asString() == guest) tapNode(node);
         }
-        // An alert in front is answered with its first button, even one over the pause menu; anything else is left
-        // by the back key.
-        if (auto alert = frontMost(tree, {"AlertMessagePopup", "BinaryOptionPopup"})) {
+        // A desktop sheet stands over the whole game, as the phone's own would, and is closed by the back key (or,
+        // should that do nothing, its last button). An alert in front is answered with its first button, even one
+        // over the pause menu; anything else is left by the back key.
+        if (auto sheet = frontMost(tree, {"desktop::Sheet"})) {
+            std::vector<Json::Value> buttons;
+            collect(*sheet, true, buttons);
+            if (attempt % 3 != 2 || buttons.empty()) {
+                m_driver->back();
+            } else {
+                tapNode(buttons.back());
+            }
+        } else if (auto alert = frontMost(tree, {"AlertMessagePopup", "BinaryOptionPopup"})) {
             std::vector<Json::Value> buttons;
             collect(*alert, true, buttons);
             if (!buttons.empty()) tapNode(buttons.front());

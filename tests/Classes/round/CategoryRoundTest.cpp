@@ -28,6 +28,17 @@ protected:
         puzzle->pauseMenuCallBack(item.get());
         frames(1);
     }
+    /// Saves the round as leaving the game would, and resumes it in a new puzzle past the pause menu it opens with.
+    void saveAndResume() {
+        puzzle->saveGameLocally();
+        eng::Ref<eng::Dictionary> saved{
+            GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
+        scene->removeChild(puzzle.get(), true);
+        puzzle = TestPuzzle::create();
+        puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
+        scene->addChild(puzzle.get());
+        puzzle->keyBackClicked();
+    }
 };
 
 TEST_F(CategoryRoundTest, WrongAnswersLowerTheLevelEveryThirdAndNeverBelowZero) {
@@ -243,15 +254,7 @@ TEST_F(CategoryRoundTest, AFreezeRunningInASaveGoesOnAfterTheResumeAndTheSecondE
     puzzle->powerUpSelected(button(Category::kFreezeButtonTag));
     frames(3);
     const std::string frozenAt = hud().timeText();
-    puzzle->saveGameLocally();
-    eng::Ref<eng::Dictionary> saved{
-        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
-    scene->removeChild(puzzle.get(), true);
-
-    puzzle = TestPuzzle::create();
-    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
-    scene->addChild(puzzle.get());
-    puzzle->keyBackClicked();  // out of the pause menu the resume opens
+    saveAndResume();
     eng::MenuItem* freeze = button(Category::kFreezeButtonTag);
     ASSERT_TRUE(freeze->isEnabled()) << "the second freeze is still to be had";
     puzzle->powerUpSelected(freeze);
@@ -271,15 +274,7 @@ TEST_F(CategoryRoundTest, AHintEarnedByAVideoIsSpentForGoodAcrossASaveAndResume)
     frames(0.6f);
     tapPowerUp(Category::kHintButtonTag);
     ASSERT_EQ(puzzle->hintsShown, 2);
-    puzzle->saveGameLocally();
-    eng::Ref<eng::Dictionary> saved{
-        GameManager::sharedManager()->getLocalSavedData(eng::String::create("g-1").get())->dictForKey("otherData")};
-    scene->removeChild(puzzle.get(), true);
-
-    puzzle = TestPuzzle::create();
-    puzzle->resumeGameFromData(nullptr, nullptr, saved.get());
-    scene->addChild(puzzle.get());
-    puzzle->keyBackClicked();
+    saveAndResume();
     puzzle->setPowerUps(true);  // the next question
     EXPECT_FALSE(button(Category::kHintButtonTag)->isEnabled()) << "a resume earns no second free hint";
 }
