@@ -35,9 +35,26 @@ private:
 
 eng::Ref<SheetLabel> SheetLabel::create(std::string_view text, float size, eng::Size box, eng::Color3B colour) {
     eng::Ref<SheetLabel> label{new SheetLabel};
-    label->initWithString(text, kFont, size, box, eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
+    label->initWithString("", kFont, size, box, eng::TextAlignment::Center, eng::VerticalTextAlignment::Center);
     label->setColor(colour);
+    label->m_size = size;
+    label->setText(text);
     return label;
+}
+
+void SheetLabel::setText(std::string_view text) {
+    setFontSize(m_size);
+    setString(text);
+    const eng::Size box = getDimensions();
+    if (box.width <= 0 || box.height <= 0) return;
+    constexpr float kSmallest = 14;
+    float size = m_size;
+    // Open at the bottom, the probe's height is the wrapped text's own.
+    for (; size > kSmallest; size -= 1) {
+        auto probe = eng::LabelTTF::create(text, kFont, size, {box.width, 0}, eng::TextAlignment::Center);
+        if (!probe || probe->getContentSize().height <= box.height) break;
+    }
+    if (size != m_size) setFontSize(size);
 }
 
 void SheetLabel::describe(eng::NodeFacts& facts) const {
@@ -67,7 +84,7 @@ eng::Ref<SheetButton> SheetButton::create(std::string title, BoxColours colours,
 
 void SheetButton::setTitle(std::string title) {
     m_title = std::move(title);
-    m_label->setString(m_title);
+    m_label->setText(m_title);
 }
 
 void SheetButton::setEnabled(bool enabled) {
@@ -119,7 +136,7 @@ void Sheet::setMessage(std::string text) {
         m_messageLabel = SheetLabel::create("", 28, {kPanelWidth - 2 * kPad, kMessage});
         m_panel->addChild(m_messageLabel, 1);
     }
-    m_messageLabel->setString(m_message);
+    m_messageLabel->setText(m_message);
 }
 
 eng::Node* Sheet::setPictureArea(eng::Size size) {

@@ -13,15 +13,19 @@
 
 namespace desktop {
 
-/// A label that tells the driver its text.
+/// A label that tells the driver its text. In a box, its text shrinks from the label's size until it fits: some
+/// languages need more room than others.
 class SheetLabel : public eng::LabelTTF {
 public:
     static eng::Ref<SheetLabel> create(std::string_view text, float size, eng::Size box = {},
                                        eng::Color3B colour = palette::ink);
+    void setText(std::string_view text);
     void describe(eng::NodeFacts& facts) const override;
 
 private:
     SheetLabel() = default;
+
+    float m_size = 0;
 };
 
 class SheetButton : public eng::Node {

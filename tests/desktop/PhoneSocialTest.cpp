@@ -96,3 +96,29 @@ TEST_F(PhoneTest, TheFriendPickerAsksTheServerAndLeavesTheDirectorRunning) {
     tap("Close");
     EXPECT_EQ(phone->sheet(), nullptr);
 }
+
+// Arabic needs more room than the sheet's boxes give at their first size: every text shrinks until it fits its box.
+TEST_F(PhoneTest, TheLogInSheetsTextsFitTheirBoxesInArabic) {
+    const char* res = std::getenv("DEXAMORA_RES");
+    ASSERT_TRUE(res);
+    LocalizationManager::getInstance()->configure(std::string(res) + "/languages/ar.json");
+    FacebookManager::sharedFacebookManager()->login();
+    frame();
+    ASSERT_TRUE(phone->sheet());
+    int boxed = 0, shrunk = 0;
+    std::function<void(eng::Node*)> visit = [&](eng::Node* node) {
+        if (auto* label = dynamic_cast<desktop::SheetLabel*>(node); label && label->getDimensions().height > 0) {
+            const eng::Size box = label->getDimensions();
+            auto probe = eng::LabelTTF::create(label->getString(), label->getFontName(), label->getFontSize(),
+                                               {box.width, 0}, eng::TextAlignment::Center);
+            EXPECT_LE(probe->getContentSize().height, box.height) << label->getString();
+            ++boxed;
+            if (label->getFontSize() < 28) ++shrunk;
+        }
+        for (const auto& child : node->getChildren())
+            visit(child.get());
+    };
+    visit(phone->sheet());
+    EXPECT_GE(boxed, 4) << "heading, message and two buttons";
+    EXPECT_GT(shrunk, 0) << "the Arabic message needs a smaller size than its first";
+}
