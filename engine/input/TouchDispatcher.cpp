@@ -73,8 +73,14 @@ std::vector<std::shared_ptr<TouchDispatcher::Entry>> TouchDispatcher::sortedSnap
     return snapshot;
 }
 
+namespace {
+/// A screen whose replacement is asked for is on its way out: a touch that reached it would act for a screen that is
+/// gone by the next frame, and what it opened would land on the next one.
+bool sceneIsLeaving() { return Director::exists() && Director::shared().getNextScene(); }
+}  // namespace
+
 void TouchDispatcher::touchBegan(Touch* touch) {
-    if (!m_enabled || !touch) return;
+    if (!m_enabled || !touch || sceneIsLeaving()) return;
     Ref<Touch> holdTouch(touch);
     auto snapshot = sortedSnapshot();
     // A new touch with an id still claimed means its end never came: that claim is over.
@@ -118,7 +124,7 @@ void TouchDispatcher::deliver(Touch* touch, Phase phase) {
 void TouchDispatcher::touchMoved(Touch* touch) {
     if (m_enabled) deliver(touch, Phase::Moved);
 }
-void TouchDispatcher::touchEnded(Touch* touch) { deliver(touch, Phase::Ended); }
+void TouchDispatcher::touchEnded(Touch* touch) { deliver(touch, sceneIsLeaving() ? Phase::Cancelled : Phase::Ended); }
 void TouchDispatcher::touchCancelled(Touch* touch) { deliver(touch, Phase::Cancelled); }
 
 void KeypadDispatcher::addDelegate(BackKeyHandler* handler) {
@@ -133,7 +139,7 @@ void KeypadDispatcher::removeDelegate(BackKeyHandler* handler) {
 
 bool KeypadDispatcher::dispatchBack() {
     std::erase_if(m_handlers, [](const Entry& e) { return !e.watch.alive(); });
-    if (m_handlers.empty()) return false;
+    if (m_handlers.empty() || sceneIsLeaving()) return false;
     Entry front = m_handlers.back();
     Ref<Object> hold = front.watch.lock();
     front.handler->keyBackClicked();

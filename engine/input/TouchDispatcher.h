@@ -1,8 +1,9 @@
 #pragma once
 // Serves touches to targeted handlers, lowest priority number first; among equal priorities the one drawn in front
-// first (a node before the nodes it holds), then those not in sight, newest registration first. A handler that claims a
-// touch and swallows hides it from every later handler. Handlers may register and leave while a touch is dispatched;
-// those that leave hear nothing more.
+// first (the nodes a node holds are drawn over it), then those not in sight, newest registration first. A handler that
+// claims a touch and swallows hides it from every later handler. Handlers may register and leave while a touch is
+// dispatched; those that leave hear nothing more. While the director has a scene change waiting for the next frame,
+// no touch begins, one that ends is cancelled and the back key goes unheard: the screen is on its way out.
 
 #include <memory>
 #include <vector>

@@ -42,6 +42,7 @@ struct Claimer : Layer {
         return claim;
     }
     void touchEnded(Touch*) override { log->push_back(100 + id); }
+    void touchCancelled(Touch*) override { log->push_back(200 + id); }
     std::vector<int>* log;
     int id;
     bool claim;
@@ -154,6 +155,43 @@ TEST_F(DirectorTest, AmongEqualPrioritiesTheHandlerDrawnInFrontIsServedFirst) {
     director().touchDispatcher().touchBegan(touch.get());
     director().touchDispatcher().touchEnded(touch.get());
     EXPECT_EQ(log, (std::vector<int>{2, 102}));
+}
+
+// A reply that lands between a touch's start and its end may ask for the next screen: the touch that ends then acts
+// for a screen on its way out, so it ends cancelled, and none begins until the change is made.
+TEST_F(DirectorTest, WhileASceneChangeWaitsTouchesAreCancelledAndTheBackKeyUnheard) {
+    std::vector<int> log;
+    auto scene = Scene::create();
+    director().runWithScene(scene);
+    director().mainLoop(0.016f);
+    auto leaving = Claimer::create(&log, 1, 0, true, true);
+    scene->addChild(leaving);
+    auto touch = make<Touch>(1, Vec2{10, 10});
+    director().touchDispatcher().touchBegan(touch.get());
+    auto next = Scene::create();
+    director().replaceScene(next);
+    director().touchDispatcher().touchEnded(touch.get());
+    auto late = make<Touch>(2, Vec2{10, 10});
+    director().touchDispatcher().touchBegan(late.get());
+    director().touchDispatcher().touchEnded(late.get());
+    struct Back : Layer {
+        void keyBackClicked() override { ++presses; }
+        int presses = 0;
+    };
+    auto back = make<Back>();
+    director().keypadDispatcher().addDelegate(back.get());
+    EXPECT_FALSE(director().keypadDispatcher().dispatchBack());
+    EXPECT_EQ(log, (std::vector<int>{1, 201}));
+
+    director().mainLoop(0.016f);
+    auto arrived = Claimer::create(&log, 2, 0, true, true);
+    next->addChild(arrived);
+    director().touchDispatcher().touchBegan(late.get());
+    director().touchDispatcher().touchEnded(late.get());
+    EXPECT_TRUE(director().keypadDispatcher().dispatchBack());
+    EXPECT_EQ(back->presses, 1);
+    EXPECT_EQ(log, (std::vector<int>{1, 201, 2, 102}));
+    director().keypadDispatcher().removeDelegate(back.get());
 }
 
 TEST_F(DirectorTest, ATouchWhoseEndWentMissingIsForgottenWhenItsIdBeginsAgain) {

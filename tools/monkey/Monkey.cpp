@@ -60,6 +60,18 @@ std::optional<Json::Value> frontMost(const Json::Value& node, const std::vector<
     return found;
 }
 
+/// The buttons of the front-most shown layer of the scene that has any: where a screen lies over another, the ones
+/// a player can reach.
+std::vector<Json::Value> frontLayerButtons(const Json::Value& tree) {
+    const Json::Value& layers = tree["children"];
+    for (Json::ArrayIndex i = layers.size(); i-- > 0;) {
+        std::vector<Json::Value> buttons;
+        collect(layers[i], true, buttons);
+        if (!buttons.empty()) return buttons;
+    }
+    return {};
+}
+
 /// The first button of the front-most visible node of one of the classes; null when it has none.
 Json::Value firstButton(const Json::Value& tree, const std::vector<std::string>& classes) {
     const auto node = frontMost(tree, classes);
@@ -267,8 +279,11 @@ bool Monkey::findTheWayBack() {
             tapNode(lessonButton);
         } else if (attempt % 3 != 2) {
             m_driver->back();
+        } else if (const auto front = frontLayerButtons(tree); !front.empty() && attempt % 6 == 2) {
+            // What a player tries when the back key does nothing: a button of the screen in front, or any on screen.
+            tapNode(front[static_cast<size_t>(below(static_cast<int>(front.size())))]);
         } else if (const Json::Value button = pickNode(true); button.isObject()) {
-            tapNode(button);  // what a player tries when the back key does nothing: a button on screen
+            tapNode(button);
         }
         m_driver->wait(1.0);
     }
