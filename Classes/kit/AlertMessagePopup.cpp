@@ -76,7 +76,7 @@ bool AlertMessagePopup::init(std::string_view title, std::string_view message, C
 
 void AlertMessagePopup::close(eng::Object* sender) {
     if (m_buttonsDisabled || isClosing()) return;
-    if (m_persistent) {
+    if (m_persistent && !m_target.expired()) {  // else whoever kept it open has gone
         Ref<AlertMessagePopup> hold{this};
         m_target(this);
         return;

@@ -93,7 +93,10 @@ void BinaryOptionPopup::addElements() {
 void BinaryOptionPopup::buttonPressed(int index, eng::Object* sender) {
     if (isClosing() || index < 0 || index > 1) return;
     Ref<BinaryOptionPopup> hold{this};
-    m_callbacks[static_cast<size_t>(index)](sender);
+    const Callback& callback = m_callbacks[static_cast<size_t>(index)];
+    // The screen that asked may have gone while the question was up; nobody is left to close it but the popup.
+    if (callback.expired()) return playExitAnimation();
+    callback(sender);
 }
 
 eng::MenuItemImage* BinaryOptionPopup::getButton(int index) const {

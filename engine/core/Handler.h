@@ -37,6 +37,8 @@ public:
     }
 
     explicit operator bool() const { return m_call && (!m_bound || m_target.alive()); }
+    /// Made for an object that is gone since: a call would do nothing.
+    bool expired() const { return m_bound && !m_target.alive(); }
     Object* target() const { return m_target.get(); }
 
     void operator()(Args... args) const {

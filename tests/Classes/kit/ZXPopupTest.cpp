@@ -209,6 +209,28 @@ TEST_F(PopupTest, TwoButtonsSitOffCentreAndBackCountsAsNeither) {
     EXPECT_EQ(popup->getParent(), nullptr);
 }
 
+// The screen that asked a question, or kept an alert open, may go while the popup is up (a list rebuilt by a reply,
+// say): its buttons would then do nothing and the popup would hold every touch for good. It closes instead.
+TEST_F(PopupTest, APopupWhoseAskerIsGoneClosesOnItsButtons) {
+    auto asker = make<Owner>();
+    auto popup = BinaryOptionPopup::createWithHeading("Send?", Size{560, 400}, asker.get(), &Owner::confirm,
+                                                      asker.get(), &Owner::cancel);
+    scene->addChild(popup);
+    auto persistent = AlertMessagePopup::create("Title", "Message", asker.get(), &Owner::closed);
+    persistent->setIsPersistent(true);
+    scene->addChild(persistent, 100);
+    frames(0.3f);
+    asker.reset();
+    tap(okButton(persistent.get()));
+    frames(0.5f);
+    EXPECT_EQ(persistent->getParent(), nullptr);
+    tap(centreOf(popup->getButton(BinaryOptionPopup::kConfirmation)));
+    frames(0.5f);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    tap({320, 568});
+    EXPECT_EQ(beneath->touches, 1) << "the screen beneath hears touches again";
+}
+
 TEST_F(PopupTest, AHandlerThatClosesItsPopupRunsOnceOnADoubleTap) {
     Ref<BinaryOptionPopup> popup;
     int runs = 0;
