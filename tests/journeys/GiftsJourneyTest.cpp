@@ -119,6 +119,7 @@ TEST(GiftsJourneyTest, ThePokeShopOfTheMainMenuPreviewsAPokeWithoutOfferingToSen
 TEST(GiftsJourneyTest, APokeIsPreviewedBoughtAndSentToTheOpponentOfAMatch) {
     desktop::LaunchOptions serverOptions;
     serverOptions.dataDir = journey::freshFolder("poke-server");
+    serverOptions.steppedServer = true;  // two people: no computer player may invite them while the test runs
     desktop::LocalSetup server(serverOptions);
     ASSERT_TRUE(server.prepare());
     const std::string ann = journey::freshFolder("poke-ann"), bea = journey::freshFolder("poke-bea");
@@ -172,6 +173,7 @@ struct TwoPlayers {
 
     explicit TwoPlayers(const std::string& name) {
         serverOptions.dataDir = journey::freshFolder(name + "-server");
+        serverOptions.steppedServer = true;  // two people: no computer player may invite them while the test runs
         server = std::make_unique<desktop::LocalSetup>(serverOptions);
         ann = journey::freshFolder(name + "-ann");
         bea = journey::freshFolder(name + "-bea");

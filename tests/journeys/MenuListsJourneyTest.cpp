@@ -43,6 +43,8 @@ class MenuListsJourneyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.dataDir = journey::freshFolder("lists-server");
+        // Two people: a computer player's invitation, which comes by the machine's clock, would add a row to the lists.
+        options.steppedServer = true;
         server = std::make_unique<desktop::LocalSetup>(options);
         ASSERT_TRUE(server->prepare());
         ann = newGuest("lists-ann", server->serverUrl());

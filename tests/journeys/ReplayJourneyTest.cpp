@@ -131,6 +131,7 @@ TEST_P(ReplayJourneyTest, TheSecondPlayerGetsTheFirstPlayersQuestionsAndTheRevie
     if (!server) {
         desktop::LaunchOptions options;
         options.dataDir = journey::freshFolder("replay-server");
+        options.steppedServer = true;  // two people: no computer player may invite them while the test runs
         server = std::make_unique<desktop::LocalSetup>(options);
         ASSERT_TRUE(server->prepare());
     }
