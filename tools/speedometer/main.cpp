@@ -335,7 +335,14 @@ int main(int argc, char** argv) {
     };
     change([&] { return run.tapText("start_game"); });
     change([&] { return run.tapPicture("zx-mainmenu-random-b.png"); });
-    change([&] { return run.tapPicture("zx-button-play.png"); });
+    change([&] {
+        // A new player's score screen explains the three rounds first.
+        if (run.shows("GameTutorialPopup")) {
+            run.tapText("continue");
+            run.driver().wait(0.5);
+        }
+        return run.tapPicture("zx-button-play.png");
+    });
     // The busiest puzzle: the bubbles, which drift all round long.
     eng::random().seed(2);
     change([&] { return run.tapPicture("zx-category-logic.png"); });
