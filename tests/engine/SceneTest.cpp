@@ -11,6 +11,19 @@ class DirectorTest : public ::testing::Test {
 protected:
     void TearDown() override { Director::shutdown(); }
     Director& director() { return Director::shared(); }
+    /// A scene the director runs, its first frame made.
+    Ref<Scene> runningScene() {
+        auto scene = Scene::create();
+        director().runWithScene(scene);
+        director().mainLoop(0.016f);
+        return scene;
+    }
+    /// A whole touch with this id at one point.
+    void tap(int id) {
+        auto touch = make<Touch>(id, Vec2{10, 10});
+        director().touchDispatcher().touchBegan(touch.get());
+        director().touchDispatcher().touchEnded(touch.get());
+    }
 };
 
 struct Counter : Node {
@@ -114,9 +127,7 @@ TEST_F(DirectorTest, LayerAnchorAndCornerPlacement) {
 
 TEST_F(DirectorTest, TouchesGoLowestPriorityFirstNewestAmongEqualsAndSwallowingStops) {
     std::vector<int> log;
-    auto scene = Scene::create();
-    director().runWithScene(scene);
-    director().mainLoop(0.016f);
+    auto scene = runningScene();
     auto low = Claimer::create(&log, 1, -2147483647 - 1, false, true);
     auto older = Claimer::create(&log, 2, 0, false, true);
     auto newer = Claimer::create(&log, 3, 0, true, true);
@@ -125,9 +136,7 @@ TEST_F(DirectorTest, TouchesGoLowestPriorityFirstNewestAmongEqualsAndSwallowingS
     scene->addChild(older);
     scene->addChild(newer);
     scene->addChild(hidden);
-    auto touch = make<Touch>(1, Vec2{10, 10});
-    director().touchDispatcher().touchBegan(touch.get());
-    director().touchDispatcher().touchEnded(touch.get());
+    tap(1);
     EXPECT_EQ(log, (std::vector<int>{1, 3, 101, 103}));
 }
 
@@ -135,9 +144,7 @@ TEST_F(DirectorTest, TouchesGoLowestPriorityFirstNewestAmongEqualsAndSwallowingS
 // one the player sees in front, and the hidden one, though it swallows, hides nothing.
 TEST_F(DirectorTest, AmongEqualPrioritiesTheHandlerDrawnInFrontIsServedFirst) {
     std::vector<int> log;
-    auto scene = Scene::create();
-    director().runWithScene(scene);
-    director().mainLoop(0.016f);
+    auto scene = runningScene();
     auto front = Claimer::create(&log, 1, 0, true, true);
     auto back = Claimer::create(&log, 2, 0, true, true);
     auto hidden = Claimer::create(&log, 3, 0, true, true);
@@ -145,15 +152,11 @@ TEST_F(DirectorTest, AmongEqualPrioritiesTheHandlerDrawnInFrontIsServedFirst) {
     scene->addChild(back, 5);
     scene->addChild(hidden, 20);
     hidden->setVisible(false);
-    auto touch = make<Touch>(1, Vec2{10, 10});
-    director().touchDispatcher().touchBegan(touch.get());
-    director().touchDispatcher().touchEnded(touch.get());
+    tap(1);
     EXPECT_EQ(log, (std::vector<int>{1, 101}));
     log.clear();
     front->removeFromParent();
-    touch = make<Touch>(2, Vec2{10, 10});
-    director().touchDispatcher().touchBegan(touch.get());
-    director().touchDispatcher().touchEnded(touch.get());
+    tap(2);
     EXPECT_EQ(log, (std::vector<int>{2, 102}));
 }
 
@@ -161,9 +164,7 @@ TEST_F(DirectorTest, AmongEqualPrioritiesTheHandlerDrawnInFrontIsServedFirst) {
 // for a screen on its way out, so it ends cancelled, and none begins until the change is made.
 TEST_F(DirectorTest, WhileASceneChangeWaitsTouchesAreCancelledAndTheBackKeyUnheard) {
     std::vector<int> log;
-    auto scene = Scene::create();
-    director().runWithScene(scene);
-    director().mainLoop(0.016f);
+    auto scene = runningScene();
     auto leaving = Claimer::create(&log, 1, 0, true, true);
     scene->addChild(leaving);
     auto touch = make<Touch>(1, Vec2{10, 10});
@@ -171,9 +172,7 @@ TEST_F(DirectorTest, WhileASceneChangeWaitsTouchesAreCancelledAndTheBackKeyUnhea
     auto next = Scene::create();
     director().replaceScene(next);
     director().touchDispatcher().touchEnded(touch.get());
-    auto late = make<Touch>(2, Vec2{10, 10});
-    director().touchDispatcher().touchBegan(late.get());
-    director().touchDispatcher().touchEnded(late.get());
+    tap(2);
     struct Back : Layer {
         void keyBackClicked() override { ++presses; }
         int presses = 0;
@@ -186,8 +185,7 @@ TEST_F(DirectorTest, WhileASceneChangeWaitsTouchesAreCancelledAndTheBackKeyUnhea
     director().mainLoop(0.016f);
     auto arrived = Claimer::create(&log, 2, 0, true, true);
     next->addChild(arrived);
-    director().touchDispatcher().touchBegan(late.get());
-    director().touchDispatcher().touchEnded(late.get());
+    tap(2);
     EXPECT_TRUE(director().keypadDispatcher().dispatchBack());
     EXPECT_EQ(back->presses, 1);
     EXPECT_EQ(log, (std::vector<int>{1, 201, 2, 102}));
@@ -196,9 +194,7 @@ TEST_F(DirectorTest, WhileASceneChangeWaitsTouchesAreCancelledAndTheBackKeyUnhea
 
 TEST_F(DirectorTest, ATouchWhoseEndWentMissingIsForgottenWhenItsIdBeginsAgain) {
     std::vector<int> log;
-    auto scene = Scene::create();
-    director().runWithScene(scene);
-    director().mainLoop(0.016f);
+    auto scene = runningScene();
     auto a = Claimer::create(&log, 1, 0, false, true);
     scene->addChild(a);
     director().touchDispatcher().touchBegan(make<Touch>(1, Vec2{10, 10}).get());
@@ -213,9 +209,7 @@ TEST_F(DirectorTest, ATouchWhoseEndWentMissingIsForgottenWhenItsIdBeginsAgain) {
 
 TEST_F(DirectorTest, HandlerRemovedDuringDispatchHearsNothingMore) {
     std::vector<int> log;
-    auto scene = Scene::create();
-    director().runWithScene(scene);
-    director().mainLoop(0.016f);
+    auto scene = runningScene();
     auto a = Claimer::create(&log, 1, 0, false, true);
     scene->addChild(a);
     auto touch = make<Touch>(1, Vec2{10, 10});
