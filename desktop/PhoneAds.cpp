@@ -1,9 +1,7 @@
 // Ads (AdsHandler) and videos (VideoHandler): a reward-video sheet that stands in for an ad, and the poke player,
 // which plays the downloaded file with its title and its send and close buttons.
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "app/NativeEntries.h"
 #include "desktop/Phone.h"
@@ -127,18 +125,9 @@ void Phone::playRewardVideo() {
 }
 
 namespace {
-// The screen shows a picture at once: the video's first frame when the decoder has it within a moment, else a dark
-// screen like a player's before its first frame.
-std::vector<uint8_t> firstFrame(const VideoDecoder* decoder) {
+// The screen shows at once, dark like a player's before its first frame; the decoder starts beside it.
+std::vector<uint8_t> darkFrame() {
     constexpr size_t kBytes = VideoDecoder::kWidth * VideoDecoder::kHeight * 4;
-    constexpr double kWaitSeconds = 2;
-    if (decoder && !decoder->failed()) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWaitSeconds);
-        while (decoder->frameCount() == 0 && !decoder->finished() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        std::vector<uint8_t> pixels;
-        if (decoder->frameAt(0, pixels) && pixels.size() == kBytes) return pixels;
-    }
     std::vector<uint8_t> dark(kBytes);
     for (size_t i = 0; i < kBytes; i += 4) {
         dark[i] = 0x06, dark[i + 1] = 0x24, dark[i + 2] = 0x3c, dark[i + 3] = 0xff;
@@ -156,8 +145,7 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
     if (!decoder || decoder->failed()) sheet->setMessage(words("sheet_video_unplayable"));
     eng::Node* area = sheet->setPictureArea({VideoDecoder::kWidth, VideoDecoder::kHeight});
     auto picture = eng::Sprite::create();
-    auto texture =
-        eng::Texture::create(VideoDecoder::kWidth, VideoDecoder::kHeight, firstFrame(decoder.get()), "poke-video");
+    auto texture = eng::Texture::create(VideoDecoder::kWidth, VideoDecoder::kHeight, darkFrame(), "poke-video");
     picture->setTexture(texture);
     picture->setTextureRect({0, 0, VideoDecoder::kWidth, VideoDecoder::kHeight});
     picture->setPosition(VideoDecoder::kWidth / 2.0f, VideoDecoder::kHeight / 2.0f);
@@ -181,13 +169,13 @@ void Phone::playPoke(const std::string& path, const std::string& title, bool can
     }
     show(sheet);
     if (!decoder || decoder->failed()) return;
-    // The frames follow the game's clock, one step a frame, until the sheet closes.
-    const double start = eng::clock().wallTime();
+    // The frames follow the game's clock, one step a frame, from the first decoded one until the sheet closes.
     auto tick = std::make_shared<std::function<void()>>();
-    *tick = [this, decoder, texture, done, mine, start, weakTick = std::weak_ptr(tick)] {
+    *tick = [this, decoder, texture, done, mine, start = -1.0, weakTick = std::weak_ptr(tick)]() mutable {
         if (*done || !mine.get() || this->sheet() != mine.get()) return;  // closed, or given way to another sheet
+        if (start < 0 && decoder->frameCount() > 0) start = eng::clock().wallTime();
         std::vector<uint8_t> pixels;
-        if (decoder->frameAt(eng::clock().wallTime() - start, pixels))
+        if (start >= 0 && decoder->frameAt(eng::clock().wallTime() - start, pixels))
             texture->update(VideoDecoder::kWidth, VideoDecoder::kHeight, std::move(pixels));
         if (auto next = weakTick.lock()) later([next] { (*next)(); });
     };

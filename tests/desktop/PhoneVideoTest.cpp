@@ -82,14 +82,15 @@ TEST_F(PokePlayerTest, ThePlayerShowsTheFileAndItsSendButtonSendsThatPoke) {
     ASSERT_TRUE(sheet->button("Send"));
     const eng::Texture* texture = videoTexture(sheet);
     ASSERT_TRUE(texture);
-    for (int i = 0; i < 300 && texture->pixels()[0] == 0; ++i) {
+    // The sheet opens without waiting for the decoder; its frames follow.
+    const size_t centre = (static_cast<size_t>(desktop::VideoDecoder::kHeight / 2) * desktop::VideoDecoder::kWidth +
+                           desktop::VideoDecoder::kWidth / 2) *
+                          4;
+    for (int i = 0; i < 600 && texture->pixels()[centre] < 200; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         frame();
     }
     const auto& pixels = texture->pixels();
-    const size_t centre = (static_cast<size_t>(desktop::VideoDecoder::kHeight / 2) * desktop::VideoDecoder::kWidth +
-                           desktop::VideoDecoder::kWidth / 2) *
-                          4;
     EXPECT_GT(pixels[centre], 200) << "the picture is red";
     EXPECT_LT(pixels[centre + 1], 60);
     tap("Send");

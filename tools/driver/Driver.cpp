@@ -88,12 +88,13 @@ std::pair<std::string, std::string> splitCommand(std::string_view line) {
     return {std::string(line.substr(0, space)), std::string(line.substr(space + 1))};
 }
 
-Driver::Driver(Hooks hooks) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
+Driver::Driver(Hooks hooks, Work work) : m_hooks(std::move(hooks)), m_clock(std::make_shared<eng::ManualClock>()) {
     eng::setClock(m_clock);
-    // Transfers run inside the send, in the order sent, and their replies wait for the frame chosen below.
-    eng::HttpClient::shared().setSynchronous(true);
+    // Replies wait for the frame chosen below. Repeatable transfers run inside the send, in the order sent.
+    const bool repeatable = work == Work::Repeatable;
+    eng::HttpClient::shared().setSynchronous(repeatable);
     eng::HttpClient::shared().setHoldingReplies(true);
-    eng::TextureCache::shared().setSynchronous(true);
+    eng::TextureCache::shared().setSynchronous(repeatable);
     if (!m_hooks.waitForRequests) m_hooks.waitForRequests = [] { eng::HttpClient::shared().waitForIdle(); };
     if (!m_hooks.sheet) m_hooks.sheet = [] { return eng::Director::shared().overlay(); };
     eng::java::setCallListener([this](std::string_view classPath, std::string_view method, const auto&) {

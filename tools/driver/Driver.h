@@ -53,7 +53,12 @@ public:
     /// Whether a touch's frame hands over the held reply at this place among those held (0 is the oldest).
     using ReplyChoice = std::function<bool(size_t place)>;
 
-    explicit Driver(Hooks hooks);
+    /// How transfers and picture decoding run. `Repeatable`: inside the call that starts them, so that a run is a
+    /// function of its inputs. `AsTheGame`: on their own threads, as in the game, each frame first waiting for the
+    /// transfers under way outside its timed work; for figures of what frames cost.
+    enum class Work { Repeatable, AsTheGame };
+
+    explicit Driver(Hooks hooks, Work work = Work::Repeatable);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

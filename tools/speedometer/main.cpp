@@ -1,12 +1,16 @@
 // dexamora-speed: the game's speed figures for this build, drawn with the software renderer. It drives the real game
-// (a stored account on the local server, on a stepped clock, so that only work is timed, never waiting) and a real
-// window for what only a window shows. Run it through tools/speed, which gives it a display.
+// (a stored account on the local server, on a stepped clock, so that only work is timed, never waiting; transfers and
+// pictures on their own threads as in the game) and a real window for what only a window shows. Each figure is taken
+// in a fresh process. Run it through tools/speed, which gives it a display.
 #include <SDL.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +31,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
+#include "round/Category.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "server/Service.h"
@@ -67,19 +72,22 @@ double percentile(std::vector<double> values, double p) {
 /// One launch of the game under the driver, with every frame's cost recorded and drawn by the software renderer.
 class Run {
 public:
-    explicit Run(const std::string& dataDir) {
+    /// With no `serverUrl`, the game's own local server, started inside the process as the desktop program does.
+    explicit Run(const std::string& dataDir, const std::string& serverUrl = {}) {
         desktop::LaunchOptions options;
         options.dataDir = dataDir;
+        options.serverUrl = serverUrl;
         options.seed = 7;
         m_setup = std::make_unique<desktop::LocalSetup>(options);
         m_ok = m_setup->prepare();
         if (!m_ok) return;
         m_game = std::make_unique<drive::GameLaunch>(*m_setup);
         m_ok = m_game->ok();
-        m_driver = std::make_unique<drive::Driver>(m_game->hooks());
+        m_driver = std::make_unique<drive::Driver>(m_game->hooks(), drive::Driver::Work::AsTheGame);
         m_renderer = eng::Renderer::offscreen(640, 1136);
         m_driver->setFrameObserver([this](const drive::FrameCost& cost, const eng::DrawList& list) {
             const auto start = Clock::now();
+            if (!m_timed) return;
             if (m_renderer) m_renderer->render(list, {0, 0, 640, 1136}, {640, 1136});
             update.push_back(cost.updateMs);
             whole.push_back(cost.updateMs + cost.drawMs + msSince(start));
@@ -94,6 +102,8 @@ public:
     bool ok() const { return m_ok; }
     drive::Driver& driver() { return *m_driver; }
     void start() { m_driver->start(); }
+    /// Whether frames are drawn and recorded; a run that only prepares the account skips both.
+    void setTimed(bool timed) { m_timed = timed; }
 
     bool shows(const std::string& className) const {
         return !find([&](const Json::Value& n) { return n["class"].asString() == className; }).empty();
@@ -135,6 +145,7 @@ private:
     std::unique_ptr<drive::Driver> m_driver;
     std::unique_ptr<eng::Renderer> m_renderer;
     bool m_ok = false;
+    bool m_timed = true;
 };
 
 /// The game in a real window, as the desktop program runs it, on the stored account: the share of a core that the
@@ -180,20 +191,14 @@ double stillScreenLoad(const std::string& dataDir) {
     return share;
 }
 
-struct LongSession {
-    double afterFive = -1, afterFifty = -1;  // resident MiB
-    double slowestFrame = 0;                 // ms of game work and draw list, matches 6 to 50
-};
-
-/// Resident memory after 5 and after 50 whole matches against the computer players, each started from the main
-/// menu, on a server of its own whose computer players move at once and whose coins grow back in a second; and the
-/// slowest frame after the first five, when the pictures that went since have to be read again.
-LongSession memoryOverMatches(const std::string& dataDir) {
+/// The local game server on the player's data folder, as the game starts it, but with computer players that move
+/// at once when told to and never invite, and coins that grow back in a second; null when it cannot start.
+std::unique_ptr<gameserver::GameServer> steppedServer(const std::string& dataDir) {
     namespace fs = std::filesystem;
     const fs::path bin = desktop::programFolder();
     std::string error;
     const auto settings = gameserver::readSettings((bin / "../../../resources/settings.json").string(), &error);
-    if (!settings) return {};
+    if (!settings) return nullptr;
     gameserver::GameServer::Options options;
     options.dataDir = (fs::path(dataDir) / "server").string();
     options.contentDir = (bin / "../res/content").string();
@@ -204,17 +209,32 @@ LongSession memoryOverMatches(const std::string& dataDir) {
     options.clock = [] { return eng::clock().wallTime(); };
     options.seed = 5;
     options.config.coinPeriodSeconds = 1;
-    gameserver::GameServer server(std::move(options));
-    if (!server.start()) return {};
+    auto server = std::make_unique<gameserver::GameServer>(std::move(options));
+    if (!server->start()) return nullptr;
+    return server;
+}
+
+struct LongSession {
+    double afterFive = -1, afterFifty = -1;  // resident MiB
+    double slowestFrame = 0;                 // ms of game work and draw list, matches 6 to 50
+};
+
+/// Resident memory after 5 and after 50 whole matches against the computer players, each started from the main
+/// menu, on a server of its own whose computer players move at once and whose coins grow back in a second; and the
+/// slowest frame after the first five, when the pictures that went since have to be read again.
+LongSession memoryOverMatches(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const auto server = steppedServer(dataDir);
+    if (!server) return {};
     desktop::LaunchOptions launch;
     launch.dataDir = dataDir;
-    launch.serverUrl = server.baseUrl();
+    launch.serverUrl = server->baseUrl();
     launch.language = "en";
     launch.seed = 7;
     desktop::LocalSetup setup(launch);
     if (!setup.prepare()) return {};
     auto game = std::make_unique<drive::GameLaunch>(setup);
-    drive::Driver driver(game->hooks());
+    drive::Driver driver(game->hooks(), drive::Driver::Work::AsTheGame);
     driver.start();
     double slowest = 0;
     int played = 0;
@@ -224,7 +244,7 @@ LongSession memoryOverMatches(const std::string& dataDir) {
     double afterFive = -1, afterFifty = -1;
     for (int match = 1; match <= 50; ++match) {
         drive::MatchRunner runner(
-            driver, [&server] { server.service().tickBots(0); }, true);
+            driver, [&server] { server->service().tickBots(0); }, true);
         if (!runner.finish(600)) {
             std::printf("match %d stopped after: %s\n", match, runner.lastAction().c_str());
             break;
@@ -253,7 +273,7 @@ LongSession memoryOverMatches(const std::string& dataDir) {
     game->shutdown();
     game.reset();
     eng::UserDefault::purgeShared();
-    server.stop();
+    server->stop();
     return {afterFive, afterFifty, slowest};
 }
 
@@ -261,61 +281,68 @@ void line(const char* what, double value, const char* unit, const char* target) 
     std::printf("%-58s %9.2f %-4s (target %s)\n", what, value, unit, target);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    eng::setLogQuiet(true);
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / ("dexamora-speed-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    // The long-session figure runs alone, in a process of its own.
-    if (argc > 1 && std::string_view(argv[1]) == "matches") {
-        const LongSession session = memoryOverMatches((data / "matches").string());
-        fs::remove_all(data);
-        if (session.afterFive < 0 || session.afterFifty < 0) {
-            std::printf("the 50 matches did not all finish\n");
-            return 1;
-        }
-        line("memory after 5 matches", session.afterFive, "MiB", "-");
-        line("memory after 50 matches, change against after 5",
-             100 * (session.afterFifty - session.afterFive) / session.afterFive, "%", "within 5 %");
-        line("slowest frame of matches 6 to 50, before drawing", session.slowestFrame, "ms", "50 ms");
-        return 0;
+/// Runs `phase` in a child process, so that each figure starts from a fresh process as a launch does and no phase's
+/// memory or caches reach the next; the phase's exit code, or 1 when it died.
+int inOwnProcess(const std::function<int()>& phase) {
+    std::fflush(stdout);
+    const pid_t child = ::fork();
+    if (child < 0) return phase();
+    if (child == 0) {
+        const int code = phase();
+        std::fflush(stdout);
+        std::_Exit(code);
     }
-    std::printf("Dexamora speed, release build, software renderer\n");
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 1;
+    return WEXITSTATUS(status);
+}
 
-    // The window alone.
-    {
-        const auto start = Clock::now();
-        std::string error;
-        desktop::WindowOptions options;
-        options.software = true;
-        auto window = desktop::DesktopWindow::open(options, &error);
-        if (window)
-            line("window open", msSince(start), "ms", "200 ms");
-        else
-            std::printf("window open: no window (%s)\n", error.c_str());
+int windowOpen() {
+    const auto start = Clock::now();
+    std::string error;
+    desktop::WindowOptions options;
+    options.software = true;
+    auto window = desktop::DesktopWindow::open(options, &error);
+    if (window)
+        line("window open", msSince(start), "ms", "200 ms");
+    else
+        std::printf("window open: no window (%s)\n", error.c_str());
+    return 0;
+}
+
+/// The stored account: a guest logs in once and plays a first match. A new player's menu guides to that match with a
+/// moving arrow until one is finished; the menus measured after it are the ones a player sees from then on.
+int storedAccount(const std::string& dataDir) {
+    const auto server = steppedServer(dataDir);
+    if (!server) return 1;
+    Run first(dataDir, server->baseUrl());
+    if (!first.ok()) return 1;
+    first.setTimed(false);
+    first.start();
+    first.driver().wait(1);
+    first.tapText("play_now_sign_later");
+    if (!first.waitFor("MainMenuLayer", 10)) {
+        std::printf("the guest log-in did not reach the main menu\n");
+        return 1;
     }
-
-    // A stored account: a guest logs in once.
-    {
-        Run first(data.string());
-        if (!first.ok()) return 1;
-        first.start();
-        first.driver().wait(1);
-        first.tapText("play_now_sign_later");
-        if (!first.waitFor("MainMenuLayer", 10)) {
-            std::printf("the guest log-in did not reach the main menu\n");
-            return 1;
-        }
+    drive::MatchRunner runner(first.driver(), [&server] { server->service().tickBots(0); });
+    if (!runner.finish(600)) {
+        std::printf("the first match stopped after: %s\n", runner.lastAction().c_str());
+        return 1;
     }
+    return 0;
+}
 
-    const double still = stillScreenLoad(data.string());
+int stillScreen(const std::string& dataDir) {
+    const double still = stillScreenLoad(dataDir);
     if (still >= 0) line("a still screen (the main menu), share of one core", 100 * still, "%", "1 %");
+    return 0;
+}
 
-    // Launch to the main menu drawn, on the stored account.
+/// Launch to the main menu on the stored account, the memory there, screen changes and the busiest puzzle's round.
+int launchAndPlay(const std::string& dataDir) {
     const auto launchStart = Clock::now();
-    Run run(data.string());
+    Run run(dataDir);
     if (!run.ok()) return 1;
     run.start();
     const bool menu = run.waitFor("MainMenuLayer", 10);
@@ -335,14 +362,7 @@ int main(int argc, char** argv) {
     };
     change([&] { return run.tapText("start_game"); });
     change([&] { return run.tapPicture("zx-mainmenu-random-b.png"); });
-    change([&] {
-        // A new player's score screen explains the three rounds first.
-        if (run.shows("GameTutorialPopup")) {
-            run.tapText("continue");
-            run.driver().wait(0.5);
-        }
-        return run.tapPicture("zx-button-play.png");
-    });
+    change([&] { return run.tapPicture("zx-button-play.png"); });
     // The busiest puzzle: the bubbles, which drift all round long.
     eng::random().seed(2);
     change([&] { return run.tapPicture("zx-category-logic.png"); });
@@ -351,17 +371,61 @@ int main(int argc, char** argv) {
         return 1;
     }
     run.driver().wait(3);  // past the round's start overlay
+    // The round until its time is up; what follows is a screen change.
     const size_t roundStart = run.whole.size();
-    for (int second = 0; second < 60; ++second) {
+    const auto timeIsUp = [&run] {
+        return !run.find([](const Json::Value& n) { return n["tag"].asInt() == Category::kTimeUpTag; }).empty();
+    };
+    for (int second = 0; second < 90 && !timeIsUp(); ++second) {
         // A tap somewhere on the field each second, on a bubble or beside one.
         run.driver().tap(static_cast<float>(100 + (second * 97) % 440), static_cast<float>(300 + (second * 53) % 600));
-        run.driver().wait(1);
+        for (int frame = 0; frame < 58 && !timeIsUp(); ++frame)
+            run.driver().wait(drive::Driver::kFrame);
     }
-    const std::vector<double> roundUpdate(run.update.begin() + static_cast<long>(roundStart), run.update.end());
-    const std::vector<double> roundWhole(run.whole.begin() + static_cast<long>(roundStart), run.whole.end());
+    const size_t roundEnd = run.whole.size();
+    run.driver().wait(3);  // the round's end, then the next screen
+    changes.insert(changes.end(), run.whole.begin() + static_cast<long>(roundEnd), run.whole.end());
+    const std::vector<double> roundUpdate(run.update.begin() + static_cast<long>(roundStart),
+                                          run.update.begin() + static_cast<long>(roundEnd));
+    const std::vector<double> roundWhole(run.whole.begin() + static_cast<long>(roundStart),
+                                         run.whole.begin() + static_cast<long>(roundEnd));
     line("game work per frame, busiest puzzle, 99th percentile", percentile(roundUpdate, 0.99), "ms", "1 ms");
     line("the same with drawing, 99th percentile", percentile(roundWhole, 0.99), "ms", "8 ms");
     line("slowest frame of the round", percentile(roundWhole, 1.0), "ms", "16 ms");
     line("slowest frame of a screen change", percentile(changes, 1.0), "ms", "50 ms");
     return 0;
+}
+
+int longSession(const std::string& dataDir) {
+    const LongSession session = memoryOverMatches(dataDir);
+    if (session.afterFive < 0 || session.afterFifty < 0) {
+        std::printf("the 50 matches did not all finish\n");
+        return 1;
+    }
+    line("memory after 5 matches", session.afterFive, "MiB", "-");
+    line("memory after 50 matches, change against after 5",
+         100 * (session.afterFifty - session.afterFive) / session.afterFive, "%", "within 5 %");
+    line("slowest frame of matches 6 to 50, before drawing", session.slowestFrame, "ms", "50 ms");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::setLogQuiet(true);
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("dexamora-speed-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    int code = 0;
+    if (argc > 1 && std::string_view(argv[1]) == "matches") {
+        code = inOwnProcess([&] { return longSession(data.string()); });
+    } else {
+        std::printf("Dexamora speed, release build, software renderer\n");
+        code = inOwnProcess(windowOpen);
+        if (code == 0) code = inOwnProcess([&] { return storedAccount(data.string()); });
+        if (code == 0) code = inOwnProcess([&] { return stillScreen(data.string()); });
+        if (code == 0) code = inOwnProcess([&] { return launchAndPlay(data.string()); });
+    }
+    fs::remove_all(data);
+    return code;
 }
