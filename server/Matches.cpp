@@ -133,12 +133,11 @@ Json::Value onRequestStatus(Context& ctx, const Json::Value& body) {
     if (answer != request::kAccepted && answer != request::kRejected)
         return json::error(code::kMalformed, "Unknown answer");
     if (game->requestStatus != request::kPending) {
-        if (game->requestStatus == answer) {
-            Json::Value same{Json::objectValue};
-            same["gameRequestStatus"] = answer;
-            return same;
-        }
-        return json::error(code::kOutOfTurn, "The invitation was already answered");
+        // Answered before, by a request whose reply was lost: the answer that stands, which the player's game then
+        // shows, whichever button was pressed this time.
+        Json::Value standing{Json::objectValue};
+        standing["gameRequestStatus"] = game->requestStatus;
+        return standing;
     }
     if (!game->inProgress()) return json::error(code::kOpponentResigned, "The match is over");
     game->requestStatus = answer;

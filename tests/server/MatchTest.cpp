@@ -52,6 +52,27 @@ TEST(Match, AFirstTurnSentAgainWithItsClientIdMakesNoSecondMatch) {
     EXPECT_NE(h.post("/gameplay", again)["gameId"].asString(), m.game);
 }
 
+TEST(Match, AnInvitationAnsweredAgainGetsTheAnswerThatStands) {
+    Harness h;
+    const Match m = startMatch(h);
+    const auto answer = [&](const char* status) {
+        Json::Value body;
+        body["gameId"] = m.game;
+        body["gameRequestStatus"] = status;
+        return h.post("/gamerequeststatusupdate", body);
+    };
+    EXPECT_EQ(answer("01-ACCEPTED")["gameRequestStatus"].asString(), "01-ACCEPTED");
+    // The acceptance's reply was lost; the player, asked again, declines: the match stays accepted and in play.
+    for (const char* again : {"02-REGECTED", "01-ACCEPTED"}) {
+        const Json::Value reply = answer(again);
+        EXPECT_FALSE(reply.isMember("errors")) << again << ": " << reply;
+        EXPECT_EQ(reply["gameRequestStatus"].asString(), "01-ACCEPTED") << again;
+    }
+    const Json::Value game = gameOf(h, m.b, m.game);
+    EXPECT_EQ(game["gameRequestStatus"].asString(), "01-ACCEPTED");
+    EXPECT_EQ(game["status"].asString(), "00-INPROGRESS");
+}
+
 TEST(Match, SixTurnsWithBalancesAndResends) {
     Harness h;
     const Match m = startMatch(h);
