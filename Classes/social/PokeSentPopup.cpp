@@ -34,6 +34,8 @@ eng::Ref<PokeSentPopup> PokeSentPopup::getPokeSentPopupFromUIFile(short type) {
                                                                  nullptr, &manager));
     if (!popup) return nullptr;
     if (manager) manager->setDelegate(popup.get());
+    // The popup takes every touch at the popups' priority; its OK, drawn in front of it, has to be served first.
+    gift_screens::raiseMenus(popup.get());
     popup->setWindowData(type);
     return popup;
 }

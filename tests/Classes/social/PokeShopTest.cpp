@@ -223,7 +223,8 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     EXPECT_EQ(server.sent[0]["extraInfo"].asString(), "{\"pokeMsg\":\"aGk=\",\"pokeRound\":\"2\"}\n");
     EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 5u);
     EXPECT_TRUE(game->getStashData() && game->getStashData()->dictForKey("u-1"));
-    EXPECT_TRUE(findNode<PokeSentPopup>(scene.get()));
+    PokeSentPopup* sentPopup = findNode<PokeSentPopup>(scene.get());
+    ASSERT_TRUE(sentPopup);
     EXPECT_TRUE(shop->getIsViewOnly());
     ASSERT_TRUE(cell(*shop, 0, 0));
     EXPECT_FALSE(cell(*shop, 0, 0)->getSendArea()->isVisible()) << "no cell offers sending any more";
@@ -244,6 +245,13 @@ TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {
     EXPECT_EQ(events, (std::vector<std::string>{"FLURRY_EVENT_SEND_WIN_POKE", "FLURRY_EVENT_SEND_POKE_WITH_MESSAGE",
                                                 "FLURRY_EVENT_SEND_WIN_POKE_WITH_MESSAGE"}));
     EXPECT_EQ(ids["FLURRY_EVENT_SEND_POKE_WITH_MESSAGE_PARAMETER_ID"], firstId);
+
+    // The popup says so over everything until its OK, drawn in front of it, is tapped.
+    const MenuItem* ok = findNode<MenuItem>(sentPopup);
+    ASSERT_TRUE(ok);
+    tap(centreOf(ok));
+    settle();
+    EXPECT_FALSE(findNode<PokeSentPopup>(scene.get()));
 }
 
 TEST_F(PokeShopTest, TheShareQuestionStaysUntilThereIsSomeoneToPostTo) {
