@@ -1,8 +1,10 @@
 // Pokes on the score screen, between two players on one local server: the suggested row of a finished match and of
 // a match waiting on the opponent, a poke's preview, a message sent from the row, and that message in its bubble by
 // the sender's picture when the opponent opens the match.
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Walk.h"
 #include "model/GameManager.h"
@@ -76,6 +78,11 @@ void shootPokes(Album& album) {
             walk.tap(pictureWithin(cells.front(), "zx-score-poke-preview.png"));
             const std::string close = LocalizationManager::getInstance()->getLocalizedString("sheet_close");
             if (waitForShown(walk, close)) {
+                // The player opens dark and its decoder starts beside it: a moment of real time for the first frames.
+                for (int step = 0; step < 10; ++step) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+                    walk.wait(0.05);
+                }
                 album.take(walk, "score-poke-preview", "A suggested poke previewed from the score screen");
                 walk.tap(walk.findShown(close));
                 walk.wait(1);
