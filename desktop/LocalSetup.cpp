@@ -60,6 +60,21 @@ void addLaunchOptions(CLI::App& cli, LaunchOptions& options) {
     cli.add_option("--seed", options.seed, "Seed of the random source");
 }
 
+std::optional<gameserver::GameServer::Options> localServerOptions(const std::string& dataDir,
+                                                                  const std::string& resourceRoot,
+                                                                  const std::string& settingsFile, std::string* error) {
+    const auto settings = gameserver::readSettings(settingsFile, error);
+    if (!settings) return std::nullopt;
+    gameserver::GameServer::Options server;
+    server.dataDir = (fs::path(dataDir) / "server").string();
+    server.contentDir = (fs::path(resourceRoot) / "content").string();
+    server.signingConstant = settings->signingConstant;
+    server.tokenSalt = settings->tokenSalt;
+    server.logRequests = false;
+    server.clock = [] { return eng::clock().wallTime(); };
+    return server;
+}
+
 LocalSetup::LocalSetup(LaunchOptions options) : m_options(std::move(options)) {}
 
 LocalSetup::~LocalSetup() {
@@ -95,21 +110,14 @@ bool LocalSetup::prepare() {
         return true;
     }
     std::string error;
-    const auto settings = gameserver::readSettings(m_options.settingsFile, &error);
-    if (!settings) {
+    auto server = localServerOptions(m_options.dataDir, m_resourceRoot, m_options.settingsFile, &error);
+    if (!server) {
         eng::log("The local game server cannot start: {}", error);
         return false;
     }
-    gameserver::GameServer::Options server;
-    server.dataDir = (fs::path(m_options.dataDir) / "server").string();
-    server.contentDir = (fs::path(m_resourceRoot) / "content").string();
-    server.signingConstant = settings->signingConstant;
-    server.tokenSalt = settings->tokenSalt;
-    server.logRequests = false;
-    server.clock = [] { return eng::clock().wallTime(); };
-    if (m_options.seed) server.seed = *m_options.seed;
-    if (m_options.steppedServer) server.botTickSeconds = 0;
-    m_server = std::make_unique<gameserver::GameServer>(std::move(server));
+    if (m_options.seed) server->seed = *m_options.seed;
+    if (m_options.steppedServer) server->botTickSeconds = 0;
+    m_server = std::make_unique<gameserver::GameServer>(std::move(*server));
     if (!m_server->start()) {
         eng::log("The local game server cannot start.");
         m_server.reset();

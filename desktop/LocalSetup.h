@@ -7,11 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "server/GameServer.h"
+
 namespace CLI {
 class App;
-}
-namespace gameserver {
-class GameServer;
 }
 
 namespace desktop {
@@ -56,6 +55,13 @@ private:
     std::string m_deviceLanguage;
     std::unique_ptr<gameserver::GameServer> m_server;
 };
+
+/// The local game server's options as the game starts it on the player's data folder `dataDir`: its data in the
+/// "server" folder there, its content among the resources in `resourceRoot`, its signing values from `settingsFile`,
+/// no request log, the engine's clock. None, with the reason in `error`, when the settings cannot be read.
+std::optional<gameserver::GameServer::Options> localServerOptions(const std::string& dataDir,
+                                                                  const std::string& resourceRoot,
+                                                                  const std::string& settingsFile, std::string* error);
 
 /// The folder of the running program.
 std::string programFolder();

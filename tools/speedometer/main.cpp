@@ -35,7 +35,6 @@
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "server/Service.h"
-#include "server/Settings.h"
 #include "support/LocalizationManager.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameLaunch.h"
@@ -197,19 +196,13 @@ std::unique_ptr<gameserver::GameServer> steppedServer(const std::string& dataDir
     namespace fs = std::filesystem;
     const fs::path bin = desktop::programFolder();
     std::string error;
-    const auto settings = gameserver::readSettings((bin / "../../../resources/settings.json").string(), &error);
-    if (!settings) return nullptr;
-    gameserver::GameServer::Options options;
-    options.dataDir = (fs::path(dataDir) / "server").string();
-    options.contentDir = (bin / "../res/content").string();
-    options.signingConstant = settings->signingConstant;
-    options.tokenSalt = settings->tokenSalt;
-    options.botTickSeconds = 0;
-    options.logRequests = false;
-    options.clock = [] { return eng::clock().wallTime(); };
-    options.seed = 5;
-    options.config.coinPeriodSeconds = 1;
-    auto server = std::make_unique<gameserver::GameServer>(std::move(options));
+    auto options = desktop::localServerOptions(dataDir, (bin / "../res").string(),
+                                               (bin / "../../../resources/settings.json").string(), &error);
+    if (!options) return nullptr;
+    options->botTickSeconds = 0;
+    options->seed = 5;
+    options->config.coinPeriodSeconds = 1;
+    auto server = std::make_unique<gameserver::GameServer>(std::move(*options));
     if (!server->start()) return nullptr;
     return server;
 }
