@@ -114,9 +114,11 @@ void MainMenuLayer::onEnter() {
         updateCoinUI();
         refreshAndReloadWindow();
     });
-    centre.addObserver(this, kAdsCrossPressed, [](eng::Object*) { AdsHandler::removeAds(); });
+    centre.addObserver(this, kAdsCrossPressed, [this](eng::Object* sender) { adsCrossBtnCallBack(sender); });
     centre.addObserver(this, kCoinStoreClosed, [this](eng::Object*) { coinStoreClosed(); });
 }
+
+void MainMenuLayer::adsCrossBtnCallBack(eng::Object* /*sender*/) { AdsHandler::removeAds(); }
 
 void MainMenuLayer::onExit() {
     // A menu off the screen hears nothing more of the social network, the ads or a refresh still out.

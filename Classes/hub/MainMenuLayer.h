@@ -129,8 +129,8 @@ public:
     void storeDownloadFailed(const std::string& storeId) override;
 
     // The social page like and its reward.
-    bool isPageLikePending() const override { return s_pageLikePending; }
-    static void setPageLikePending(bool pending) { s_pageLikePending = pending; }
+    bool isPageLikePending() const override { return s_isFBLike; }
+    static void setPageLikePending(bool pending) { s_isFBLike = pending; }
     /// The check on return to the foreground: asks the social network whether the page is liked now.
     void checkFacebookLike() override;
     /// Opens the product's page, unless the server has recorded the like already.
@@ -188,6 +188,8 @@ public:
     void checkNewGifts();
     /// The coin store has closed: with too few coins for a match, friends may be asked for some.
     void coinStoreClosed();
+    /// The ads' close button was pressed: the ads go.
+    void adsCrossBtnCallBack(eng::Object* sender);
     /// The news and more-games panels drop down over the menu.
     void showNewsWindow();
     void showMoreGamesWindow();
@@ -281,7 +283,7 @@ private:
     GameListTable* ownerList() const;
 
     static bool s_serverFetch;
-    static bool s_pageLikePending;
+    static bool s_isFBLike;        // set while the player is sent to like the product's page
     static int s_videoButtonFlag;  // -1 until the first frame takes the file's visibility
 
     // Bound from the scene file.

@@ -24,7 +24,7 @@
 
 using eng::Ref;
 
-bool MainMenuLayer::s_pageLikePending = false;
+bool MainMenuLayer::s_isFBLike = false;
 
 namespace {
 constexpr const char* kPageFlag = "fb";
@@ -61,7 +61,7 @@ void MainMenuLayer::fbConnectOpenFBPageLike() {
     if (state() && state()->getFlagValueForKey(kPageFlag))
         return addAlert(AlertMessagePopup::create(localized("already_liked"), localized("already_liked_fb_page"),
                                                   ZXPopup::kDefaultFrame, true));
-    s_pageLikePending = true;
+    s_isFBLike = true;
     social().setDelegate(this);
     social().openFBPage();
 }
@@ -89,7 +89,7 @@ void MainMenuLayer::fbLoginSuccessfull() {
 }
 
 void MainMenuLayer::checkFacebookLike() {
-    s_pageLikePending = false;
+    s_isFBLike = false;
     if (m_pageLikeCheckPending) return;
     m_pageLikeCheckPending = true;
     social().setDelegate(this);

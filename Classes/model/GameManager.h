@@ -16,6 +16,10 @@ class GameTutorialManager;
 class ModelLinks;
 class User;
 
+/// The kind of ads request given to GameManager::showAds: 1, 2 and 9 hide the banner, 6 plays a rewarded video, 8
+/// the video that earns a free power-up, 3 to 5 and 7 do nothing, and 0 or any kind above 9 removes the ads.
+using kShowAddType = int;
+
 class GameManager : public eng::Object {
 public:
     using Reply = eng::HttpRequest::Callback;
@@ -128,7 +132,7 @@ public:
     void removeLocallSavedGamesGifts();
     void postTapJoyGameEndPlacement();
     bool shouldAdsBeShownInGame() const { return false; }
-    void showAds(int kind);
+    void showAds(kShowAddType kind);
 
 private:
     GameManager();

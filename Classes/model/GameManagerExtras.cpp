@@ -120,7 +120,7 @@ void GameManager::postTapJoyGameEndPlacement() {
     defaults.flush();
 }
 
-void GameManager::showAds(int kind) {
+void GameManager::showAds(kShowAddType kind) {
     ModelLinks& ads = links();
     switch (kind) {
         case 1:

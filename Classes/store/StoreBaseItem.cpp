@@ -54,6 +54,12 @@ bool StoreBaseItem::init(eng::Dictionary* record) {
     return true;
 }
 
+void StoreBaseItem::setParents(const eng::Array* parentList) {
+    if (!parentList) return;
+    for (const auto& id : *parentList)
+        if (const auto* text = dynamic_cast<const eng::String*>(id.get())) linkToParent(text->value());
+}
+
 bool StoreBaseItem::compare(const StoreBaseItem* other) const { return other && m_sortId > other->m_sortId; }
 
 const std::string& StoreBaseItem::idText() const {

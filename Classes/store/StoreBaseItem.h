@@ -61,6 +61,11 @@ public:
 
 protected:
     StoreBaseItem() = default;
+    /// Links the record to each parent that `parentList` names, in order, through linkToParent; ids that are not
+    /// texts are skipped, and an absent or empty list links nothing.
+    void setParents(const eng::Array* parentList);
+    /// Appends the record to the parent of that id when the catalogue holds it; a root store has no parents.
+    virtual void linkToParent(const std::string& parentId) { (void)parentId; }
 
 private:
     eng::String* resourceKey(const char* role) const;

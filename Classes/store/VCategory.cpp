@@ -15,14 +15,12 @@ VCategory::~VCategory() { Utility::GLog("~VCategory"); }
 bool VCategory::init(eng::Dictionary* record) {
     if (!StoreBaseItem::init(record)) return false;
     m_sorted = false;
-    const eng::Array* parents = record ? record->arrayForKey("parentList") : nullptr;
-    if (!parents) return true;
-    for (const auto& id : *parents) {
-        const auto* text = dynamic_cast<const eng::String*>(id.get());
-        if (!text) continue;
-        if (auto* store = StoreManager::sharedManager()->getStore(text->value())) store->addCategory(this);
-    }
+    if (record) setParents(record->arrayForKey("parentList"));
     return true;
+}
+
+void VCategory::linkToParent(const std::string& parentId) {
+    if (auto* store = StoreManager::sharedManager()->getStore(parentId)) store->addCategory(this);
 }
 
 void VCategory::addItem(StoreBaseItem* item) {

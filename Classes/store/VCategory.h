@@ -1,6 +1,8 @@
 #pragma once
 // A group of a store ("Male Avatars"), linked at creation to the stores its "parentList" names.
 
+#include <string>
+
 #include "store/StoreBaseItem.h"
 
 class VCategory : public StoreBaseItem {
@@ -17,6 +19,9 @@ public:
     /// A new array of the enabled, supported items by ascending sort id (the group's own array is sorted once, in
     /// place); null when the group has no items.
     eng::Ref<eng::Array> getSortedItems();
+
+protected:
+    void linkToParent(const std::string& parentId) override;
 
 private:
     VCategory() = default;

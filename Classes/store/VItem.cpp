@@ -18,14 +18,12 @@ bool VItem::init(eng::Dictionary* record) {
     if (!record) return true;
     m_price = record->intValue("price");
     m_salePercentage = static_cast<int16_t>(record->intValue("salePercentage"));
-    const eng::Array* parents = record->arrayForKey("parentList");
-    if (!parents) return true;
-    for (const auto& id : *parents) {
-        const auto* text = dynamic_cast<const eng::String*>(id.get());
-        if (!text) continue;
-        if (auto* group = StoreManager::sharedManager()->getCategory(text->value())) group->addItem(this);
-    }
+    setParents(record->arrayForKey("parentList"));
     return true;
+}
+
+void VItem::linkToParent(const std::string& parentId) {
+    if (auto* group = StoreManager::sharedManager()->getCategory(parentId)) group->addItem(this);
 }
 
 int VItem::getPrice() const {

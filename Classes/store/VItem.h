@@ -2,6 +2,7 @@
 // A good on sale: a poke or an avatar, linked at creation to the groups its "parentList" names.
 
 #include <cstdint>
+#include <string>
 
 #include "store/StoreBaseItem.h"
 
@@ -17,6 +18,9 @@ public:
 
     /// The price after the sale, rounded down; coins.
     int getPrice() const;
+
+protected:
+    void linkToParent(const std::string& parentId) override;
 
 private:
     VItem() = default;

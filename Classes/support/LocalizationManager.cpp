@@ -114,6 +114,38 @@ std::optional<std::string> LocalizationManager::getStrTableString(StrTable index
     return m_strTable[static_cast<size_t>(index)];
 }
 
+std::optional<std::string> LocalizationManager::getStrTableFormattedString(
+    StrTable index, const std::vector<std::string>& arguments) const {
+    const std::optional<std::string> entry = getStrTableString(index);
+    if (!entry) return std::nullopt;
+    static constexpr std::string_view kConversions = "diouxXeEfFgGaAcsp";
+    static constexpr std::string_view kBetween = "-+ #0123456789.*hlLqjzt";
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < entry->size(); ++i) {
+        if ((*entry)[i] != '%') {
+            out += (*entry)[i];
+            continue;
+        }
+        if (i + 1 < entry->size() && (*entry)[i + 1] == '%') {
+            out += '%';
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < entry->size() && kBetween.find((*entry)[end]) != std::string_view::npos)
+            ++end;
+        const bool conversion = end < entry->size() && kConversions.find((*entry)[end]) != std::string_view::npos;
+        if (conversion && next < arguments.size()) {
+            out += arguments[next++];
+            i = end;
+        } else {
+            out += '%';
+        }
+    }
+    return out;
+}
+
 bool LocalizationManager::loadLocalizationStrings(std::string_view path) {
     const std::optional<std::string> text = eng::FileUtils::shared().readFile(path);
     if (!text) return false;

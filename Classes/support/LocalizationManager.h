@@ -46,6 +46,11 @@ public:
 
     /// The entry's text; none when the index lies outside the table.
     std::optional<std::string> getStrTableString(StrTable index) const;
+    /// The entry formatted printf-style: each conversion ("%s", "%d", "%5.2f"...) takes the next of `arguments` as it
+    /// stands and "%%" gives "%". The entry is read from a file, so it never reaches the C formatter: a conversion
+    /// beyond the arguments stays as written. None when the index lies outside the table.
+    std::optional<std::string> getStrTableFormattedString(StrTable index,
+                                                          const std::vector<std::string>& arguments) const;
     /// Fills the numbered table afresh from a file of lines "key<TAB>text", "\n" in a text standing for a line
     /// break; lines without a tab are skipped and lines past the table's size ignored. False, and the table kept,
     /// when the file is unreadable.

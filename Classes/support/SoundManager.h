@@ -13,6 +13,22 @@ namespace eng {
 class Node;
 }
 
+/// The lengths of a run of right answers that a voice praises.
+enum CorrectSoundStreak : int {
+    kStreakAce = 3,
+    kStreakSweet = 4,
+    kStreakOnARoll = 6,
+    kStreakLikeABoss = 10,
+    kStreakDynamite = 12,
+    kStreakSensational = 15,
+    kStreakUnreal = 20,
+    kStreakLegendary = 22,
+    kStreakPhenomenal = 25,
+    kStreakSpectacular = 30,
+    kStreakMagnificent = 35,
+    kStreakRidonculous = 50,
+};
+
 class SoundManager : public eng::Object {
 public:
     static constexpr const char* kVolumeKey = "KEY_VOLUME_LEVEL";

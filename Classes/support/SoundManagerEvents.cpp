@@ -116,32 +116,32 @@ std::string SoundManager::streakWord(int streak, bool correct) {
         }
     }
     switch (streak) {
-        case 3:
+        case kStreakAce:
             return "ace";
-        case 4:
+        case kStreakSweet:
             return "sweet";
-        case 6:
+        case kStreakOnARoll:
             return "onaroll";
-        case 10:
+        case kStreakLikeABoss:
             return "likeaboss";
-        case 12:
+        case kStreakDynamite:
             return "dynamite";
-        case 15:
+        case kStreakSensational:
             return "sensational";
-        case 20:
+        case kStreakUnreal:
             return "unreal";
-        case 22:
+        case kStreakLegendary:
             return "legendary";
-        case 25:
+        case kStreakPhenomenal:
             return "phenomenal";
-        case 30:
+        case kStreakSpectacular:
             return "spectacular";
-        case 35:
+        case kStreakMagnificent:
             return "magnificent";
-        case 50:
+        case kStreakRidonculous:
             return "ridonculous";
         default:
-            return streak > 50 && streak % 3 == 0 ? "ridonculous" : "";
+            return streak > kStreakRidonculous && streak % 3 == 0 ? "ridonculous" : "";
     }
 }
 

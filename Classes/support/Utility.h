@@ -4,6 +4,7 @@
 // with the app, which knows the screens.
 
 #include <cstdarg>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,20 @@ namespace eng {
 class Node;
 }
 
+/// The nine puzzle kinds, numbered as the server, the saves and the scene files' buttons number them; 0 is none.
+enum kSubCategoryType : int {
+    kSubCategoryNone = 0,
+    kSubCategoryCardPair = 1,
+    kSubCategoryCardSequence = 2,
+    kSubCategoryPath = 3,
+    kSubCategoryWeights = 4,
+    kSubCategoryBubbles = 5,
+    kSubCategoryPuzzle = 6,
+    kSubCategoryMissingAnswer = 7,
+    kSubCategoryMissingOperator = 8,
+    kSubCategoryAnswerOption = 9,
+};
+
 class Utility {
 public:
     // Log: printf-style, cut at 16383 characters, one message in the engine's log. The result is never used as a
@@ -25,6 +40,7 @@ public:
     // Text and numbers.
     static eng::Ref<eng::String> itoccs(int value);
     static eng::Ref<eng::String> ltoccs(long value);
+    static std::string itostdstr(uint32_t value);
     /// At most `limit` bytes stay as they are; longer texts keep their first limit - 1 bytes, backed off to the start
     /// of a character, and gain "...".
     static std::string limitText(std::string_view text, int limit);

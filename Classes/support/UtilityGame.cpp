@@ -22,23 +22,23 @@ constexpr float kSinglePi = 3.1415927410125732f;
 
 std::string Utility::getCategoryNameForType(int subCategory) {
     switch (subCategory) {
-        case 1:
+        case kSubCategoryCardPair:
             return "Card Pair";
-        case 2:
+        case kSubCategoryCardSequence:
             return "Card Sequence";
-        case 3:
+        case kSubCategoryPath:
             return "Path";
-        case 4:
+        case kSubCategoryWeights:
             return "Weights";
-        case 5:
+        case kSubCategoryBubbles:
             return "Bubbles";
-        case 6:
+        case kSubCategoryPuzzle:
             return "Puzzle";
-        case 7:
+        case kSubCategoryMissingAnswer:
             return "Missing Answer";
-        case 8:
+        case kSubCategoryMissingOperator:
             return "Missing Operator";
-        case 9:
+        case kSubCategoryAnswerOption:
             return "Missing Answer";
         default:
             return {};
@@ -47,18 +47,18 @@ std::string Utility::getCategoryNameForType(int subCategory) {
 
 int Utility::getCategoryTypeForSubType(int subCategory) {
     switch (subCategory) {
-        case 1:
-        case 2:
-        case 3:
+        case kSubCategoryCardPair:
+        case kSubCategoryCardSequence:
+        case kSubCategoryPath:
             return 1;
-        case 4:
-        case 5:
+        case kSubCategoryWeights:
+        case kSubCategoryBubbles:
             return 2;
-        case 6:
+        case kSubCategoryPuzzle:
             return 4;
-        case 7:
-        case 8:
-        case 9:
+        case kSubCategoryMissingAnswer:
+        case kSubCategoryMissingOperator:
+        case kSubCategoryAnswerOption:
             return 3;
         default:
             return subCategory;

@@ -42,6 +42,8 @@ eng::Ref<eng::String> Utility::itoccs(int value) { return eng::String::create(st
 
 eng::Ref<eng::String> Utility::ltoccs(long value) { return eng::String::create(std::to_string(value)); }
 
+std::string Utility::itostdstr(uint32_t value) { return std::to_string(value); }
+
 std::string Utility::limitText(std::string_view text, int limit) {
     if (limit < 0) limit = 0;
     if (text.size() <= static_cast<size_t>(limit)) return std::string(text);

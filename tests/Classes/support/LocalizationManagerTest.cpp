@@ -90,6 +90,15 @@ TEST_F(LocalizationManagerTest, NumberedTableReadsTabSeparatedLines) {
     EXPECT_FALSE(texts().loadLocalizationStrings(m_root.string() + "/none.txt"));
 }
 
+TEST_F(LocalizationManagerTest, NumberedEntriesFormatWithTheirArgumentsAsText) {
+    ASSERT_TRUE(
+        texts().loadLocalizationStrings(write("strings.txt", "a\t%s has %d coins (%5.1f%%)\nb\t%s and %s%n\n")));
+    EXPECT_EQ(texts().getStrTableFormattedString(0, {"Ann", "12", "99.5"}), "Ann has 12 coins (99.5%)");
+    // Conversions past the arguments, and those the formatter would write through, stay as they stand.
+    EXPECT_EQ(texts().getStrTableFormattedString(1, {"Bea"}), "Bea and %s%n");
+    EXPECT_EQ(texts().getStrTableFormattedString(481, {}), std::nullopt);
+}
+
 TEST_F(LocalizationManagerTest, LanguageFileFollowsTheDeviceOnlyOnTheFirstLaunch) {
     for (const char* name : {"en.json", "fr.json", "it.json", "de.json", "ar.json"})
         write(std::string("languages/") + name, "{}");
