@@ -58,6 +58,8 @@ void Category::openPauseMenu() {
     auto menu = GamePauseMenuPopup::create();
     if (!menu) return;
     menu->setWindowData(m_pauseCount, eng::MenuItem::Callback(this, &Category::pauseMenuCallBack));
+    // The menu hears the back key first; the round hears it through the menu.
+    menu->setBackKeyHandler(eng::Handler<void()>(this, &Category::keyBackClicked));
     addChild(menu.get(), 100, kPausePopupTag);
     if (eng::Node* covered = m_coveredByPauseMenu.get()) covered->setVisible(false);
     if (m_pauseCount == kMaxPauses) showAlert("note", "pausing_thrice_auto_resign");
@@ -182,6 +184,9 @@ void Category::pauseMenuCallBack(eng::Object* sender) {
             }
             auto question = BinaryOptionPopup::createWithHeading(text("resign_question_mark"), {567, 393}, this,
                                                                  &Category::resign, this, &Category::closeBinaryPopup);
+            // However the question goes (an answer or the back key), the round hears it once it has gone.
+            question->setCloseButton(this, &Category::closeBinaryPopup);
+            question->setShouldShowCloseButton(false);
             if (eng::Scene* scene = eng::Director::shared().getRunningScene()) scene->addChild(question.get(), 100);
             m_activePopup = question.get();
             break;
@@ -192,10 +197,10 @@ void Category::pauseMenuCallBack(eng::Object* sender) {
 }
 
 void Category::closeBinaryPopup(eng::Object*) {
-    if (!m_resignConfirmed) m_hud->resumeClock();
     if (ZXPopup* popup = m_activePopup.get()) popup->closePopup(nullptr);
     m_activePopup = nullptr;
-    if (!m_resignConfirmed) showCoveredNode();
+    // Back into the round: a prompt that the pause interrupted comes back, else the clock runs.
+    if (!m_resignConfirmed) showTutorialPrompt(kPowerUpNone);
 }
 
 eng::Ref<eng::Dictionary> Category::savedRoundRecord() const {

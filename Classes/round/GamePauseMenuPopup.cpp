@@ -76,3 +76,9 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     }
     addChild(menu.get(), 1, 0);
 }
+
+void GamePauseMenuPopup::keyBackClicked() {
+    eng::Ref<GamePauseMenuPopup> hold{this};
+    if (!isClosing()) m_backKey();
+    ZXPopup::keyBackClicked();
+}

@@ -237,6 +237,68 @@ TEST(RoundPauseJourneyTest, AFirstMatchTeachesTheHintAt20SecondsAndTheFreezeAt5)
     EXPECT_EQ(uploadsSent(game), 1);
 }
 
+TEST(RoundPauseJourneyTest, TheBackKeyClosesThePauseMenuAndTheClockRunsOn) {
+    const std::string folder = journey::freshFolder("round-pause-back");
+    Journey game(folder);
+    openRound(game);
+    game.wait(2);
+    pause(game);
+    ASSERT_TRUE(pauseMenuShows(game));
+    const int paused = shownClock(game);
+    game.wait(2);
+    EXPECT_EQ(shownClock(game), paused) << "the menu holds the clock";
+    game.driver().run("back");
+    game.wait(3);
+    EXPECT_FALSE(pauseMenuShows(game));
+    EXPECT_LE(shownClock(game), paused - 2) << "the round heard the back key: its clock runs again";
+    pause(game);
+    EXPECT_TRUE(pauseMenuShows(game)) << "the next pause is the second, not the end of the round";
+    EXPECT_EQ(uploadsSent(game), 0);
+}
+
+/// A new player's first round kept under its 20-second hint prompt (sent to the background, then the game killed)
+/// and resumed from the match's row: every way from the pause menu back into the round brings the prompt back.
+class PromptResumeJourneyTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(PromptResumeJourneyTest, APromptSavedWithTheRoundComesBack) {
+    const std::string folder = journey::freshFolder("round-prompt-" + GetParam());
+    {
+        Journey game(folder);
+        openRound(game);
+        for (int step = 0; step < 600 && !findPicture(game, "zx-tutorial-arrow.png"); ++step)
+            game.wait(0.1);
+        ASSERT_TRUE(findPicture(game, "zx-tutorial-arrow.png"));
+        game.driver().run("background");
+    }
+    Journey game(folder);
+    reachMenu(game);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-mainmenu-cell-arrow.png")));
+    game.wait(2);
+    ASSERT_TRUE(pauseMenuShows(game));
+    EXPECT_EQ(shownClock(game), 20);
+    if (GetParam() == "back") {
+        game.driver().run("back");
+    } else {
+        ASSERT_TRUE(game.tapNode(game.findShown("Resign")));
+        game.wait(0.5);
+        ASSERT_TRUE(game.showsText("play_one_round_resign"));
+        ASSERT_TRUE(game.tapText("ok"));
+    }
+    game.wait(1);
+    EXPECT_FALSE(pauseMenuShows(game));
+    ASSERT_TRUE(findPicture(game, "zx-tutorial-arrow.png")) << "the prompt waits for its button again";
+    answerPrompt(game);
+    game.wait(3);
+    EXPECT_LT(shownClock(game), 20) << "its button lets the clock run";
+    finishRound(game);
+    EXPECT_EQ(uploadsSent(game), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysBack, PromptResumeJourneyTest, testing::Values("back", "resign"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param == "back" ? "ByTheBackKey" : "ByTheResignAlert";
+                         });
+
 class RoundLifeCycleJourneyTest : public testing::TestWithParam<Phase> {};
 
 TEST_P(RoundLifeCycleJourneyTest, BackgroundAndForegroundGiveOneUpload) {

@@ -210,6 +210,29 @@ TEST_F(CategoryRoundTest, BackIntoTheRoundShowsAPendingPromptAgain) {
 
 namespace {
 
+// The back key as the phone sends it: to the newest listener only, which is the popup over the round.
+TEST_F(CategoryRoundTest, TheBackKeyOnAnyPopupOverTheRoundLetsTheClockRunAgain) {
+    const bool opensQuestion[] = {false, true};  // the pause menu itself; the resign question it leads to
+    for (const bool question : opensQuestion) {
+        SCOPED_TRACE(question);
+        startRound();
+        puzzle->pauseBtnPressed();
+        if (question) {
+            choose(GamePauseMenuPopup::kResign);
+            frames(30);
+        }
+        ASSERT_TRUE(hud().isPaused());
+        eng::Director::shared().keypadDispatcher().dispatchBack();
+        frames(30);
+        EXPECT_EQ(pauseMenu(), nullptr);
+        EXPECT_FALSE(hud().isPaused()) << "the round heard the back key";
+        puzzle->pauseBtnPressed();
+        EXPECT_NE(pauseMenu(), nullptr) << "nothing holds the round any more";
+        EXPECT_EQ(puzzle->pauseCount(), 2);
+        scene->removeChild(puzzle.get(), true);
+    }
+}
+
 TEST_F(CategoryRoundTest, ThePowerUpsBounceOnlyOnceTheFirstMatchsPromptsAreOver) {
     for (const bool tutorialDone : {false, true}) {
         SCOPED_TRACE(tutorialDone);
