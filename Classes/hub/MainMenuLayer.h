@@ -261,6 +261,9 @@ private:
     void updateListSight();
 
     void setUpCoinBar();
+    /// Shows the countdown now, then once a second, each time just after the coin clock has turned.
+    void startCountdown();
+    void alignCountdown(float);
     void addCoinSprites(int n);
     void removeCoinSprites(int n);
     void updateCoinBar();

@@ -3,6 +3,7 @@
 #include "engine/render/LabelTTF.h"
 #include "hub/MainMenuLayer.h"
 #include "hub/MainMenuLayout.h"
+#include "kit/CoinCountdown.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
@@ -19,10 +20,7 @@ int balance() {
     GameState* state = GameManager::sharedManager()->getGameState();
     return state ? static_cast<int>(state->getCoins()) : 0;
 }
-float nextCoinSeconds() {
-    GameState* state = GameManager::sharedManager()->getGameState();
-    return state ? static_cast<float>(state->getCoinGenerationTime()) : -1;
-}
+float nextCoinSeconds() { return coin_countdown::secondsToNextCoin(); }
 }  // namespace
 
 void MainMenuLayer::setUpCoinBar() {
@@ -36,9 +34,19 @@ void MainMenuLayer::setUpCoinBar() {
     if (m_nextCoinSeconds == -1) {
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
     } else {
-        tick(0);
-        schedule(&MainMenuLayer::tick, 1);
+        startCountdown();
     }
+}
+
+void MainMenuLayer::startCountdown() {
+    tick(0);
+    unschedule(&MainMenuLayer::tick);
+    scheduleOnce(&MainMenuLayer::alignCountdown, coin_countdown::untilTheClockTurns());
+}
+
+void MainMenuLayer::alignCountdown(float) {
+    tick(0);
+    if (m_nextCoinSeconds != -1) schedule(&MainMenuLayer::tick, 1);
 }
 
 void MainMenuLayer::addCoinSprites(int n) {
@@ -66,17 +74,13 @@ void MainMenuLayer::removeCoinSprites(int n) {
     }
 }
 
-void MainMenuLayer::tick(float dt) {
-    if (m_nextCoinSeconds > 0) {
-        m_nextCoinSeconds -= dt;
-        if (m_timeLabel) m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_nextCoinSeconds)));
-        return;
-    }
+void MainMenuLayer::tick(float) {
     m_nextCoinSeconds = nextCoinSeconds();
     if (m_nextCoinSeconds == -1) {
         if (m_timeLabel) m_timeLabel->setString("");
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         unschedule(&MainMenuLayer::tick);
+        unschedule(&MainMenuLayer::alignCountdown);
     } else if (m_timeLabel) {
         m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_nextCoinSeconds)));
     }
@@ -98,10 +102,7 @@ void MainMenuLayer::updateCoinBar() {
 void MainMenuLayer::updateCoinUI() {
     m_nextCoinSeconds = nextCoinSeconds();
     const bool counting = m_nextCoinSeconds != -1;
-    if (counting) {
-        tick(0);
-        schedule(&MainMenuLayer::tick, 1);
-    }
+    if (counting) startCountdown();
     if (m_nextCoinLabel) m_nextCoinLabel->setVisible(counting);
     updateCoinBar();
 }

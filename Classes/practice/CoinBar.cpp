@@ -11,6 +11,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "kit/CoinCountdown.h"
 #include "kit/SceneMember.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -51,6 +52,7 @@ bool CoinBar::init() {
 void CoinBar::onExit() {
     eng::NotificationCenter::shared().removeObserver(this, kCoinUpdate);
     unschedule(&CoinBar::tick);
+    unschedule(&CoinBar::alignCountdown);
     eng::Layer::onExit();
 }
 
@@ -63,14 +65,20 @@ void CoinBar::setCoinMenu() {
 }
 
 void CoinBar::startCountdown() {
-    m_secondsToNextCoin = state() ? static_cast<float>(state()->getCoinGenerationTime()) : -1;
+    m_secondsToNextCoin = coin_countdown::secondsToNextCoin();
     if (m_secondsToNextCoin == -1) {
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         return;
     }
     if (m_nextCoinLabel) m_nextCoinLabel->setVisible(true);
     tick(0);
-    schedule(&CoinBar::tick, 1.0f);
+    unschedule(&CoinBar::tick);
+    scheduleOnce(&CoinBar::alignCountdown, coin_countdown::untilTheClockTurns());
+}
+
+void CoinBar::alignCountdown(float) {
+    tick(0);
+    if (m_secondsToNextCoin != -1) schedule(&CoinBar::tick, 1.0f);
 }
 
 void CoinBar::updateCoinUI(eng::Object*) {
@@ -78,21 +86,19 @@ void CoinBar::updateCoinUI(eng::Object*) {
     tickCompleted();
 }
 
-void CoinBar::tick(float dt) {
-    if (m_secondsToNextCoin > 0) {
-        m_secondsToNextCoin -= dt;
-        if (m_timeLabel) m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_secondsToNextCoin)));
-        return;
-    }
-    m_secondsToNextCoin = state() ? static_cast<float>(state()->getCoinGenerationTime()) : -1;
+void CoinBar::tick(float) {
+    const float before = m_secondsToNextCoin;
+    m_secondsToNextCoin = coin_countdown::secondsToNextCoin();
     if (m_secondsToNextCoin == -1) {
         if (m_timeLabel) m_timeLabel->setString("");
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         unschedule(&CoinBar::tick);
+        unschedule(&CoinBar::alignCountdown);
     } else if (m_timeLabel) {
         m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_secondsToNextCoin)));
     }
-    tickCompleted();
+    // A coin has come: the countdown started again, or the balance is full.
+    if (m_secondsToNextCoin == -1 || m_secondsToNextCoin > before) tickCompleted();
 }
 
 void CoinBar::tickCompleted() {

@@ -54,7 +54,9 @@ protected:
     bool assignCoinBarMember(std::string_view name, eng::Node* node);
     static unsigned balance();
     static int startCost();
+    /// Shows the countdown now, then once a second, each time just after the coin clock has turned.
     void startCountdown();
+    void alignCountdown(float);
     void showBalanceLabel();
 
     eng::Ref<eng::LabelTTF> m_timeLabel;

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "kit/CoinCountdown.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -124,12 +125,11 @@ void PokeShop::setCoinMenu() {
     const unsigned coins = state() ? state()->getCoins() : 0;
     addCoins(static_cast<int>(coins));
     if (m_coinLabel) m_coinLabel->setString(std::to_string(coins));
-    m_nextCoinSeconds = state() ? static_cast<float>(state()->getCoinGenerationTime()) : -1;
+    m_nextCoinSeconds = coin_countdown::secondsToNextCoin();
     if (m_nextCoinSeconds == -1) {
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
     } else {
-        tick(0);
-        schedule(&PokeShop::tick, 1.0f);
+        startCountdown();
     }
 }
 
@@ -162,16 +162,24 @@ void PokeShop::showCoinTime() {
     if (m_timeLabel) m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_nextCoinSeconds)));
 }
 
-void PokeShop::tick(float dt) {
-    if (m_nextCoinSeconds > 0) {
-        m_nextCoinSeconds -= dt;
-        return showCoinTime();
-    }
-    m_nextCoinSeconds = state() ? static_cast<float>(state()->getCoinGenerationTime()) : -1;
+void PokeShop::startCountdown() {
+    tick(0);
+    unschedule(&PokeShop::tick);
+    scheduleOnce(&PokeShop::alignCountdown, coin_countdown::untilTheClockTurns());
+}
+
+void PokeShop::alignCountdown(float) {
+    tick(0);
+    if (m_nextCoinSeconds != -1) schedule(&PokeShop::tick, 1.0f);
+}
+
+void PokeShop::tick(float) {
+    m_nextCoinSeconds = coin_countdown::secondsToNextCoin();
     if (m_nextCoinSeconds == -1) {
         if (m_timeLabel) m_timeLabel->setString("");
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         unschedule(&PokeShop::tick);
+        unschedule(&PokeShop::alignCountdown);
     } else {
         showCoinTime();
     }
@@ -181,10 +189,9 @@ void PokeShop::tick(float dt) {
 }
 
 void PokeShop::updateCoinUI(eng::Object*) {
-    m_nextCoinSeconds = state() ? static_cast<float>(state()->getCoinGenerationTime()) : -1;
+    m_nextCoinSeconds = coin_countdown::secondsToNextCoin();
     if (m_nextCoinSeconds != -1) {
-        tick(0);
-        schedule(&PokeShop::tick, 1.0f);
+        startCountdown();
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(true);
     } else if (m_nextCoinLabel) {
         m_nextCoinLabel->setVisible(false);

@@ -89,6 +89,9 @@ private:
     void addCoins(int n);
     void deductCoins(int n);
     void showCoinTime();
+    /// Shows the countdown now, then once a second, each time just after the coin clock has turned.
+    void startCountdown();
+    void alignCountdown(float);
     std::string opponentSocialId() const;
     void finishSend(const poke_send::Result& sent);
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "../bridges/BridgeFixture.h"
 #include "MainMenuFixture.h"
 #include "engine/core/MessageBox.h"
@@ -6,6 +9,7 @@
 #include "model/GameState.h"
 #include "model/User.h"
 #include "support/Settings.h"
+#include "support/Utility.h"
 
 using namespace model_test;
 
@@ -109,6 +113,33 @@ TEST_F(MainMenuLayerTest, TheCoinBarShowsAtMostFifteenCoinsAndFollowsTheBalance)
     EXPECT_EQ(menu->getCoinLabel()->getString(), "3");
     EXPECT_TRUE(menu->getNextCoinLabel()->isVisible());
     EXPECT_FALSE(menu->getTimeLabel()->getString().empty());
+}
+
+TEST_F(MainMenuLayerTest, TheNextCoinCountdownShowsTheCoinClockAndTheCoinArrivesWithIt) {
+    // The device's clock between two whole seconds, the server's a fraction ahead of it.
+    m_clock->setWallTime(1'000'000.6);
+    sync(0, 0, 0, "3", true, {{"server-time", "1000000.25"}, {"coinGenTime", "20"}});
+    GameState& state = *manager().getGameState();
+    state.setCoinAndCoinGenTime(3, state.getCurrentTime() - 12.5);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu && menu->getTimeLabel());
+    int late = 0;
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 * 45; ++frame) {
+        m_clock->advance(1 / 60.0);
+        eng::Director::shared().mainLoop(1 / 60.0f);
+        const std::string text = menu->getTimeLabel()->getString();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        const double wall = m_clock->wallTime();
+        if (wall - std::floor(wall) < 0.1) continue;  // the clock has just turned: the next reading is due
+        const unsigned coins = state.getCoins();
+        late += text != Utility::formatTimeInPositive(static_cast<int>(state.getCoinGenerationTime())) ||
+                menu->getCoinSpriteCount() != coins || menu->getCoinLabel()->getString() != std::to_string(coins);
+    }
+    EXPECT_EQ(late, 0) << "the countdown and the coins follow the coin clock";
+    EXPECT_EQ(state.getCoins(), 5u);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "00:00"), 0) << "a coin is due, never overdue";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "00:20"), 2) << "each coin starts a full period";
 }
 
 TEST_F(MainMenuLayerTest, GiftBadgesAreReplacedAndRemoved) {
