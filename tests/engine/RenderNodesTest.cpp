@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 
 #include "engine/actions/ProgressTo.h"
@@ -139,6 +140,42 @@ TEST_F(RenderNodesTest, RadialProgressSweepsClockwiseFromTwelve) {
     EXPECT_EQ(shot.at(75, 15), kRed);
     EXPECT_EQ(shot.at(25, 15), (Color4B{0, 0, 0, 255}));
     EXPECT_EQ(shot.at(75, 45), (Color4B{0, 0, 0, 255}));
+}
+
+// A ring like the statistics window's: each share lights the ring from 12 o'clock clockwise to its angle and no
+// further, whether the sweep ends before the first corner of the picture, past it or past several.
+TEST_F(RenderNodesTest, RadialProgressOnARingLightsExactlyItsAngle) {
+    constexpr int kSide = 150;
+    const auto onRing = [](float x, float y) {
+        const float r = std::hypot(x - kSide / 2.0f, y - kSide / 2.0f);
+        return r >= 63 && r <= 74;
+    };
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            pixels.insert(pixels.end(), {255, 0, 0, static_cast<uint8_t>(onRing(x + 0.5f, y + 0.5f) ? 255 : 0)});
+    auto timer = ProgressTimer::create(Sprite::createWithTexture(Texture::create(kSide, kSide, std::move(pixels))));
+    timer->setAnchorPoint({0, 0});
+    for (const float percentage : {8.25f, 18.75f, 45.0f, 62.5f, 93.0f}) {
+        SCOPED_TRACE(percentage);
+        timer->setPercentage(percentage);
+        auto renderer = Renderer::offscreen(kSide, kSide);
+        renderer->render(drawn(timer), {0, 0, kSide, kSide}, {kSide, kSide});
+        const Pixels shot{renderer->readPixels(), kSide};
+        const float sweep = percentage * 3.6f;
+        int wrong = 0;
+        for (int row = 0; row < kSide; ++row)
+            for (int x = 0; x < kSide; ++x) {
+                const float px = x + 0.5f, py = kSide - row - 0.5f;  // rows run top down
+                const float r = std::hypot(px - kSide / 2.0f, py - kSide / 2.0f);
+                if (r < 65 || r > 72) continue;  // inside the ring, clear of its blended rims
+                float angle = std::atan2(px - kSide / 2.0f, py - kSide / 2.0f) * 180 / std::numbers::pi_v<float>;
+                if (angle < 0) angle += 360;
+                if (angle < 2 || std::abs(angle - sweep) < 2 || angle > 358) continue;  // the edges blend
+                wrong += (shot.at(x, row).r > 128) != (angle < sweep);
+            }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(RenderNodesTest, ProgressActionsDriveTheTimer) {
