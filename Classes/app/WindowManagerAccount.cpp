@@ -9,7 +9,6 @@
 #include "extras/HelpWindow.h"
 #include "extras/IntroWindow.h"
 #include "kit/WindowManager.h"
-#include "support/SoundManager.h"
 
 void WindowManager::showAccountSettingsWindow(kTransitionType transition) {
     eng::Ref<AccountSettings> screen = AccountSettings::getAccountSettingsFromUIFile();
@@ -17,9 +16,8 @@ void WindowManager::showAccountSettingsWindow(kTransitionType transition) {
         eng::log("WindowManager: the profile screen cannot be read");
         return;
     }
+    // The buttons that open it play their own swipe.
     showWindow(screen, transition);
-    if (transition == kTransitionSlideFromRight || transition == kTransitionSlideFromLeft)
-        SoundManager::sharedSoundManager()->playScreenSwipeSound();
 }
 
 void WindowManager::showCreditsWindow(kTransitionType transition) {

@@ -162,6 +162,7 @@ void ScoreLayer::cellTouched(eng::Object* sender) {
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (inputGated() || !node || !m_game) return;
     SoundManager::sharedSoundManager()->playRoundSelectSound();
+    SoundManager::sharedSoundManager()->playNewGameButtonPressed("review");
     const int round = node->getTag() - 1;
     const eng::Array* rounds = m_game->getRoundData();
     if (round < 0 || !rounds || static_cast<int>(rounds->count()) <= round) return;

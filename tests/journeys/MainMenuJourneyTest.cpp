@@ -171,6 +171,34 @@ TEST(MainMenuJourneyTest, TheNewsAndMoreGamesButtonsDropTheirPanelsDown) {
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
 
+TEST(MainMenuJourneyTest, EachWayToTheProfileSwipesOnce) {
+    Journey game(journey::freshFolder("menu-profile-sound"));
+    reachMenuAsGuest(game);
+    const auto swipes = [&] {
+        const Json::Value events = game.driver().events();
+        return std::count_if(events["sounds"].begin(), events["sounds"].end(),
+                             [](const Json::Value& name) { return name.asString() == "sfx_screen_swipe.ogg"; });
+    };
+    const auto backToMenu = [&] {
+        game.driver().back();
+        game.wait(2);
+        ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+        swipes();
+    };
+    swipes();
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 1)));  // the menu's profile button
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("AccountSettings"));
+    EXPECT_EQ(swipes(), 1);
+    ASSERT_NO_FATAL_FAILURE(backToMenu());
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 2)));  // settings
+    game.wait(1);
+    ASSERT_TRUE(game.tapNode(game.findShown("My Profile")));
+    game.wait(1.5);
+    ASSERT_TRUE(game.showsClass("AccountSettings"));
+    EXPECT_EQ(swipes(), 1);
+}
+
 TEST(MainMenuJourneyTest, TheLikeButtonConnectsOpensThePageAndTheLikeIsRewardedOnce) {
     Journey game(journey::freshFolder("menu-like"));
     reachMenuAsGuest(game);

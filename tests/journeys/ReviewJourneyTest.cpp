@@ -2,6 +2,8 @@
 // local server; from the main menu's finished matches to its score screen, a round's row opens the review of both
 // players' answers, whose strip and swipes turn the questions, and back leads to the score screen again.
 
+#include <algorithm>
+
 #include "Journey.h"
 #include "model/GameManager.h"
 #include "model/User.h"
@@ -67,16 +69,21 @@ TEST(ReviewJourneyTest, AFinishedMatchsRoundIsReviewedWithBothPlayersAnswers) {
     game.wait(2);
     ASSERT_TRUE(game.showsClass("ScoreLayer"));
     game.shot("review-score");
+    game.driver().events();
     ASSERT_TRUE(game.tapNode(findRoundRow(game, 1)));
     game.wait(1);
     ASSERT_TRUE(game.showsClass("NumberOrderReviewWindow"));
+    Json::Value events = game.driver().events();
+    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+    const Json::Value& sounds = events["sounds"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), Json::Value("sfx_select_round.ogg")), sounds.end());
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), Json::Value("sfx_button_pressed_review.ogg")), sounds.end())
+        << "a round cell plays the review button's sound";
     EXPECT_TRUE(game.findShown("Bubbles"));
     EXPECT_TRUE(findNamed(game, "Lea")) << "the computer player's side is shown";
     EXPECT_EQ(
         game.find([](const Json::Value& node) { return node["image"].asString() == "zx-review-tick.png"; }).size(), 2u)
         << "both of us were right on the first question";
-    Json::Value events = game.driver().events();
-    EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
     game.shot("review-first");
 
     // The third question by a tap on its number: I was wrong there, the computer player right.
