@@ -163,6 +163,14 @@ void CardPair::turnAllFaceUp() {
     sounds()->playRevealAllCardsSound();
     for (auto& card : m_cards)
         flipCard(card.get(), true);
+    // Input and the skip hint wait for the faces, which show halfway through the turn.
+    m_gameLayer->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kTurnTime), eng::CallFunc::create(this, &CardPair::facesShown))
+            .get());
+}
+
+void CardPair::facesShown() {
+    if (m_skipBlocked) return;
     setTouchEnabled(true);
     const eng::Size w = eng::Director::shared().getWinSize();
     auto label = eng::LabelTTF::create("Tap to skip", "Grobold.ttf", 28);

@@ -52,6 +52,8 @@ protected:
 private:
     eng::Ref<eng::MenuItemSprite> makeCard(int tag);
     void turnAllFaceUp();
+    /// The faces show: taps may end the memorising, and the skip hint says so.
+    void facesShown();
     void flipBackAllCards();
     void flipBackAllCards(float) { flipBackAllCards(); }
     void enableUserIntraction();

@@ -80,6 +80,31 @@ TEST_F(CardPairTest, TheFirstQuestionDealsTwoPairsOnDistinctCellsAndShowsThemUnt
     if (const char* dir = std::getenv("DEXAMORA_SHOTS")) eng::saveScreenshot(std::string(dir) + "/cardpair-play.png");
 }
 
+TEST_F(CardPairTest, TheSkipHintAndTapsWaitForTheFaces) {
+    start();
+    const auto anyFaceUp = [&] {
+        for (const auto& card : round->cards())
+            if (faceUp(card.get())) return true;
+        return false;
+    };
+    int frame = 0;
+    for (; frame < 60 && !anyFaceUp(); ++frame) {
+        EXPECT_EQ(round->getChildByTag(CardPair::kSkipLabelTag), nullptr) << "frame " << frame;
+        tap({320, 100});  // while the cards turn, a tap ends nothing
+        frames(1 / 60.0f);
+    }
+    ASSERT_TRUE(anyFaceUp());
+    EXPECT_GE(frame, 15) << "the faces show once the cards have half turned";
+    EXPECT_NE(round->getChildByTag(CardPair::kSkipLabelTag), nullptr) << "the hint comes with the faces";
+    frames(0.5f);
+    for (const auto& card : round->cards())
+        EXPECT_TRUE(faceUp(card.get())) << "the early taps skipped nothing";
+    tap({320, 100});
+    frames(0.4f);
+    for (const auto& card : round->cards())
+        EXPECT_FALSE(faceUp(card.get())) << "a tap once the faces show turns them over";
+}
+
 TEST_F(CardPairTest, ThePauseMenuCoversTheSkipHintUntilTheRoundGoesOn) {
     start();
     frames(0.5f);
