@@ -74,10 +74,14 @@ void LeaderBoardHorizontalRankCell::startGameWithFriend() {
     if (m_ownCard || m_friendId.empty()) return;
     cancelNewGme(nullptr);
     // The left button reads "no" and the right one "yes".
+    // The strip may be rebuilt while the question is up: the question keeps its card, so the answer still counts.
+    const eng::Ref<LeaderBoardHorizontalRankCell> self{this};
     eng::Ref<BinaryOptionPopup> popup = BinaryOptionPopup::createWithHeading(
-        loc("start_new_game"), kConfirmationSize, this, &LeaderBoardHorizontalRankCell::cancelNewGme, this,
-        &LeaderBoardHorizontalRankCell::checkFriendsGameLimit);
+        loc("start_new_game"), kConfirmationSize,
+        BinaryOptionPopup::Callback([self](eng::Object* sender) { self->cancelNewGme(sender); }),
+        BinaryOptionPopup::Callback([self](eng::Object* sender) { self->checkFriendsGameLimit(sender); }));
     if (!popup) return;
+    m_askedIn = eng::Director::shared().getRunningScene();
     const char* mark = Utility::getCurrentLanguage() == 12 ? "\u061f" : "?";
     popup->setDescriptionText(
         fmt::format("{} {} {}", loc("sure_you_want_to_start_the_game_with"), m_name ? m_name->getString() : "", mark));
@@ -102,7 +106,9 @@ void LeaderBoardHorizontalRankCell::checkFriendsGameLimit(eng::Object*) {
 
 void LeaderBoardHorizontalRankCell::friendFbLimitRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(kBlockerOwner);
-    if (!isRunning()) return;
+    // A card that a reload took out of the strip still speaks for the screen that asked, while that is up.
+    const eng::Scene* asked = m_askedIn.get();
+    if (!isRunning() && !(asked && asked == eng::Director::shared().getRunningScene())) return;
     if (!response || !response->isSucceed())
         return LeaderBoardChallenge::alert(response && response->getResponseCode() < 0
                                                ? "server_unreachable_try_again_later"

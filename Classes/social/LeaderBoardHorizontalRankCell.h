@@ -19,6 +19,7 @@
 namespace eng {
 class HttpClient;
 class HttpResponse;
+class Scene;
 }  // namespace eng
 
 class LeaderBoardHorizontalRankCell : public eng::TableViewCell,
@@ -60,6 +61,7 @@ private:
     std::string m_friendId;
     bool m_ownCard = false;
     eng::Weak<BinaryOptionPopup> m_confirmation;
+    eng::Weak<eng::Scene> m_askedIn;  // the screen the confirmation was opened on
 };
 
 class FBLeaderboardHorizontalView : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {

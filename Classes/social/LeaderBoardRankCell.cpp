@@ -104,7 +104,11 @@ void LeaderBoardRankCell::setDataForFriend(eng::Dictionary* row) {
     if (m_avatar) m_avatar->loadPlayerPicture(m_friendId, true, "", true);
 }
 
-bool LeaderBoardRankCell::showing() const { return isRunning(); }
+bool LeaderBoardRankCell::showing() const {
+    // A row that a reload took out of the list still speaks for the screen that asked, while that is up.
+    const eng::Scene* asked = m_askedIn.get();
+    return isRunning() || (asked && asked == eng::Director::shared().getRunningScene());
+}
 
 void LeaderBoardRankCell::openCoinStore(std::string_view window, bool keep) {
     eng::Ref<InAppWindowPopup> store = InAppWindowPopup::create(true);
@@ -131,14 +135,16 @@ void LeaderBoardRankCell::menuAction(eng::Object* sender) {
 void LeaderBoardRankCell::openConfirmation(bool world) {
     closePopup(nullptr);
     // The left button reads "no" and the right one "yes".
-    eng::Ref<BinaryOptionPopup> popup =
-        world ? BinaryOptionPopup::createWithHeading(loc("start_new_game"), kConfirmationSize, this,
-                                                     &LeaderBoardRankCell::closePopup, this,
-                                                     &LeaderBoardRankCell::startNewGameWithUserId)
-              : BinaryOptionPopup::createWithHeading(loc("start_new_game"), kConfirmationSize, this,
-                                                     &LeaderBoardRankCell::closePopup, this,
-                                                     &LeaderBoardRankCell::checkFriendsGameLimit);
+    // The list may be rebuilt while the question is up: the question keeps its row, so the answer still counts.
+    const eng::Ref<LeaderBoardRankCell> self{this};
+    const auto no = [self](eng::Object* sender) { self->closePopup(sender); };
+    const auto yes = [self, world](eng::Object* sender) {
+        world ? self->startNewGameWithUserId(sender) : self->checkFriendsGameLimit(sender);
+    };
+    eng::Ref<BinaryOptionPopup> popup = BinaryOptionPopup::createWithHeading(
+        loc("start_new_game"), kConfirmationSize, BinaryOptionPopup::Callback(no), BinaryOptionPopup::Callback(yes));
     if (!popup) return;
+    m_askedIn = eng::Director::shared().getRunningScene();
     const char* mark = Utility::getCurrentLanguage() == 12 ? "\u061f" : "?";
     popup->setDescriptionText(
         fmt::format("{} {} {}", loc("sure_you_want_to_start_the_game_with"), m_name ? m_name->getString() : "", mark));

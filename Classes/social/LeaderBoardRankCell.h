@@ -21,6 +21,7 @@
 namespace eng {
 class HttpClient;
 class HttpResponse;
+class Scene;
 }  // namespace eng
 class InAppWindowPopup;
 
@@ -89,6 +90,7 @@ private:
     std::string m_friendId, m_worldId;
     bool m_ownRow = false;
     eng::Weak<BinaryOptionPopup> m_confirmation;
+    eng::Weak<eng::Scene> m_askedIn;  // the screen the confirmation was opened on
     eng::Weak<eng::Node> m_coinStore;
     eng::Weak<eng::Node> m_touchedChild;
 };

@@ -12,6 +12,7 @@
 #include "net/LeaderBoardManager.h"
 #include "social/LeaderBoardHorizontalRankCell.h"
 #include "social/LeaderBoardListLayer.h"
+#include "social/LeaderBoardRankCell.h"
 #include "social/LeaderBoardWindow.h"
 #include "support/LocalizationManager.h"
 
@@ -349,6 +350,66 @@ TEST_F(LeaderBoardTest, TheFriendsStripMarksTheOwnCardAndChallengesOnlyFriends) 
     EXPECT_EQ(alertTexts(), std::vector<std::string>{
                                 LocalizationManager::getInstance()->getLocalizedString("sorry_unable_load_data")});
     EXPECT_FALSE(BlockingLayer::current());
+}
+
+// The rows are rebuilt whenever the board reloads; a challenge asked from a row is answered all the same.
+TEST_F(LeaderBoardTest, ADareConfirmedAfterTheBoardReloadedStillStartsTheChallenge) {
+    const auto question = [&]() -> BinaryOptionPopup* {
+        for (const Ref<Node>& child : scene->getChildren())
+            if (auto* popup = dynamic_cast<BinaryOptionPopup*>(child.get()); popup && !popup->isClosing()) return popup;
+        return nullptr;
+    };
+    {
+        SCOPED_TRACE("a world row");
+        Ref<LeaderBoardListLayer> list = LeaderBoardListLayer::create(nullptr);
+        list->setContentSize({620, 830});
+        scene->addChild(list);
+        list->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 1, false);
+        settle();
+        auto* row = dynamic_cast<LeaderBoardRankCell*>(list->getTable()->cellAtIndex(0));
+        ASSERT_TRUE(row && row->getInviteButton());
+        const Weak<LeaderBoardRankCell> asked{row};
+        row->menuAction(row->getInviteButton());
+        ASSERT_TRUE(question());
+        list->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 1, false);  // the stored board
+        settle();
+        ASSERT_FALSE(list->getTable()->cellAtIndex(0) == asked.get()) << "the reload made new rows";
+        question()->getButton(BinaryOptionPopup::kCancellation)->activate();  // "yes"
+        for (int i = 0; i < 30; ++i)
+            Director::shared().mainLoop(1 / 60.0f);
+        EXPECT_NE(Director::shared().getRunningScene(), scene.get()) << "the challenge's score screen opens";
+        Director::shared().replaceScene(scene);
+        Director::shared().mainLoop(1 / 60.0f);
+        scene->removeAllChildren();  // the question went with the screen it was asked on
+    }
+    {
+        SCOPED_TRACE("a friend's card on the strip");
+        linkedTo("fb-me");
+        Ref<Array> rows = Array::create();
+        Ref<Dictionary> friendRow = Dictionary::create();
+        friendRow->setText("fb-ann", "uid");
+        friendRow->setText("Ann", "first_name");
+        friendRow->setText("12", "fb-score");
+        rows->addObject(friendRow);
+        Ref<FBLeaderboardHorizontalView> strip = FBLeaderboardHorizontalView::create({0, 0, 3 * 129, 178});
+        scene->addChild(strip);
+        strip->setTableViewData(rows);
+        auto* card = dynamic_cast<LeaderBoardHorizontalRankCell*>(strip->getTable()->cellAtIndex(0));
+        ASSERT_TRUE(card);
+        card->startGameWithFriend();
+        ASSERT_TRUE(question());
+        strip->setTableViewData(rows);
+        ASSERT_FALSE(strip->getTable()->cellAtIndex(0) == card) << "the reload made new cards";
+        question()->getButton(BinaryOptionPopup::kCancellation)->activate();  // "yes"
+        settle();
+        // The fake server knows no friend limit: the request goes up, fails and says so.
+        const auto seen = server.seen();
+        EXPECT_EQ(std::count_if(seen.begin(), seen.end(),
+                                [](const auto& request) { return request.path == "/checkFBGamePlay"; }),
+                  1);
+        EXPECT_EQ(alertTexts(), std::vector<std::string>{
+                                    LocalizationManager::getInstance()->getLocalizedString("sorry_unable_load_data")});
+    }
 }
 
 TEST_F(LeaderBoardTest, TheCheckAfterAFriendsRequestAcceptsAMissingIdAndRemembersAFreeAccount) {
