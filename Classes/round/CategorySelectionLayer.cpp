@@ -8,6 +8,7 @@
 #include "engine/scenefile/NodeLoaderLibrary.h"
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/CoinCountdown.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -252,22 +253,19 @@ void CategorySelectionLayer::showPreviousCategory() {
     runTimeline(kBackTimeline);
 }
 
-void CategorySelectionLayer::tick(float seconds) {
-    GameState* state = GameManager::sharedManager()->getGameState();
-    if (m_secondsToNextCoin > 0) {
-        m_secondsToNextCoin -= seconds;
-        if (m_timeLabel) m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_secondsToNextCoin)));
-        return;
-    }
-    m_secondsToNextCoin = static_cast<float>(state->getCoinGenerationTime());
+void CategorySelectionLayer::tick(float) {
+    const float before = m_secondsToNextCoin;
+    m_secondsToNextCoin = coin_countdown::secondsToNextCoin();
     if (m_secondsToNextCoin == -1) {
         if (m_timeLabel) m_timeLabel->setString("");
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         unschedule(&MatchWindow::tick);
+        unschedule(&MatchWindow::alignCountdown);
     } else if (m_timeLabel) {
         m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_secondsToNextCoin)));
     }
-    updateCoinBar();
+    // A coin has come: the countdown started again, or the balance is full.
+    if (m_secondsToNextCoin == -1 || m_secondsToNextCoin > before) updateCoinBar();
 }
 
 void CategorySelectionLayer::updateCoinBar() {

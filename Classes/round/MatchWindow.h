@@ -36,6 +36,8 @@ public:
     virtual void goBack() = 0;
     /// The coin countdown step, run once a second while a countdown is due.
     virtual void tick(float seconds) = 0;
+    /// The countdown's first reading after the coin clock has turned; from then on `tick` every second.
+    void alignCountdown(float);
     void bottomMenuSelected(eng::Object* sender) override {}
     virtual void updateCoinBar() {}
 
@@ -64,6 +66,7 @@ protected:
     MatchWindow() = default;
     /// Binds the shared members by their scene-file names; true when the name is one of them and the node fits.
     bool assignSharedMember(std::string_view name, eng::Node* node);
+    /// Shows the countdown now, then once a second, each time just after the coin clock has turned.
     void startCountdown();
     void coinShineAnimFinished(eng::Node* node) { node->removeFromParentAndCleanup(true); }
     void coinFadeAnimFinished(eng::Node* node) { node->removeFromParentAndCleanup(true); }

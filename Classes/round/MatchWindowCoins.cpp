@@ -7,6 +7,7 @@
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
+#include "kit/CoinCountdown.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "round/MatchWindow.h"
@@ -33,13 +34,19 @@ void MatchWindow::setCoinMenu() {
 }
 
 void MatchWindow::startCountdown() {
-    m_secondsToNextCoin = static_cast<float>(state()->getCoinGenerationTime());
+    m_secondsToNextCoin = coin_countdown::secondsToNextCoin();
     if (m_secondsToNextCoin == -1) {
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         return;
     }
     tick(0);
-    schedule(&MatchWindow::tick, 1);
+    unschedule(&MatchWindow::tick);
+    scheduleOnce(&MatchWindow::alignCountdown, coin_countdown::untilTheClockTurns());
+}
+
+void MatchWindow::alignCountdown(float) {
+    tick(0);
+    if (m_secondsToNextCoin != -1) schedule(&MatchWindow::tick, 1);
 }
 
 void MatchWindow::updateCoinUI(eng::Object*) {

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "bridges/FacebookManager.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "kit/FitText.h"
 #include "kit/SceneFile.h"
@@ -229,13 +232,24 @@ void LeaderBoardWindow::reloadAfterReset() {
     reloadCurrentWindowData(true);
 }
 
+void LeaderBoardWindow::startCountdown(int seconds) {
+    m_countdown = seconds;
+    m_resetsAt = eng::clock().monotonic() + seconds;
+}
+
+int LeaderBoardWindow::secondsLeft() {
+    // Read from the device's clock each time: a count of ticks would fall behind whenever ticks are missed.
+    m_countdown = static_cast<int>(std::lround(m_resetsAt - eng::clock().monotonic()));
+    return m_countdown;
+}
+
 void LeaderBoardWindow::setTimeRemainingLable(int seconds, bool show) {
     if (!show || !m_timeRemaingLabel) return;
     if (seconds < 1) {
         m_timeRemaingLabel->setVisible(false);
         return reloadAfterReset();
     }
-    m_countdown = seconds;
+    startCountdown(seconds);
     m_timeRemaingLabel->setVisible(true);
     m_timeRemaingLabel->setString(fmt::format("Resets in {}", Utility::formatTimeDHMS(seconds)));
     schedule(&LeaderBoardWindow::updateTimeRemaining, 1.0f);
@@ -243,7 +257,7 @@ void LeaderBoardWindow::setTimeRemainingLable(int seconds, bool show) {
 
 void LeaderBoardWindow::updateTimeRemaining(float) {
     if (m_tab == kFriendsTab) return unschedule(&LeaderBoardWindow::updateTimeRemaining);
-    if (--m_countdown < 1) {
+    if (secondsLeft() < 1) {
         unschedule(&LeaderBoardWindow::updateTimeRemaining);
         if (m_timeRemaingLabel) m_timeRemaingLabel->setVisible(false);
         m_reloadedForReset = false;
@@ -264,7 +278,7 @@ void LeaderBoardWindow::setFbTimeRemainingLable(int seconds) {
         m_FbTimeRemaingLabel->setVisible(false);
         return reloadAfterReset();
     }
-    m_countdown = seconds;
+    startCountdown(seconds);
     m_FbTimeRemaingLabel->setVisible(true);
     m_FbTimeRemaingLabel->setString(fmt::format("Resets in {}", Utility::formatTimeDHMS(seconds)));
     schedule(&LeaderBoardWindow::updateFbTimeRemaining, 1.0f);
@@ -272,7 +286,7 @@ void LeaderBoardWindow::setFbTimeRemainingLable(int seconds) {
 
 void LeaderBoardWindow::updateFbTimeRemaining(float) {
     if (m_tab == kWorldTab) return unschedule(&LeaderBoardWindow::updateFbTimeRemaining);
-    if (--m_countdown < 1) {
+    if (secondsLeft() < 1) {
         unschedule(&LeaderBoardWindow::updateFbTimeRemaining);
         if (m_FbTimeRemaingLabel) m_FbTimeRemaingLabel->setVisible(false);
         m_reloadedForReset = false;

@@ -53,6 +53,9 @@ public:
     void showFbConnect(float seconds);
     void updateTimeRemaining(float seconds);
     void updateFbTimeRemaining(float seconds);
+    /// The reset countdown from `seconds` now, kept as a moment on the device's clock.
+    void startCountdown(int seconds);
+    int secondsLeft();
 
     int getTab() const { return m_tab; }
     int getPeriod() const { return m_period; }
@@ -86,6 +89,7 @@ private:
     int m_period = 1;
     kCategoryType m_category = kCategoryAll;
     int m_countdown = 0;
+    double m_resetsAt = 0;  // the device's monotonic clock when the shown board resets
     bool m_ready = false;
     bool m_built = false;
     /// A board that had no time left was asked for again once; one more such board shows no countdown.

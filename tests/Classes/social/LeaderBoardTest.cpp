@@ -4,6 +4,7 @@
 
 #include "Classes/model/FakeLinks.h"
 #include "SocialFixture.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/LabelTTF.h"
 #include "kit/BinaryOptionPopup.h"
@@ -15,6 +16,7 @@
 #include "social/LeaderBoardRankCell.h"
 #include "social/LeaderBoardWindow.h"
 #include "support/LocalizationManager.h"
+#include "support/Utility.h"
 
 using namespace eng;
 
@@ -194,6 +196,28 @@ TEST_F(LeaderBoardTest, AWorldBoardWithNoTimeLeftIsAskedForOnceMoreThenShownWith
     EXPECT_FALSE(LeaderBoardWindow::s_isLoading) << "the controls work again";
     EXPECT_TRUE(alertTexts().empty());
     EXPECT_FALSE(showsLabelStartingWith(window, "Resets in")) << "no countdown for a board that has run out";
+}
+
+TEST_F(LeaderBoardTest, TheResetCountdownFollowsTheClockThroughMissedSeconds) {
+    Ref<LeaderBoardWindow> window = LeaderBoardWindow::getLeaderBoardWindowFromUIFile();
+    ASSERT_TRUE(window);
+    scene->addChild(window);
+    settle();
+    Ref<Node> worldTab = Node::create();
+    worldTab->setTag(LeaderBoardWindow::kWorldTab);
+    window->tabChanged(worldTab);
+    window->completedAnimationSequenceNamed("World Entry");
+    settle();
+    const auto shown = [&] {  // the seconds the countdown shows
+        for (int seconds = 3700; seconds > 0; --seconds)
+            if (showsLabelStartingWith(window, "Resets in " + Utility::formatTimeDHMS(seconds))) return seconds;
+        return -1;
+    };
+    const int before = shown();
+    ASSERT_GE(before, 3690);
+    dynamic_cast<ManualClock&>(eng::clock()).advance(600);  // ten minutes without a frame, as in the background
+    frames(1.0f);
+    EXPECT_NEAR(shown(), before - 601, 1);
 }
 
 TEST_F(LeaderBoardTest, AFriendsBoardThatHasRunOutIsAskedForOnceMoreAndThenResetsIn7Days) {
