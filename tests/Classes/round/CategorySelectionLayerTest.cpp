@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "Classes/kit/KitFixture.h"
@@ -227,6 +228,24 @@ TEST_F(CategorySelectionTest, AChoiceSetsItsCoinsAsideOnTheBar) {
     EXPECT_EQ(layer->coinPictureCount(), pictures - 2);
     frames(2.0f);
     EXPECT_EQ(g_opened.rounds.size(), 1u);
+}
+
+TEST_F(CategorySelectionTest, TheCoinCountdownShowsTheCoinClockAndTheCoinArrivesWithIt) {
+    GameState& state = *GameManager::sharedManager()->getGameState();
+    dynamic_cast<ManualClock&>(eng::clock()).advance(0.4);  // between two whole seconds of the device's clock
+    state.setCoinAndCoinGenTime(5, state.getCurrentTime() - 290.5);
+    auto layer = open();
+    ASSERT_TRUE(layer);
+    int late = 0;
+    for (int frame = 0; frame < 60 * 25; ++frame) {
+        frames(1 / 60.0f);
+        const double wall = eng::clock().wallTime();
+        if (wall - std::floor(wall) < 0.1) continue;  // the clock has just turned: the next reading is due
+        late += layer->getSecondsToNextCoin() != static_cast<float>(state.getCoinGenerationTime()) ||
+                layer->coinPictureCount() != static_cast<int>(state.getCoins());
+    }
+    EXPECT_EQ(late, 0) << "the countdown and the coins follow the coin clock";
+    EXPECT_EQ(state.getCoins(), 6u);
 }
 
 TEST_F(CategorySelectionTest, AFreedWindowThatNeverEnteredTheSceneNoLongerObservesCoins) {
