@@ -1,0 +1,26 @@
+#pragma once
+// Watches the display for windows being mapped, so that a program's time to its window is seen from outside it.
+// Kept apart from the rest of the speedometer: the window system's header defines words that the game uses.
+
+#include <string_view>
+
+namespace speed {
+
+class WindowWatch {
+public:
+    WindowWatch() = default;
+    ~WindowWatch();
+    WindowWatch(const WindowWatch&) = delete;
+    WindowWatch& operator=(const WindowWatch&) = delete;
+
+    /// Starts watching the display of DISPLAY; false when there is none.
+    bool open();
+    /// Waits until a top-level window called `title` is mapped, for at most `timeoutMs`; answers whether it was.
+    bool waitForWindow(std::string_view title, double timeoutMs);
+    void close();
+
+private:
+    void* m_display = nullptr;
+};
+
+}  // namespace speed
