@@ -52,6 +52,9 @@ void Phone::registerSocial() {
     j.add(kSocial, "login", "()V", [this](const auto&) {
         if (isFailing(Service::Social)) {
             later(native::fbLoginFail);
+        } else if (m_state.loggedIn) {
+            // As a phone's network does for an app it already knows: the answer comes without asking again.
+            later(native::fbLoginSuccess);
         } else {
             later([this] { showLogin(); });
         }

@@ -23,6 +23,12 @@ TEST_F(PhoneTest, LoggingInOrCancellingTheLocalNetwork) {
     ASSERT_TRUE(id);
     EXPECT_EQ(id->size(), 15u);
     EXPECT_EQ(fb->getFullName(), "Local Player");
+    // Logged in, the network answers a later log-in at once, as a phone's does, with no sheet over the game.
+    fb->login();
+    frame();
+    EXPECT_EQ(phone->sheet(), nullptr);
+    EXPECT_EQ(heard.back(), "login");
+    heard.pop_back();
 
     fb->requestAppFriends();
     frame();
