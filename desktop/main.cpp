@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     GameApplication& game = GameApplication::shared();
     desktop::PhoneOptions phoneOptions;
     phoneOptions.systemOpener = true;
+    phoneOptions.socialServer = setup.serverUrl();
     desktop::Phone phone(phoneOptions);
     phone.install();
     phone.setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });

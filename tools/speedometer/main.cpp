@@ -161,7 +161,9 @@ double stillScreenLoad(const std::string& dataDir) {
     desktop::LocalSetup setup(launch);
     if (!setup.prepare()) return -1;
     GameApplication& game = GameApplication::shared();
-    desktop::Phone phone(desktop::PhoneOptions{});
+    desktop::PhoneOptions phoneOptions;
+    phoneOptions.socialServer = setup.serverUrl();
+    desktop::Phone phone(phoneOptions);
     phone.install();
     phone.setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });
     GameApplication::Config config;
