@@ -425,7 +425,7 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-/// The desktop program started five times as it starts by default and five times in software, in turns: the
+/// The desktop program started five times each as it starts by default, in software and with OpenGL, in turns: the
 /// medians of its time to the window, its memory and its load on a still screen, as a table.
 int launchTable(const std::string& dataDir) {
     namespace fs = std::filesystem;
@@ -438,8 +438,10 @@ int launchTable(const std::string& dataDir) {
     };
     const std::vector<std::string> common{"--data-dir", dataDir, "--language", "en"};
     std::vector<Row> rows{{"`dexamora` as it starts by default", common, false, {}, {}, {}},
-                          {"`dexamora --software`", common, true, {}, {}, {}}};
+                          {"`dexamora --software`", common, true, {}, {}, {}},
+                          {"`dexamora --opengl`", common, true, {}, {}, {}}};
     rows[1].arguments.emplace_back("--software");
+    rows[2].arguments.emplace_back("--opengl");
     constexpr int kLaunches = 5;
     for (int launch = 0; launch < kLaunches; ++launch) {
         for (Row& row : rows) {
