@@ -23,10 +23,13 @@ bool WindowWatch::open() {
     return true;
 }
 
-bool WindowWatch::waitForWindow(std::string_view title, double timeoutMs) {
+double WindowWatch::msToWindow(std::string_view title, std::chrono::steady_clock::time_point since, double timeoutMs,
+                               double settleMs) {
+    using Ms = std::chrono::duration<double, std::milli>;
     Display* d = display(m_display);
-    if (!d) return false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(timeoutMs);
+    if (!d) return -1;
+    double mapped = -1;
+    auto end = since + std::chrono::duration_cast<std::chrono::steady_clock::duration>(Ms(timeoutMs));
     while (std::chrono::steady_clock::now() < end) {
         if (!XPending(d)) {
             pollfd wake{ConnectionNumber(d), POLLIN, 0};
@@ -36,14 +39,20 @@ bool WindowWatch::waitForWindow(std::string_view title, double timeoutMs) {
         XEvent event;
         XNextEvent(d, &event);
         if (event.type != MapNotify) continue;
+        const double at = Ms(std::chrono::steady_clock::now() - since).count();
         char* name = nullptr;
         if (XFetchName(d, event.xmap.window, &name) && name) {
             const bool found = title == name;
             XFree(name);
-            if (found) return true;
+            if (found) {
+                if (mapped < 0)
+                    end = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(Ms(settleMs));
+                mapped = at;
+            }
         }
     }
-    return false;
+    return mapped;
 }
 
 void WindowWatch::close() {

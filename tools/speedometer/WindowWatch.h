@@ -2,6 +2,7 @@
 // Watches the display for windows being mapped, so that a program's time to its window is seen from outside it.
 // Kept apart from the rest of the speedometer: the window system's header defines words that the game uses.
 
+#include <chrono>
 #include <string_view>
 
 namespace speed {
@@ -15,8 +16,11 @@ public:
 
     /// Starts watching the display of DISPLAY; false when there is none.
     bool open();
-    /// Waits until a top-level window called `title` is mapped, for at most `timeoutMs`; answers whether it was.
-    bool waitForWindow(std::string_view title, double timeoutMs);
+    /// Waits until a top-level window called `title` is mapped, for at most `timeoutMs`, and then for `settleMs` more
+    /// in case it is made anew (as an OpenGL renderer does to the window it is given): milliseconds from `since` to
+    /// the last time such a window was mapped; negative when none was.
+    double msToWindow(std::string_view title, std::chrono::steady_clock::time_point since, double timeoutMs,
+                      double settleMs);
     void close();
 
 private:

@@ -342,7 +342,7 @@ int stillScreen(const std::string& dataDir) {
 
 /// One start of the desktop program on the stored account, as a player starts it.
 struct LaunchFigures {
-    double windowMs = 0;      // from the start to its window being mapped
+    double windowMs = 0;      // from the start to its window being mapped (for the last time)
     double memoryMiB = 0;     // resident, 5 s after the start
     double stillPercent = 0;  // of one core, from 5 s to 8 s after the start (the main menu standing still)
 };
@@ -392,7 +392,7 @@ std::optional<LaunchFigures> launchOnce(const std::string& program, const std::v
         std::_Exit(127);
     }
     std::optional<LaunchFigures> figures;
-    if (watch.waitForWindow("Dexamora", 10000)) figures = LaunchFigures{msSince(start)};
+    if (const double ms = watch.msToWindow("Dexamora", start, 10000, 2000); ms >= 0) figures = LaunchFigures{ms};
     watch.close();
     const auto at = [&](double seconds) {
         const auto wait = std::chrono::duration<double>(seconds) - (Clock::now() - start);
