@@ -444,7 +444,10 @@ int launchTable(const std::string& dataDir) {
     rows[2].arguments.emplace_back("--opengl");
     constexpr int kLaunches = 5;
     for (int launch = 0; launch < kLaunches; ++launch) {
-        for (Row& row : rows) {
+        // Each round starts with another row, so that no row always follows the same one (a launch with OpenGL
+        // leaves the display server more to tidy up).
+        for (size_t k = 0; k < rows.size(); ++k) {
+            Row& row = rows[(k + static_cast<size_t>(launch)) % rows.size()];
             const auto figures = launchOnce(program, row.arguments, row.keepRendererVariable);
             if (!figures) {
                 std::printf("launch: %s showed no window\n", row.name);
