@@ -33,6 +33,9 @@ struct PhoneOptions {
     double videoSeconds = 3;
     /// The game version the device reports.
     double gameVersion = 1.01;
+    /// The game server whose players are the local social network's members: everyone there who has signed in with
+    /// it is a friend of everyone else. Empty: there are no friends to be had.
+    std::string socialServer;
 };
 
 class Phone {
@@ -114,9 +117,15 @@ private:
     bool insideSandbox(const std::string& path) const;
 
     // Social.
+    struct Friend {
+        std::string id, name;
+    };
+    /// Asks the social server for the player's friends; `done` hears on a later frame whether they came (into
+    /// m_friends).
+    void fetchFriends(std::function<void(bool)> done);
     std::string friendsJson() const;
     void showLogin();
-    void showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& notes);
+    void showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& notes, bool reached);
     void pickFriend(const std::string& id, const std::string& name);
     void inviteFriends();
     void showPage();
@@ -138,6 +147,7 @@ private:
     // The friend picker waits for the server's answer about one friend at a time.
     std::string m_pendingFriend, m_pendingName;
     eng::Weak<Sheet> m_pickerSheet;
+    std::vector<Friend> m_friends;  // as the social server last gave them
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

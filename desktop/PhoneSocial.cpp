@@ -1,13 +1,17 @@
 // The social network that lives on this computer (QXFBManager): log in or cancel, the player's profile, the friends
-// (the local server's computer players), scores, wall posts, the game's page and the friend picker.
+// (everyone on the game server who has signed in with it: the other people there and its computer players), scores,
+// wall posts, the game's page and the friend picker.
 
 #include "app/NativeEntries.h"
 #include "desktop/Phone.h"
 #include "desktop/Sheet.h"
 #include "desktop/Words.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
+#include "support/SafePath.h"
 
 namespace desktop {
 
@@ -17,23 +21,37 @@ namespace {
 constexpr const char* kSocial = "com/ombrelune/internal/facebook/QXFBManager";
 constexpr const char* kPlayerName = "Local Player";
 
-struct Friend {
-    const char* id;
-    const char* name;
-};
-// The local game server's computer players carry these social ids.
-constexpr Friend kFriends[] = {{"900000000000001", "Ada (computer)"},
-                               {"900000000000002", "Max (computer)"},
-                               {"900000000000003", "Lea (computer)"},
-                               {"900000000000004", "Sam (computer)"},
-                               {"900000000000005", "Noor (computer)"}};
-
 std::string firstName(std::string_view name) { return std::string(name.substr(0, name.find(' '))); }
 }  // namespace
 
+void Phone::fetchFriends(std::function<void(bool)> done) {
+    if (isFailing(Service::Social) || !m_state.loggedIn || m_options.socialServer.empty()) {
+        later([done] { done(false); });
+        return;
+    }
+    eng::Ref<eng::HttpRequest> request = eng::HttpRequest::create();
+    request->setUrl(m_options.socialServer + "/social/friends?of=" + SafePath::encodeSegment(m_state.socialId));
+    request->setRequestType(eng::HttpRequest::Type::Get);
+    request->setResponseCallback([this, alive = m_alive, done](eng::HttpClient*, eng::HttpResponse* response) {
+        if (!*alive) return;
+        const Json::Value reply =
+            response && response->isSucceed() ? eng::json::parseOrNull(response->getResponseData()) : Json::Value{};
+        const Json::Value list = eng::json::member(reply, "friends");
+        if (!list.isArray()) return done(false);
+        m_friends.clear();
+        for (const Json::Value& entry : list) {
+            const std::string id = eng::json::asText(eng::json::member(entry, "uid"));
+            const std::string name = eng::json::asText(eng::json::member(entry, "name"));
+            if (!id.empty() && id != m_state.socialId) m_friends.push_back({id, name.empty() ? id : name});
+        }
+        done(true);
+    });
+    eng::HttpClient::shared().send(request);
+}
+
 std::string Phone::friendsJson() const {
     Json::Value friends(Json::arrayValue);
-    for (const Friend& f : kFriends) {
+    for (const Friend& f : m_friends) {
         Json::Value entry(Json::objectValue);
         entry["uid"] = f.id;
         entry["name"] = f.name;
@@ -52,6 +70,9 @@ void Phone::registerSocial() {
     j.add(kSocial, "login", "()V", [this](const auto&) {
         if (isFailing(Service::Social)) {
             later(native::fbLoginFail);
+        } else if (m_state.loggedIn) {
+            // As a phone's network does for an app it already knows: the answer comes without asking again.
+            later(native::fbLoginSuccess);
         } else {
             later([this] { showLogin(); });
         }
@@ -70,22 +91,26 @@ void Phone::registerSocial() {
     j.add(kSocial, "getUserName", "()Ljava/lang/String;", profile("local.player"));
     j.add(kSocial, "getUserEmail", "()Ljava/lang/String;", profile(""));
     j.add(kSocial, "requestAppFriends", "()V", [this](const auto&) {
-        if (isFailing(Service::Social) || !m_state.loggedIn) {
-            later(native::fbFriendRequestFailed);
-        } else {
-            later([json = friendsJson()] { native::fbFriendsFetched(json); });
-        }
+        fetchFriends([this](bool reached) {
+            if (reached) {
+                native::fbFriendsFetched(friendsJson());
+            } else {
+                native::fbFriendRequestFailed();
+            }
+        });
         return Value{};
     });
     j.add(kSocial, "getAllFriendsScore", "()V", [this](const auto&) {
-        // The local network knows no scores but the ones submitted on this computer.
-        std::vector<native::FriendScore> scores;
-        if (!isFailing(Service::Social) && m_state.loggedIn) {
-            scores.push_back({m_state.socialId, firstName(kPlayerName), std::to_string(m_state.score)});
-            for (const Friend& f : kFriends)
-                scores.push_back({f.id, firstName(f.name), "0"});
-        }
-        later([scores] { native::fbFriendsScoresFetched(scores); });
+        fetchFriends([this](bool reached) {
+            // The local network knows no scores but the ones submitted on this computer.
+            std::vector<native::FriendScore> scores;
+            if (!isFailing(Service::Social) && m_state.loggedIn)
+                scores.push_back({m_state.socialId, firstName(kPlayerName), std::to_string(m_state.score)});
+            if (reached)
+                for (const Friend& f : m_friends)
+                    scores.push_back({f.id, firstName(f.name), "0"});
+            native::fbFriendsScoresFetched(scores);
+        });
         return Value{};
     });
     j.add(kSocial, "submitScoreOnFb", "(I)V", [this](const auto& a) {
@@ -134,14 +159,14 @@ void Phone::registerSocial() {
         return Value{};
     });
     j.add(kSocial, "justShowFbView", "()V", [this](const auto&) {
-        later([this] { showFriendPicker({}, {}); });
+        fetchFriends([this](bool reached) { showFriendPicker({}, {}, reached); });
         return Value{};
     });
     j.add(kSocial, "loadFbFriends", "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;Z)V",
           [this](const auto& a) {
               const auto& ids = std::get<eng::java::TextList>(a[0]);
               const auto& words = std::get<eng::java::TextList>(a[1]);
-              later([this, ids, words] { showFriendPicker(ids, words); });
+              fetchFriends([this, ids, words](bool reached) { showFriendPicker(ids, words, reached); });
               return Value{};
           });
     // The answers of the game to the friend picker's questions.
@@ -187,11 +212,13 @@ void Phone::showLogin() {
     show(sheet);
 }
 
-void Phone::showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& notes) {
+void Phone::showFriendPicker(const std::vector<std::string>& ids, const std::vector<std::string>& notes, bool reached) {
     eng::Ref<Sheet> sheet = Sheet::create(words("sheet_friends"));
-    sheet->setMessage(words(m_state.loggedIn ? "sheet_friends_text" : "sheet_friends_log_in"));
-    if (m_state.loggedIn) {
-        for (const Friend& f : kFriends) {
+    sheet->setMessage(words(!m_state.loggedIn ? "sheet_friends_log_in"
+                            : reached         ? "sheet_friends_text"
+                                              : "sheet_server_unreachable"));
+    if (m_state.loggedIn && reached) {
+        for (const Friend& f : m_friends) {
             std::string title = f.name;
             for (size_t i = 0; i < ids.size() && i < notes.size(); ++i)
                 if (ids[i] == f.id && !notes[i].empty()) title += " - " + notes[i];
@@ -230,7 +257,7 @@ void Phone::pickFriend(const std::string& id, const std::string& name) {
 
 void Phone::inviteFriends() {
     std::vector<std::string> ids;
-    for (const Friend& f : kFriends)
+    for (const Friend& f : m_friends)
         if (!native::isFacebookFriendAlreadyInvited(f.id)) ids.emplace_back(f.id);
     if (ids.empty()) {
         m_sheet->setMessage(words("sheet_all_invited"));

@@ -1,6 +1,7 @@
 #include "desktop/Window.h"
 
 #include <SDL.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,22 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 }  // namespace
+
+void addDrawingOptions(CLI::App& cli, WindowOptions& options) {
+    CLI::Option* software = cli.add_flag_callback(
+        "--software", [&options] { options.drawing = Drawing::Software; },
+        "Draw in software even where a graphics card is there");
+    cli.add_flag_callback(
+           "--opengl", [&options] { options.drawing = Drawing::Accelerated; },
+           "Draw with OpenGL even where it runs on the CPU")
+        ->excludes(software);
+}
+
+std::optional<Drawing> drawingNamed(std::string_view name) {
+    if (name == "software") return Drawing::Software;
+    if (name == "opengl") return Drawing::Accelerated;
+    return std::nullopt;
+}
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, std::string* error) {
     auto fail = [&](std::string_view what) {
@@ -69,7 +86,16 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window->m_window) return fail("The window cannot be opened");
     SDL_SetWindowMinimumSize(window->m_window, std::max(1, w / 4), std::max(1, h / 4));
-    window->m_renderer = Renderer::forWindow(window->m_window, options.software);
+    Drawing drawing = options.drawing;
+    if (const char* asked = std::getenv("DEXAMORA_RENDERER"); asked && *asked && drawing == Drawing::Automatic) {
+        if (const auto named = drawingNamed(asked)) {
+            drawing = *named;
+        } else {
+            log("DEXAMORA_RENDERER is \"software\" or \"opengl\"; {} is neither, so the drawing is chosen as usual",
+                asked);
+        }
+    }
+    window->m_renderer = Renderer::forWindow(window->m_window, drawing);
     if (!window->m_renderer) return fail("The window cannot be drawn into");
     window->updateFrameSize();
     SDL_StartTextInput();

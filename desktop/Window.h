@@ -4,6 +4,7 @@
 // background. It runs the frame loop; the game supplies only the first scene.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,12 +12,16 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 struct SDL_Window;
 union SDL_Event;
 
+namespace CLI {
+class App;
+}
+
 namespace eng {
-class Renderer;
 class Touch;
 }  // namespace eng
 
@@ -24,9 +29,15 @@ namespace desktop {
 
 struct WindowOptions {
     std::string title = "Dexamora";
-    /// Draw in software even where a GPU is there.
-    bool software = false;
+    /// Automatic: as the environment variable DEXAMORA_RENDERER says ("software" or "opengl"), else the graphics
+    /// card where there is one and software elsewhere.
+    eng::Drawing drawing = eng::Drawing::Automatic;
 };
+
+/// The options that choose the drawing: --software and --opengl.
+void addDrawingOptions(CLI::App& cli, WindowOptions& options);
+/// The drawing that a value of DEXAMORA_RENDERER asks for; none for an empty or unknown value.
+std::optional<eng::Drawing> drawingNamed(std::string_view name);
 
 class DesktopWindow {
 public:

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     desktop::LaunchOptions launch;
     desktop::addLaunchOptions(cli, launch);
     desktop::WindowOptions windowOptions;
-    cli.add_flag("--software", windowOptions.software, "Draw in software even where a GPU is there");
+    desktop::addDrawingOptions(cli, windowOptions);
     CLI11_PARSE(cli, argc, argv);
 
     desktop::LocalSetup setup(launch);
@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     GameApplication& game = GameApplication::shared();
     desktop::PhoneOptions phoneOptions;
     phoneOptions.systemOpener = true;
+    phoneOptions.socialServer = setup.serverUrl();
     desktop::Phone phone(phoneOptions);
     phone.install();
     phone.setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });

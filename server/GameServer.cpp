@@ -96,6 +96,13 @@ bool GameServer::start() {
         }
         res.set_content(*bytes, "application/octet-stream");
     });
+    // The local social network's friends of an account, which the desktop's social network lists: everyone on this
+    // server who has signed in with it.
+    m_http->Get("/social/friends", [this](const httplib::Request& req, httplib::Response& res) {
+        const Json::Value reply = m_service->socialFriends(req.get_param_value("of"));
+        if (m_options.logRequests) logLine("GET /social/friends " + outcome(reply));
+        sendJson(res, reply);
+    });
     // The local social network's account pictures, which the game shows for players signed in with it.
     m_http->Get(R"(/social/([^/]+)/picture)", [this](const httplib::Request& req, httplib::Response& res) {
         const auto bytes = m_service->socialPicture(req.matches[1]);

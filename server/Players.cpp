@@ -8,6 +8,7 @@ namespace gameserver {
 
 namespace {
 constexpr int kSearchResults = 20;
+constexpr int kSocialFriends = 200;
 
 std::string escapeLike(const std::string& text) {
     std::string out;
@@ -93,6 +94,22 @@ Json::Value onUserInfo(Context& ctx, const Json::Value& body) {
     return reply;
 }
 }  // namespace
+
+Json::Value socialFriends(Context& ctx, const std::string& socialId) {
+    Json::Value friends{Json::arrayValue};
+    for (const DbRow& row : ctx.db.query("SELECT facebook_id, nick FROM users WHERE facebook_id IS NOT NULL AND "
+                                         "facebook_id <> '' AND facebook_id <> ? ORDER BY is_bot, seen_ts DESC, id "
+                                         "LIMIT ?",
+                                         {socialId, std::int64_t{kSocialFriends}})) {
+        Json::Value entry{Json::objectValue};
+        entry["uid"] = row.text(0);
+        entry["name"] = row.text(1);
+        friends.append(entry);
+    }
+    Json::Value reply{Json::objectValue};
+    reply["friends"] = friends;
+    return reply;
+}
 
 void registerPlayers(Routes& routes) {
     routes.add("/randomuser", onRandomUser, false);

@@ -9,6 +9,7 @@
 #include "server/Leaderboards.h"
 #include "server/Replies.h"
 #include "server/Schema.h"
+#include "server/Users.h"
 
 namespace gameserver {
 
@@ -107,6 +108,14 @@ Json::Value Service::leaderboard(const std::string& categoryWord) {
     return inTransaction([&] {
         Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
         return gameserver::leaderboard(ctx, categoryWord);
+    });
+}
+
+Json::Value Service::socialFriends(const std::string& socialId) {
+    const std::lock_guard lock{m_mutex};
+    return inTransaction([&] {
+        Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
+        return gameserver::socialFriends(ctx, socialId);
     });
 }
 

@@ -38,6 +38,9 @@ void touch(Context& ctx, const std::string& userId);
 Json::Value ownProfile(Context& ctx, const User& user);
 /// What other players see: no e-mail, phone or ages.
 Json::Value publicProfile(const User& user);
+/// The local social network's friends of the social account `socialId`: every other player here who has signed in
+/// with it, people first and the most recently seen first, as {"friends": [{"uid", "name"}]}.
+Json::Value socialFriends(Context& ctx, const std::string& socialId);
 
 /// Regenerates coins up to the maximum, one per period, keeping the part of a period already run.
 void settleCoins(Context& ctx, User& user);

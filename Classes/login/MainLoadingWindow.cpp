@@ -1,6 +1,10 @@
 #include "login/MainLoadingWindow.h"
 
+#include <malloc.h>
+
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "kit/ActivityIndicator.h"
 #include "login/LoginHandler.h"
 #include "support/Utility.h"
@@ -9,6 +13,13 @@ namespace {
 eng::Weak<MainLoadingWindow>& shown() {
     static eng::Weak<MainLoadingWindow> window;
     return window;
+}
+
+void forgetPictures(eng::Node* node) {
+    if (auto* sprite = dynamic_cast<eng::Sprite*>(node); sprite && sprite->getTexture())
+        eng::TextureCache::shared().removeTextureForKey(sprite->getTexture()->name());
+    for (const auto& child : node->getChildren())
+        forgetPictures(child.get());
 }
 }  // namespace
 
@@ -29,7 +40,10 @@ void MainLoadingWindow::removeMainLoadingWindow() {
 
 bool MainLoadingWindow::init() {
     if (!UILayer::init()) return false;
-    if (auto splash = Utility::getSplashScreen()) addChild(splash);
+    if (auto splash = Utility::getSplashScreen()) {
+        addChild(splash);
+        m_splash = splash.get();
+    }
     const eng::Size win = getContentSize();
     if (auto spinner = ActivityIndicator::activityIndicatorWithFile("spinner.png")) {
         spinner->setPosition(win.width / 2, win.height * 0.15f);
@@ -39,6 +53,20 @@ bool MainLoadingWindow::init() {
     }
     scheduleOnce(&MainLoadingWindow::startGame, kStartDelay);
     return true;
+}
+
+void MainLoadingWindow::onExit() {
+    // The splash shows once a launch and is not seen again once its screen has left: its pictures (a whole screen's
+    // background) go at once instead of staying decoded among the pictures that the screens share, and their pages
+    // go back to the system.
+    if (eng::Ref<eng::Node> splash = m_splash) {
+        m_splash = nullptr;
+        forgetPictures(splash.get());
+        splash->removeFromParentAndCleanup(true);
+        splash.reset();
+        malloc_trim(0);
+    }
+    UILayer::onExit();
 }
 
 void MainLoadingWindow::startGame(float) {

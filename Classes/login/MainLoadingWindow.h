@@ -19,8 +19,11 @@ public:
     static MainLoadingWindow* current();
 
     bool init() override;
+    void onExit() override;
     void startGame(float);
 
 private:
     MainLoadingWindow() = default;
+
+    eng::Node* m_splash = nullptr;  // a child
 };

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
@@ -69,9 +71,66 @@ Rect letterbox(Size frame, Size design) {
     return {(frame.width - w) / 2, (frame.height - h) / 2, w, h};
 }
 
-std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, bool software) {
+bool isSoftwareRasteriser(std::string_view glRenderer) {
+    std::string text(glRenderer);
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    // Mesa's llvmpipe, softpipe and swrast, Apple's and Microsoft's fallbacks ("Apple Software Renderer", "GDI
+    // Generic", "Microsoft Basic Render Driver").
+    for (const std::string_view word : {"llvmpipe", "softpipe", "swrast", "software", "gdi generic", "basic render"})
+        if (text.find(word) != std::string::npos) return true;
+    return false;
+}
+
+bool hasGraphicsDevice(const std::string& deviceFolder) {
+#ifdef __linux__
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(deviceFolder, ec)) return true;
+    const fs::path folder(deviceFolder);
+    if (fs::exists(folder / "dxg", ec)) return true;
+    if (fs::is_directory(folder / "dri", ec) && !fs::is_empty(folder / "dri", ec)) return true;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() > 6 && name.starts_with("nvidia") && std::isdigit(static_cast<unsigned char>(name[6])))
+            return true;
+    }
+    return false;
+#else
+    (void)deviceFolder;
+    return true;
+#endif
+}
+
+namespace {
+/// The OpenGL renderer string of an SDL renderer that draws with OpenGL; empty for any other.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || !std::string_view(info.name).starts_with("opengl"))
+        return {};
+    using GetString = const unsigned char* (*)(unsigned);
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::forWindow(SDL_Window* window, Drawing drawing) {
     if (!window) return nullptr;
-    SDL_Renderer* renderer = software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (drawing == Drawing::Automatic && !hasGraphicsDevice()) {
+        // OpenGL could only run on the CPU here; starting it would cost more than it gives.
+        log("No graphics card: drawing in software");
+        drawing = Drawing::Software;
+    }
+    SDL_Renderer* renderer =
+        drawing == Drawing::Software ? nullptr : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer && drawing == Drawing::Automatic) {
+        if (const std::string gl = glRendererOf(renderer); isSoftwareRasteriser(gl)) {
+            log("OpenGL runs on the CPU here ({}): drawing in software", gl);
+            SDL_DestroyRenderer(renderer);
+            renderer = nullptr;
+        }
+    }
     if (!renderer) {
         // Software drawing shows its frames through the window system directly: SDL would otherwise start a
         // graphics driver just to copy each frame, which costs start-up time and memory.

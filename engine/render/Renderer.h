@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -25,11 +27,26 @@ class Texture;
 /// top left).
 Rect letterbox(Size frame, Size design);
 
+/// How a window is drawn into.
+enum class Drawing {
+    /// With the graphics card where there is one; in software where there is none, or where OpenGL would itself run
+    /// on the CPU (as slowly as software, at several times the start-up time and memory).
+    Automatic,
+    Software,
+    /// SDL's accelerated renderer (OpenGL) whatever it runs on; software only when there is none.
+    Accelerated,
+};
+
+/// Whether an OpenGL renderer string names a rasteriser that runs on the CPU rather than a graphics card.
+bool isSoftwareRasteriser(std::string_view glRenderer);
+/// Whether the folder of device files (/dev) holds a graphics card's (DRM, NVIDIA or WSL's); true where the system
+/// has no such folder to look in, so that the card is asked instead.
+bool hasGraphicsDevice(const std::string& deviceFolder = "/dev");
+
 class Renderer {
 public:
-    /// Draws into the window: accelerated where possible, else (or when asked) in software. Null when SDL has no
-    /// renderer for it.
-    static std::unique_ptr<Renderer> forWindow(SDL_Window* window, bool software = false);
+    /// Draws into the window as `drawing` says. Null when SDL has no renderer for it.
+    static std::unique_ptr<Renderer> forWindow(SDL_Window* window, Drawing drawing = Drawing::Automatic);
     /// Draws into pixels of its own with the software renderer; needs no display. Null for an empty or huge size.
     static std::unique_ptr<Renderer> offscreen(int width, int height);
     ~Renderer();

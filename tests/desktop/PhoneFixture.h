@@ -20,6 +20,8 @@
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
+#include "server/Db.h"
+#include "server/GameServer.h"
 #include "support/LocalizationManager.h"
 
 struct Screen : eng::Object, AdsDelegate, FacebookDelegate, InAppHandlerDelegate {
@@ -66,22 +68,55 @@ protected:
             LocalizationManager::getInstance()->configure(std::string(res) + "/languages/en.json");
         clock = std::make_shared<eng::ManualClock>();
         eng::setClock(clock);
-        phone = std::make_unique<desktop::Phone>();
-        phone->setLifeCycle([this] { heard.push_back("background"); }, [this] { heard.push_back("foreground"); });
-        phone->setOpener([this](const std::string& address) {
-            opened.push_back(address);
-            return true;
-        });
-        phone->install();
+        makePhone({});
         screen = eng::make<Screen>();
         screen->heard = &heard;
         AdsHandler::sharedAdsHandler()->setdelegate(screen);
         FacebookManager::sharedFacebookManager()->setDelegate(screen);
         InAppManager::sharedInAppManager()->setDelegate(screen);
     }
+    void makePhone(desktop::PhoneOptions options) {
+        phone.reset();
+        phone = std::make_unique<desktop::Phone>(options);
+        phone->setLifeCycle([this] { heard.push_back("background"); }, [this] { heard.push_back("foreground"); });
+        phone->setOpener([this](const std::string& address) {
+            opened.push_back(address);
+            return true;
+        });
+        phone->install();
+    }
+    /// A local game server for the social network to find its members on, with a second person signed in with the
+    /// network there ("Bob"); the phone is made anew to use it.
+    void startSocialServer() {
+        gameserver::GameServer::Options options;
+        options.dataDir = (dir / "server").string();
+        options.signingConstant = "phone-test-constant";
+        options.tokenSalt = "phone_test_salt";
+        options.botTickSeconds = 0;
+        options.logRequests = false;
+        server = std::make_unique<gameserver::GameServer>(options);
+        ASSERT_TRUE(server->start());
+        gameserver::Db db;
+        db.open((dir / "server" / "server.sqlite").string());
+        db.exec("INSERT INTO users (id, nick, nick_key, facebook_id, seen_ts) VALUES ('bob', 'Bob', 'bob', ?, 1)",
+                {std::string(kBobsSocialId)});
+        db.close();
+        desktop::PhoneOptions phoneOptions;
+        phoneOptions.socialServer = server->baseUrl();
+        makePhone(phoneOptions);
+    }
+    static constexpr const char* kBobsSocialId = "812345678901234";
+    /// Frames until the transfers under way have answered.
+    void settle() {
+        for (int i = 0; i < 3; ++i) {
+            eng::HttpClient::shared().waitForIdle();
+            frame();
+        }
+    }
     void TearDown() override {
         eng::HttpClient::shared().shutdown();
         phone.reset();
+        if (server) server->stop();
         eng::drainMainThreadQueue();
         eng::NotificationCenter::shared().removeAllObservers(screen);
         screen.reset();
@@ -115,6 +150,7 @@ protected:
 
     std::filesystem::path dir;
     std::shared_ptr<eng::ManualClock> clock;
+    std::unique_ptr<gameserver::GameServer> server;
     std::unique_ptr<desktop::Phone> phone;
     eng::Ref<Screen> screen;
     std::vector<std::string> heard, opened;

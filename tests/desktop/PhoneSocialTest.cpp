@@ -4,6 +4,7 @@
 using desktop::Service;
 
 TEST_F(PhoneTest, LoggingInOrCancellingTheLocalNetwork) {
+    ASSERT_NO_FATAL_FAILURE(startSocialServer());
     FacebookManager* fb = FacebookManager::sharedFacebookManager();
     EXPECT_FALSE(fb->isLoggedIn());
     EXPECT_EQ(fb->getFbid(), std::nullopt) << "no profile before logging in";
@@ -23,17 +24,23 @@ TEST_F(PhoneTest, LoggingInOrCancellingTheLocalNetwork) {
     ASSERT_TRUE(id);
     EXPECT_EQ(id->size(), 15u);
     EXPECT_EQ(fb->getFullName(), "Local Player");
+    // Logged in, the network answers a later log-in at once, as a phone's does, with no sheet over the game.
+    fb->login();
+    frame();
+    EXPECT_EQ(phone->sheet(), nullptr);
+    EXPECT_EQ(heard.back(), "login");
+    heard.pop_back();
 
     fb->requestAppFriends();
-    frame();
-    EXPECT_EQ(heard.back(), "friends 5");
+    settle();
+    EXPECT_EQ(heard.back(), "friends 6") << "the other person on the server and its five computer players";
 
     phone->setFailing(Service::Social, true);
     fb->requestAppFriends();
     fb->login();
     frame();
     EXPECT_EQ(heard,
-              (std::vector<std::string>{"login failed", "login", "friends 5", "friends failed", "login failed"}));
+              (std::vector<std::string>{"login failed", "login", "friends 6", "friends failed", "login failed"}));
 }
 
 TEST_F(PhoneTest, PostsNeedAFileAndALogin) {
@@ -77,17 +84,19 @@ TEST_F(PhoneTest, TheGamesPageIsFollowedByAForegroundAndRemembersTheLike) {
 }
 
 TEST_F(PhoneTest, TheFriendPickerAsksTheServerAndLeavesTheDirectorRunning) {
+    ASSERT_NO_FATAL_FAILURE(startSocialServer());
     FacebookManager::sharedFacebookManager()->login();
     frame();
     tap("Log in");
     Utility::showFBFriendWindow(false, true);
-    frame();
+    settle();
     ASSERT_TRUE(phone->sheet());
+    EXPECT_TRUE(phone->sheet()->button("Bob")) << "the other person on the server is a friend";
     EXPECT_FALSE(eng::Director::shared().isPaused());
     ASSERT_TRUE(phone->sheet()->button("Ada (computer)"));
     tap("Ada (computer)");
     EXPECT_EQ(phone->sheet()->message(), "Asking the game server...");
-    // No game server is reachable here: the picker hears that the check failed, and says so.
+    // The game itself plays on no server here: the picker hears that the check failed, and says so.
     for (int i = 0; i < 600 && phone->sheet()->message() == "Asking the game server..."; ++i) {
         eng::HttpClient::shared().waitForIdle();
         frame();
@@ -95,6 +104,23 @@ TEST_F(PhoneTest, TheFriendPickerAsksTheServerAndLeavesTheDirectorRunning) {
     EXPECT_EQ(phone->sheet()->message(), "The game server could not be reached. Try again.");
     tap("Close");
     EXPECT_EQ(phone->sheet(), nullptr);
+}
+
+TEST_F(PhoneTest, WithoutItsServerTheNetworkHasNoFriendsToGive) {
+    FacebookManager* fb = FacebookManager::sharedFacebookManager();
+    fb->login();
+    frame();
+    tap("Log in");
+    frame();
+    fb->requestAppFriends();
+    fb->requestFBLeaderBoard();
+    settle();
+    EXPECT_EQ(heard.back(), "friends failed");
+    Utility::showFBFriendWindow(false, true);
+    settle();
+    ASSERT_TRUE(phone->sheet());
+    EXPECT_EQ(phone->sheet()->message(), "The game server could not be reached. Try again.");
+    EXPECT_FALSE(phone->sheet()->button("Ada (computer)"));
 }
 
 // Arabic needs more room than the sheet's boxes give at their first size: every text shrinks until it fits its box.

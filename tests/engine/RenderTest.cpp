@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -150,3 +154,43 @@ TEST(RendererTest, BlendModesMixAsNamedWithAndWithoutAPicture) {
         }
     }
 }
+
+TEST(RendererTest, OpenGLOnTheCpuIsToldFromAGraphicsCard) {
+    const std::pair<const char*, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 swrast", true},
+        {"Software Rasterizer", true},
+        {"Apple Software Renderer", true},
+        {"GDI Generic", true},
+        {"D3D12 (Microsoft Basic Render Driver)", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"D3D12 (NVIDIA GeForce RTX 3060)", false},
+        {"", false},
+    };
+    for (const auto& [text, software] : cases)
+        EXPECT_EQ(isSoftwareRasteriser(text), software) << text;
+}
+
+#ifdef __linux__
+TEST(RendererTest, AGraphicsCardIsLookedForAmongTheDeviceFiles) {
+    namespace fs = std::filesystem;
+    const fs::path dev = fs::temp_directory_path() / ("render-dev-" + std::to_string(::getpid()));
+    fs::remove_all(dev);
+    fs::create_directories(dev / "input");
+    std::ofstream(dev / "null").put('\0');
+    std::ofstream(dev / "nvidiactl").put('\0');  // the driver's control file alone is no card
+    EXPECT_FALSE(hasGraphicsDevice(dev.string()));
+    fs::create_directories(dev / "dri");
+    EXPECT_FALSE(hasGraphicsDevice(dev.string())) << "an empty folder of DRM devices";
+    std::ofstream(dev / "dri" / "renderD128").put('\0');
+    EXPECT_TRUE(hasGraphicsDevice(dev.string()));
+    fs::remove_all(dev / "dri");
+    std::ofstream(dev / "nvidia0").put('\0');
+    EXPECT_TRUE(hasGraphicsDevice(dev.string()));
+    EXPECT_TRUE(hasGraphicsDevice((dev / "none").string())) << "no folder to look in: the card is asked";
+    fs::remove_all(dev);
+}
+#endif

@@ -132,12 +132,17 @@ void buyFirstPack(Journey& game) {
     ASSERT_TRUE(game.tapNode(image(game, "zx-mainmenu-coinbar-plus.png")));
     game.wait(1);
     ASSERT_TRUE(game.showsClass("InAppWindowPopup"));
-    const auto prices = game.find([](const Json::Value& n) { return n.get("text", "").asString() == "FREE 0.00"; });
-    ASSERT_FALSE(prices.empty()) << "the packs carry the billing service's prices";
+    const auto prices = game.find([](const Json::Value& n) { return n.get("text", "").asString() == "USD 0.99"; });
+    ASSERT_FALSE(prices.empty()) << "the packs carry the billing service's prices, the catalogue's";
     game.shot("coin-store");
     ASSERT_TRUE(game.tapNode(prices.front()));
     game.wait(0.5);
     ASSERT_TRUE(game.findShown("Buy")) << "the billing sheet";
+    EXPECT_TRUE(game.find([](const Json::Value& n) {
+                        return n.get("text", "").asString().find("Nothing is charged") != std::string::npos;
+                    })
+                    .size() == 1)
+        << "it says that nothing is charged";
 }
 
 }  // namespace

@@ -196,4 +196,44 @@ TEST(GiftGivingJourneyTest, HintAndCoinGiftsGoToAFriendAndTheFriendsAreAcceptedS
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
 }
 
+TEST(GiftGivingJourneyTest, AnotherPersonOnTheSameServerIsASocialFriendWhoCanBeGivenAHint) {
+    const std::string data = journey::freshFolder("gift-person");
+    Journey game(data);
+    reachMenu(game);
+    const std::string me = journey::playerId();
+    ASSERT_FALSE(me.empty());
+    // Someone else plays on this server and has signed in with the social network there.
+    {
+        gameserver::Db db;
+        db.open((fs::path(data) / "server" / "server.sqlite").string());
+        db.exec(
+            "INSERT INTO users (id, nick, nick_key, facebook_id, seen_ts) VALUES ('person-b', 'Bea Player', "
+            "'bea player', '812345678901234', 1)");
+        db.close();
+    }
+    ASSERT_TRUE(game.tapNode(buttonTagged(game, 66)));
+    game.wait(0.6);
+    ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2.5));
+    ASSERT_TRUE(game.showsText("send_to_all"));
+    const auto name = game.findShown("Bea");
+    ASSERT_TRUE(name) << "the other person is among the friends to give to";
+    // The hint button on the person's row.
+    std::optional<Json::Value> hint;
+    const double y = (*name)["box"][1].asDouble() + (*name)["box"][3].asDouble() / 2;
+    for (const Json::Value& n : game.find([](const Json::Value& n) {
+             return n["class"].asString().starts_with("MenuItem") && n["tag"].asInt() == 301;
+         }))
+        if (n["box"][1].asDouble() <= y && y <= n["box"][1].asDouble() + n["box"][3].asDouble()) hint = n;
+    ASSERT_TRUE(game.tapNode(hint));
+    game.wait(0.6);
+    ASSERT_TRUE(game.tapText("yes"));
+    game.wait(1.5);
+    confirmAlert(game, "gift_one_sent_successfully");
+    const auto sent = gifts(data);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].kind, "00-HINT");
+    EXPECT_EQ(sent[0].sender, me);
+    EXPECT_EQ(sent[0].receiver, "person-b");
+}
+
 }  // namespace

@@ -165,8 +165,9 @@ TEST(LoginJourneyTest, TheSocialNetworkLogsANewPlayerInAndRegistersThemOnTheWay)
     game.wait(0.5);
     ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
     game.wait(2);
-    // A social player's session is opened again once the stores have loaded: the network asks once more.
-    ASSERT_TRUE(game.tapNode(game.findShown("Log in")));
+    // A social player's session is opened again once the stores have loaded: logged in already, the network
+    // answers at once, as a phone's does, and puts no second sheet over the game.
+    EXPECT_FALSE(game.findShown("Log in"));
     game.wait(1);
     EXPECT_TRUE(game.passIntro());
     EXPECT_TRUE(game.showsClass(kMainMenu));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "server/Crypto.h"
 #include "server/Harness.h"
 
@@ -135,6 +137,31 @@ TEST(Social, ChatLinesReachTheOpponentOnce) {
     data["gameId"] = p.game;
     data["gameuserId"] = p.b;
     EXPECT_EQ(h.post("/gamedata", data)["gameData"]["userMessages"].size(), 1u);
+}
+
+TEST(Social, TheSocialNetworksFriendsAreTheOthersSignedInWithItHerePeopleFirst) {
+    Harness h;
+    friendsWithAMatch(h);                   // two people linked as fb-1 and fb-2
+    h.registerPlayer("guest@example.org");  // never signed in with the network: nobody's friend
+    const auto friendsOf = [&](const std::string& socialId) {
+        const auto reply = h.http().Get("/social/friends?of=" + socialId);
+        std::vector<std::string> ids;
+        if (!reply || reply->status != 200) return ids;
+        Json::Value body;
+        std::istringstream(reply->body) >> body;
+        for (const Json::Value& f : body["friends"])
+            ids.push_back(f["uid"].asString() + " " + f["name"].asString());
+        return ids;
+    };
+    const auto ofAnn = friendsOf("fb-1");
+    ASSERT_EQ(ofAnn.size(), 6u) << "the other person and the five computer players";
+    EXPECT_EQ(ofAnn[0], "fb-2 bob");
+    for (size_t i = 1; i < ofAnn.size(); ++i)
+        EXPECT_TRUE(ofAnn[i].starts_with("90000000000000")) << ofAnn[i];
+    const auto ofBob = friendsOf("fb-2");
+    ASSERT_FALSE(ofBob.empty());
+    EXPECT_EQ(ofBob[0], "fb-1 ann");
+    EXPECT_EQ(friendsOf("fb-9").size(), 7u) << "an account nobody has here sees everyone";
 }
 
 }  // namespace

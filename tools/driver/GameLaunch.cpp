@@ -8,7 +8,16 @@
 
 namespace drive {
 
-GameLaunch::GameLaunch(const desktop::LocalSetup& setup) : m_phone(std::make_unique<desktop::Phone>()) {
+namespace {
+desktop::PhoneOptions phoneOptions(const desktop::LocalSetup& setup) {
+    desktop::PhoneOptions options;
+    options.socialServer = setup.serverUrl();
+    return options;
+}
+}  // namespace
+
+GameLaunch::GameLaunch(const desktop::LocalSetup& setup)
+    : m_phone(std::make_unique<desktop::Phone>(phoneOptions(setup))) {
     m_phone->install();
     GameApplication& game = GameApplication::shared();
     m_phone->setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });

@@ -1,8 +1,11 @@
 // dexamora-speed: the game's speed figures for this build, drawn with the software renderer. It drives the real game
 // (a stored account on the local server, on a stepped clock, so that only work is timed, never waiting; transfers and
 // pictures on their own threads as in the game) and a real window for what only a window shows. Each figure is taken
-// in a fresh process. Run it through tools/speed, which gives it a display.
+// in a fresh process. "launch" times the desktop program itself from its start to its window, by default and in
+// software. Run it through tools/speed, which gives it a display.
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +18,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -40,6 +45,7 @@
 #include "tools/driver/GameLaunch.h"
 #include "tools/driver/MatchRunner.h"
 #include "tools/driver/TreeSearch.h"
+#include "tools/speedometer/WindowWatch.h"
 
 namespace {
 
@@ -155,7 +161,9 @@ double stillScreenLoad(const std::string& dataDir) {
     desktop::LocalSetup setup(launch);
     if (!setup.prepare()) return -1;
     GameApplication& game = GameApplication::shared();
-    desktop::Phone phone(desktop::PhoneOptions{});
+    desktop::PhoneOptions phoneOptions;
+    phoneOptions.socialServer = setup.serverUrl();
+    desktop::Phone phone(phoneOptions);
     phone.install();
     phone.setLifeCycle([&game] { game.didEnterBackground(); }, [&game] { game.willEnterForeground(); });
     GameApplication::Config config;
@@ -163,7 +171,7 @@ double stillScreenLoad(const std::string& dataDir) {
     config.serverUrl = setup.serverUrl();
     if (!game.configure(config)) return -1;
     desktop::WindowOptions options;
-    options.software = true;
+    options.drawing = eng::Drawing::Software;
     auto window = desktop::DesktopWindow::open(options);
     if (!window) return -1;
     window->setLifecycle(&game);
@@ -294,7 +302,7 @@ int windowOpen() {
     const auto start = Clock::now();
     std::string error;
     desktop::WindowOptions options;
-    options.software = true;
+    options.drawing = eng::Drawing::Software;
     auto window = desktop::DesktopWindow::open(options, &error);
     if (window)
         line("window open", msSince(start), "ms", "200 ms");
@@ -329,6 +337,135 @@ int storedAccount(const std::string& dataDir) {
 int stillScreen(const std::string& dataDir) {
     const double still = stillScreenLoad(dataDir);
     if (still >= 0) line("a still screen (the main menu), share of one core", 100 * still, "%", "1 %");
+    return 0;
+}
+
+/// One start of the desktop program on the stored account, as a player starts it.
+struct LaunchFigures {
+    double windowMs = 0;      // from the start to its window being mapped (for the last time)
+    double memoryMiB = 0;     // resident, 5 s after the start
+    double stillPercent = 0;  // of one core, from 5 s to 8 s after the start (the main menu standing still)
+};
+
+std::string statusField(pid_t pid, std::string_view field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string text; std::getline(status, text);)
+        if (text.starts_with(field) && text.size() > field.size() && text[field.size()] == ':')
+            return text.substr(field.size() + 1);
+    return {};
+}
+
+/// Seconds of processor time the process has used.
+double cpuSecondsOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t end = text.rfind(')');
+    if (end == std::string::npos) return 0;
+    std::istringstream rest(text.substr(end + 2));
+    std::string skip;
+    for (int field = 3; field < 14; ++field)
+        rest >> skip;
+    double user = 0, system = 0;
+    rest >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// Starts the program with `arguments` and watches the display for its window; none when no window showed.
+std::optional<LaunchFigures> launchOnce(const std::string& program, const std::vector<std::string>& arguments,
+                                        bool keepRendererVariable) {
+    speed::WindowWatch watch;
+    if (!watch.open()) return std::nullopt;
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    const auto start = Clock::now();
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        if (!keepRendererVariable) ::unsetenv("DEXAMORA_RENDERER");
+        ::execv(program.c_str(), argv.data());
+        std::_Exit(127);
+    }
+    std::optional<LaunchFigures> figures;
+    if (const double ms = watch.msToWindow("Dexamora", start, 10000, 2000); ms >= 0) figures = LaunchFigures{ms};
+    watch.close();
+    const auto at = [&](double seconds) {
+        const auto wait = std::chrono::duration<double>(seconds) - (Clock::now() - start);
+        if (wait.count() > 0) std::this_thread::sleep_for(wait);
+    };
+    if (figures) {
+        at(5);
+        figures->memoryMiB = std::atof(statusField(child, "VmRSS").c_str()) / 1024;
+        const double cpuBefore = cpuSecondsOf(child);
+        const auto stillStart = Clock::now();
+        at(8);
+        figures->stillPercent = 100 * (cpuSecondsOf(child) - cpuBefore) / (msSince(stillStart) / 1000);
+    }
+    // Asked to quit as a desktop asks; it saves and ends within a few seconds.
+    ::kill(child, SIGTERM);
+    int status = 0;
+    for (int i = 0; i < 100 && ::waitpid(child, &status, WNOHANG) == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (::waitpid(child, &status, WNOHANG) == 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    return figures;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+/// The desktop program started five times each as it starts by default, in software and with OpenGL, in turns: the
+/// medians of its time to the window, its memory and its load on a still screen, as a table.
+int launchTable(const std::string& dataDir) {
+    namespace fs = std::filesystem;
+    const std::string program = (fs::path(desktop::programFolder()) / "dexamora").string();
+    struct Row {
+        const char* name;
+        std::vector<std::string> arguments;
+        bool keepRendererVariable;
+        std::vector<double> window, memory, still;
+    };
+    const std::vector<std::string> common{"--data-dir", dataDir, "--language", "en"};
+    std::vector<Row> rows{{"`dexamora` as it starts by default", common, false, {}, {}, {}},
+                          {"`dexamora --software`", common, true, {}, {}, {}},
+                          {"`dexamora --opengl`", common, true, {}, {}, {}}};
+    rows[1].arguments.emplace_back("--software");
+    rows[2].arguments.emplace_back("--opengl");
+    constexpr int kLaunches = 5;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        // Each round starts with another row, so that no row always follows the same one (a launch with OpenGL
+        // leaves the display server more to tidy up).
+        for (size_t k = 0; k < rows.size(); ++k) {
+            Row& row = rows[(k + static_cast<size_t>(launch)) % rows.size()];
+            const auto figures = launchOnce(program, row.arguments, row.keepRendererVariable);
+            if (!figures) {
+                std::printf("launch: %s showed no window\n", row.name);
+                return 1;
+            }
+            row.window.push_back(figures->windowMs);
+            row.memory.push_back(figures->memoryMiB);
+            row.still.push_back(figures->stillPercent);
+        }
+    }
+    std::printf(
+        "\nThe desktop program, median of %d launches: start to the window mapped, memory 5 s later, share of "
+        "a core from 5 s to 8 s (targets: at most 80 ms and 60 MiB; the default within 10 %% of software)\n\n",
+        kLaunches);
+    std::printf("| Program | Window, ms | Memory, MiB | Still, %% of a core |\n|---|---|---|---|\n");
+    for (const Row& row : rows)
+        std::printf("| %s | %.0f | %.1f | %.1f |\n", row.name, median(row.window), median(row.memory),
+                    median(row.still));
     return 0;
 }
 
@@ -412,6 +549,9 @@ int main(int argc, char** argv) {
     int code = 0;
     if (argc > 1 && std::string_view(argv[1]) == "matches") {
         code = inOwnProcess([&] { return longSession(data.string()); });
+    } else if (argc > 1 && std::string_view(argv[1]) == "launch") {
+        code = inOwnProcess([&] { return storedAccount(data.string()); });
+        if (code == 0) code = launchTable(data.string());
     } else {
         std::printf("Dexamora speed, release build, software renderer\n");
         code = inOwnProcess(windowOpen);

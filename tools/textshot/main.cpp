@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     float fontSize = 40;
     app.add_option("--text", text, "The label's text");
     app.add_option("--size", fontSize, "Font size in design points");
-    app.add_flag("--software", options.software, "Draw in software even where a GPU is there");
+    desktop::addDrawingOptions(app, options);
     CLI11_PARSE(app, argc, argv);
 
     std::string error;

@@ -5,6 +5,7 @@
 #include "app/GameApplication.h"
 #include "app/NativeEntries.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/TextureCache.h"
 #include "kit/CoinsRecievedAnimation.h"
 #include "login/LoginLayer.h"
 #include "login/MainLoadingWindow.h"
@@ -64,6 +65,8 @@ TEST_F(GameApplicationTest, TheLoginRoadStartsAFrameOrTwoAfterTheLoadingScreen) 
     deliver();
     EXPECT_FALSE(MainLoadingWindow::current());
     EXPECT_TRUE(shows<LoginLayer>());
+    // The splash's background is a whole screen of pixels that no later screen shows: it is not kept decoded.
+    EXPECT_EQ(eng::TextureCache::shared().textureForKey("splash-background.png"), nullptr);
 }
 
 TEST_F(GameApplicationTest, GoingToTheBackgroundWritesTheUserDefaultsAndComingBackResumes) {
