@@ -63,20 +63,34 @@ bool GameServer::start() {
                  [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                      std::string body;
                      bool tooLarge = false;
-                     reader([&](const char* data, std::size_t length) {
+                     const auto receive = [&](const char* data, std::size_t length) {
                          if (body.size() + length > m_options.maxBodyBytes) {
                              tooLarge = true;
                              return false;
                          }
                          body.append(data, length);
                          return true;
-                     });
+                     };
+                     // A form body is read through (its parts counted against the limit) and refused: the
+                     // protocol's bodies are JSON objects.
+                     const bool form = req.is_multipart_form_data();
+                     if (form)
+                         reader([](const httplib::MultipartFormData&) { return true; }, receive);
+                     else
+                         reader(receive);
                      const Json::Value reply = tooLarge ? json::error(code::kMalformed, "The body is too large")
+                                               : form   ? json::error(code::kMalformed, "The body is not a JSON object")
                                                         : m_service->post(req.path, body);
                      if (m_options.logRequests) logLine("POST " + req.path + " " + outcome(reply));
                      if (tooLarge) res.set_header("Connection", "close");
                      sendJson(res, reply);
                  });
+    // A handler that throws answers the protocol's way too, and no exception's text reaches the reply.
+    m_http->set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+        if (m_options.logRequests) logLine(req.method + " " + req.path + " failed");
+        res.headers.clear();
+        sendJson(res, json::error(code::kInternal, "The server could not answer this; try again"));
+    });
     // Whatever httplib refuses by itself (a huge body, an unknown path) still answers the protocol's way.
     m_http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (req.method != "POST") return;

@@ -63,6 +63,8 @@ Json::Value onUserStats(Context& ctx, const Json::Value& body) {
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
     Figures figures[5];  // overall, memory, logic, maths, visual
     for (const Game& g : gamesOf(ctx.db, user->id, false, false, 100000, true)) {
+        // A declined invitation is stored as resigned by the invited player, but no match was played.
+        if (g.requestStatus == request::kRejected) continue;
         const bool mine1 = g.initiator == user->id;
         const Json::Value& mine = mine1 ? g.score1 : g.score2;
         const Json::Value& theirs = mine1 ? g.score2 : g.score1;
