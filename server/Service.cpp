@@ -100,7 +100,8 @@ Json::Value Service::post(const std::string& path, const std::string& body) {
         if (!route) return json::error(code::kNotFound, "Unknown request");
         const auto request = json::parse(body);
         if (!request || !request->isObject()) return json::error(code::kMalformed, "The body is not a JSON object");
-        if (!text::isUtf8(*request)) return json::error(code::kMalformed, "The body holds text that is not UTF-8");
+        if (!text::everyTextIsUtf8(*request))
+            return json::error(code::kMalformed, "The body holds text that is not UTF-8");
         if (!crypto::signatureValid(*request, m_options.signingConstant))
             return json::error(code::kBadSignature, "The signature does not match");
         return inTransaction([&] {

@@ -45,7 +45,7 @@ bool isUtf8(std::string_view s) {
     return true;
 }
 
-bool isUtf8(const Json::Value& value) {
+bool everyTextIsUtf8(const Json::Value& value) {
     if (value.isString()) {
         const char* begin = nullptr;
         const char* end = nullptr;
@@ -53,12 +53,12 @@ bool isUtf8(const Json::Value& value) {
     }
     if (value.isArray()) {
         for (const Json::Value& element : value)
-            if (!isUtf8(element)) return false;
+            if (!everyTextIsUtf8(element)) return false;
         return true;
     }
     if (value.isObject()) {
         for (auto it = value.begin(); it != value.end(); ++it)
-            if (!isUtf8(std::string_view(it.name())) || !isUtf8(*it)) return false;
+            if (!isUtf8(it.name()) || !everyTextIsUtf8(*it)) return false;
     }
     return true;
 }

@@ -12,7 +12,7 @@ namespace gameserver::text {
 /// Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates or code points above U+10FFFF.
 bool isUtf8(std::string_view text);
 /// Every text of a parsed document, member names included, is well-formed UTF-8.
-bool isUtf8(const Json::Value& value);
+bool everyTextIsUtf8(const Json::Value& value);
 
 /// Characters (code points) of well-formed UTF-8 text.
 std::size_t characters(std::string_view text);
