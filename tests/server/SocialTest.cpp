@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "server/Crypto.h"
+#include "server/Db.h"
 #include "server/Harness.h"
 
 namespace gameserver::testing {
@@ -162,6 +165,30 @@ TEST(Social, AResentSyncGetsItsChatLinesAgainAndAFreshOneNone) {
     EXPECT_EQ(lines(h.postRaw("/serversync", lost), p.game), 2u);
     EXPECT_EQ(lines(h.sync(p.b), p.game), 0u);  // a new sync: nothing twice
     EXPECT_EQ(lines(h.postRaw("/serversync", lost), p.game), 2u);
+}
+
+TEST(Social, ChatLinesStillArriveFromADataFolderOfAnEarlierVersion) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    {
+        Db earlier;
+        earlier.open((dir.path() / "data" / "server.sqlite").string());
+        earlier.script(
+            "CREATE TABLE notifications (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, game_id TEXT NOT "
+            "NULL, payload TEXT NOT NULL, delivered INTEGER NOT NULL DEFAULT 0);");
+    }
+    Harness h{dir.path()};
+    const Pair p = friendsWithAMatch(h);
+    Json::Value line;
+    line["gameId"] = p.game;
+    line["senderId"] = p.a;
+    line["message"] = "hello";
+    line["doNotify"] = 1;
+    line["doSave"] = 1;
+    ASSERT_FALSE(h.post("/message", line).isMember("errors"));
+    Json::Value lists;
+    std::istringstream(h.sync(p.b)["gameDataJson"].asString()) >> lists;
+    EXPECT_EQ(lists["notifications"][p.game].size(), 1u);
 }
 
 /// The JSON text of social ids, as the game writes it: count ids for each prefix.
