@@ -231,18 +231,20 @@ TEST(Match, ADeclinedInvitationIsNoMatchInAnyonesFigures) {
     resign["gameuserId"] = declined.b;
     ASSERT_FALSE(h.post("/gameresign", resign).isMember("errors"));
 
-    const auto overall = [&](const std::string& userId) {
+    const auto stats = [&](const std::string& userId) {
         Json::Value body;
         body["gameuserId"] = userId;
-        return h.post("/userStats", body)["stats"]["overall"];
+        return h.post("/userStats", body)["stats"];
     };
-    const Json::Value inviter = overall(declined.a);
-    const Json::Value decliner = overall(declined.b);
-    EXPECT_EQ(inviter["gamesPlayed"].asInt(), 1) << inviter;
-    EXPECT_EQ(inviter["gamesWon"].asInt(), 1);
-    EXPECT_EQ(inviter["highestScore"].asInt(), 50);  // the declined match's 120 is not among them
-    EXPECT_EQ(decliner["gamesPlayed"].asInt(), 1) << decliner;
-    EXPECT_EQ(decliner["gamesLost"].asInt(), 1);
+    const Json::Value inviter = stats(declined.a);
+    const Json::Value decliner = stats(declined.b);
+    EXPECT_EQ(inviter["overall"]["gamesPlayed"].asInt(), 1) << inviter;
+    EXPECT_EQ(inviter["overall"]["gamesWon"].asInt(), 1);
+    EXPECT_EQ(inviter["overall"]["highestScore"].asInt(), 50);  // the declined match's 120 is not among them
+    EXPECT_EQ(inviter["memory"]["gamesPlayed"].asInt(), 1);     // its card pair round neither
+    EXPECT_EQ(inviter["memory"]["gamesWon"].asInt(), 1);
+    EXPECT_EQ(decliner["overall"]["gamesPlayed"].asInt(), 1) << decliner;
+    EXPECT_EQ(decliner["overall"]["gamesLost"].asInt(), 1);
 }
 
 TEST(Match, AcknowledgedTurnsSurviveAKill) {
