@@ -71,6 +71,7 @@ Json::Value onRegisterWithFacebook(Context& ctx, const Json::Value& body) {
     const std::string facebookId = json::text(body, "facebookId");
     if (facebookId.empty() || facebookId.size() > kMaxTextBytes)
         return json::error(code::kMalformed, "A social id is needed");
+    if (json::text(body, "gender").size() > kMaxTextBytes) return json::error(code::kMalformed, "Too long: gender");
     if (userByFacebookId(ctx.db, facebookId)) return json::error(code::kTaken, "This social account is taken");
     User user = newUser(ctx, json::text(body, "nick"));
     user.facebookId = facebookId;

@@ -9,6 +9,8 @@
 namespace gameserver {
 
 namespace {
+constexpr std::size_t kMaxClientIdBytes = 256;
+
 std::optional<User> invitedPlayer(Context& ctx, const Json::Value& body) {
     if (body.isMember("invitedId")) return loadUser(ctx.db, json::text(body, "invitedId"));
     if (body.isMember("invitedFacebookId")) return userByFacebookId(ctx.db, json::text(body, "invitedFacebookId"));
@@ -31,6 +33,8 @@ Json::Value startGame(Context& ctx, const Json::Value& body) {
     auto initiator = loadUser(ctx.db, json::text(body, "initiaterId"));
     if (!initiator) return json::error(code::kNoSuchPlayer, "No such player");
     const std::string clientGameId = json::text(body, "clientGameId");
+    if (clientGameId.size() > kMaxClientIdBytes)
+        return json::error(code::kMalformed, "The client's match id is too long");
     const std::string key = "start:" + initiator->id + ":" + clientGameId;
     if (!clientGameId.empty())
         if (const auto stored = storedReply(ctx.db, key)) return replayed(ctx, *stored);

@@ -95,7 +95,7 @@ TEST(Requests, TextThatIsNotUtf8IsRefusedAndReachesNoOpponent) {
     EXPECT_NE(sync["gameDataJson"].asString().find("\"nick\":\"ann\""), std::string::npos);
 }
 
-TEST(Requests, ListsLongerThanOneRequestMayNameAreRefused) {
+TEST(Requests, MoreThanOneRequestMayAskIsRefused) {
     Harness h;
     const std::string ann = h.registerPlayer("ann@example.org");
     const auto ids = [](int count) {
@@ -138,6 +138,16 @@ TEST(Requests, ListsLongerThanOneRequestMayNameAreRefused) {
         const int code = errorCode(request(path, 500));
         EXPECT_TRUE(code == 0 || code == 404) << path << ": " << code;
     }
+    // Texts that would be stored and sent on.
+    Json::Value start = turnBody(ann, "", 1, 100);
+    start["invitedId"] = "bot-ada";
+    start["clientGameId"] = std::string(257, 'c');
+    EXPECT_EQ(errorCode(h.post("/gameplay", start)), 400);
+    Json::Value social;
+    social["facebookId"] = "fb-new";
+    social["nick"] = "Newcomer";
+    social["gender"] = std::string(257, 'g');
+    EXPECT_EQ(errorCode(h.post("/registerwithfacebook", social)), 400);
 }
 
 }  // namespace
