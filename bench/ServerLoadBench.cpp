@@ -256,6 +256,21 @@ std::vector<Limit> atTheLimits(Client& client, const std::string& me, const std:
              b["invitedId"] = others.front();
              client.post("/gameplay", b);
          }},
+        {"a round that used 100 gifts",
+         [&] {
+             Json::Value b = turn(me, "", 1, 9);
+             b["invitedId"] = others.back();
+             Json::Value used;
+             used["receiverId"] = me;
+             for (int i = 0; i < 100; ++i) {
+                 Json::Value gift;
+                 gift["senderId"] = others[static_cast<std::size_t>(i) % others.size()];
+                 gift["receivedTime"] = 1800000000 + i;
+                 used["giftsConsumed"].append(gift);
+             }
+             b["giftsUsed"] = compact(used);
+             client.post("/gameplay", b);
+         }},
         {"a body at the size limit",
          [&] {
              Json::Value b = byId;
@@ -331,6 +346,19 @@ void BM_ServerLoad(benchmark::State& state) {
     for (int i = 0; i < 300 + clients; ++i)
         players.push_back(setup.post("/autoregister", Json::Value{Json::objectValue})["id"].asString());
     const std::vector<std::string> friends(players.begin() + clients, players.end());
+    // The first client's first sync hands out as many chat lines as one sync may.
+    Json::Value invite = turn(friends.front(), "", 1, 9);
+    invite["invitedId"] = players.front();
+    const std::string chatGame = setup.post("/gameplay", invite)["gameId"].asString();
+    for (int i = 0; i < 210; ++i) {
+        Json::Value line;
+        line["gameId"] = chatGame;
+        line["senderId"] = friends.front();
+        line["message"] = std::string(150, 'm');
+        line["doNotify"] = 0;
+        line["doSave"] = 1;
+        setup.post("/message", line);
+    }
     std::printf("  setup: %.0f ms\n", std::chrono::duration<double, std::milli>(Clock::now() - setupStart).count());
 
     for (auto _ : state) {

@@ -93,9 +93,9 @@ Json::Value Service::inTransaction(F&& work) {
 }
 
 Json::Value Service::post(const std::string& path, const std::string& body) {
-    const std::lock_guard lock{m_mutex};
     // Nothing that a body holds may throw past here: a refusal is the protocol's error reply, never a transport error.
     try {
+        // Reading and checking the body needs nothing shared, so it keeps no other request waiting.
         const Route* route = m_routes.find(path);
         if (!route) return json::error(code::kNotFound, "Unknown request");
         const auto request = json::parse(body);
@@ -104,6 +104,7 @@ Json::Value Service::post(const std::string& path, const std::string& body) {
             return json::error(code::kMalformed, "The body holds text that is not UTF-8");
         if (!crypto::signatureValid(*request, m_options.signingConstant))
             return json::error(code::kBadSignature, "The signature does not match");
+        const std::lock_guard lock{m_mutex};
         return inTransaction([&] {
             Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
             // A retry resends the very same signed bytes: it gets the very same answer, with the balance of now.
