@@ -1,8 +1,12 @@
 // Log-in, registration and the profile: the roads of the login screens and the account screen.
 
+#include <unordered_set>
+
 #include "server/Crypto.h"
 #include "server/Json.h"
+#include "server/Replies.h"
 #include "server/Routes.h"
+#include "server/Text.h"
 #include "server/Users.h"
 
 namespace gameserver {
@@ -10,6 +14,13 @@ namespace gameserver {
 namespace {
 constexpr std::size_t kMaxPasswordBytes = 128;
 constexpr std::size_t kMaxTextBytes = 256;
+// One invitation from the social network's dialog names at most 50 friends; more than 50 new friends a day are not
+// paid for, and at most 5,000 (as many friends as an account there can have) are remembered.
+constexpr Json::ArrayIndex kMaxInvitesAtOnce = 50;
+constexpr std::int64_t kMaxPaidInvitesADay = 50;
+constexpr Json::ArrayIndex kMaxInvitedKept = 5000;
+constexpr double kSecondsPerDay = 86400;
+constexpr Json::ArrayIndex kMaxFlags = 32;
 
 bool validEmail(const std::string& email) {
     const auto at = email.find('@');
@@ -60,6 +71,7 @@ Json::Value onRegisterWithFacebook(Context& ctx, const Json::Value& body) {
     const std::string facebookId = json::text(body, "facebookId");
     if (facebookId.empty() || facebookId.size() > kMaxTextBytes)
         return json::error(code::kMalformed, "A social id is needed");
+    if (json::text(body, "gender").size() > kMaxTextBytes) return json::error(code::kMalformed, "Too long: gender");
     if (userByFacebookId(ctx.db, facebookId)) return json::error(code::kTaken, "This social account is taken");
     User user = newUser(ctx, json::text(body, "nick"));
     user.facebookId = facebookId;
@@ -92,7 +104,8 @@ std::optional<Json::Value> applyField(Context& ctx, User& user, const Json::Valu
     const std::string value = json::text(body, key.c_str());
     if (value.size() > 4096) return json::error(code::kMalformed, "Too long: " + key);
     if (key == "nick") {
-        if (value.empty() || value.size() > 40) return json::error(code::kMalformed, "A nick has 1 to 40 characters");
+        if (value.empty() || text::characters(value) > kMaxNickCharacters)
+            return json::error(code::kMalformed, "A nick has 1 to 40 characters");
         const auto row = ctx.db.one("SELECT id FROM users WHERE nick_key = ? AND id <> ?", {lowerCase(value), user.id});
         if (row) return json::error(code::kTaken, "This nick is taken");
         user.nick = value;
@@ -172,8 +185,10 @@ Json::Value onUpdateFlags(Context& ctx, const Json::Value& body) {
     if (title.empty() || title.size() > 64) return json::error(code::kMalformed, "A flag title is needed");
     // A reward is paid once; asking again answers what the first answer said.
     const std::string key = "flag:" + user->id + ":" + title;
-    if (const auto row = ctx.db.one("SELECT reply FROM replies WHERE key = ?", {key}))
-        return json::parse(row->text(0)).value_or(Json::Value{Json::objectValue});
+    if (const auto stored = storedReply(ctx.db, key)) return replayed(ctx, *stored);
+    // Every sync carries the flags: a player has a few of them, not as many as requests can name.
+    if (user->profile["flags"].isObject() && user->profile["flags"].size() >= kMaxFlags)
+        return json::error(code::kMalformed, "Too many flags");
     const int reward = title == "fb" ? ctx.config.pageLikeReward : 0;
     user->profile["flags"][title] = 1;
     addCoins(ctx, *user, reward);
@@ -182,25 +197,35 @@ Json::Value onUpdateFlags(Context& ctx, const Json::Value& body) {
     reply["flagTitle"] = title;
     reply["reward"] = reward;
     putCoins(reply, *user);
-    ctx.db.exec("INSERT INTO replies (key, user_id, reply, ts) VALUES (?, ?, ?, ?)",
-                {key, user->id, json::write(reply), ctx.now});
+    storeReply(ctx, key, user->id, reply);
     return reply;
 }
 
+/// Pays for friends invited through the social network: the coins of a friend invite for each friend never invited
+/// before, up to as many a day as a player can really invite. Every invited friend is remembered, paid or not.
 Json::Value onInviteReward(Context& ctx, const Json::Value& body) {
     auto user = loadUser(ctx.db, json::text(body, "userId"));
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
+    const Json::Value ids = json::embedded(body, "fbIds");
+    if (ids.isArray() && ids.size() > kMaxInvitesAtOnce)
+        return json::error(code::kMalformed, "At most 50 friends can be invited at once");
     Json::Value& invited = user->profile["invitedFbFriendsList"];
     if (!invited.isArray()) invited = Json::Value{Json::arrayValue};
-    const Json::Value ids = json::embedded(body, "fbIds");
+    std::unordered_set<std::string> known;
+    for (const Json::Value& old : invited)
+        if (old.isString()) known.insert(old.asString());
+    const auto today = ctx.db.one("SELECT COUNT(*) FROM invite_rewards WHERE user_id = ? AND ts > ?",
+                                  {user->id, ctx.now - kSecondsPerDay});
+    std::int64_t paidToday = today ? today->integer(0) : 0;
     for (const Json::Value& id : ids.isArray() ? ids : Json::Value{Json::arrayValue}) {
         if (!id.isString() || id.asString().empty() || id.asString().size() > kMaxTextBytes) continue;
-        bool known = false;
-        for (const Json::Value& old : invited)
-            known = known || old.asString() == id.asString();
-        if (known) continue;
+        if (invited.size() >= kMaxInvitedKept || !known.insert(id.asString()).second) continue;
         invited.append(id.asString());
+        if (paidToday >= kMaxPaidInvitesADay) continue;
+        ++paidToday;
         addCoins(ctx, *user, ctx.config.coinAwardForFbInvite);
+        ctx.db.exec("INSERT INTO invite_rewards (user_id, social_id, ts) VALUES (?, ?, ?)",
+                    {user->id, id.asString(), ctx.now});
     }
     settleCoins(ctx, *user);
     saveUser(ctx.db, *user);

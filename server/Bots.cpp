@@ -98,6 +98,9 @@ void playTurn(Context& ctx, Game& game, User& bot, const BotPlayer& player) {
     applyTurn(ctx, game, bot, up, false);
 }
 constexpr double kRecentlySeenSeconds = 15 * 60;
+// The computer players' turns hold the server's lock: a few at a time, the longest waiting first, the rest on the
+// next call, so that no player's request waits behind a burst of them.
+constexpr int kTurnsAtOnce = 10;
 constexpr int kInviteOdds = 300;  // per player and call: about one invitation in five minutes of play
 }  // namespace
 
@@ -126,8 +129,9 @@ int actBots(Context& ctx, const BotPlayer& player, double delaySeconds) {
     int played = 0;
     const auto rows = ctx.db.query(
         "SELECT g.id FROM games g JOIN users u ON u.is_bot = 1 AND (u.id = g.initiator OR u.id = g.invited) "
-        "WHERE g.single = 0 AND g.status = '00-INPROGRESS' AND g.turn_count < 6 AND g.modified_ts <= ?",
-        {ctx.now - delaySeconds});
+        "WHERE g.single = 0 AND g.status = '00-INPROGRESS' AND g.turn_count < 6 AND g.modified_ts <= ? "
+        "ORDER BY g.modified_ts LIMIT ?",
+        {ctx.now - delaySeconds, std::int64_t{kTurnsAtOnce}});
     for (const DbRow& row : rows) {
         auto game = loadGame(ctx.db, row.text(0));
         if (!game || !game->inProgress()) continue;

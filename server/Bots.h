@@ -11,8 +11,8 @@ namespace gameserver {
 /// Creates the computer players' accounts that are missing.
 void seedBots(Context& ctx);
 
-/// Plays every turn that waits for a computer player and has waited at least `delaySeconds`.
-/// Returns the number of turns played.
+/// Plays the turns that wait for a computer player and have waited at least `delaySeconds`, a few at a time, the
+/// longest waiting first. Returns the number of turns played.
 int actBots(Context& ctx, const BotPlayer& player, double delaySeconds);
 
 /// Now and then a computer player invites a player seen in the last minutes who has no invitation from one

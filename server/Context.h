@@ -21,6 +21,7 @@ struct Context {
     std::string tokenSalt;
     double now = 0;  // seconds since 1970 on the server clock, fixed for the whole request
     std::mt19937& random;
+    std::string requestKey{};  // the same for the same signed bytes sent again; empty for the server's own work
     std::map<std::string, Json::Value> profileCache{};      // public profiles read in this request
     std::map<std::string, std::string> profileTextCache{};  // the same as JSON text
 

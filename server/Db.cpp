@@ -5,10 +5,16 @@
 namespace gameserver {
 
 namespace {
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+constexpr std::size_t kStatementsKept = 256;
+
+/// Returns a kept statement to its first state however its use ended, its values unbound.
+struct StatementReset {
+    void operator()(sqlite3_stmt* s) const {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+    }
 };
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementReset>;
 }  // namespace
 
 std::string DbRow::text(int column) const {
@@ -55,15 +61,27 @@ void Db::open(const std::string& path) {
 }
 
 void Db::close() {
+    for (const auto& [sql, statement] : m_statements)
+        sqlite3_finalize(statement);
+    m_statements.clear();
     if (m_db) sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
 sqlite3_stmt* Db::prepare(const std::string& sql) {
     if (!m_db) throw DbError("the database is not open");
+    if (const auto kept = m_statements.find(sql); kept != m_statements.end()) return kept->second;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
         throw DbError(std::string("bad statement: ") + sqlite3_errmsg(m_db));
+    }
+    if (m_statements.size() >= kStatementsKept) {
+        for (const auto& [text, old] : m_statements)
+            sqlite3_finalize(old);
+        m_statements.clear();
+    }
+    m_statements.emplace(sql, statement);
     return statement;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -57,8 +58,10 @@ public:
     void rollback();
 
 private:
+    /// The prepared statement of the text, made once: the server runs the same few statements again and again.
     sqlite3_stmt* prepare(const std::string& sql);
     sqlite3* m_db = nullptr;
+    std::unordered_map<std::string, sqlite3_stmt*> m_statements;
 };
 
 }  // namespace gameserver

@@ -1,10 +1,12 @@
 #include "server/GameServer.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "server/Context.h"
 #include "server/Json.h"
@@ -13,6 +15,11 @@
 namespace gameserver {
 
 namespace {
+constexpr std::size_t kServingThreads = 64;
+constexpr time_t kKeptIdleSeconds = 2;
+constexpr std::size_t kRequestsAConnection = 10000;
+constexpr int kPendingConnections = 128;
+
 void logLine(const std::string& text) { std::fprintf(stderr, "dexamora-server: %s\n", text.c_str()); }
 
 std::string outcome(const Json::Value& reply) {
@@ -57,26 +64,49 @@ bool GameServer::start() {
         return false;
     }
     m_http = std::make_unique<httplib::Server>();
+    // A reply goes out in more than one write: without this, each waits for the client's delayed acknowledgement.
+    m_http->set_tcp_nodelay(true);
+    // A thread serves one connection while it is kept open, idle ones included: enough threads for every game that
+    // keeps one, and an idle one let go soon, so that a request never queues behind another player's pause.
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kServingThreads); };
+    m_http->set_keep_alive_timeout(kKeptIdleSeconds);
+    // A busy connection is kept as long: closing it every few requests makes its game connect again and again, and
+    // a connection refused when the queue of new ones is full is only tried again a second later.
+    m_http->set_keep_alive_max_count(kRequestsAConnection);
     // A body may be read up to the limit; the request is then refused with the protocol's error reply.
     m_http->set_payload_max_length(m_options.maxBodyBytes * 4);
     m_http->Post(R"(/[A-Za-z]+)",
                  [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                      std::string body;
                      bool tooLarge = false;
-                     reader([&](const char* data, std::size_t length) {
+                     const auto receive = [&](const char* data, std::size_t length) {
                          if (body.size() + length > m_options.maxBodyBytes) {
                              tooLarge = true;
                              return false;
                          }
                          body.append(data, length);
                          return true;
-                     });
+                     };
+                     // A form body is read through (its parts counted against the limit) and refused: the
+                     // protocol's bodies are JSON objects.
+                     const bool form = req.is_multipart_form_data();
+                     if (form)
+                         reader([](const httplib::MultipartFormData&) { return true; }, receive);
+                     else
+                         reader(receive);
                      const Json::Value reply = tooLarge ? json::error(code::kMalformed, "The body is too large")
+                                               : form   ? json::error(code::kMalformed, "The body is not a JSON object")
                                                         : m_service->post(req.path, body);
                      if (m_options.logRequests) logLine("POST " + req.path + " " + outcome(reply));
                      if (tooLarge) res.set_header("Connection", "close");
                      sendJson(res, reply);
                  });
+    // A handler that throws answers the protocol's way too, and no exception's text reaches the reply.
+    m_http->set_exception_handler([this](const httplib::Request& req, httplib::Response& res, std::exception_ptr) {
+        if (m_options.logRequests) logLine(req.method + " " + req.path + " failed");
+        res.headers.clear();
+        sendJson(res, json::error(code::kInternal, "The server could not answer this; try again"));
+    });
     // Whatever httplib refuses by itself (a huge body, an unknown path) still answers the protocol's way.
     m_http->set_error_handler([](const httplib::Request& req, httplib::Response& res) {
         if (req.method != "POST") return;
@@ -113,8 +143,16 @@ bool GameServer::start() {
         res.set_content(*bytes, "image/png");
     });
 
+    // The listening socket's queue of new connections holds only a few; games that connect at once (a player's own
+    // game opens several) would wait a second each for the next try. It is made longer once the socket listens.
+    const auto listening = std::make_shared<socket_t>(INVALID_SOCKET);
+    m_http->set_socket_options([listening](socket_t sock) {
+        httplib::default_socket_options(sock);
+        *listening = sock;
+    });
     m_port = m_options.port > 0 ? (m_http->bind_to_port(m_options.host, m_options.port) ? m_options.port : -1)
                                 : m_http->bind_to_any_port(m_options.host);
+    if (m_port > 0 && *listening != INVALID_SOCKET) ::listen(*listening, kPendingConnections);
     if (m_port <= 0) {
         logLine("cannot listen on " + m_options.host + ":" + std::to_string(m_options.port));
         m_service->close();

@@ -1,5 +1,8 @@
 #include "server/Gifts.h"
 
+#include <optional>
+#include <vector>
+
 #include "server/Json.h"
 #include "server/Routes.h"
 #include "server/Users.h"
@@ -11,6 +14,9 @@ constexpr const char* kHint = "00-HINT";
 constexpr const char* kCoin = "01-COIN";
 constexpr const char* kPending = "00-PENDING";
 constexpr const char* kAccepted = "01-ACCEPTED";
+constexpr Json::ArrayIndex kMaxFriendsAtOnce = 500;
+
+Json::Value tooManyFriends() { return json::error(code::kMalformed, "At most 500 friends at once"); }
 
 std::int64_t window(const Context& ctx) { return std::int64_t{ctx.config.giftWindowMinutes} * 60; }
 std::int64_t since(const Context& ctx) { return ctx.nowSeconds() - window(ctx); }
@@ -22,11 +28,13 @@ std::string profileText(Db& db, const std::string& userId) {
     return u ? json::write(publicProfile(*u)) : std::string("{}");
 }
 
-/// Social ids from a JSON text array; unknown players are left out.
-std::vector<User> friendsFromIds(Context& ctx, const Json::Value& body, const char* key) {
+/// Social ids from a JSON text array; unknown players are left out. None when the list names more friends than one
+/// request may.
+std::optional<std::vector<User>> friendsFromIds(Context& ctx, const Json::Value& body, const char* key) {
     std::vector<User> out;
     const Json::Value ids = json::embedded(body, key);
     if (!ids.isArray()) return out;
+    if (ids.size() > kMaxFriendsAtOnce) return std::nullopt;
     for (const Json::Value& id : ids) {
         if (!id.isString() && !id.isInt64()) continue;
         const std::string text = id.isString() ? id.asString() : std::to_string(id.asInt64());
@@ -80,7 +88,9 @@ Json::Value onSendGift(Context& ctx, const Json::Value& body) {
     auto sender = loadUser(ctx.db, json::text(body, "senderUserId"));
     if (!sender) return json::error(code::kNoSuchPlayer, "No such player");
     if (!isKind(kind)) return json::error(code::kMalformed, "Unknown gift");
-    for (const User& friendUser : friendsFromIds(ctx, body, "receiverIdsJson")) {
+    const auto friends = friendsFromIds(ctx, body, "receiverIdsJson");
+    if (!friends) return tooManyFriends();
+    for (const User& friendUser : *friends) {
         if (friendUser.id == sender->id || sentWithinWindow(ctx, sender->id, friendUser.id, kind)) continue;
         sendGift(ctx, sender->id, friendUser.id, kind.c_str());
         if (kind == kCoin)
@@ -97,6 +107,11 @@ Json::Value onUpdateGiftsStatus(Context& ctx, const Json::Value& body) {
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
     const Json::Value senders = json::embedded(body, "sendersJson");
     if (!senders.isObject()) return json::error(code::kMalformed, "Malformed sendersJson");
+    Json::ArrayIndex named = 0;
+    for (const char* kind : {kHint, kCoin})
+        for (const Json::Value& entry : json::array(senders, kind))
+            named += entry.isObject() ? entry.size() : 1;
+    if (named > kMaxFriendsAtOnce) return tooManyFriends();
     std::int64_t coins = 0;
     for (const char* kind : {kHint, kCoin}) {
         for (const Json::Value& entry : json::array(senders, kind)) {
@@ -130,7 +145,9 @@ Json::Value onUpdateGiftsStatus(Context& ctx, const Json::Value& body) {
 Json::Value onRequestCoinGift(Context& ctx, const Json::Value& body) {
     const auto user = loadUser(ctx.db, json::text(body, "userId"));
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
-    for (const User& friendUser : friendsFromIds(ctx, body, "fbIds")) {
+    const auto friends = friendsFromIds(ctx, body, "fbIds");
+    if (!friends) return tooManyFriends();
+    for (const User& friendUser : *friends) {
         if (friendUser.id == user->id) continue;
         const auto row =
             ctx.db.one("SELECT ts FROM coin_requests WHERE sender = ? AND receiver = ?", {user->id, friendUser.id});
@@ -148,7 +165,9 @@ Json::Value onCheckGiftStatus(Context& ctx, const Json::Value& body) {
     Json::Value reply{Json::objectValue};
     reply[kHint] = Json::Value{Json::objectValue};
     reply[kCoin] = Json::Value{Json::objectValue};
-    for (const User& friendUser : friendsFromIds(ctx, body, "fbIds")) {
+    const auto friends = friendsFromIds(ctx, body, "fbIds");
+    if (!friends) return tooManyFriends();
+    for (const User& friendUser : *friends) {
         const std::string key = friendUser.facebookId.empty() ? friendUser.id : friendUser.facebookId;
         for (const char* kind : {kHint, kCoin}) {
             std::int64_t last = 0;

@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "server/Text.h"
+
 namespace gameserver::json {
 
 namespace {
@@ -35,7 +37,12 @@ Json::StreamWriter& writer() {
 std::optional<Json::Value> parse(const std::string& text) {
     Json::Value value;
     std::string errors;
-    if (!reader().parse(text.data(), text.data() + text.size(), &value, &errors)) return std::nullopt;
+    // The reader throws, rather than fails, on a document nested deeper than its stack limit.
+    try {
+        if (!reader().parse(text.data(), text.data() + text.size(), &value, &errors)) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -109,7 +116,13 @@ bool truth(const Json::Value& object, const char* key) {
 
 Json::Value embedded(const Json::Value& object, const char* key) {
     if (!object.isObject() || !object[key].isString()) return Json::nullValue;
-    return parse(object[key].asString()).value_or(Json::Value{});
+    return parseOutside(object[key].asString()).value_or(Json::Value{});
+}
+
+std::optional<Json::Value> parseOutside(const std::string& text) {
+    auto value = parse(text);
+    if (value && !text::everyTextIsUtf8(*value)) return std::nullopt;
+    return value;
 }
 
 Json::Value array(const Json::Value& object, const char* key) {

@@ -12,6 +12,10 @@ namespace gameserver::json {
 /// Parses one JSON document; none when the text is not JSON or nests deeper than a request can.
 std::optional<Json::Value> parse(const std::string& text);
 
+/// The same for a JSON text that a request carries inside a field: none also when a text in it, escapes decoded, is
+/// not UTF-8.
+std::optional<Json::Value> parseOutside(const std::string& text);
+
 /// Compact text with members in byte order of their keys and no trailing newline.
 std::string write(const Json::Value& value);
 
@@ -27,7 +31,7 @@ std::optional<std::int64_t> integer(const Json::Value& object, const char* key);
 /// The member as a truth value: true, a non-zero number or a text other than "", "0" and "false".
 bool truth(const Json::Value& object, const char* key);
 
-/// A JSON text held in a member, parsed; null when it is absent or does not parse.
+/// A JSON text held in a request's member, parsed as `parseOutside` does; null when it is absent or does not parse.
 Json::Value embedded(const Json::Value& object, const char* key);
 
 /// An array member, or an empty array when the member is missing or of another kind.

@@ -9,6 +9,8 @@
 namespace gameserver {
 
 namespace {
+constexpr std::size_t kMaxClientIdBytes = 256;
+
 std::optional<User> invitedPlayer(Context& ctx, const Json::Value& body) {
     if (body.isMember("invitedId")) return loadUser(ctx.db, json::text(body, "invitedId"));
     if (body.isMember("invitedFacebookId")) return userByFacebookId(ctx.db, json::text(body, "invitedFacebookId"));
@@ -31,9 +33,11 @@ Json::Value startGame(Context& ctx, const Json::Value& body) {
     auto initiator = loadUser(ctx.db, json::text(body, "initiaterId"));
     if (!initiator) return json::error(code::kNoSuchPlayer, "No such player");
     const std::string clientGameId = json::text(body, "clientGameId");
+    if (clientGameId.size() > kMaxClientIdBytes)
+        return json::error(code::kMalformed, "The client's match id is too long");
     const std::string key = "start:" + initiator->id + ":" + clientGameId;
     if (!clientGameId.empty())
-        if (const auto stored = storedReply(ctx.db, key)) return stored->reply;
+        if (const auto stored = storedReply(ctx.db, key)) return replayed(ctx, *stored);
     auto invited = invitedPlayer(ctx, body);
     if (!invited) return json::error(code::kNoSuchPlayer, "The opponent does not exist");
     if (invited->id == initiator->id) return json::error(code::kNotAllowed, "A match needs two players");
@@ -69,7 +73,7 @@ Json::Value doTurn(Context& ctx, const Json::Value& body) {
     if (!turnCount.isInt()) return json::error(code::kMalformed, "turnCount must be a whole number");
     const std::string key = "turn:" + game->id + ":" + std::to_string(turnCount.asInt());
     if (const auto stored = storedReply(ctx.db, key)) {
-        if (stored->userId == player->id) return stored->reply;
+        if (stored->userId == player->id) return replayed(ctx, *stored);
         return json::error(code::kOutOfTurn, "This turn was played by the other player");
     }
     if (game->status == status::kResigned) return json::error(code::kOpponentResigned, "The match was resigned");

@@ -2,6 +2,7 @@
 
 #include "server/Json.h"
 #include "server/Routes.h"
+#include "server/Text.h"
 #include "server/Users.h"
 
 namespace gameserver {
@@ -9,6 +10,7 @@ namespace gameserver {
 namespace {
 constexpr int kSearchResults = 20;
 constexpr int kSocialFriends = 200;
+constexpr Json::ArrayIndex kMaxPlayersAsked = 500;  // a friends list at a time
 
 std::string escapeLike(const std::string& text) {
     std::string out;
@@ -43,7 +45,8 @@ Json::Value onSearchUser(Context& ctx, const Json::Value& body) {
         const auto first = raw.find_first_not_of(' ');
         const auto last = raw.find_last_not_of(' ');
         const std::string nick = first == std::string::npos ? std::string{} : raw.substr(first, last - first + 1);
-        if (nick.empty() || nick.size() > 40) return json::error(code::kMalformed, "A name is needed");
+        if (nick.empty() || text::characters(nick) > kMaxNickCharacters)
+            return json::error(code::kMalformed, "A name is needed");
         std::string pattern = escapeLike(lowerCase(nick));
         pattern.insert(pattern.begin(), '%');
         pattern.push_back('%');
@@ -80,8 +83,10 @@ std::string ago(std::int64_t seconds) {
 
 Json::Value onUserInfo(Context& ctx, const Json::Value& body) {
     const bool bySocialId = json::text(body, "queryBy") != "id";
+    const Json::Value ids = json::array(body, "criteriaList");
+    if (ids.size() > kMaxPlayersAsked) return json::error(code::kMalformed, "At most 500 players at once");
     Json::Value reply{Json::objectValue};
-    for (const Json::Value& id : json::array(body, "criteriaList")) {
+    for (const Json::Value& id : ids) {
         if (!id.isString()) continue;
         const auto row =
             ctx.db.one(std::string("SELECT seen_ts FROM users WHERE ") + (bySocialId ? "facebook_id" : "id") + " = ?",

@@ -1,6 +1,9 @@
 // Pokes: video taunts stashed in a match for the opponent, paid in coins or by watched videos.
 
 #include "server/Pokes.h"
+
+#include <utility>
+
 #include "server/Crypto.h"
 #include "server/Games.h"
 #include "server/Json.h"
@@ -12,6 +15,7 @@ namespace gameserver {
 
 namespace {
 constexpr std::size_t kMaxExtraInfoBytes = 2048;
+constexpr Json::ArrayIndex kMaxPokesInAMatch = 30;  // from each player
 
 Json::Value& entryOf(Json::Value& stash, const std::string& userId) {
     if (!stash.isObject()) stash = Json::Value{Json::objectValue};
@@ -34,6 +38,13 @@ Json::Value onBuyAndStash(Context& ctx, const Json::Value& body) {
     const std::string extraInfo = json::text(body, "extraInfo");
     if (extraInfo.size() > kMaxExtraInfoBytes) return json::error(code::kMalformed, "extraInfo is too long");
 
+    // A poke a round is what the game sends; free pokes must not grow a match's stash without end, since both
+    // players' syncs carry it.
+    {
+        const Json::Value& mine = std::as_const(game->stash)[sender->id];
+        if (mine.isObject() && mine["stashed"].size() + mine["consumed"].size() >= kMaxPokesInAMatch)
+            return json::error(code::kMalformed, "This match holds as many pokes as it can");
+    }
     int cost = Content::salePrice(item);
     if (body.isMember("clientToken")) {
         // A poke paid by watched videos: the token proves the videos, and each token pays once.

@@ -26,7 +26,7 @@ Json::Value onPracticeTurn(Context& ctx, const Json::Value& body) {
         if (found->initiator != player->id) return json::error(code::kNotAllowed, "Not this player's practice");
         game = *found;
         key = "single:" + game.id + ":" + std::to_string(up.newTurnCount);
-        if (const auto stored = storedReply(ctx.db, key)) return stored->reply;
+        if (const auto stored = storedReply(ctx.db, key)) return replayed(ctx, *stored);
         if (!game.inProgress()) return json::error(code::kOutOfTurn, "The practice match is over");
         if (up.newTurnCount != nextPracticeCount(game.turnCount))
             return json::error(code::kOutOfTurn, "Practice rounds come in order");

@@ -2,6 +2,14 @@
 
 namespace gameserver {
 
+namespace {
+void addColumn(Db& db, const std::string& table, const std::string& column, const std::string& declaration) {
+    for (const DbRow& row : db.query("SELECT name FROM pragma_table_info(?)", {table}))
+        if (row.text(0) == column) return;
+    db.script("ALTER TABLE " + table + " ADD COLUMN " + column + " " + declaration + ";");
+}
+}  // namespace
+
 void createSchema(Db& db) {
     db.script(R"sql(
 CREATE TABLE IF NOT EXISTS users (
@@ -21,6 +29,7 @@ CREATE TABLE IF NOT EXISTS users (
     seen_ts REAL NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS users_nick ON users(nick_key);
+CREATE INDEX IF NOT EXISTS users_phone ON users(json_extract(profile, '$.phone'));
 
 CREATE TABLE IF NOT EXISTS games (
     id TEXT PRIMARY KEY,
@@ -66,6 +75,13 @@ CREATE TABLE IF NOT EXISTS notifications (
 );
 CREATE INDEX IF NOT EXISTS notifications_user ON notifications(user_id, delivered);
 
+CREATE TABLE IF NOT EXISTS invite_rewards (
+    user_id TEXT NOT NULL,
+    social_id TEXT NOT NULL,
+    ts REAL NOT NULL
+);
+CREATE INDEX IF NOT EXISTS invite_rewards_user ON invite_rewards(user_id, ts);
+
 CREATE TABLE IF NOT EXISTS replies (
     key TEXT PRIMARY KEY,
     user_id TEXT NOT NULL DEFAULT '',
@@ -84,6 +100,8 @@ CREATE TABLE IF NOT EXISTS gifts (
 );
 CREATE INDEX IF NOT EXISTS gifts_receiver ON gifts(receiver, kind);
 CREATE INDEX IF NOT EXISTS gifts_sender ON gifts(sender, kind);
+CREATE INDEX IF NOT EXISTS gifts_pair ON gifts(sender, receiver, kind, sent_ts);
+CREATE INDEX IF NOT EXISTS gifts_sent ON gifts(sender, kind, sent_ts);
 
 CREATE TABLE IF NOT EXISTS coin_requests (
     sender TEXT NOT NULL,
@@ -102,6 +120,10 @@ CREATE TABLE IF NOT EXISTS round_scores (
 CREATE INDEX IF NOT EXISTS round_scores_ts ON round_scores(category, ts);
 CREATE INDEX IF NOT EXISTS round_scores_user ON round_scores(user_id);
 )sql");
+    // Added since the first stored files: which reply took a notification, so that a resent request takes it again.
+    addColumn(db, "notifications", "taken_by", "TEXT NOT NULL DEFAULT ''");
+    addColumn(db, "notifications", "taken_ts", "REAL NOT NULL DEFAULT 0");
+    db.script("CREATE INDEX IF NOT EXISTS notifications_taken ON notifications(taken_by);");
 }
 
 }  // namespace gameserver

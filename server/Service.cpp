@@ -9,13 +9,22 @@
 #include "server/Leaderboards.h"
 #include "server/Replies.h"
 #include "server/Schema.h"
+#include "server/Text.h"
 #include "server/Users.h"
 
 namespace gameserver {
 
 namespace {
 constexpr double kReplayKeptSeconds = 2 * 86400.0;
+
+/// The player a request acts for, whose balance a stored reply carries: each request names it in one of these.
+std::string playerOf(const Json::Value& request) {
+    for (const char* key :
+         {"gameuserId", "turnUserId", "initiaterId", "senderId", "senderUserId", "receiverUserId", "userId", "id"})
+        if (const std::string id = json::text(request, key); !id.empty()) return id;
+    return {};
 }
+}  // namespace
 
 Service::Service(ServiceOptions options)
     : m_options(std::move(options)),
@@ -48,6 +57,7 @@ bool Service::open(std::string* error) {
         m_db.begin();
         seedBots(ctx);
         m_db.exec("DELETE FROM replies WHERE key LIKE 'auth:%' AND ts < ?", {ctx.now - kReplayKeptSeconds});
+        m_db.exec("DELETE FROM notifications WHERE delivered = 1 AND taken_ts < ?", {ctx.now - kReplayKeptSeconds});
         m_db.commit();
         m_open = true;
         return true;
@@ -84,23 +94,32 @@ Json::Value Service::inTransaction(F&& work) {
 }
 
 Json::Value Service::post(const std::string& path, const std::string& body) {
-    const std::lock_guard lock{m_mutex};
-    const Route* route = m_routes.find(path);
-    if (!route) return json::error(code::kNotFound, "Unknown request");
-    const auto request = json::parse(body);
-    if (!request || !request->isObject()) return json::error(code::kMalformed, "The body is not a JSON object");
-    if (!crypto::signatureValid(*request, m_options.signingConstant))
-        return json::error(code::kBadSignature, "The signature does not match");
-    return inTransaction([&] {
-        Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
-        // A retry resends the very same signed bytes: it gets the very same answer.
-        const std::string key = "auth:" + path + ":" + (*request)["auth"].asString();
-        if (route->changesState)
-            if (const auto stored = storedReply(m_db, key)) return stored->reply;
-        Json::Value reply = route->handler(ctx, *request);
-        if (route->changesState && !reply.isMember("errors")) storeReply(ctx, key, "", reply);
-        return reply;
-    });
+    // Nothing that a body holds may throw past here: a refusal is the protocol's error reply, never a transport error.
+    try {
+        // Reading and checking the body needs nothing shared, so it keeps no other request waiting.
+        const Route* route = m_routes.find(path);
+        if (!route) return json::error(code::kNotFound, "Unknown request");
+        const auto request = json::parse(body);
+        if (!request || !request->isObject()) return json::error(code::kMalformed, "The body is not a JSON object");
+        if (!text::everyTextIsUtf8(*request))
+            return json::error(code::kMalformed, "The body holds text that is not UTF-8");
+        if (!crypto::signatureValid(*request, m_options.signingConstant))
+            return json::error(code::kBadSignature, "The signature does not match");
+        const std::lock_guard lock{m_mutex};
+        return inTransaction([&] {
+            Context ctx{m_db, m_options.config, m_content, m_options.tokenSalt, now(), m_random};
+            // A retry resends the very same signed bytes: it gets the very same answer, with the balance of now.
+            ctx.requestKey = "auth:" + path + ":" + (*request)["auth"].asString();
+            if (route->changesState)
+                if (const auto stored = storedReply(m_db, ctx.requestKey)) return replayed(ctx, *stored);
+            Json::Value reply = route->handler(ctx, *request);
+            if (route->changesState && !reply.isMember("errors"))
+                storeReply(ctx, ctx.requestKey, playerOf(*request), reply);
+            return reply;
+        });
+    } catch (const std::exception&) {
+        return json::error(code::kInternal, "The server could not answer this; try again");
+    }
 }
 
 Json::Value Service::leaderboard(const std::string& categoryWord) {

@@ -44,6 +44,11 @@ struct Figures {
     }
 };
 
+Json::Value parsedOr(const std::string& text, Json::ValueType kind) {
+    Json::Value v = json::parse(text).value_or(Json::Value{kind});
+    return v.type() == kind ? v : Json::Value{kind};
+}
+
 std::int64_t at(const Json::Value& scores, Json::ArrayIndex i) {
     return i < scores.size() && scores[i].isInt64() ? scores[i].asInt64() : 0;
 }
@@ -62,7 +67,13 @@ Json::Value onUserStats(Context& ctx, const Json::Value& body) {
     const auto user = loadUser(ctx.db, json::text(body, "gameuserId"));
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
     Figures figures[5];  // overall, memory, logic, maths, visual
-    for (const Game& g : gamesOf(ctx.db, user->id, false, false, 100000, true)) {
+    // Read without the question records, which the figures do not need and which are most of a match's size.
+    for (Game& g : gamesOf(ctx.db, user->id, false, false, 100000)) {
+        // A declined invitation is stored as resigned by the invited player, but no match was played.
+        if (g.requestStatus == request::kRejected) continue;
+        g.score1 = parsedOr(g.score1Text, Json::arrayValue);
+        g.score2 = parsedOr(g.score2Text, Json::arrayValue);
+        g.other = parsedOr(g.otherText, Json::objectValue);
         const bool mine1 = g.initiator == user->id;
         const Json::Value& mine = mine1 ? g.score1 : g.score2;
         const Json::Value& theirs = mine1 ? g.score2 : g.score1;

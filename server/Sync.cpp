@@ -10,18 +10,30 @@ namespace gameserver {
 
 namespace {
 constexpr int kMaxActive = 500;
-constexpr int kHistoryKept = 50;  // finished matches sent back; older ones stay stored
+constexpr int kHistoryKept = 50;             // finished matches sent back; older ones stay stored
+constexpr int kNotificationsPerReply = 200;  // more wait for the next sync
 
-/// New chat lines for the player's matches, each handed out once: game id -> array of message texts.
+/// New chat lines for the player's matches, each handed out once: game id -> array of message texts. The device adds
+/// them up, so a line is never handed out twice, except to the very same request sent again (its reply was lost): that
+/// gets again the lines its first answer took, and any new ones.
 Json::Value takeNotifications(Context& ctx, const std::string& userId) {
+    std::vector<DbRow> rows;
+    if (!ctx.requestKey.empty())
+        rows = ctx.db.query(
+            "SELECT id, game_id, payload FROM notifications WHERE taken_by = ? AND user_id = ? ORDER BY id",
+            {ctx.requestKey, userId});
+    const auto fresh = ctx.db.query(
+        "SELECT id, game_id, payload FROM notifications WHERE user_id = ? AND delivered = 0 ORDER BY id LIMIT ?",
+        {userId, std::int64_t{kNotificationsPerReply}});
+    rows.insert(rows.end(), fresh.begin(), fresh.end());
     Json::Value out{Json::objectValue};
-    const auto rows = ctx.db.query(
-        "SELECT id, game_id, payload FROM notifications WHERE user_id = ? AND delivered = 0 ORDER BY id", {userId});
     for (const DbRow& row : rows)
         out[row.text(1)].append(row.text(2));
-    if (!rows.empty())
-        ctx.db.exec("UPDATE notifications SET delivered = 1 WHERE user_id = ? AND delivered = 0 AND id <= ?",
-                    {userId, rows.back().integer(0)});
+    if (!fresh.empty())
+        ctx.db.exec(
+            "UPDATE notifications SET delivered = 1, taken_by = ?, taken_ts = ? WHERE user_id = ? AND "
+            "delivered = 0 AND id <= ?",
+            {ctx.requestKey, ctx.now, userId, fresh.back().integer(0)});
     return out;
 }
 
@@ -67,8 +79,8 @@ void saveIfChanged(Context& ctx, const User& before, const User& after) {
 void markTutorial(Context& ctx, User& user) {
     if (json::truth(user.profile, "isTutorialDone")) return;
     if (ctx.db.one("SELECT 1 FROM games WHERE (initiator = ?1 OR invited = ?1) AND single = 0 AND status <> "
-                   "'00-INPROGRESS' LIMIT 1",
-                   {user.id}))
+                   "'00-INPROGRESS' AND request_status <> ?2 LIMIT 1",
+                   {user.id, std::string(request::kRejected)}))
         user.profile["isTutorialDone"] = true;
 }
 

@@ -9,6 +9,7 @@ namespace gameserver {
 namespace {
 constexpr int kMaxScore = 1000000;
 constexpr Json::ArrayIndex kMaxRecords = 500;
+constexpr Json::ArrayIndex kMaxGiftsUsed = 100;  // a round uses a few hints at most
 
 void setAt(Json::Value& array, Json::ArrayIndex index, const Json::Value& value) {
     if (!array.isArray()) array = Json::Value{Json::arrayValue};
@@ -43,7 +44,7 @@ std::variant<TurnUpload, Json::Value> readUpload(const Json::Value& body, const 
 
     if (body.isMember("roundJsonData")) {
         // The round's records as the client keeps them: {user id: [records]}, or null or [] before any.
-        const auto round = json::parse(json::text(body, "roundJsonData"));
+        const auto round = json::parseOutside(json::text(body, "roundJsonData"));
         if (!round || !(round->isNull() || round->isArray() || round->isObject()))
             return json::error(code::kMalformed, "Malformed round data");
         if (round->isObject() && (*round)[userId].isArray()) up.records = (*round)[userId];
@@ -54,6 +55,7 @@ std::variant<TurnUpload, Json::Value> readUpload(const Json::Value& body, const 
     if (body.isMember("giftsUsed")) {
         const Json::Value gifts = json::embedded(body, "giftsUsed");
         if (json::text(gifts, "receiverId") == userId) up.giftsConsumed = json::array(gifts, "giftsConsumed");
+        if (up.giftsConsumed.size() > kMaxGiftsUsed) return json::error(code::kMalformed, "Too many gifts used");
     }
     return up;
 }

@@ -6,6 +6,7 @@
 #include "server/Crypto.h"
 #include "server/Gifts.h"
 #include "server/Json.h"
+#include "server/Text.h"
 
 namespace gameserver {
 
@@ -61,11 +62,19 @@ void saveUser(Db& db, const User& u) {
 }
 
 std::string uniqueNick(Db& db, const std::string& wanted) {
-    const std::string base = wanted.empty() ? std::string("Player") : wanted.substr(0, 40);
-    std::string nick = base;
-    for (int n = 2; db.one("SELECT 1 FROM users WHERE nick_key = ?", {lowerCase(nick)}); ++n)
-        nick = base + std::to_string(n);
-    return nick;
+    const std::string base = wanted.empty() ? std::string("Player") : text::firstCharacters(wanted, kMaxNickCharacters);
+    const auto taken = [&](const std::string& nick) {
+        return db.one("SELECT 1 FROM users WHERE nick_key = ?", {lowerCase(nick)}).has_value();
+    };
+    if (!taken(base)) return base;
+    // Numbered from how many names start alike, so that the thousandth guest needs no thousand look-ups.
+    const std::string key = lowerCase(base);
+    const auto alike = db.one("SELECT COUNT(*) FROM users WHERE nick_key >= ? AND nick_key < ?", {key, key + "\xff"});
+    for (std::int64_t n = std::max<std::int64_t>(2, alike ? alike->integer(0) + 1 : 2);; ++n) {
+        const std::string suffix = std::to_string(n);
+        const std::string nick = text::firstCharacters(base, kMaxNickCharacters - suffix.size()) + suffix;
+        if (!taken(nick)) return nick;
+    }
 }
 
 User newUser(Context& ctx, const std::string& nick) {

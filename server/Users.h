@@ -50,7 +50,10 @@ void addCoins(Context& ctx, User& user, std::int64_t n);
 /// Adds "coinCount" and "coinGenTs" to a reply.
 void putCoins(Json::Value& reply, const User& user);
 
-/// A nick made unique among players by a number on the end.
+/// The longest nick, in characters: the account screen allows 20, a social network's name may be longer.
+constexpr std::size_t kMaxNickCharacters = 40;
+/// A nick made unique among players by a number on the end, cut between characters to at most kMaxNickCharacters
+/// with the number.
 std::string uniqueNick(Db& db, const std::string& wanted);
 std::string lowerCase(std::string text);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "server/Harness.h"
+#include "server/Text.h"
 
 namespace gameserver::testing {
 namespace {
@@ -123,6 +124,52 @@ TEST(Accounts, ProfileChangesAnswerTheWholeProfileAndKeepOthersPrivate) {
     EXPECT_EQ(found[0]["nick"].asString(), "Annie");
     EXPECT_FALSE(found[0].isMember("email"));
     EXPECT_FALSE(found[0].isMember("phone"));
+}
+
+std::string repeated(const char* character, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += character;
+    return out;
+}
+
+TEST(Accounts, NicksAreCountedAndCutInCharacters) {
+    Harness h;
+    const std::string grin = "\xf0\x9f\x98\x80";  // one character of four bytes
+    const std::string kanji = "\xe6\x97\xa5";     // one of three
+    const auto social = [&](const std::string& id, const std::string& nick) {
+        Json::Value b = body({{"facebookId", id.c_str()}});
+        b["nick"] = nick;
+        return h.post("/registerwithfacebook", b)["nick"].asString();
+    };
+    const auto rename = [&](const std::string& nick) {
+        Json::Value b;
+        b["id"] = h.registerPlayer("rename-" + std::to_string(h.ts) + "@example.org");
+        b["nick"] = nick;
+        return h.post("/updateprofile", b);
+    };
+    Json::Value email = body({{"password", "secret"}});
+    email["email"] = repeated("\xe6\x97\xa5", 15) + "@example.org";
+    const struct {
+        const char* what;
+        std::string nick;
+        std::string expected;
+    } cases[] = {
+        {"a social name of 13 characters in 49 bytes", social("fb-1", "A" + repeated(grin.c_str(), 12)),
+         "A" + repeated(grin.c_str(), 12)},
+        {"a social name of 45 characters", social("fb-2", repeated(grin.c_str(), 45)), repeated(grin.c_str(), 40)},
+        {"the same name again, numbered within 40", social("fb-3", repeated(grin.c_str(), 45)),
+         repeated(grin.c_str(), 39) + "2"},
+        {"an e-mail name of 15 characters", h.post("/registerwithemail", email)["nick"].asString(),
+         repeated(kanji.c_str(), 15)},
+        {"20 characters chosen on the account screen", rename(repeated(kanji.c_str(), 20))["nick"].asString(),
+         repeated(kanji.c_str(), 20)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.nick, c.expected) << c.what;
+        EXPECT_TRUE(text::isUtf8(c.nick)) << c.what;
+    }
+    EXPECT_EQ(errorCode(rename(repeated(kanji.c_str(), 41))), 400);
 }
 
 }  // namespace

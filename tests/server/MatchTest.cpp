@@ -178,6 +178,75 @@ TEST(Match, RefusalsChangeNothing) {
     EXPECT_EQ(h.coins(stranger), 15);
 }
 
+TEST(Match, AResentRoundAnswersWithTheBalanceAsItStands) {
+    Harness h;
+    const Match m = startMatch(h);
+    const std::string startBytes = h.lastBody();
+    ASSERT_FALSE(h.post("/gameplay", turnBody(m.b, m.game, 2, 90)).isMember("errors"));
+    const std::string turnBytes = h.lastBody();
+    // Both first answers said 14; coins are spent and regenerated before the rounds come again.
+    for (const auto& [player, coins] : {std::pair{m.a, 5}, std::pair{m.b, 4}}) {
+        Json::Value spend;
+        spend["gameuserId"] = player;
+        spend["coinCount"] = coins;
+        ASSERT_FALSE(h.post("/deductcoins", spend).isMember("errors"));
+    }
+    h.now = h.now + 300;
+    Json::Value startAgain = turnBody(m.a, "", 1, 120);
+    startAgain["invitedId"] = m.b;
+    startAgain["clientGameId"] = "client-1";
+    const struct {
+        const char* what;
+        Json::Value reply;
+        std::int64_t coins;
+    } cases[] = {
+        {"a first turn, the same bytes", h.postRaw("/gameplay", startBytes), 14 - 5 + 1},
+        {"a first turn by its client id", h.post("/gameplay", startAgain), 14 - 5 + 1},
+        {"a turn, the same bytes", h.postRaw("/gameplay", turnBytes), 14 - 4 + 1},
+        {"a turn by its count", h.post("/gameplay", turnBody(m.b, m.game, 2, 90)), 14 - 4 + 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.reply["gameId"].asString(), m.game) << c.what << ": " << c.reply;
+        EXPECT_EQ(c.reply["coinCount"].asInt64(), c.coins) << c.what;
+        EXPECT_EQ(c.reply["coinGenTs"].asInt64(), static_cast<std::int64_t>(h.now.load())) << c.what;
+    }
+    EXPECT_EQ(h.coins(m.a), 10);  // charged once
+    EXPECT_EQ(h.coins(m.b), 11);
+}
+
+TEST(Match, ADeclinedInvitationIsNoMatchInAnyonesFigures) {
+    Harness h;
+    const Match declined = startMatch(h);
+    Json::Value answer;
+    answer["gameId"] = declined.game;
+    answer["gameRequestStatus"] = "02-REGECTED";
+    ASSERT_FALSE(h.post("/gamerequeststatusupdate", answer).isMember("errors"));
+    // A match that was accepted and then resigned still counts for both.
+    Json::Value start = turnBody(declined.a, "", 1, 50);
+    start["invitedId"] = declined.b;
+    const std::string resigned = h.post("/gameplay", start)["gameId"].asString();
+    ASSERT_FALSE(h.post("/gameplay", turnBody(declined.b, resigned, 2, 40)).isMember("errors"));
+    Json::Value resign;
+    resign["gameId"] = resigned;
+    resign["gameuserId"] = declined.b;
+    ASSERT_FALSE(h.post("/gameresign", resign).isMember("errors"));
+
+    const auto stats = [&](const std::string& userId) {
+        Json::Value body;
+        body["gameuserId"] = userId;
+        return h.post("/userStats", body)["stats"];
+    };
+    const Json::Value inviter = stats(declined.a);
+    const Json::Value decliner = stats(declined.b);
+    EXPECT_EQ(inviter["overall"]["gamesPlayed"].asInt(), 1) << inviter;
+    EXPECT_EQ(inviter["overall"]["gamesWon"].asInt(), 1);
+    EXPECT_EQ(inviter["overall"]["highestScore"].asInt(), 50);  // the declined match's 120 is not among them
+    EXPECT_EQ(inviter["memory"]["gamesPlayed"].asInt(), 1);     // its card pair round neither
+    EXPECT_EQ(inviter["memory"]["gamesWon"].asInt(), 1);
+    EXPECT_EQ(decliner["overall"]["gamesPlayed"].asInt(), 1) << decliner;
+    EXPECT_EQ(decliner["overall"]["gamesLost"].asInt(), 1);
+}
+
 TEST(Match, AcknowledgedTurnsSurviveAKill) {
     TempDir dir;
     int ready[2];

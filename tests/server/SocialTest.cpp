@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "server/Crypto.h"
+#include "server/Db.h"
 #include "server/Harness.h"
 
 namespace gameserver::testing {
@@ -162,6 +164,93 @@ TEST(Social, TheSocialNetworksFriendsAreTheOthersSignedInWithItHerePeopleFirst) 
     ASSERT_FALSE(ofBob.empty());
     EXPECT_EQ(ofBob[0], "fb-1 ann");
     EXPECT_EQ(friendsOf("fb-9").size(), 7u) << "an account nobody has here sees everyone";
+}
+
+TEST(Social, AResentSyncGetsItsChatLinesAgainAndAFreshOneNone) {
+    Harness h;
+    const Pair p = friendsWithAMatch(h);
+    const auto say = [&](const char* text) {
+        Json::Value line;
+        line["gameId"] = p.game;
+        line["senderId"] = p.a;
+        line["message"] = text;
+        line["doNotify"] = 0;
+        line["doSave"] = 1;
+        ASSERT_FALSE(h.post("/message", line).isMember("errors"));
+    };
+    const auto lines = [](const Json::Value& sync, const std::string& game) {
+        Json::Value lists;
+        std::istringstream(sync["gameDataJson"].asString()) >> lists;
+        return lists["notifications"][game].size();
+    };
+    say("hello");
+    EXPECT_EQ(lines(h.sync(p.b), p.game), 1u);
+    const std::string lost = h.lastBody();  // as if its reply never arrived
+    EXPECT_EQ(lines(h.postRaw("/serversync", lost), p.game), 1u);
+    say("still there?");
+    EXPECT_EQ(lines(h.postRaw("/serversync", lost), p.game), 2u);
+    EXPECT_EQ(lines(h.sync(p.b), p.game), 0u);  // a new sync: nothing twice
+    EXPECT_EQ(lines(h.postRaw("/serversync", lost), p.game), 2u);
+}
+
+TEST(Social, ChatLinesStillArriveFromADataFolderOfAnEarlierVersion) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "data");
+    {
+        Db earlier;
+        earlier.open((dir.path() / "data" / "server.sqlite").string());
+        earlier.script(
+            "CREATE TABLE notifications (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT NOT NULL, game_id TEXT NOT "
+            "NULL, payload TEXT NOT NULL, delivered INTEGER NOT NULL DEFAULT 0);");
+    }
+    Harness h{dir.path()};
+    const Pair p = friendsWithAMatch(h);
+    Json::Value line;
+    line["gameId"] = p.game;
+    line["senderId"] = p.a;
+    line["message"] = "hello";
+    line["doNotify"] = 1;
+    line["doSave"] = 1;
+    ASSERT_FALSE(h.post("/message", line).isMember("errors"));
+    Json::Value lists;
+    std::istringstream(h.sync(p.b)["gameDataJson"].asString()) >> lists;
+    EXPECT_EQ(lists["notifications"][p.game].size(), 1u);
+}
+
+/// The JSON text of social ids, as the game writes it: count ids for each prefix.
+std::string idList(std::initializer_list<std::pair<const char*, int>> groups) {
+    Json::Value ids{Json::arrayValue};
+    for (const auto& [prefix, count] : groups)
+        for (int i = 0; i < count; ++i)
+            ids.append(prefix + std::to_string(i));
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return Json::writeString(writer, ids) + "\n";
+}
+
+TEST(Social, InvitedFriendsArePaidOnceAndNoMoreADayThanCanBeInvited) {
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    const auto invite = [&](const std::string& ids) {
+        Json::Value body;
+        body["userId"] = ann;
+        body["fbIds"] = ids;
+        return h.post("/facebookMultipleInviteReward", body);
+    };
+    EXPECT_EQ(invite(idList({{"x", 51}}))["errors"][0][0].asInt(), 400);  // more than one invitation names
+    EXPECT_EQ(h.coins(ann), 15);
+    EXPECT_EQ(invite(idList({{"a", 30}}))["coinCount"].asInt(), 15 + 300);
+    // Again with 20 new friends: only these are paid.
+    const Json::Value again = invite(idList({{"a", 30}, {"b", 20}}));
+    EXPECT_EQ(again["coinCount"].asInt(), 15 + 500) << again;
+    EXPECT_EQ(again["updatedInvitedFbList"].size(), 50u);
+    // Fifty paid today: the next ones are remembered, not paid, until a day has passed.
+    const Json::Value unpaid = invite(idList({{"c", 10}}));
+    EXPECT_EQ(unpaid["coinCount"].asInt(), 15 + 500);
+    EXPECT_EQ(unpaid["updatedInvitedFbList"].size(), 60u);
+    h.now = h.now + 86400;
+    EXPECT_EQ(invite(idList({{"c", 10}}))["coinCount"].asInt(), 15 + 500);
+    EXPECT_EQ(invite(idList({{"d", 10}}))["coinCount"].asInt(), 15 + 600);
 }
 
 }  // namespace
