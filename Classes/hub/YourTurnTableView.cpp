@@ -124,7 +124,7 @@ void YourTurnTableView::resumeSavedGame(Game* game, const eng::Dictionary* saved
     const eng::Ref<eng::Array> questions{const_cast<eng::Array*>(opponentQuestions)};
     manager.removeLocallySavedData(game->getGameID());
     manager.setCurrentGame(game);
-    state->decreaseCoins(state->getCoinRequiredToStartAGame());
+    state->setAsideCoins(state->getCoinRequiredToStartAGame());
     eng::UserDefault::shared().setBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", true);
     eng::UserDefault::shared().flush();
     WindowManager::sharedWindowManager()->resumeRoundOfSubCategory(subCategory, powerUps, round, questions,
