@@ -76,6 +76,7 @@ void common(Json::Value& e, const Game& g) {
     e["modifiedTs"] = static_cast<Json::Int64>(g.modifiedTs);
     e["stashJson"] = g.stashText.empty() ? json::write(g.stash) : g.stashText;
     e["gameRequestStatus"] = g.requestStatus;
+    if (!g.clientGameId.empty()) e["clientGameId"] = g.clientGameId;
 }
 }  // namespace
 
@@ -155,6 +156,8 @@ void commonText(std::string& out, const Game& g) {
     member(out, "modifiedTs", std::to_string(static_cast<std::int64_t>(g.modifiedTs)));
     member(out, "stashJson", json::quoted(g.stashText.empty() ? json::write(g.stash) : g.stashText));
     member(out, "gameRequestStatus", json::quoted(g.requestStatus));
+    // The device that made the match knows it by this id until the first turn's answer reaches it.
+    if (!g.clientGameId.empty()) member(out, "clientGameId", json::quoted(g.clientGameId));
 }
 
 const std::string& infoText(Context& ctx, const std::string& userId) {

@@ -17,11 +17,17 @@ Json::Value onUpdateCoins(Context& ctx, const Json::Value& body) {
     const std::string transaction = json::text(body, "inAppTransId");
     if (transaction.empty() || transaction.size() > 512)
         return json::error(code::kMalformed, "A purchase needs its transaction id");
-    // A purchase is credited once; asking again answers what the first answer said.
+    // A purchase is credited once, however often (and however late) its credit comes again: a repeat is answered
+    // with the player's balance as it stands now, so that a late resend sets no stale balance on the device.
     const std::string key = "purchase:" + transaction;
     if (const auto stored = storedReply(ctx.db, key)) {
         if (stored->userId != user->id) return json::error(code::kNotAllowed, "This purchase is another player's");
-        return stored->reply;
+        settleCoins(ctx, *user);
+        saveUser(ctx.db, *user);
+        Json::Value again{Json::objectValue};
+        again["userId"] = user->id;
+        putCoins(again, *user);
+        return again;
     }
     const auto pack = ctx.content.coinPack(json::text(body, "productId"));
     if (!pack) return json::error(code::kNotFound, "No such coin pack");
@@ -102,7 +108,8 @@ Json::Value onBoost(Context& ctx, const Json::Value& body) {
 
 void registerShop(Routes& routes) {
     routes.add("/inapp", onInApp, false);
-    routes.add("/updatecoins", onUpdateCoins, true);
+    // Its own rule makes a credit once per purchase, also for resent bytes.
+    routes.add("/updatecoins", onUpdateCoins, false);
     routes.add("/deductcoins", onDeductCoins, true);
     routes.add("/purchaseAvatar", onPurchaseAvatar, true);
     routes.add("/turnboosteron", onBoost, true);

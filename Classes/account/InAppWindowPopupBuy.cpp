@@ -1,6 +1,5 @@
 // Buying a pack, crediting its coins through the game server, and the reward video.
 
-#include "account/InAppCache.h"
 #include "account/InAppWindowPopup.h"
 #include "bridges/AdsHandler.h"
 #include "bridges/InAppManager.h"
@@ -84,17 +83,16 @@ void InAppWindowPopup::didCompletePurchase(const std::string& productId, const s
             if (const auto* pack = m_packList->at<eng::Dictionary>(i); pack && pack->text("productId") == productId)
                 index = static_cast<int>(i);
     }
-    const eng::Dictionary* pack = packAt(index);
-    if (!pack) return;
-
-    // Paid for: the popup stays until the server has credited the pack.
+    // Paid for: credited whether or not this store lists the pack (its list may not have come yet), and the popup
+    // stays until the server has credited it. The billing bridge holds the purchase until then.
+    if (!InAppManager::sharedInAppManager()->creditPurchase(transactionId,
+                                                            {this, &InAppWindowPopup::inAppRequestCompleted}))
+        return;
     m_creditPending = true;
     raiseBlocker("updating_data");
-    Json::Value extra(Json::objectValue);
-    extra["receipt-data"] = base64Encode(receiptId);
-    Server::sharedServer()->updateCoins(productId, transactionId, eng::json::write(extra),
-                                        {this, &InAppWindowPopup::inAppRequestCompleted});
 
+    const eng::Dictionary* pack = packAt(index);
+    if (!pack) return;
     logPackEvent("FLURRY_EVENT_INAPP_SUCCESS", "FLURRY_EVENT_INAPP_SUCCESS_PARAMETER", index);
     Utility::logGameAnalyticsInAppEvent("EVENT_PURCHASE_COINS", "USD", pack->floatValue("displayPrice") * 100,
                                         productId, receiptId);
@@ -135,7 +133,8 @@ void InAppWindowPopup::inAppRequestCompleted(eng::HttpClient*, eng::HttpResponse
         if (reply.has("userId") && (!user || !user->getUserID() || reply.text("userId") != user->getUserID()->value()))
             return;
         GameState* state = manager->getGameState();
-        const long long before = state ? state->getCoins() : 0;
+        // Counted from the balance the server held: a round's start cost set aside here is not yet charged there.
+        const long long before = state ? static_cast<long long>(state->getCoins()) + state->getCoinsSetAside() : 0;
         m_coinsReceived = 0;
         if (state && reply.has("coinCount") && reply.has("coinGenTs")) {
             const long long coins = reply.longValue("coinCount");

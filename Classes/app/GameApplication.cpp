@@ -4,6 +4,7 @@
 
 #include "app/AppLinks.h"
 #include "bridges/FreeVideoManager.h"
+#include "bridges/InAppManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/scene/Director.h"
@@ -114,4 +115,5 @@ void GameApplication::willEnterForeground() {
 void GameApplication::shutdown() {
     LoginHandler::purgeSharedHandler();
     GameManager::purgeSharedManager();
+    InAppManager::purgeSharedManager();
 }

@@ -1,35 +1,85 @@
 #include "bridges/InAppManager.h"
 
+#include <openssl/evp.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Notifications.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/UserDefault.h"
+#include "model/GameManager.h"
+#include "model/GameState.h"
+#include "model/User.h"
+#include "net/Server.h"
+#include "net/ServerReply.h"
+#include "support/Utility.h"
 
 namespace java = eng::java;
 
 namespace {
 eng::Ref<InAppManager> g_manager;
 
-Json::Value heldPurchases() {
-    Json::Value held = eng::json::parseOrNull(eng::UserDefault::shared().getStringForKey(InAppManager::kHeldKey));
-    return held.isArray() ? held : Json::Value(Json::arrayValue);
-}
+std::string heldPath() { return eng::FileUtils::shared().getWritablePath() + InAppManager::kHeldFile; }
 
-void storeHeld(const Json::Value& held) {
-    eng::UserDefault& defaults = eng::UserDefault::shared();
-    if (held.empty()) {
-        defaults.deleteValueForKey(InAppManager::kHeldKey);
-    } else {
-        defaults.setStringForKey(InAppManager::kHeldKey, eng::json::write(held));
-    }
-    defaults.flush();
+std::string signedInPlayer() {
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string();
 }
 }  // namespace
 
 InAppManager* InAppManager::sharedInAppManager() {
     if (!g_manager) g_manager = eng::Ref<InAppManager>{new InAppManager};
     return g_manager.get();
+}
+
+void InAppManager::purgeSharedManager() { g_manager.reset(); }
+
+InAppManager::InAppManager() { load(); }
+
+void InAppManager::load() {
+    m_held.clear();
+    const auto text = eng::FileUtils::shared().readFile(heldPath());
+    const Json::Value file = text ? eng::json::parseOrNull(*text) : Json::Value();
+    for (const Json::Value& entry : file.isArray() ? file : Json::Value(Json::arrayValue)) {
+        const auto field = [&](const char* key) { return eng::json::asText(eng::json::member(entry, key)); };
+        Held held{field("productId"), field("transactionId"), field("receipt"), field("data"), field("request")};
+        if (!held.transactionId.empty() && !find(held.transactionId)) m_held.push_back(std::move(held));
+    }
+    // Purchases that an earlier version kept among the settings move into the file.
+    eng::UserDefault& defaults = eng::UserDefault::shared();
+    const Json::Value old = eng::json::parseOrNull(defaults.getStringForKey(kHeldKey));
+    if (!old.isArray()) return;
+    for (const Json::Value& entry : old) {
+        const auto part = [&](Json::ArrayIndex i) { return eng::json::asText(eng::json::element(entry, i)); };
+        if (!part(1).empty() && !find(part(1))) m_held.push_back({part(0), part(1), part(2), part(3), {}});
+    }
+    store();
+    defaults.deleteValueForKey(kHeldKey);
+    defaults.flush();
+}
+
+void InAppManager::store() const {
+    Json::Value file(Json::arrayValue);
+    for (const Held& held : m_held) {
+        Json::Value entry(Json::objectValue);
+        entry["productId"] = held.productId;
+        entry["transactionId"] = held.transactionId;
+        entry["receipt"] = held.receipt;
+        entry["data"] = held.data;
+        if (!held.request.empty()) entry["request"] = held.request;
+        file.append(entry);
+    }
+    if (!Utility::saveData(m_held.empty() ? std::string() : eng::json::write(file), kHeldFile))
+        eng::log("The purchases waiting for their credit could not be written");
+}
+
+InAppManager::Held* InAppManager::find(const std::string& transactionId) {
+    for (Held& held : m_held)
+        if (held.transactionId == transactionId) return &held;
+    return nullptr;
 }
 
 void InAppManager::setDelegate(InAppHandlerDelegate* delegate) {
@@ -62,16 +112,16 @@ void InAppManager::didCompletePurchase(const std::string& productId, const std::
     eng::log("IN-APP COMPLETE FOR PRODUCT ID: {}", productId);
     eng::log("IN-APP COMPLETE FOR PRODUCT TID: {}", transactionId);
     eng::UserDefault::shared().setBoolForKey(kPurchasingKey, false);
+    // Paid for: on the device before anything else happens, whatever happens next.
+    if (!find(transactionId)) {
+        m_held.push_back({productId, transactionId, receiptId, data, {}});
+        store();
+    }
     const bool told = m_delegate.call(
         [&](InAppHandlerDelegate& d) { d.didCompletePurchase(productId, transactionId, receiptId, data); });
     if (told) return;
-    Json::Value held = heldPurchases();
-    Json::Value purchase(Json::arrayValue);
-    for (const std::string* part : {&productId, &transactionId, &receiptId, &data})
-        purchase.append(*part);
-    held.append(purchase);
-    storeHeld(held);
-    eng::log("IN-APP PURCHASE HELD FOR THE NEXT COIN STORE: {}", productId);
+    eng::log("IN-APP PURCHASE HELD FOR ITS CREDIT: {}", productId);
+    creditPurchase(transactionId, nullptr);
 }
 
 void InAppManager::didNotCompletePurchase(const std::string& productId, const std::string& error) {
@@ -79,10 +129,68 @@ void InAppManager::didNotCompletePurchase(const std::string& productId, const st
     m_delegate.call([&](InAppHandlerDelegate& d) { d.didNotCompletePurchase(productId, error); });
 }
 
-size_t InAppManager::heldPurchaseCount() const { return heldPurchases().size(); }
+std::string InAppManager::creditExtraInfo(const std::string& receipt) {
+    std::string encoded(4 * ((receipt.size() + 2) / 3) + 1, '\0');
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                        reinterpret_cast<const unsigned char*>(receipt.data()), static_cast<int>(receipt.size()));
+    encoded.resize(static_cast<size_t>(n));
+    Json::Value extra(Json::objectValue);
+    extra["receipt-data"] = encoded;
+    return eng::json::write(extra);
+}
+
+bool InAppManager::creditPurchase(const std::string& transactionId, eng::HttpRequest::Callback reply) {
+    Held* held = find(transactionId);
+    if (!held) return false;
+    eng::HttpRequest::Callback settled = [transactionId, reply](eng::HttpClient* client, eng::HttpResponse* response) {
+        const bool listened = static_cast<bool>(reply);
+        if (g_manager) g_manager->settle(transactionId, response, !listened);
+        if (listened) reply(client, response);
+    };
+    m_sending.insert(transactionId);
+    if (!held->request.empty()) {
+        Server::sharedServer()->resend(Server::kUpdateCoinsPath, held->request, std::move(settled));
+        return true;
+    }
+    if (signedInPlayer().empty()) {
+        m_sending.erase(transactionId);
+        return false;
+    }
+    auto request = Server::sharedServer()->updateCoinsRequest(held->productId, transactionId,
+                                                              creditExtraInfo(held->receipt), std::move(settled));
+    held->request = request->getRequestData();
+    store();
+    Server::send(request.get());
+    return true;
+}
+
+void InAppManager::sendHeldCredits() {
+    std::vector<std::string> waiting;
+    for (const Held& held : m_held)
+        if (!m_sending.count(held.transactionId)) waiting.push_back(held.transactionId);
+    for (const std::string& transactionId : waiting)
+        creditPurchase(transactionId, nullptr);
+}
+
+void InAppManager::settle(const std::string& transactionId, eng::HttpResponse* response, bool takeBalance) {
+    m_sending.erase(transactionId);
+    const ServerReply reply{response};
+    if (!reply.ok() || reply.json().empty()) return;  // still held: sent again at the next chance
+    std::erase_if(m_held, [&](const Held& held) { return held.transactionId == transactionId; });
+    store();
+    if (!takeBalance) return;
+    // Nobody waits for this credit: its balance is the model's, when it is the signed-in player's.
+    if (reply.has("userId") && reply.text("userId") != signedInPlayer()) return;
+    GameState* state = GameManager::sharedManager()->getGameState();
+    if (!state || !reply.has("coinCount") || !reply.has("coinGenTs")) return;
+    const long long coins = reply.longValue("coinCount");
+    state->setCoinAndCoinGenTime(static_cast<unsigned>(coins < 0 ? 0 : coins), reply.doubleValue("coinGenTs"));
+    eng::NotificationCenter::shared().postNotification("updateCoinUI");
+}
 
 void InAppManager::deliverHeldLater() {
-    if (m_deliveryQueued || heldPurchases().empty()) return;
+    if (m_deliveryQueued || m_held.empty()) return;
     m_deliveryQueued = true;
     eng::postToMainThread([hold = eng::Ref<InAppManager>(this)] {
         hold->m_deliveryQueued = false;
@@ -91,16 +199,15 @@ void InAppManager::deliverHeldLater() {
 }
 
 void InAppManager::deliverHeld() {
-    Json::Value held = heldPurchases();
-    // One at a time, each removed from the store before the delegate hears it, so none is credited twice.
-    while (!held.empty() && m_delegate) {
-        const Json::Value purchase = held[0];
-        Json::Value rest(Json::arrayValue);
-        for (Json::ArrayIndex i = 1; i < held.size(); ++i)
-            rest.append(held[i]);
-        held = rest;
-        storeHeld(held);
-        const auto part = [&](Json::ArrayIndex i) { return eng::json::asText(eng::json::element(purchase, i)); };
-        m_delegate.call([&](InAppHandlerDelegate& d) { d.didCompletePurchase(part(0), part(1), part(2), part(3)); });
+    // The coin store credits one and shows its result; the others go to the server at once, for the balance only.
+    std::vector<Held> waiting;
+    for (const Held& held : m_held)
+        if (!m_sending.count(held.transactionId)) waiting.push_back(held);
+    for (size_t i = 0; i < waiting.size(); ++i) {
+        const Held& held = waiting[i];
+        if (i > 0 || !m_delegate.call([&](InAppHandlerDelegate& d) {
+                d.didCompletePurchase(held.productId, held.transactionId, held.receipt, held.data);
+            }))
+            creditPurchase(held.transactionId, nullptr);
     }
 }

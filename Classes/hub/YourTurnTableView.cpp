@@ -10,6 +10,7 @@
 #include "model/User.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
+#include "support/Utility.h"
 
 namespace {
 
@@ -45,11 +46,21 @@ void YourTurnTableView::restoreAttemptedAnswers(Game* from, Game* into) {
     into->setLocallySavedRoundData(GameListRules::attemptedQuestion(*from, myId()), from->getTurnCount() / 2);
 }
 
+void YourTurnTableView::dropUnusableSave(Game* game) {
+    GameManager& manager = *GameManager::sharedManager();
+    const eng::Dictionary* save = manager.getLocalSavedData(game->getGameID());
+    if (!save || GameListRules::resumableSubCategory(save->dictForKey("otherData")) != 0) return;
+    Utility::GLog("The paused round of %s cannot be resumed; its save goes", game->getGameID()->value().c_str());
+    manager.removeLocallySavedData(game->getGameID());
+    game->setIsLocallySaved(false);
+}
+
 void YourTurnTableView::loadGame(Game* game) {
     if (!game) return;
     const eng::Ref<Game> hold{game};
     m_currentGame = game;
     GameManager& manager = *GameManager::sharedManager();
+    dropUnusableSave(game);
     if (game->isSinglePlayerGame()) {
         manager.setCurrentGame(game);
         if (const eng::Dictionary* savedRound = savedRoundOf(game))
@@ -113,7 +124,7 @@ void YourTurnTableView::resumeSavedGame(Game* game, const eng::Dictionary* saved
     const eng::Ref<eng::Array> questions{const_cast<eng::Array*>(opponentQuestions)};
     manager.removeLocallySavedData(game->getGameID());
     manager.setCurrentGame(game);
-    state->decreaseCoins(state->getCoinRequiredToStartAGame());
+    state->setAsideCoins(state->getCoinRequiredToStartAGame());
     eng::UserDefault::shared().setBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", true);
     eng::UserDefault::shared().flush();
     WindowManager::sharedWindowManager()->resumeRoundOfSubCategory(subCategory, powerUps, round, questions,

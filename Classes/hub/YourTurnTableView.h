@@ -22,6 +22,9 @@ private:
     static const eng::Dictionary* savedRoundOf(Game* game);
     /// Writes the answers already given in the current round back into the match.
     static void restoreAttemptedAnswers(Game* from, Game* into);
+    /// A save without a round state, or naming no round the game knows, can never be resumed: it goes from the saves
+    /// (and from the paused limit), and the match opens as if it had none.
+    static void dropUnusableSave(Game* game);
     /// Where a match goes when its save cannot be resumed.
     void openUnresumable(Game* game);
 };

@@ -2,6 +2,7 @@
 
 #include "bridges/AdsHandler.h"
 #include "bridges/FacebookManager.h"
+#include "bridges/InAppManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpResponse.h"
@@ -164,6 +165,8 @@ void LoginHandler::onSyncReply(eng::HttpClient*, eng::HttpResponse* response) {
         return;
     }
     GameManager::sharedManager()->setData(sync);
+    // Coin packs paid for whose credit the server has not confirmed go again, as they were first sent.
+    InAppManager::sharedInAppManager()->sendHeldCredits();
     if (LoginHandlerDelegate* delegate = getDelegate()) delegate->loginSuccessfull();
     const std::string token = Server::sharedServer()->pushToken();
     if (!token.empty()) updatePushID(token);

@@ -32,9 +32,12 @@ const eng::String* myId() {
 eng::String* Game::getGameID() {
     if (!m_gameId) {
         auto& defaults = eng::UserDefault::shared();
-        const double n = defaults.getDoubleForKey("localSavedID", 0) + 1;
+        double n = defaults.getDoubleForKey("localSavedID", 0);
         char text[64];
-        std::snprintf(text, sizeof text, "local-%.2f", n);
+        // The counter may have started again (a store that could not be read): an id a save holds is not reused.
+        do {
+            std::snprintf(text, sizeof text, "local-%.2f", ++n);
+        } while (GameManager::sharedManager()->isSaveId(text));
         m_gameId = eng::String::create(text);
         defaults.setDoubleForKey("localSavedID", n);
         defaults.flush();

@@ -83,7 +83,10 @@ public:
     eng::Dictionary* getLocalSavedData(const eng::String* gameId) const;
     /// Rewrites the saves file whole; false when it is not safely written.
     bool saveDataLocally();
+    /// The signed-in player's saves; those of another player (a match without them) stay in the file untouched.
     void loadLocallySavedGames();
+    /// Whether a save in the file, the player's or another's, is kept under this id.
+    bool isSaveId(const std::string& gameId) const;
 
     // Chat records.
     void loadLocalData();
@@ -149,6 +152,7 @@ private:
     eng::Ref<GameState> m_gameState;
     eng::Ref<eng::Array> m_currentGames, m_singleActive, m_singleHistory, m_playedGames;
     eng::Ref<eng::Dictionary> m_localSaves, m_chatRecords;
+    eng::Ref<eng::Dictionary> m_othersSaves;  // file entries of other players, as read
     eng::Ref<Game> m_currentGame;
     eng::Ref<eng::Dictionary> m_tempData;
     bool m_giftsUIShown = false;

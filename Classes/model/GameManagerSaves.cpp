@@ -10,6 +10,7 @@
 #include "engine/storage/UserDefault.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/User.h"
 #include "net/GameParser.h"
 #include "support/Utility.h"
 
@@ -46,6 +47,21 @@ Game* findIn(const eng::Array* list, const std::string& id) {
     return nullptr;
 }
 
+/// The first listed match that the server made from the first turn of this device's match.
+Game* madeFrom(const eng::Array* list, const eng::String* clientGameId) {
+    if (!list || !clientGameId || clientGameId->empty()) return nullptr;
+    for (const auto& item : *list)
+        if (auto* game = eng::cast<Game>(item.get()); game && !game->getIsLocal() && game->getClientGameId() &&
+                                                      game->getClientGameId()->value() == clientGameId->value())
+            return game;
+    return nullptr;
+}
+
+/// Whether the signed-in player plays in the saved match: a save is its maker's alone.
+bool isPlayersSave(const eng::Dictionary& gameData, const std::string& playerId) {
+    return !playerId.empty() && (gameData.text("initiaterID") == playerId || gameData.text("invitedID") == playerId);
+}
+
 double serverNow(const GameState* state) {
     return state ? state->getCurrentTime() : std::floor(eng::clock().wallTime());
 }
@@ -70,6 +86,10 @@ eng::Dictionary* GameManager::getLocalSavedData(const eng::String* gameId) const
     return gameId ? m_localSaves->dictForKey(gameId->value()) : nullptr;
 }
 
+bool GameManager::isSaveId(const std::string& gameId) const {
+    return m_localSaves->contains(gameId) || (m_othersSaves && m_othersSaves->contains(gameId));
+}
+
 bool GameManager::removeSave(const std::string& gameId) {
     if (!m_localSaves->contains(gameId)) return false;
     m_localSaves->removeObjectForKey(gameId);
@@ -78,6 +98,10 @@ bool GameManager::removeSave(const std::string& gameId) {
 
 bool GameManager::saveDataLocally() {
     auto file = eng::Dictionary::create();
+    // Other players' saves stay in the file as they were read, for when their player signs in again.
+    if (m_othersSaves)
+        for (const auto& [id, value] : *m_othersSaves)
+            file->setObject(value, id);
     for (const auto& [id, value] : *m_localSaves) {
         const auto* entry = eng::cast<eng::Dictionary>(value.get());
         auto* game = entry ? entry->get<Game>("gameData") : nullptr;
@@ -92,12 +116,19 @@ bool GameManager::saveDataLocally() {
 
 void GameManager::loadLocallySavedGames() {
     m_localSaves = eng::Dictionary::create();
+    m_othersSaves = eng::Dictionary::create();
     const auto file = readObjectFile(kSavedGamesFile);
     if (!file) return;
+    const std::string playerId = m_user && m_user->getUserID() ? m_user->getUserID()->value() : std::string();
     for (const auto& [key, value] : *file) {
         const auto* entry = eng::cast<eng::Dictionary>(value.get());
         const auto* data = entry ? entry->dictForKey("gameData") : nullptr;
         if (!data) continue;
+        if (!isPlayersSave(*data, playerId)) {
+            m_othersSaves->setObject(value, key);
+            Utility::GLog("The paused round of %s is another player's; kept for them", key.c_str());
+            continue;
+        }
         auto game = Game::createWithLocalData(data);
         auto saved = eng::Dictionary::create();
         saved->setObject(game, "gameData");
@@ -123,6 +154,13 @@ void GameManager::dropFinishedSaves(bool listedOnly) {
         const auto* entry = eng::cast<eng::Dictionary>(value.get());
         const Game* saved = entry ? entry->get<Game>("gameData") : nullptr;
         bool gone = !saved || isOver(*saved);
+        if (!gone && saved->getIsLocal()) {
+            // A first turn that reached the server without its answer reaching the device: the server's match,
+            // made from it, holds that turn and is listed in its place.
+            const eng::String* made = saved->getClientGameId();
+            gone = madeFrom(m_currentGames.get(), made) || madeFrom(m_playedGames.get(), made) ||
+                   madeFrom(m_singleActive.get(), made) || madeFrom(m_singleHistory.get(), made);
+        }
         if (!gone) {
             bool ended = false;
             if (const Game* listed = findListed(id, ended))

@@ -165,6 +165,18 @@ bool GameState::decreaseCoins(int n) {
 void GameState::setCoinAndCoinGenTime(unsigned coins, double lastCoinTime) {
     m_coins = coins;
     m_lastCoinTime = lastCoinTime;
+    m_coinsSetAside = 0;
+}
+
+bool GameState::setAsideCoins(int n) {
+    if (!decreaseCoins(n)) return false;
+    m_coinsSetAside += n;
+    return true;
+}
+
+void GameState::returnSetAside(int n) {
+    addCoins(n);
+    m_coinsSetAside = std::max(0, m_coinsSetAside - n);
 }
 
 bool GameState::isReSyncRequired() const {

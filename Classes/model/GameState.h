@@ -27,6 +27,12 @@ public:
     /// start, since a clock started at 0 would fill the balance. False, and no change, without "coinCount".
     bool takeCoinReply(const eng::Dictionary* reply);
     void addCoins(int n) { m_coins += static_cast<unsigned>(n); }
+    /// Takes n coins for a round whose upload the server charges them with (false and no change, as
+    /// decreaseCoins); until a balance from the server arrives, the server's is higher by getCoinsSetAside().
+    bool setAsideCoins(int n);
+    /// Gives back coins set aside for a round that did not begin.
+    void returnSetAside(int n);
+    int getCoinsSetAside() const { return m_coinsSetAside; }
     void dedectCoins(int n) { m_coins -= static_cast<unsigned>(n); }
     void calculateTimeAndCoin();
     double getLastCoinGeneratedTime() const { return m_lastCoinTime; }
@@ -149,6 +155,7 @@ private:
     double m_serverTimeOffset = 0;
     double m_lastCoinTime = 0;
     unsigned m_coins = 0;
+    int m_coinsSetAside = 0;  // taken here, not yet charged by the server; 0 again with each balance it sends
     int m_coinPeriod = 0;
     std::string m_leaderboardType;
     std::string m_adsSettings;

@@ -22,6 +22,9 @@ void GameParser::readCommonGameKeys(const Json::Value& game, eng::Dictionary& ou
     out.setText(wholeNumberText(member(game, "modifiedTs")), "modifiedTime");
     const Json::Value& stash = member(game, "stashJson");
     if (stash.isString()) out.setObject(getDictFromJSON(eng::json::asText(stash)), "stash");
+    // The id the first turn was sent with, by which the device that made the match knows it.
+    if (const Json::Value& made = member(game, "clientGameId"); made.isString() && !made.asString().empty())
+        out.setText(made.asString(), "clientGameId");
 }
 
 eng::Ref<eng::Dictionary> GameParser::getDataFromGameJson(const Json::Value& game, bool withUserInfo) {

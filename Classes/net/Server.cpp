@@ -100,7 +100,8 @@ eng::Ref<eng::String> Server::getResourcePathForKey(const eng::String* key) cons
     return eng::String::create(serverBaseURL() + "/resource/get/bykey/" + SafePath::encodeSegment(key->value()));
 }
 
-void Server::post(std::string_view path, Json::Value body, Reply reply, LogLabel label, std::string tag) {
+eng::Ref<eng::HttpRequest> Server::makePost(std::string_view path, Json::Value body, Reply reply, LogLabel label,
+                                            std::string tag) {
     appendAuthAndTS(body);
     const std::string url = serverBaseURL() + std::string(path);
     if (label) eng::log("{}URL = {}   -- Parameter = {}", *label, url, loggedBody(body));
@@ -110,7 +111,24 @@ void Server::post(std::string_view path, Json::Value body, Reply reply, LogLabel
     request->setRequestData(eng::json::write(body) + "\n");
     request->setResponseCallback(std::move(reply));
     if (!tag.empty()) request->setTag(std::move(tag));
-    eng::HttpClient::shared().send(request.get(), kGameQueue);
+    return request;
+}
+
+void Server::send(eng::HttpRequest* request) { eng::HttpClient::shared().send(request, kGameQueue); }
+
+void Server::post(std::string_view path, Json::Value body, Reply reply, LogLabel label, std::string tag) {
+    send(makePost(path, std::move(body), std::move(reply), label, std::move(tag)).get());
+}
+
+void Server::resend(std::string_view path, std::string signedBody, Reply reply) {
+    const std::string url = serverBaseURL() + std::string(path);
+    eng::log("URL = {}   -- Parameter = {}", url, signedBody);
+    auto request = eng::HttpRequest::create();
+    request->setUrl(url);
+    request->setRequestType(eng::HttpRequest::Type::Post);
+    request->setRequestData(std::move(signedBody));
+    request->setResponseCallback(std::move(reply));
+    send(request.get());
 }
 
 void Server::get(std::string url, Reply reply, std::string tag, std::string_view logFormatName) {

@@ -108,6 +108,15 @@ public:
     void getInAppList(Reply reply);
     void updateCoins(const std::string& productId, const std::string& inAppTransId, const std::string& extraInfo,
                      Reply reply);
+    static constexpr const char* kUpdateCoinsPath = "/updatecoins";
+    /// The same request, signed and logged but not sent: a paid pack's credit is kept on the device, as these bytes,
+    /// until the server has credited it.
+    eng::Ref<eng::HttpRequest> updateCoinsRequest(const std::string& productId, const std::string& inAppTransId,
+                                                  const std::string& extraInfo, Reply reply);
+    /// Sends a request made here on the game's queue.
+    static void send(eng::HttpRequest* request);
+    /// Sends a request's signed bytes again, unchanged, to the path under the current base address.
+    void resend(std::string_view path, std::string signedBody, Reply reply);
     void deductCoins(int coins, Reply reply);
     /// Tagged with the root id; a version of -1 is not sent.
     void getVirtualGood(const std::string& rootId, int version, Reply reply);
@@ -128,6 +137,8 @@ private:
 
     std::string playerId() const;
     std::string clientTime() const;
+    eng::Ref<eng::HttpRequest> makePost(std::string_view path, Json::Value body, Reply reply, LogLabel label,
+                                        std::string tag = {});
     void post(std::string_view path, Json::Value body, Reply reply, LogLabel label, std::string tag = {});
     void get(std::string url, Reply reply, std::string tag, std::string_view logFormatName);
 

@@ -73,14 +73,19 @@ void Server::consumePoke(const std::string& gameId, const std::string& stashFrom
 
 void Server::getInAppList(Reply reply) { post("/inapp", Json::Value(Json::objectValue), std::move(reply), kPlainLog); }
 
-void Server::updateCoins(const std::string& productId, const std::string& inAppTransId, const std::string& extraInfo,
-                         Reply reply) {
+eng::Ref<eng::HttpRequest> Server::updateCoinsRequest(const std::string& productId, const std::string& inAppTransId,
+                                                      const std::string& extraInfo, Reply reply) {
     Json::Value body(Json::objectValue);
     body["gameuserId"] = playerId();
     body["productId"] = productId;
     body["inAppTransId"] = inAppTransId;
     body["extraInfo"] = extraInfo;
-    post("/updatecoins", std::move(body), std::move(reply), kPlainLog);
+    return makePost(kUpdateCoinsPath, std::move(body), std::move(reply), kPlainLog);
+}
+
+void Server::updateCoins(const std::string& productId, const std::string& inAppTransId, const std::string& extraInfo,
+                         Reply reply) {
+    send(updateCoinsRequest(productId, inAppTransId, extraInfo, std::move(reply)).get());
 }
 
 void Server::deductCoins(int coins, Reply reply) {

@@ -210,7 +210,7 @@ void PracticeWindow::selectRandomSubCatForSelectedCat() {
 void PracticeWindow::showPracticeCategory(float) {
     if (m_coinsTaken || m_selectedSubCategory == 0 || !state()) return;
     // The pending coins become the balance's only here; a refusal leaves the choice unpaid and the screen as it is.
-    if (!state()->decreaseCoins(startCost())) return;
+    if (!state()->setAsideCoins(startCost())) return;
     m_coinsTaken = true;
     m_pendingCoins = 0;
     const int owed = eng::UserDefault::shared().getIntegerForKey(kPendingCoinsKey);

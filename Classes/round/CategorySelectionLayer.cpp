@@ -233,7 +233,7 @@ void CategorySelectionLayer::goBack() {
 void CategorySelectionLayer::refundHowToWindow() {
     if (eng::Node* window = m_howToWindow.get()) window->removeFromParentAndCleanup(true);
     m_howToWindow = nullptr;
-    if (m_coinsTaken > 0) GameManager::sharedManager()->getGameState()->addCoins(m_coinsTaken);
+    if (m_coinsTaken > 0) GameManager::sharedManager()->getGameState()->returnSetAside(m_coinsTaken);
     m_coinsTaken = 0;
     m_roundStarted = false;
     if (m_topMenu) m_topMenu->setVisible(true);

@@ -52,7 +52,7 @@ void CategorySelectionLayer::startRound() {
     }
     const int cost = state()->getCoinRequiredToStartAGame();
     GameManager::sharedManager()->setCurrentGame(m_game);
-    if (!state()->decreaseCoins(cost)) return;
+    if (!state()->setAsideCoins(cost)) return;
     m_roundStarted = true;
     m_coinsTaken = cost;
     Ref<eng::Array> questions = eng::Array::create();

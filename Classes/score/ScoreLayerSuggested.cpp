@@ -186,8 +186,7 @@ void ScoreLayer::sendPoke(VItem* item) {
     // A row that offers no sending sends nothing, whoever asks.
     if (!item || m_viewOnly || !m_game || !isRunning()) return;
     SoundManager::sharedSoundManager()->playPlayButtonSound();
-    GameState* state = GameManager::sharedManager()->getGameState();
-    if (!m_freePoke && (!state || static_cast<int>(state->getCoins()) < item->getPrice())) return showInAppWindow();
+    if (!m_freePoke && !poke_send::mayPay(*item)) return showInAppWindow();
     eng::Node* parent = runningContent();
     if (!parent) return;
     m_itemToSend = item;

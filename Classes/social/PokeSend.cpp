@@ -79,7 +79,11 @@ void send(VItem& item, Game& game, const std::string& message, std::string_view 
 
 Result read(const eng::HttpResponse* response, Game* game) {
     Result result;
-    if (!response || !response->isSucceed()) return result;
+    if (!response || !response->isSucceed()) {
+        // No answer: the watched videos go back to the player, so that nothing is spent for a poke never confirmed.
+        FreeVideoManager::sharedManager()->restoreFreeBurnVideoCost();
+        return result;
+    }
     eng::log("Post Request Completed!");
     eng::log("poke data = {} ", response->getResponseData());
     const ServerReply reply{response};
@@ -114,6 +118,13 @@ Result read(const eng::HttpResponse* response, Game* game) {
         if (record->stringForKey("virtualItemId")) result.pokeId = eng::String::create(record->text("virtualItemId"));
     }
     return result;
+}
+
+bool mayPay(const VItem& item) {
+    const int price = item.getPrice();
+    if (FreeVideoManager::sharedManager()->isPokeFree(price)) return true;
+    GameState* state = GameManager::sharedManager()->getGameState();
+    return state && static_cast<int>(state->getCoins()) >= price;
 }
 
 bool mayShare(const Game* game) {

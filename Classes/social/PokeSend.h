@@ -27,7 +27,7 @@ void send(VItem& item, Game& game, const std::string& message, std::string_view 
           Server::Reply reply);
 
 enum class Outcome {
-    NoReply,         // no HTTP success: nothing changed; a free poke's videos stay spent
+    NoReply,         // no HTTP success: nothing changed; a free poke's videos are given back
     Failed,          // unreadable, empty or refused: a free poke's videos are given back
     CoinsOutOfStep,  // error 301: the server's balance and coin clock were taken
     FreeRefused,     // error 800: the free poke's videos are spent for good
@@ -39,6 +39,9 @@ struct Result {
     eng::Ref<eng::String> pokeId;  // the sent record's item; none when the stash holds no record of the player's
     std::string message;           // the sent record's message; empty without one
 };
+
+/// Whether the player can send the item now: the watched videos pay for it, or the coins do.
+bool mayPay(const VItem& item);
 
 /// Reads the reply and keeps the books; `game` may be null.
 Result read(const eng::HttpResponse* response, Game* game);

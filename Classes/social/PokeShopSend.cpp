@@ -55,8 +55,7 @@ void PokeShop::sendPoke(VItem* item) {
     SoundManager::sharedSoundManager()->playPlayButtonSound();
     eng::Node* parent = runningContent();
     if (!parent) return;
-    GameState* state = GameManager::sharedManager()->getGameState();
-    if (!state || static_cast<int>(state->getCoins()) < item->getPrice()) {
+    if (!poke_send::mayPay(*item)) {
         if (auto store = InAppWindowPopup::create(true)) {
             store->setCloseButton(this, &PokeShop::closeActivePopup);
             parent->addChild(store, 10);

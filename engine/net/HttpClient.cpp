@@ -172,6 +172,11 @@ void HttpClient::perform(Job& job, void* handle) const {
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // Each request is sent once. Over a kept-alive connection that the server closes after reading a request and
+    // before answering it, the transfer library would send the same bytes again by itself; a connection of its own
+    // for every request, closed afterwards, leaves resending to the game, which decides per request.
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
     curl_easy_setopt(curl, CURLOPT_USERAGENT, kUserAgent);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);

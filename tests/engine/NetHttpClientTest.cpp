@@ -110,6 +110,76 @@ private:
     int m_fd = -1;
 };
 
+// A loopback server that keeps connections alive and closes the one carrying the second request it reads, after
+// reading it and before answering: the way a server dies under a request. Every other request gets "ok".
+class DroppingServer {
+public:
+    DroppingServer() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(m_fd, 8) != 0)
+            ADD_FAILURE() << "no loopback port";
+        socklen_t len = sizeof addr;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~DroppingServer() {
+        ::shutdown(m_fd, SHUT_RDWR);
+        ::close(m_fd);
+        m_thread.join();
+    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+    int port = 0;
+    std::atomic<int> arrived{0};
+
+private:
+    void serve() {
+        for (;;) {
+            const int client = ::accept(m_fd, nullptr, nullptr);
+            if (client < 0) return;
+            // A connection kept alive by the client ends the serving after a while, so that the server can stop.
+            timeval wait{1, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            std::string buffer;
+            for (bool open = true; open;) {
+                const size_t end = buffer.find("\r\n\r\n");
+                if (end == std::string::npos) {
+                    char bytes[4096];
+                    const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
+                    if (n <= 0) break;
+                    buffer.append(bytes, static_cast<size_t>(n));
+                    continue;
+                }
+                size_t length = 0;
+                if (const size_t at = buffer.find("Content-Length: "); at != std::string::npos && at < end)
+                    length = std::stoul(buffer.substr(at + 16));
+                if (buffer.size() < end + 4 + length) {
+                    char bytes[4096];
+                    const ssize_t n = ::recv(client, bytes, sizeof bytes, 0);
+                    if (n <= 0) break;
+                    buffer.append(bytes, static_cast<size_t>(n));
+                    continue;
+                }
+                buffer.erase(0, end + 4 + length);
+                if (++arrived == 2) {
+                    open = false;
+                } else {
+                    const std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                    ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+                }
+            }
+            ::close(client);
+        }
+    }
+
+    int m_fd = -1;
+    std::thread m_thread;
+};
+
 struct Receiver : Object {
     static Ref<Receiver> create(std::vector<Ref<HttpResponse>>* out) {
         Ref<Receiver> r(new Receiver);
@@ -372,4 +442,26 @@ TEST_F(HttpClientTest, ShutdownAbandonsRequestsAndReleasesTheirTargets) {
 
     receiver = Receiver::create(&replies);
     EXPECT_TRUE(fetch(server.url("/delay?ms=0"))->isSucceed()) << "a later send starts the workers again";
+}
+
+TEST_F(HttpClientTest, ARequestWhoseConnectionDiesUnansweredReachesTheServerOnce) {
+    // One worker (queue 1), so that the second request would go over the first one's kept-alive connection.
+    DroppingServer dropping;
+    for (const auto type : {HttpRequest::Type::Get, HttpRequest::Type::Post}) {
+        SCOPED_TRACE(type == HttpRequest::Type::Get ? "GET" : "POST");
+        dropping.arrived = 0;
+        replies.clear();
+        for (int i = 0; i < 2; ++i) {
+            auto r = request(dropping.url("/coins"), std::to_string(i), type);
+            r->setRequestData("{\"n\":1}");
+            client().send(r, 1);
+            settle();
+        }
+        ASSERT_EQ(replies.size(), 2u);
+        EXPECT_TRUE(replies[0]->isSucceed());
+        EXPECT_FALSE(replies[1]->isSucceed()) << "the lost reply is the game's to retry, not the transport's";
+        EXPECT_LT(replies[1]->getResponseCode(), 0);
+        EXPECT_EQ(dropping.arrived, 2) << "a request reached the server twice";
+        settle();
+    }
 }

@@ -2,6 +2,8 @@
 // second, and so on, in each way a request fails; the same for each file write; and the game killed after each of
 // its steps and opened again on the same data. Afterwards the match finishes, and the server's records (turns,
 // rounds, coins) agree with a match where nothing went wrong: no acknowledged round is lost and none counts twice.
+// Two kills land between a request and its answer: a new match's first turn (saved as paused just before), and a
+// paid coin pack's credit under its retry alert.
 //
 // Every request and every write fails in turn. The game is killed after each step that does something and after
 // every tenth of those that only wait (most of a round is waiting for its clock), so that CI stays quick;
@@ -10,15 +12,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "Journey.h"
+#include "bridges/InAppManager.h"
 #include "engine/core/Clock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/FileUtils.h"
+#include "model/GameManager.h"
 #include "server/Db.h"
 #include "server/GameServer.h"
 #include "server/Service.h"
@@ -281,6 +287,122 @@ TEST_P(KillJourneyTest, TheGameKilledAfterEachStepLeavesTheMatchWhole) {
         // The round under way when the game was killed may be played again: it was neither uploaded nor kept.
         const int acknowledged = static_cast<int>(records(run.folder).playerRounds);
         expectWhole(run, false, rounds, 3 + (rounds > acknowledged ? 1 : 0));
+    }
+}
+
+/// The game killed now, by hand: its files are kept as they are at this moment, and `game` must end before the
+/// next launch, which finds them.
+struct Kill {
+    fs::path player, kept;
+    explicit Kill(const MatchRun& run) : player(fs::path(run.folder) / "player"), kept(fs::path(run.folder) / "kept") {
+        fs::copy(player, kept, fs::copy_options::recursive);
+    }
+    void relaunch() const {
+        fs::remove_all(player);
+        fs::rename(kept, player);
+    }
+};
+
+/// Steps the runner until `until` holds after a step, at most kMaxSteps; false when it never did.
+bool stepUntil(drive::MatchRunner& runner, const std::function<bool()>& until) {
+    for (int step = 0; step < kMaxSteps; ++step) {
+        if (!runner.step()) return false;
+        if (until()) return true;
+    }
+    return false;
+}
+
+TEST(FaultJourneyTest, AFirstTurnThatReachedTheServerBeforeAKillComesBackOnceAndTheMatchEndsWhole) {
+    ASSERT_TRUE(baseline().finished);
+    MatchRun run("kill-first-turn");
+    std::optional<Kill> kill;
+    {
+        Journey game(run.folder, run.server.url());
+        drive::MatchRunner runner(game.driver(), [&run] { run.server.opponentMoves(); });
+        ASSERT_TRUE(stepUntil(runner, [&] { return runner.roundsStarted() == 1 && game.showsClass("HUDLayer"); }));
+        game.wait(2);
+        // The round is saved as the game goes to the background; back again, the pause menu is up.
+        game.command("background");
+        game.command("foreground");
+        game.wait(0.5);
+        ASSERT_TRUE(game.findShown("Quit Round")) << "the pause menu";
+        // Quit Round: the upload reaches the server, and the game dies before its answer lands (the driver hands
+        // replies over only on frames that wait for them).
+        ASSERT_TRUE(game.tapNode(game.findShown("Quit Round")));
+        game.command("spin 1");
+        ASSERT_EQ(records(run.folder).playerRounds, 1) << "the server has the first turn";
+        ASSERT_GE(eng::HttpClient::shared().heldReplies(), 1u);
+        kill.emplace(run);
+    }
+    kill->relaunch();
+
+    Journey game(run.folder, run.server.url());
+    drive::MatchRunner runner(game.driver(), [&run] { run.server.opponentMoves(); });
+    ASSERT_TRUE(stepUntil(runner, [&] { return game.showsClass("MainMenuLayer"); }));
+    EXPECT_EQ(GameManager::sharedManager()->getSavedGamesCount(), 0) << "no paused ghost of the uploaded turn";
+    EXPECT_FALSE(game.showsText("game_paused")) << "the your-turn list shows the match once";
+    int taken = 0;
+    while (taken < kMaxSteps && runner.step())
+        ++taken;
+    EXPECT_TRUE(runner.finished()) << "the last step: " << runner.lastAction();
+    EXPECT_EQ(records(run.folder), baseline().records);
+    EXPECT_LE(runner.roundsStarted(), 2) << "the uploaded round was played again";
+}
+
+TEST(FaultJourneyTest, APackPaidForAndKilledUnderItsRetryIsCreditedOnceAfterTheRelaunch) {
+    ASSERT_TRUE(baseline().finished);
+    constexpr int kFirstPack = 20;  // the first pack's reward
+    // The credit never reached the server, or reached it and its answer was lost.
+    for (const Fault fault : {Fault::Refused, Fault::LostAfterSending}) {
+        SCOPED_TRACE(kindName(fault));
+        MatchRun run("kill-coin-credit-" + kindName(fault));
+        std::optional<Kill> kill;
+        {
+            Journey game(run.folder, run.server.url());
+            drive::MatchRunner runner(game.driver(), [&run] { run.server.opponentMoves(); });
+            // On the menu after the first round, while the opponent thinks.
+            const auto plus = [&] {
+                return game.find([](const Json::Value& n) {
+                    return n.get("image", "").asString() == "zx-mainmenu-coinbar-plus.png";
+                });
+            };
+            ASSERT_TRUE(stepUntil(runner, [&] {
+                return runner.roundsStarted() == 1 && game.showsClass("MainMenuLayer") && !plus().empty() &&
+                       !game.showsClass("BlockingLayer");
+            }));
+            ASSERT_TRUE(game.tapNode(plus().front()));
+            game.wait(1);
+            ASSERT_TRUE(game.showsClass("InAppWindowPopup"));
+            const auto prices =
+                game.find([](const Json::Value& n) { return n.get("text", "").asString() == "FREE 0.00"; });
+            ASSERT_FALSE(prices.empty());
+            ASSERT_TRUE(game.tapNode(prices.front()));
+            game.wait(0.5);
+            // Paid for; the credit fails, and the game dies under the retry alert.
+            eng::HttpClient::shared().injectFault(fault, 1, "/updatecoins");
+            ASSERT_TRUE(game.tapNode(game.findShown("Buy")));
+            game.wait(1);
+            ASSERT_TRUE(game.showsText("server_unreachable_try_again"));
+            kill.emplace(run);
+        }
+        eng::HttpClient::shared().clearFaults();
+        kill->relaunch();
+
+        Records expected = baseline().records;
+        expected.coins += kFirstPack;
+        {
+            // Opened again: the log-in sends the kept credit; the server credits it once.
+            Journey game(run.folder, run.server.url());
+            drive::MatchRunner runner(game.driver(), [&run] { run.server.opponentMoves(); });
+            ASSERT_TRUE(stepUntil(runner, [&] { return game.showsClass("MainMenuLayer"); }));
+            game.wait(1);
+            EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 0u) << "the server has credited it";
+            int taken = 0;
+            while (taken < kMaxSteps && runner.step())
+                ++taken;
+            EXPECT_TRUE(runner.finished()) << "the last step: " << runner.lastAction();
+        }
+        EXPECT_EQ(records(run.folder), expected) << "the pack counts once, and the match is whole";
     }
 }
 

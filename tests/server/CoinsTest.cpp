@@ -60,9 +60,17 @@ TEST(Coins, APurchaseIsCreditedOnceAndOnlyToItsBuyer) {
     const Json::Value first = h.post("/updatecoins", buy);
     EXPECT_EQ(first["coinCount"].asInt(), 15 + 150);  // 100 coins at 50 percent more
     EXPECT_EQ(h.post("/updatecoins", buy), first);    // resent later with a new time
+    // Resent after the balance moved on: credited no more, and answered with the balance as it is now.
+    Json::Value spend;
+    spend["gameuserId"] = ann;
+    spend["coinCount"] = 5;
+    ASSERT_FALSE(h.post("/deductcoins", spend).isMember("errors"));
+    const Json::Value late = h.post("/updatecoins", buy);
+    EXPECT_EQ(late["coinCount"].asInt(), 160);
+    EXPECT_EQ(late["userId"].asString(), ann);
     buy["gameuserId"] = bob;
     EXPECT_EQ(h.post("/updatecoins", buy)["errors"][0][0].asInt(), 403);
-    EXPECT_EQ(h.coins(ann), 165);
+    EXPECT_EQ(h.coins(ann), 160);
     EXPECT_EQ(h.coins(bob), 15);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpClient.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/CoinsRecievedAnimation.h"
 #include "net/Server.h"
 #include "support/Settings.h"
 
@@ -91,6 +92,7 @@ protected:
         Server::Hooks hooks;
         hooks.playerId = [] { return std::string("u-42"); };
         Server::sharedServer()->setHooks(std::move(hooks));
+        InAppManager::purgeSharedManager();
         sync(1);
     }
     void TearDown() override {
@@ -101,6 +103,7 @@ protected:
         Server::sharedServer()->setHooks({});
         Server::sharedServer()->setServerBaseURL({});
         GameManager::purgeSharedManager();
+        InAppManager::purgeSharedManager();
         java::setBridge(nullptr);
         UserDefault::purgeShared();
         setLogQuiet(false);
@@ -246,6 +249,65 @@ TEST_F(CoinStoreTest, PackIsCreditedOnceThroughALostReplyAndARetryAndCannotBeClo
     }
     for (const auto& [event, key] : expected)
         EXPECT_EQ(seen[event], key) << event;
+}
+
+TEST_F(CoinStoreTest, APaidPackIsCreditedWithoutAListAndOnceAfterAKillUnderItsRetry) {
+    // A store that has no pack list (its "/inapp" carried none) still credits what was paid for.
+    server.inAppReply = R"({"other":1})";
+    auto popup = open();
+    ASSERT_FALSE(popup->getPackList());
+    InAppManager::sharedInAppManager()->didCompletePurchase("pack.100", "T-1", "receipt", "");
+    settle();
+    EXPECT_EQ(server.credited.size(), 1u);
+    EXPECT_EQ(coins(), 110);
+    EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 0u);
+    for (AlertMessagePopup* alert : alerts())
+        alert->close(nullptr);
+    settle();
+
+    // The next credit reaches the server but its answer is lost; the game is killed under the retry alert.
+    popup = open();
+    HttpClient::shared().injectFault(HttpClient::Fault::LostAfterSending, 1, "/updatecoins");
+    InAppManager::sharedInAppManager()->didCompletePurchase("pack.100", "T-2", "receipt-2", "");
+    settle();
+    ASSERT_EQ(alerts().size(), 1u);
+    EXPECT_EQ(coins(), 110);
+    scene->removeAllChildren();
+    GameManager::purgeSharedManager();
+    InAppManager::purgeSharedManager();
+    UserDefault::purgeShared();
+
+    // Opened again: the log-in sends the kept credit, the same bytes, and the balance is the server's.
+    sync(1);
+    EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 1u);
+    InAppManager::sharedInAppManager()->sendHeldCredits();
+    settle();
+    ASSERT_EQ(server.creditBodies.size(), 3u);
+    EXPECT_EQ(server.creditBodies[2], server.creditBodies[1]);
+    EXPECT_EQ(server.credited.size(), 2u) << "credited once";
+    EXPECT_EQ(coins(), 210);
+    EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 0u);
+}
+
+TEST_F(CoinStoreTest, TheCoinsReceivedCountFromTheServersBalanceNotFromCoinsSetAside) {
+    auto popup = open();
+    answerPrices();
+    // A round's start cost is taken here; the server charges it only with the round's upload.
+    ASSERT_TRUE(GameManager::sharedManager()->getGameState()->setAsideCoins(1));
+    buyFirstPack(popup.get());
+    InAppManager::sharedInAppManager()->didCompletePurchase("pack.100", "T-3", "receipt", "");
+    settle();
+    ASSERT_EQ(alerts().size(), 1u);
+    alerts().front()->close(nullptr);
+    std::string shown;
+    for (int i = 0; i < 60 && shown.empty(); ++i) {
+        frames(0.05f);
+        for (const Ref<Node>& child : scene->getChildren())
+            if (auto* animation = dynamic_cast<CoinsRecievedAnimation*>(child.get());
+                animation && animation->getCoinsLabel())
+                shown = animation->getCoinsLabel()->getString();
+    }
+    EXPECT_EQ(shown, "+ 100") << "a pack of 100 shows + 100";
 }
 
 TEST_F(CoinStoreTest, CancelledPurchaseCreditsNothingAndCloses) {

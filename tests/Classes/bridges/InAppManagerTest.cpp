@@ -1,5 +1,7 @@
 #include "bridges/InAppManager.h"
 
+#include <filesystem>
+
 #include "BridgeFixture.h"
 
 namespace {
@@ -19,8 +21,13 @@ struct CoinStore : eng::Object, InAppHandlerDelegate {
 
 class InAppManagerTest : public BridgeTest {
 protected:
+    void SetUp() override {
+        BridgeTest::SetUp();
+        InAppManager::purgeSharedManager();
+    }
     void TearDown() override {
         InAppManager::sharedInAppManager()->setDelegate(nullptr);
+        InAppManager::purgeSharedManager();
         BridgeTest::TearDown();
     }
 };
@@ -38,10 +45,10 @@ TEST_F(InAppManagerTest, APurchaseReachesTheStoreThatAskedAndFailuresKeepTheFlag
     inApp->didCompletePurchase("pack.1", "T", "R", "D");
     EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey(InAppManager::kPurchasingKey));
     EXPECT_EQ(store->heard, (std::vector<std::string>{"not bought pack.1|Payment Cancelled", "bought pack.1|T|R|D"}));
-    EXPECT_EQ(inApp->heldPurchaseCount(), 0u);
+    EXPECT_EQ(inApp->heldPurchaseCount(), 1u) << "held until the server has credited it";
 }
 
-TEST_F(InAppManagerTest, APaidPurchaseWithNoStoreListeningIsHeldForTheNextStore) {
+TEST_F(InAppManagerTest, APaidPurchaseIsHeldAcrossRestartsUntilItsCreditIsConfirmed) {
     InAppManager* inApp = InAppManager::sharedInAppManager();
     {
         auto leaving = eng::make<CoinStore>();
@@ -49,21 +56,31 @@ TEST_F(InAppManagerTest, APaidPurchaseWithNoStoreListeningIsHeldForTheNextStore)
     }  // the store closed while the payment sheet was up
     inApp->didCompletePurchase("pack.2", "T2", "R2", "{\"a\":1}");
     inApp->didCompletePurchase("pack.3", "T3", "R3", "");
+    inApp->didCompletePurchase("pack.3", "T3", "R3", "");  // the billing service told twice
     EXPECT_EQ(inApp->heldPurchaseCount(), 2u);
+    // An earlier version kept one among the settings.
+    eng::UserDefault::shared().setStringForKey(InAppManager::kHeldKey, R"([["pack.4","T4","R4",""]])");
+    eng::UserDefault::shared().flush();
 
-    // The held purchases survive a restart of the store file.
+    // A restart, even with a settings store that could not be read: the purchases are in their own file.
+    InAppManager::purgeSharedManager();
     eng::UserDefault::purgeShared();
-    EXPECT_EQ(inApp->heldPurchaseCount(), 2u);
+    inApp = InAppManager::sharedInAppManager();
+    EXPECT_EQ(inApp->heldPurchaseCount(), 3u);
+    std::filesystem::remove(eng::FileUtils::shared().getWritablePath() + eng::UserDefault::kFileName);
+    eng::UserDefault::purgeShared();
+    InAppManager::purgeSharedManager();
+    inApp = InAppManager::sharedInAppManager();
+    EXPECT_EQ(inApp->heldPurchaseCount(), 3u);
 
     auto next = eng::make<CoinStore>();
     inApp->setDelegate(next);
     EXPECT_TRUE(next->heard.empty()) << "not while the store is being set up";
     eng::drainMainThreadQueue();
-    EXPECT_EQ(next->heard, (std::vector<std::string>{"bought pack.2|T2|R2|{\"a\":1}", "bought pack.3|T3|R3|"}));
-    EXPECT_EQ(inApp->heldPurchaseCount(), 0u);
-    inApp->setDelegate(next);
-    eng::drainMainThreadQueue();
-    EXPECT_EQ(next->heard.size(), 2u) << "each is credited once";
+    EXPECT_EQ(next->heard, (std::vector<std::string>{"bought pack.2|T2|R2|{\"a\":1}"})) << "one at a time";
+    EXPECT_EQ(inApp->heldPurchaseCount(), 3u) << "nothing was credited yet: nobody is signed in";
+    EXPECT_FALSE(inApp->creditPurchase("T2", nullptr)) << "a credit needs a player";
+    EXPECT_FALSE(inApp->creditPurchase("unknown", nullptr));
 }
 
 TEST_F(InAppManagerTest, TheProductQueryPassesTheIdsInOrderAndAMissingMethodIsShown) {

@@ -130,26 +130,44 @@ TEST_F(GameListTableTest, AnErrorReplyToAFetchIsAFailureAndAGoodOneReplacesTheSt
     EXPECT_FALSE(games && games->containsObject(stale.get())) << "the stale copy is gone";
 }
 
-TEST_F(GameListTableTest, ASaveThatNamesNoRoundCostsNothingAndIsKept) {
+TEST_F(GameListTableTest, ASaveThatCannotBeResumedCostsNothingAndGoes) {
     manager().setData(SyncBuilder{}.user("me").build());
     GameState* state = manager().getGameState();
     ASSERT_TRUE(state);
     const unsigned coins = state->getCoins();
     ASSERT_GT(coins, 0u);
-    for (const char* subCategory : {"0", "10", "x"}) {
-        auto record = gameDict(std::string("paused-") + subCategory, "me", "them", 2, 1, 5);
-        record->setText("1", "isLocalGame");
-        auto game = Game::create(record);
+    // An unknown sub-category, none at all, or no round state: a match, local or known to the server, or practice.
+    struct Case {
+        const char* subCategory;  // null: the save has no round state
+        bool local, practice;
+    };
+    const Case cases[] = {{"0", true, false},     {"10", true, false},     {"x", false, false},
+                          {nullptr, true, false}, {nullptr, false, false}, {"12", false, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string name = std::string("paused-") + std::to_string(n++);
+        SCOPED_TRACE(name);
+        auto record = gameDict(name, "me", c.practice ? "" : "them", 2, 1, 5);
+        if (c.local) record->setText("1", "isLocalGame");
+        auto game = c.practice ? Game::createSinglePlayer(record) : Game::create(record);
         game->setIsLocallySaved(true);
-        manager().saveGameDataLocally(game.get(), dict({{"subCatId", subCategory}, {"timeRemaining", "30"}}));
+        eng::Ref<eng::Dictionary> round;
+        if (c.subCategory) round = dict({{"subCatId", c.subCategory}, {"timeRemaining", "30"}});
+        manager().saveGameDataLocally(game.get(), round);
+        const int saves = manager().getSavedGamesCount();
         auto list = eng::Array::create();
         list->addObject(game);
         auto table = YourTurnTableView::create({{0, 0}, {640, 154}}, list);
         table->loadGame(game.get());
-        EXPECT_EQ(state->getCoins(), coins) << subCategory;
-        EXPECT_TRUE(manager().getLocalSavedData(game->getGameID())) << subCategory;
-        EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", false)) << subCategory;
+        EXPECT_EQ(state->getCoins(), coins);
+        EXPECT_FALSE(manager().getLocalSavedData(game->getGameID())) << "an unusable save stays for ever";
+        EXPECT_EQ(manager().getSavedGamesCount(), saves - 1) << "nor counts toward the paused limit";
+        EXPECT_FALSE(game->getIsLocallySaved());
+        EXPECT_FALSE(eng::UserDefault::shared().getBoolForKey("GAME_RESUMED_FROM_MAIN_MENU", false));
     }
+    // The file agrees: a later launch restores none of them.
+    manager().loadLocallySavedGames();
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
 }
 
 }  // namespace

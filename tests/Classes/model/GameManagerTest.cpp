@@ -104,6 +104,57 @@ TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
     EXPECT_EQ(manager().getSavedGamesCount(), 1);
 }
 
+TEST_F(GameManagerTest, AFirstTurnTheServerHoldsDropsTheLocalSaveItCameFrom) {
+    sync(SyncBuilder{}.user("me"));
+    auto fresh = manager().startGame(dict({{"invitedID", "them"}}), false, nullptr, 0, false);
+    manager().saveGameDataLocally(fresh, dict({{"subCatId", "3"}}));
+    const std::string made = fresh->getClientGameId()->value();
+    auto other = manager().startGame(dict({{"invitedID", "them"}}), false, nullptr, 0, false);
+    manager().saveGameDataLocally(other, dict({{"subCatId", "3"}}));
+
+    // The upload reached the server, its answer never reached the device.
+    restart();
+    auto served = gameDict("s1", "me", "them", 1);
+    served->setText(made, "clientGameId");
+    sync(SyncBuilder{}.user("me").add("curr-games", served));
+    EXPECT_EQ(manager().getLocalSavedData(fresh->getGameID()), nullptr) << "the server holds that turn";
+    EXPECT_NE(manager().getLocalSavedData(other->getGameID()), nullptr) << "a match the server never saw stays";
+    EXPECT_EQ(ids(manager().getTheirTurnGames(0)), (std::vector<std::string>{"s1"}));
+    EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{other->getGameID()->value()}))
+        << "no paused ghost of the uploaded match";
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile).find(made), std::string::npos);
+}
+
+TEST_F(GameManagerTest, SavesBelongToThePlayerWhoMadeThem) {
+    sync(SyncBuilder{}.user("old").add("curr-games", gameDict("g1", "old", "them", 3)));
+    manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(0), dict({{"subCatId", "2"}}));
+    auto mine = manager().startGame(dict({{"invitedID", "them"}}), false, nullptr, 0, false);
+    manager().saveGameDataLocally(mine, dict({{"subCatId", "2"}}));
+    const std::string localId = mine->getGameID()->value();
+
+    // The settings store could not be read: a new guest on the same device, with the id counter started again.
+    restart();
+    eng::UserDefault::shared().setDoubleForKey("localSavedID", 0);
+    sync(SyncBuilder{}.user("new").add("curr-games", gameDict("g2", "them", "new", 1)));
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
+    EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{"g2"})) << "no other player's paused match";
+    EXPECT_FALSE(manager().isLocalSavedGameLimitExceed());
+    auto theirs = manager().startGame(dict({{"invitedID", "them"}}), false, nullptr, 0, false);
+    manager().saveGameDataLocally(theirs, dict({{"subCatId", "4"}}));
+    EXPECT_NE(theirs->getGameID()->value(), localId) << "a local id in use is not given again";
+
+    // The first player signs in again: the saves were kept for them, and the new one stays the new guest's.
+    restart();
+    sync(SyncBuilder{}.user("old").add("curr-games", gameDict("g1", "old", "them", 3)));
+    EXPECT_EQ(manager().getSavedGamesCount(), 2);
+    EXPECT_NE(manager().getLocalSavedData(id("g1")), nullptr);
+    EXPECT_NE(manager().getLocalSavedData(id(localId.c_str())), nullptr);
+    restart();
+    sync(SyncBuilder{}.user("new"));
+    EXPECT_EQ(manager().getSavedGamesCount(), 1);
+    EXPECT_NE(manager().getLocalSavedData(theirs->getGameID()), nullptr);
+}
+
 TEST_F(GameManagerTest, UpdateReplacesServerCopiesSkipsMistypedEntriesAndDropsStaleSaves) {
     sync(SyncBuilder{}.user("me").add("curr-games", gameDict("g1", "me", "them", 0)));
     Game* old = manager().getCurrentGames()->at<Game>(0);

@@ -10,6 +10,7 @@
 #include "Classes/bridges/BridgeFixture.h"
 #include "Classes/kit/KitFixture.h"
 #include "Classes/model/ModelFixture.h"
+#include "account/InAppWindowPopup.h"
 #include "bridges/FreeVideoManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -304,6 +305,41 @@ TEST_F(PokeShopTest, AReplyAfterTheShopHasGoneUpdatesTheMatchAndOpensNothing) {
     EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 5u);
     EXPECT_TRUE(game->getStashData());
     EXPECT_FALSE(findNode<PokeSentPopup>(scene.get()));
+}
+
+TEST_F(PokeShopTest, AFreePokeNeedsNoCoinsAndItsVideosComeBackWhenNoAnswerArrives) {
+    using Fault = HttpClient::Fault;
+    FreeVideoManager* videos = FreeVideoManager::sharedManager();
+    GameState* coins = GameManager::sharedManager()->getGameState();
+    coins->setCoinAndCoinGenTime(0, coins->getCurrentTime());
+    auto shop = open(game, false);
+    ASSERT_TRUE(shop);
+    PokeCell* first = cell(*shop, 0, 0);
+    ASSERT_TRUE(first);
+    // Failed before the server saw it, lost on the way back, refused by the server: none confirms the poke.
+    for (const Fault fault : {Fault::Refused, Fault::LostAfterSending, Fault::ServerError}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        while (videos->getFreeBurnVideoWatchCount() < 7)
+            videos->incrementFreeBurnVideoWatchCount();
+        first->getSendButton()->activate();
+        settle();
+        auto* popup = findNode<PokeMessageSender>(scene.get());
+        ASSERT_TRUE(popup) << "the cell shows FREE: the message popup, not the coin store";
+        EXPECT_FALSE(findNode<InAppWindowPopup>(scene.get()));
+        HttpClient::shared().injectFault(fault);
+        shop->sendCurrentPokeWithMsg("");
+        popup->removeFromParentAndCleanup(true);
+        settle();
+        EXPECT_EQ(videos->getFreeBurnVideoWatchCount(), 7) << "the five videos it cost came back";
+        while (AlertMessagePopup* alert = findNode<AlertMessagePopup>(scene.get()))
+            alert->removeFromParentAndCleanup(true);
+    }
+    // Without the videos, the same poke asks for coins.
+    videos->deccrementFreeBurnVideoWatchCount(7);
+    first->getSendButton()->activate();
+    settle();
+    EXPECT_FALSE(findNode<PokeMessageSender>(scene.get()));
+    EXPECT_TRUE(findNode<InAppWindowPopup>(scene.get()));
 }
 
 TEST_F(PokeShopTest, OnlyTheAwaitedDownloadEndsTheLoadingPopup) {
