@@ -374,7 +374,7 @@ TEST(FaultJourneyTest, APackPaidForAndKilledUnderItsRetryIsCreditedOnceAfterTheR
             game.wait(1);
             ASSERT_TRUE(game.showsClass("InAppWindowPopup"));
             const auto prices =
-                game.find([](const Json::Value& n) { return n.get("text", "").asString() == "FREE 0.00"; });
+                game.find([](const Json::Value& n) { return n.get("text", "").asString() == "USD 0.99"; });
             ASSERT_FALSE(prices.empty());
             ASSERT_TRUE(game.tapNode(prices.front()));
             game.wait(0.5);
