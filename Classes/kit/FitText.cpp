@@ -56,6 +56,14 @@ void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width) {
         if (label && label->getFontSize() != smallest) label->setFontSize(smallest);
 }
 
+void placeAfter(const eng::Node* caption, eng::Node* follower, float gap) {
+    if (!caption || !follower) return;
+    const float captionEnd = caption->getPositionX() +
+                             (1 - caption->getAnchorPoint().x) * caption->getContentSize().width * caption->getScaleX();
+    const float followerStart = follower->getAnchorPoint().x * follower->getContentSize().width * follower->getScaleX();
+    follower->setPositionX(captionEnd + gap + followerStart);
+}
+
 void localiseLabels(eng::Node* node) {
     if (!node) return;
     for (const eng::Ref<eng::Node>& child : node->getChildren()) {

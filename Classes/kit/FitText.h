@@ -24,6 +24,10 @@ void fitToWidth(eng::LabelTTF* label, float width);
 /// reads as one.
 void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width);
 
+/// Places `follower` `gap` points after the end of `caption` on its line, however long the caption is in the
+/// player's language: a countdown after its "next coin in".
+void placeAfter(const eng::Node* caption, eng::Node* follower, float gap = 8);
+
 /// Every label below the node that is named "localised" shows its text as a language key, fitted to its box.
 void localiseLabels(eng::Node* node);
 
