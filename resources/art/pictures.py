@@ -266,5 +266,6 @@ add("zx-chat-send.png", "button", (104, 66), colour="green", variants=NORMAL_PRE
 for suffix, state in (("", "normal"), ("-p", "pressed")):
     add("zx-facebook-back%s@2x.png" % suffix, "button", (96, 84), colour="green", symbol="back", state=state)
 # The chat's own default avatar (shown at scale 0.1); the list rows' arrow keeps its name.
-add("zx-chat-default-avatar.png", "tile", (400, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7)
+# The chat centres a bubble's picture 2 points from the screen's edge: the face takes the picture's right half.
+add("zx-chat-default-avatar.png", "tile", (800, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7, empty_left=0.5)
 add("zx-mainmenu-cell-arrow.png", "arrow", (30, 44), fill="#ffb81f", outline="#c98200")

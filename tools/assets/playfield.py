@@ -92,7 +92,12 @@ def tile(entry, ctx):
     state = entry_state(entry)
     svg = Svg(w, h)
     colours = COLOURS[entry.get("colour", "panel")]
-    box = chunk(svg, 0, 0, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False))
+    # A picture that the game centres on a point it wants the tile's edge at leaves that much of itself empty.
+    left = w * entry.get("empty_left", 0)
+    w -= left
+    box = chunk(
+        svg, left, 0, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False)
+    )
     if entry.get("border"):
         top, bottom, lip = COLOURS[entry["border"]]
         x, y, bw, bh = box
