@@ -106,9 +106,12 @@ add("zx-mainmenu-nudge.png", "button", (150, 64), colour="orange", variants=NORM
 add("zx-ingame-bg-ip5.jpg", "background", (W, H), colour="round")
 add("zx-ingame-bg.jpg", "background", (W, 960), colour="round")
 add("zx-facebook-topbar@2x.png", "bar", (W, 120))
-add("zx-ingame-timer-bg.png", "timer", (116, 132))  # the ring sits 8 points above the middle, on a 16-point lip
+# The clock's background is placed 3 points past the screen's right edge and 1 past its top: a margin of 10 keeps
+# the disc inside. Its ring sits 8 points above the middle, on a 16-point lip.
+add("zx-ingame-timer-bg.png", "timer", (136, 152), margin=10)
 add("zx-ingame-timer-top.png", "timer", (116, 116), kind="ring")
-add("zx-ingame-scorebar.png", "bar", (200, 64), radius=30, lip=6, well=True)
+# The score's digits stand a quarter of their height above the bar's middle: the pill is drawn that much higher.
+add("zx-ingame-scorebar.png", "bar", (200, 82), radius=28, lip=6, well=True, empty_below=26)
 add("zx-ingame-pause.png", "button", (76, 80), colour="blue", symbol="pause", variants=NORMAL_PRESSED)
 add("zx-powerup-container.png", "tray", (380, 150))  # shown at scale 0.85 at the bottom edge
 for base, colour, glyph in (("zx-powerup-time", "blue", "\u2744\ufe0f"), ("zx-powerup-hint", "yellow", "\U0001f4a1")):

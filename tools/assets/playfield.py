@@ -252,6 +252,11 @@ def timer(entry, ctx):
     """The round clock: a dark disc on a lip, or the green ring the code turns into a radial progress."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
+    # The clock is placed to reach past the screen's corner; its picture keeps an empty margin that goes there.
+    m = entry.get("margin", 0)
+    if m:
+        svg.add('<g transform="translate(%g,%g)">' % (m, m))
+        w, h = w - 2 * m, h - 2 * m
     if entry.get("kind") == "ring":
         r = min(w, h) / 2
         svg.add(circle(w / 2, h / 2, r - 6, "none", 'stroke="%s" stroke-width="12"' % COLOURS["green"][1]))
@@ -261,6 +266,8 @@ def timer(entry, ctx):
         svg.add(circle(w / 2, r + d, r, "#06243c"), circle(w / 2, r, r, "#ffffff"))
         svg.add(circle(w / 2, r, r - 10, "none", 'stroke="#d8e6ee" stroke-width="12"'))
         svg.add(circle(w / 2, r, r - 17, "#ffffff"))
+    if m:
+        svg.add("</g>")
     return svg.text()
 
 
