@@ -134,6 +134,9 @@ add(
 )
 add("free-badge.png", "ribbon", (84, 34), colour="green")  # the code writes "badge_free" on it
 add("zx-tutorial-arrow.png", "arrow", (80, 100), direction="down", fill="#ffd966")
+# The menu's guide hangs its arrow from the tail and turns it over to point up at a button from under its caption:
+# the empty lower part keeps the caption clear.
+add("zx-menu-guide-arrow.png", "arrow", (80, 200), direction="down", fill="#ffd966", empty_below=100)
 add("zx_ingame_weight-answer_bg_off.png", "tile", (148, 148), colour="grey", radius=30)  # over an answer button
 for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
     add("zx-frozen-background%s.png" % suffix, "overlay", size)

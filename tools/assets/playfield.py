@@ -227,6 +227,8 @@ def arrow(entry, ctx):
     """A chunky arrow pointing right (the code rotates it) or down."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
+    # An arrow that hangs from its tail may leave room past its tip: turned over, it stops that much short.
+    h -= entry.get("empty_below", 0)
     fill = entry.get("fill", "#ffffff")
     edge = entry.get("outline", "#0a3557")
     if entry.get("direction") == "down":
