@@ -7,7 +7,7 @@
 namespace kit_text {
 
 namespace {
-constexpr float kSmallest = 14;
+constexpr float kSmallest = 16;  // the smallest size that reads on a phone
 constexpr float kStep = 2;
 constexpr const char* kLocalisedName = "localised";
 }  // namespace

@@ -12,7 +12,7 @@ class Node;
 
 namespace kit_text {
 
-/// Lowers the label's font size, two points at a time, until its wrapped text fits its box's height (14 at least).
+/// Lowers the label's font size, two points at a time, until its wrapped text fits its box's height (16 at least).
 /// A label without a box stays as it is.
 void fitToBox(eng::LabelTTF* label);
 

@@ -210,7 +210,10 @@ void measureInk(Text& text, const eng::Label& label) {
     text.size = request.fontSize * std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
     const float scale = std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
     float past = 0;
-    if (placed.boxWidth > 0) past = std::max({past, -x0, x1 - placed.boxWidth});
+    // A glyph may overhang the end of its line by its side bearing (the tail of a final Arabic letter): up to
+    // 0.15 of the em across is not past the box.
+    const float bearing = request.fontSize * 0.15f;
+    if (placed.boxWidth > 0) past = std::max({past, -x0 - bearing, x1 - placed.boxWidth - bearing});
     if (placed.boxHeight > 0) past = std::max({past, -top, bottom - placed.boxHeight});
     text.boxOverflow = past * scale;
 }
@@ -311,10 +314,10 @@ std::vector<std::string> checkLayout(const std::vector<eng::Node*>& roots, const
         }
         if (text.backdrop >= 0) {
             const eng::Rect& panel = drawn[static_cast<size_t>(text.backdrop)].bounds;
-            const bool wholeScreen =
-                panel.size.width >= screen.size.width * 0.9f && panel.size.height >= screen.size.height * 0.9f;
+            // A band from edge to edge is the screen's background, whose colours may change under a text.
+            const bool background = panel.size.width >= screen.size.width * 0.95f;
             const float past = reachPast(ink, panel);
-            if (!wholeScreen && past > rule.slack)
+            if (!background && past > rule.slack)
                 problems.push_back("text " + quoted(text.text) + " runs past its panel by " + points(past) + " points");
         }
     }
