@@ -4,6 +4,7 @@
 #include "bridges/FacebookManager.h"
 #include "engine/core/Notifications.h"
 #include "engine/scenefile/LayerLoader.h"
+#include "kit/FitText.h"
 #include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "login/LoginHandler.h"
@@ -89,11 +90,7 @@ void MainMenuLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {
     if (m_watchVideoNode) m_watchVideoNode->setVisible(AdsHandler::isVideoAdsAvailableOnServer());
     if (m_nextCoinLabel) {
         m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
-        // The countdown follows the caption, however long it is in the player's language.
-        if (m_timeLabel)
-            m_timeLabel->setPositionX(m_nextCoinLabel->getPositionX() +
-                                      m_nextCoinLabel->getContentSize().width * m_nextCoinLabel->getScaleX() +
-                                      kCaptionGap);
+        kit_text::placeAfter(m_nextCoinLabel.get(), m_timeLabel.get(), kCaptionGap);
     }
     if (m_watchVideoLabel) {
         m_watchVideoLabel->setString(LocalizationManager::getInstance()->getLocalizedString("watch_video_free_coins"));

@@ -1,12 +1,13 @@
 #include "kit/FitText.h"
 
 #include "engine/render/LabelTTF.h"
+#include "engine/render/TextLayout.h"
 #include "support/LocalizationManager.h"
 
 namespace kit_text {
 
 namespace {
-constexpr float kSmallest = 14;
+constexpr float kSmallest = 16;  // the smallest size that reads on a phone
 constexpr float kStep = 2;
 constexpr const char* kLocalisedName = "localised";
 }  // namespace
@@ -54,6 +55,24 @@ void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width) {
     }
     for (eng::LabelTTF* label : labels)
         if (label && label->getFontSize() != smallest) label->setFontSize(smallest);
+}
+
+eng::Rect inkBox(const eng::LabelTTF* label) {
+    if (!label) return {};
+    const eng::Size content = label->getContentSize();
+    const eng::PlacedText placed = eng::placeText(label->getTextRequest());
+    if (!placed.hasInk) return {0, 0, content.width, content.height};
+    const auto x0 = static_cast<float>(placed.inkX0), x1 = static_cast<float>(placed.inkX1);
+    const auto top = static_cast<float>(placed.inkY0), bottom = static_cast<float>(placed.inkY1);
+    return {x0, content.height - bottom, x1 - x0, bottom - top};
+}
+
+void placeAfter(const eng::Node* caption, eng::Node* follower, float gap) {
+    if (!caption || !follower) return;
+    const float captionEnd = caption->getPositionX() +
+                             (1 - caption->getAnchorPoint().x) * caption->getContentSize().width * caption->getScaleX();
+    const float followerStart = follower->getAnchorPoint().x * follower->getContentSize().width * follower->getScaleX();
+    follower->setPositionX(captionEnd + gap + followerStart);
 }
 
 void localiseLabels(eng::Node* node) {

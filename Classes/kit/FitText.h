@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "engine/core/Geometry.h"
+
 namespace eng {
 class LabelTTF;
 class Node;
@@ -10,7 +12,7 @@ class Node;
 
 namespace kit_text {
 
-/// Lowers the label's font size, two points at a time, until its wrapped text fits its box's height (14 at least).
+/// Lowers the label's font size, two points at a time, until its wrapped text fits its box's height (16 at least).
 /// A label without a box stays as it is.
 void fitToBox(eng::LabelTTF* label);
 
@@ -23,6 +25,15 @@ void fitToWidth(eng::LabelTTF* label, float width);
 /// Fits each label to `width` on one line, then gives them all the smallest size among them: a row of captions
 /// reads as one.
 void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width);
+
+/// Where the label's glyphs lie in its own space (origin at its box's bottom left, y up, unscaled): letters of a
+/// script that the label's font lacks come from a face of other proportions, so they may reach past the box.
+/// The box itself when nothing shows.
+eng::Rect inkBox(const eng::LabelTTF* label);
+
+/// Places `follower` `gap` points after the end of `caption` on its line, however long the caption is in the
+/// player's language: a countdown after its "next coin in".
+void placeAfter(const eng::Node* caption, eng::Node* follower, float gap = 8);
 
 /// Every label below the node that is named "localised" shows its text as a language key, fitted to its box.
 void localiseLabels(eng::Node* node);

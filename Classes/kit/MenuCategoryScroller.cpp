@@ -14,6 +14,7 @@ const eng::Color3B kGrey{175, 178, 178};
 const eng::Color3B kGreen{0, 214, 29};
 constexpr float kFontSize = 30;
 constexpr float kCellMargin = 10;  // points kept free between two names
+constexpr float kSmallestSize = 16;
 }  // namespace
 
 Ref<MenuCategoryScroller> MenuCategoryScroller::create(eng::Array* items, const eng::Size& viewSize,
@@ -69,6 +70,11 @@ Ref<eng::TableViewCell> MenuCategoryScroller::tableCellAtIndex(eng::TableView* t
         // A reused cell starts again from the full size: a long name of some languages shrinks into its own cell.
         label->setFontSize(kFontSize);
         kit_text::fitToWidth(label, cellWidth() - kCellMargin);
+        // The carousel shows no more than its cells' height: a script whose letters stand taller than the Latin
+        // ones (the dots of Arabic) shrinks until they are whole.
+        while (label->getFontSize() > kSmallestSize &&
+               label->getPositionY() + kit_text::inkBox(label).maxY() > kCellHeight)
+            label->setFontSize(label->getFontSize() - 2);
     }
     cell->setIdx(index);
     return cell;

@@ -4,6 +4,7 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
+#include "kit/FitText.h"
 #include "kit/SceneMember.h"
 #include "login/FitText.h"
 #include "login/LoginPopupDelegate.h"
@@ -88,6 +89,7 @@ void LoginPopupBase::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
                                           : member.text);
         if (auto* ttf = dynamic_cast<eng::LabelTTF*>(label)) login_text::fitToBox(ttf);
     }
+    kit_text::localiseLabels(this);  // the words of the file's own buttons
     setTouchEnabled(true);
 }
 

@@ -105,6 +105,7 @@ void PracticeScoreWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (node != this) return;
     kit_text::localiseLabels(this);
     if (m_nextCoinLabel) m_nextCoinLabel->setString(text("next_coin_in"));
+    kit_text::placeAfter(m_nextCoinLabel.get(), m_timeLabel.get());
     if (m_playBtnText) m_playBtnText->setString(text("play"));
     setTouchEnabled(true);
     setCoinMenu();

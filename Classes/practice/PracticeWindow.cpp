@@ -110,6 +110,7 @@ void PracticeWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
         m_selectedCatLabel->setString(LocalizationManager::getInstance()->getLocalizedString("select_category"));
     if (m_nextCoinLabel)
         m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
+    kit_text::placeAfter(m_nextCoinLabel.get(), m_timeLabel.get());
     setTouchEnabled(true);
     sounds().playDelayedSound(this, "sfx_select_category_slides_in", 0.3f);
     setCoinMenu();

@@ -8,9 +8,11 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "kit/CoinCountdown.h"
+#include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "round/MatchWindow.h"
+#include "support/LocalizationManager.h"
 
 using eng::Ref;
 
@@ -30,6 +32,10 @@ void MatchWindow::setCoinMenu() {
     const int balance = static_cast<int>(state()->getCoins());
     addCoins(balance, false);
     if (m_coinLabel) m_coinLabel->setString(std::to_string(balance));
+    // The scene file's caption is English; the countdown follows it in the player's language.
+    if (m_nextCoinLabel)
+        m_nextCoinLabel->setString(LocalizationManager::getInstance()->getLocalizedString("next_coin_in"));
+    kit_text::placeAfter(m_nextCoinLabel.get(), m_timeLabel.get());
     startCountdown();
 }
 

@@ -125,8 +125,21 @@ void TutorialWindow::setWindowData(int subCategory, const eng::Array* questions,
     const Lines lines = subCategory >= 1 && subCategory <= 9 ? kLines[subCategory - 1] : Lines{nullptr, nullptr};
     if (m_textLine1) m_textLine1->setString(text(lines.first));
     if (m_textLine2) m_textLine2->setString(text(lines.second));
+    stackLines();
     if (m_playLabel) m_playLabel->setString("Play");
     if (m_doNotShowText) m_doNotShowText->setString(text("dont_show_again"));
+}
+
+void TutorialWindow::stackLines() {
+    // The two sentences stand one under the other about the middle of their places in the file, however many
+    // lines each wraps to in the player's language.
+    if (!m_textLine1 || !m_textLine2) return;
+    const float h1 = m_textLine1->getContentSize().height * m_textLine1->getScaleY();
+    const float h2 = m_textLine2->getContentSize().height * m_textLine2->getScaleY();
+    const float middle = (m_textLine1->getPositionY() + m_textLine2->getPositionY()) / 2;
+    const float total = h1 + h2;
+    m_textLine1->setPositionY(middle + total / 2 - h1 * (1 - m_textLine1->getAnchorPoint().y));
+    m_textLine2->setPositionY(middle - total / 2 + h2 * m_textLine2->getAnchorPoint().y);
 }
 
 void TutorialWindow::addRoundBackground(int z) {

@@ -50,6 +50,8 @@ public:
 private:
     TutorialWindow() = default;
     void addRoundBackground(int z);
+    /// Puts the explanation's second sentence under the first, however long each is.
+    void stackLines();
 
     eng::Ref<eng::Array> m_questions, m_opponentQuestions;
     int m_subCategory = 0;

@@ -1,13 +1,17 @@
 #include "score/ScoreLayer.h"
 
+#include <algorithm>
+
 #include "bridges/FacebookManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Notifications.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "kit/FitText.h"
 #include "kit/IntegerLabelTTFLoader.h"
 #include "kit/LabelCountTo.h"
 #include "kit/SceneMember.h"
@@ -17,6 +21,7 @@
 #include "model/User.h"
 #include "store/IconLoaderLoader.h"
 #include "store/StoreManager.h"
+#include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -27,8 +32,26 @@ constexpr int kPressedTint = 200;
 constexpr int kHighestTintedCell = 4;
 constexpr int kTutorialPokeStep = 13;
 constexpr int kNoBanner = 9;
+constexpr float kResultSize = 36;
+constexpr eng::Color3B kResultWords{255, 248, 231};
 
 GameTutorialManager* tutorial() { return GameManager::sharedManager()->getTutorialMGR(); }
+
+/// The result in the player's language on the result card, right of its emoji (the art leaves that end free).
+void addResultWords(eng::Sprite* card, int result) {
+    static constexpr const char* kKeys[] = {"result_tie", "result_won", "result_lost"};
+    const std::string words = LocalizationManager::getInstance()->getLocalizedString(kKeys[std::clamp(result, 0, 2)]);
+    eng::Ref<eng::LabelTTF> label = eng::LabelTTF::create(words, "Grobold.ttf", kResultSize);
+    if (!label) return;
+    const eng::Size size = card->getContentSize();
+    const float left = size.height * 1.05f;
+    const float room = size.width - left - 14;
+    kit_text::fitToWidth(label.get(), room);
+    label->setColor(kResultWords);
+    label->enableShadow({0, -2}, 0.35f);
+    label->setPosition({left + room / 2, size.height / 2 + 2});
+    card->addChild(label);
+}
 }  // namespace
 
 void registerScoreLayerLoaders(eng::NodeLoaderLibrary& library) {
@@ -153,6 +176,7 @@ void ScoreLayer::showResult() {
     if (eng::Ref<eng::Sprite> picture = eng::Sprite::create(kPictures[std::min(result, 2)])) {
         picture->setPosition({win.width * 0.5f, win.height * 0.331f + 75});
         addChild(picture, kResultZ);
+        addResultWords(picture.get(), result);
         if (result == 1 && m_windowState != kScoreStateResigned) publishWinStory();
     }
     if (result == 1) {

@@ -6,6 +6,7 @@
 #include "engine/render/LabelBMFont.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/FitText.h"
 #include "score/ScoreLayer.h"
 #include "support/LocalizationManager.h"
 #include "support/Utility.h"
@@ -16,7 +17,8 @@ std::string localized(std::string_view key) { return LocalizationManager::getIns
 
 constexpr const char* kButtonFont = "zx-button-font.fnt";
 constexpr float kPulseSeconds = 0.7f;
-constexpr float kCaptionMargin = 2;
+constexpr float kCaptionMargin = 4;  // from the screen's edges
+constexpr float kCaptionGap = 1;     // under the button's foot
 const eng::Color3B kCaptionBrown{186, 126, 8};
 const eng::Color3B kTurnColour{18, 82, 127};
 
@@ -55,17 +57,24 @@ void ScoreLayer::addBarItem(int tag, std::string_view normal, std::string_view p
             caption->setColor(kCaptionBrown);
             if (tag == kShareTag) item->setEnabled(m_countFinished);
             // Under the button and centred on it, but never past the screen's edges, which the bar's buttons sit
-            // close to: a caption wider than the room beside the edge is made smaller.
+            // close to: a caption wider than the room beside the edge moves in from it, and only one wider than
+            // the screen is made smaller.
             const eng::Vec2 origin{position.x - size.width * item->getAnchorPoint().x,
                                    position.y - size.height * item->getAnchorPoint().y};
-            const float centre = origin.x + size.width / 2;
-            const float room =
-                2 * (std::min(centre, eng::Director::shared().getWinSize().width - centre) - kCaptionMargin);
+            const float screen = eng::Director::shared().getWinSize().width;
             const eng::Size text = caption->getContentSize();
-            if (text.width > room && room > 0) caption->setScale(room / text.width);
-            const float height = text.height * caption->getScale();
-            return addCaption(item, caption,
-                              {size.width / 2, std::max(-height / 2, height / 2 + kCaptionMargin - origin.y)});
+            if (const float room = screen - 2 * kCaptionMargin; text.width > room && room > 0)
+                caption->setScale(room / text.width);
+            const float width = text.width * caption->getScale();
+            // The glyphs between the button's foot and the screen's, smaller where a tall script needs it.
+            const eng::Rect ink = kit_text::inkBox(caption.get());
+            const float band = origin.y - kCaptionGap - kCaptionMargin;
+            if (ink.size.height * caption->getScale() > band && band > 0) caption->setScale(band / ink.size.height);
+            const float centre =
+                std::clamp(origin.x + size.width / 2, kCaptionMargin + width / 2, screen - kCaptionMargin - width / 2);
+            const float top = origin.y - kCaptionGap;
+            const float y = top - (ink.maxY() - text.height / 2) * caption->getScale();
+            return addCaption(item, caption, {centre - origin.x, y - origin.y});
         }
         default:
             return;

@@ -1,6 +1,8 @@
 // The score screen's suggested pokes: the row of pokes that suit the match's result (with a free cell while a video
 // advertisement is ready), previews, the message button, sending with a message, and the share question after a
 // poke has gone.
+#include <algorithm>
+
 #include "bridges/AdsHandler.h"
 #include "bridges/FacebookManager.h"
 #include "bridges/FreeVideoManager.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/MenuItemImage.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -145,7 +148,10 @@ void ScoreLayer::addPokeButton() {
     m_bottomMenu->addChild(button);
     if (auto caption = eng::LabelTTF::create(localized("burns"), "Grobold.ttf", 25)) {
         caption->setColor(kCaptionBrown);
-        caption->setPosition({size.width / 2, size.height * 0.2f});
+        // On the button's lower part, with the glyphs of every script inside the button.
+        const float lowest =
+            size.height * 0.1f + caption->getContentSize().height / 2 - kit_text::inkBox(caption.get()).minY();
+        caption->setPosition({size.width / 2, std::max(size.height * 0.2f, lowest)});
         button->addChild(caption);
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "kit/CoinCountdown.h"
+#include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -69,6 +70,7 @@ void PokeShop::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     setCoinMenu();
     if (title) title->setString("Burns");
     if (m_nextCoinLabel) m_nextCoinLabel->setString(gift_screens::localized("next_coin_in"));
+    kit_text::placeAfter(m_nextCoinLabel.get(), m_timeLabel.get());
 }
 
 void PokeShop::setWindowForData(Game* game, int openerTag, int scoreWindowType, bool viewOnly) {

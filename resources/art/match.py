@@ -4,8 +4,8 @@
 # The bottom bar. Play and Finish carry a bitmap-font caption that the code centres on them, so they stay plain.
 add("zx-button-play.png", "button", (240, 92), colour="green", variants=NORMAL_PRESSED)
 add("zx-button-play-big.png", "button", (300, 96), colour="green", variants=NORMAL_PRESSED)  # also the chat screen's Play Again
-add("zx-summary-resign.png", "button", (84, 84), colour="red", shape="round", symbol="times",
-    variants=NORMAL_PRESSED)  # the word "resign" sits under it
+add("zx-summary-resign.png", "button", (64, 64), colour="red", shape="round", symbol="times",
+    variants=NORMAL_PRESSED)  # the word "resign" sits under it, in the room the bar leaves below its foot
 add("zx-mainmenu-more-fbook.png", "button", (64, 64), colour="blue", shape="round", emoji="\U0001f4e3",
     variants=ALL_STATES)  # share, here and on the review's strip; disabled until the totals have counted up
 
@@ -18,10 +18,11 @@ add("zx-summary-arrow.png", "arrow", (28, 28), fill="#ffb81f")
 add("zx-summary-total-bar.png", "bar", (560, 64), radius=18)
 add("zx-summary-total.png", "emoji", (52, 52), emoji="\U0001f3c6")
 
-# The result of a finished match: a trophy card, a rain cloud card and a handshake card.
-add("zx-summary-youwon.png", "banner", (360, 92), colour="green", emoji="\U0001f3c6\u2b50\U0001f389")
-add("zx-summary-youlost.png", "banner", (360, 92), colour="red", emoji="\U0001f327\U0001f4a7")
-add("zx-summary-tie.png", "banner", (360, 92), colour="blue", emoji="\U0001f91d")
+# The result of a finished match: a trophy card, a rain cloud card and a handshake card. The code writes the result
+# in the player's language right of the emoji.
+add("zx-summary-youwon.png", "banner", (380, 54), colour="green", emoji="\U0001f3c6", lead="left")
+add("zx-summary-youlost.png", "banner", (380, 54), colour="red", emoji="\U0001f327", lead="left")
+add("zx-summary-tie.png", "banner", (380, 54), colour="blue", emoji="\U0001f91d", lead="left")
 
 # The settings popup, where the sound picture sits just above the first button: a speaker with waves or a
 # struck-through one.

@@ -106,9 +106,12 @@ add("zx-mainmenu-nudge.png", "button", (150, 64), colour="orange", variants=NORM
 add("zx-ingame-bg-ip5.jpg", "background", (W, H), colour="round")
 add("zx-ingame-bg.jpg", "background", (W, 960), colour="round")
 add("zx-facebook-topbar@2x.png", "bar", (W, 120))
-add("zx-ingame-timer-bg.png", "timer", (116, 132))  # the ring sits 8 points above the middle, on a 16-point lip
+# The clock's background is placed 3 points past the screen's right edge and 1 past its top: a margin of 10 keeps
+# the disc inside. Its ring sits 8 points above the middle, on a 16-point lip.
+add("zx-ingame-timer-bg.png", "timer", (136, 152), margin=10)
 add("zx-ingame-timer-top.png", "timer", (116, 116), kind="ring")
-add("zx-ingame-scorebar.png", "bar", (200, 64), radius=30, lip=6, well=True)
+# The score's digits stand a quarter of their height above the bar's middle: the pill is drawn that much higher.
+add("zx-ingame-scorebar.png", "bar", (200, 82), radius=28, lip=6, well=True, empty_below=26)
 add("zx-ingame-pause.png", "button", (76, 80), colour="blue", symbol="pause", variants=NORMAL_PRESSED)
 add("zx-powerup-container.png", "tray", (380, 150))  # shown at scale 0.85 at the bottom edge
 for base, colour, glyph in (("zx-powerup-time", "blue", "\u2744\ufe0f"), ("zx-powerup-hint", "yellow", "\U0001f4a1")):
@@ -131,6 +134,9 @@ add(
 )
 add("free-badge.png", "ribbon", (84, 34), colour="green")  # the code writes "badge_free" on it
 add("zx-tutorial-arrow.png", "arrow", (80, 100), direction="down", fill="#ffd966")
+# The menu's guide hangs its arrow from the tail and turns it over to point up at a button from under its caption:
+# the empty lower part keeps the caption clear.
+add("zx-menu-guide-arrow.png", "arrow", (80, 200), direction="down", fill="#ffd966", empty_below=100)
 add("zx_ingame_weight-answer_bg_off.png", "tile", (148, 148), colour="grey", radius=30)  # over an answer button
 for suffix, size in (("-ip5", (W, H)), ("", (W, 960))):
     add("zx-frozen-background%s.png" % suffix, "overlay", size)
@@ -266,5 +272,6 @@ add("zx-chat-send.png", "button", (104, 66), colour="green", variants=NORMAL_PRE
 for suffix, state in (("", "normal"), ("-p", "pressed")):
     add("zx-facebook-back%s@2x.png" % suffix, "button", (96, 84), colour="green", symbol="back", state=state)
 # The chat's own default avatar (shown at scale 0.1); the list rows' arrow keeps its name.
-add("zx-chat-default-avatar.png", "tile", (400, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7)
+# The chat centres a bubble's picture 2 points from the screen's edge: the face takes the picture's right half.
+add("zx-chat-default-avatar.png", "tile", (800, 400), colour="sky", emoji="\U0001f464", emoji_scale=0.7, empty_left=0.5)
 add("zx-mainmenu-cell-arrow.png", "arrow", (30, 44), fill="#ffb81f", outline="#c98200")

@@ -32,8 +32,8 @@ for name, colour, sign in (
     symbol_name = "division" if name == "divide" else name
     add("zx_ingame_math_%s.png" % symbol_name, "words", (64, 72), label=sign, label_size=76)
 add("zx_ingame_math_button_grey.png", "tile", (120, 110), colour="grey", radius=26)
-add("zx-ingame-maths-answer-bg.png", "button", (140, 120), colour="logic")
-add("zx-ingame-maths-answer-bg-p.png", "button", (140, 120), colour="logic", state="pressed")
+add("zx-ingame-maths-answer-bg.png", "button", (140, 140), colour="logic")  # tall enough for a verdict under the digit
+add("zx-ingame-maths-answer-bg-p.png", "button", (140, 140), colour="logic", state="pressed")
 
 # The keypad's verdict beside the keys.
 add("correct.png", "mark", (120, 120), kind="right")

@@ -18,9 +18,9 @@ add("zx-review-bottombar-ticker-top.png", "review_ticker", (W, 120), part="top",
 # The share button (the score screen's, in match.py) stands on the strip's left end, its caption below it.
 add("zx-review-tick-small.png", "mark", (40, 40), kind="right")
 # The card pair page shows the pairs face up at half size: the face (104) sits on this card.
-add("mp-card2.png", "tile", (140, 148), colour="panel", border="memory")
+add("mp-card2.png", "tile", (152, 200), colour="panel", border="memory")  # fills its cell of the half-size grid
 # The missing answer page: black text on a light panel, the answer (24 points, from 10 in) in its box.
 add("math-wide-answer-box.png", "tile", (96, 80), colour="ice", border="green", radius=18)
 add("zx-review-equation-panel.png", "panel", (600, 150), radius=26, lip=8)
 # The bubbles page draws each number under its bubble: the bubble is see-through, so the number reads.
-add("zx_ingame_logic-bubble.png", "review_bubble", (150, 150), tint="#5cc0ff")
+add("zx_ingame_logic-bubble.png", "review_bubble", (124, 124), tint="#5cc0ff")  # four in a row keep clear of the panel's sides

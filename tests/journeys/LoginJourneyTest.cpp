@@ -94,7 +94,7 @@ TEST(LoginJourneyTest, AnUnknownEmailOffersRegistrationWhichSignsThePlayerIn) {
     game.shot("wrong-password-popup");
 
     fillIn(game, "ann@example.com", password);
-    ASSERT_TRUE(game.tapNode(game.findShown("Register")));
+    ASSERT_TRUE(game.tapText("register"));
     game.wait(2);
     game.passIntro();
     EXPECT_TRUE(game.showsClass(kMainMenu));

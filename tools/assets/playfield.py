@@ -92,7 +92,12 @@ def tile(entry, ctx):
     state = entry_state(entry)
     svg = Svg(w, h)
     colours = COLOURS[entry.get("colour", "panel")]
-    box = chunk(svg, 0, 0, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False))
+    # A picture that the game centres on a point it wants the tile's edge at leaves that much of itself empty.
+    left = w * entry.get("empty_left", 0)
+    w -= left
+    box = chunk(
+        svg, left, 0, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False)
+    )
     if entry.get("border"):
         top, bottom, lip = COLOURS[entry["border"]]
         x, y, bw, bh = box
@@ -222,6 +227,8 @@ def arrow(entry, ctx):
     """A chunky arrow pointing right (the code rotates it) or down."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
+    # An arrow that hangs from its tail may leave room past its tip: turned over, it stops that much short.
+    h -= entry.get("empty_below", 0)
     fill = entry.get("fill", "#ffffff")
     edge = entry.get("outline", "#0a3557")
     if entry.get("direction") == "down":
@@ -247,6 +254,11 @@ def timer(entry, ctx):
     """The round clock: a dark disc on a lip, or the green ring the code turns into a radial progress."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
+    # The clock is placed to reach past the screen's corner; its picture keeps an empty margin that goes there.
+    m = entry.get("margin", 0)
+    if m:
+        svg.add('<g transform="translate(%g,%g)">' % (m, m))
+        w, h = w - 2 * m, h - 2 * m
     if entry.get("kind") == "ring":
         r = min(w, h) / 2
         svg.add(circle(w / 2, h / 2, r - 6, "none", 'stroke="%s" stroke-width="12"' % COLOURS["green"][1]))
@@ -256,6 +268,8 @@ def timer(entry, ctx):
         svg.add(circle(w / 2, r + d, r, "#06243c"), circle(w / 2, r, r, "#ffffff"))
         svg.add(circle(w / 2, r, r - 10, "none", 'stroke="#d8e6ee" stroke-width="12"'))
         svg.add(circle(w / 2, r, r - 17, "#ffffff"))
+    if m:
+        svg.add("</g>")
     return svg.text()
 
 

@@ -14,11 +14,13 @@ def frost_edges(entry, ctx):
     svg = Svg(w, h)
     top_band = h * (1 - high)
     bottom_band = h * low
-    svg.add(rect(0, 0, w, top_band, 0, svg.gradient("#ffffff", "#dff6ff"), 'opacity="0.55"'))
+    # The round's heads-up bar (the top `hud` points) stays clear, so the clock and the score read through a freeze.
+    hud = entry.get("hud", 0)
+    svg.add(rect(0, hud, w, top_band - hud, 0, svg.gradient("#ffffff", "#dff6ff"), 'opacity="0.55"'))
     svg.add(rect(0, h - bottom_band, w, bottom_band, 0, svg.gradient("#dff6ff", "#ffffff"), 'opacity="0.55"'))
     flake = ctx.emoji("\u2744\ufe0f")
-    for fx, fy, s in ((0.08, 0.04, 80), (0.92, 0.05, 64), (0.3, 0.03, 44), (0.7, 0.02, 40)):
-        svg.add(image(flake, fx * w - s / 2, fy * h, s, s, 0.8))
+    for fx, dy, s in ((0.08, 4, 56), (0.92, 6, 48), (0.3, 2, 36), (0.7, 0, 32)):
+        svg.add(image(flake, fx * w - s / 2, hud + dy, s, s, 0.8))
     for fx, fy, s in ((0.06, 0.93, 70), (0.94, 0.92, 84), (0.5, 0.95, 40)):
         svg.add(image(flake, fx * w - s / 2, fy * h - s / 2, s, s, 0.8))
     return svg.text()

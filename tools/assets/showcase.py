@@ -170,11 +170,17 @@ def banner(entry, ctx):
     )
     svg.add('<g clip-path="url(#%s)">' % clip)
     dots(svg, 0, 0, w, h - d, "#ffffff", 0.14, 30, 3.4)
-    svg.add(circle(w / 2, (h - d) / 2, h * 0.48, svg.radial("#ffffff", "#ffffff", 0.5, 0)))
+    # A card that words are written on in the game keeps its one emoji at the left end, clear of them.
+    lead = entry.get("lead") == "left"
+    cx = h * 0.55 if lead else w / 2
+    svg.add(circle(cx, (h - d) / 2, h * 0.48, svg.radial("#ffffff", "#ffffff", 0.5, 0)))
     svg.add("</g>")
     glyphs: dict = {}
     emoji = entry["emoji"]
     main = h * 0.66
+    if lead:
+        svg.add(_use(_glyph(svg, ctx, emoji[0], glyphs), cx, (h - d) / 2, main, -6))
+        return svg.text()
     svg.add(_use(_glyph(svg, ctx, emoji[0], glyphs), w / 2, (h - d) / 2, main, -6))
     # The others sit on both sides, smaller and tilted, alternating left and right.
     for i, glyph in enumerate(emoji[1:]):

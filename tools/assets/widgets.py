@@ -58,6 +58,8 @@ def bar(entry, ctx):
     """A dark band (top bars, score bar, headers) with a lip underneath."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
+    # A band that the game centres lower than the text it carries leaves the bottom of its picture empty.
+    h -= entry.get("empty_below", 0)
     top, bottom, lip = COLOURS[entry.get("colour", "bar")]
     r = entry.get("radius", 0)
     d = entry.get("lip", lip_depth(h))

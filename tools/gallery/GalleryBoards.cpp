@@ -147,7 +147,7 @@ void shootBoards(Album& album) {
     walk.wait(1);
     walk.tapText("connect");
     walk.wait(0.5);
-    walk.tap(walk.findShown("Log in"));
+    walk.tapText("sheet_log_in");
     walk.wait(2);
     album.take(walk, "leaderboard-friends", "Leaderboard, friends, connected");
 }

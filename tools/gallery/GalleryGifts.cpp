@@ -23,7 +23,7 @@ void shootGifts(Album& album) {
     walk.wait(0.6);
     walk.tapText("connect");
     walk.wait(0.5);
-    walk.tap(walk.findShown("Log in"));
+    walk.tapText("sheet_log_in");
     walk.wait(2.5);
     album.take(walk, "gifts-sent", "Gifts, sending tab");
     walk.tapText("gifts_tab_received");

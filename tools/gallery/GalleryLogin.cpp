@@ -51,7 +51,7 @@ void shootLoginRoad(Album& album) {
         walk.wait(1);
         album.take(walk, "login-wrong-password", "Wrong password, or a new player");
         fillIn(walk, "player@example.com", "a-long-password");
-        walk.tap(walk.findShown("Register"));
+        walk.tapText("register");
         walk.wait(2);
         album.take(walk, "intro", "How to play, for a new player");
         walk.tapText("lets_start");

@@ -78,7 +78,7 @@ void shootUnopened(Album& album) {
     walk.wait(0.6);
     walk.tapText("connect");
     walk.wait(0.5);
-    walk.tap(walk.findShown("Log in"));
+    walk.tapText("sheet_log_in");
     walk.wait(2.5);
     walk.tap(buttonTagged(walk, 7));  // the gifts popup that the menu opens
     walk.wait(1);

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+
+#include "Layout.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Json.h"
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
@@ -73,6 +78,11 @@ void Walk::type(const std::string& text) { m_driver->run("type " + text); }
 
 bool Walk::shot(const std::string& path) { return m_driver->run("shot " + path)["ok"].asBool(); }
 
+std::vector<std::string> Walk::checkLayout() const {
+    eng::Director& director = eng::Director::shared();
+    return gallery::checkLayout({director.getRunningSceneRoot(), director.overlay()});
+}
+
 }  // namespace gallery
 
 namespace gallery {
@@ -96,6 +106,9 @@ void Album::take(Walk& walk, const std::string& name, const std::string& caption
         return;
     }
     m_screens.push_back({name, caption});
+    std::ofstream(std::filesystem::path(m_folder) / (name + ".json")) << eng::json::write(walk.tree()) << '\n';
+    for (const std::string& problem : walk.checkLayout())
+        m_layout.push_back(name + ": " + problem);
 }
 
 void Walk::signInAsGuest(bool guide) {

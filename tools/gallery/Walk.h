@@ -53,6 +53,10 @@ public:
     void open(const std::function<void()>& show);
     /// Writes the screen as PNG; false when it cannot.
     bool shot(const std::string& path);
+    /// The driver's tree of the screen.
+    Json::Value tree() const { return m_driver->tree(); }
+    /// What breaks the layout rule on the screen as it stands.
+    std::vector<std::string> checkLayout() const;
     /// What the game asked for and did not find since the last call: {"kind", "name"} objects.
     Json::Value takeMissing() { return m_driver->events()["missing"]; }
 
@@ -82,11 +86,14 @@ public:
     const std::vector<Screen>& screens() const { return m_screens; }
     /// Everything the walks asked for and did not find, as "kind: name" lines, each once.
     const std::vector<std::string>& missing() const { return m_missing; }
+    /// Every break of the layout rule, as "screen: what" lines.
+    const std::vector<std::string>& layout() const { return m_layout; }
 
 private:
     std::string m_language, m_folder, m_work;
     std::vector<Screen> m_screens;
     std::vector<std::string> m_missing;
+    std::vector<std::string> m_layout;
 };
 
 // The parts of the gallery, one per area of the game, in the order they appear.

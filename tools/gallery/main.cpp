@@ -19,7 +19,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"en", "fr", "it", "de", "ar"}));
     cli.add_option("--out", folder, "Folder for the pictures and index.html");
     bool check = false;
-    cli.add_flag("--check", check, "Fail when the game asks for a picture, sound, scene file, member or text it lacks");
+    cli.add_flag("--check", check,
+                 "Fail when the game asks for a picture, sound, scene file, member or text it lacks, or when a "
+                 "screen breaks the layout rule");
     std::string expected;
     cli.add_option("--expect", expected, "A file naming every shot, one a line: fail when one of them was not taken")
         ->check(CLI::ExistingFile);
@@ -66,6 +68,8 @@ int main(int argc, char** argv) {
     std::cout << album.screens().size() << " screens in " << out.string() << '\n';
     for (const auto& line : album.missing())
         std::cout << "missing " << line << '\n';
+    for (const auto& line : album.layout())
+        std::cout << "layout " << line << '\n';
     if (album.screens().empty()) return 1;
     // A walk that lost its way takes no more shots: the list of shots tells.
     int lost = 0;
@@ -80,5 +84,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    return lost > 0 || (check && !album.missing().empty()) ? 1 : 0;
+    return lost > 0 || (check && (!album.missing().empty() || !album.layout().empty())) ? 1 : 0;
 }

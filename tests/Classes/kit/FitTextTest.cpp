@@ -41,3 +41,20 @@ TEST_F(FitTextTest, ABadgeCarriesItsWordInThePlayersLanguageWithinItsEnds) {
     EXPECT_LE(word->getContentSize().width, badge->getContentSize().width);
     LocalizationManager::getInstance()->cleanUp();
 }
+
+TEST_F(FitTextTest, ACountdownFollowsItsCaptionHoweverLongItIsInThePlayersLanguage) {
+    // The coin bars' "next coin in" is 116 points long in English and up to 269 in Arabic; the time follows it.
+    for (const char* caption :
+         {"Next coin in", "Prossima moneta tra",
+          "\u0627\u0644\u0639\u0645\u0644\u0629 \u0627\u0644\u062a\u0627\u0644\u064a\u0629 \u0628\u0639\u062f"}) {
+        SCOPED_TRACE(caption);
+        Ref<LabelTTF> words = LabelTTF::create(caption, "Dimbo.ttf", 22);
+        words->setAnchorPoint({0, 0.5f});
+        words->setPosition({150, 26});
+        Ref<LabelTTF> time = LabelTTF::create("04:12", "Dimbo.ttf", 22);
+        time->setAnchorPoint({0, 0.5f});
+        time->setPosition({200, 26});
+        kit_text::placeAfter(words.get(), time.get(), 8);
+        EXPECT_FLOAT_EQ(time->getPositionX(), 150 + words->getContentSize().width + 8);
+    }
+}

@@ -3,11 +3,17 @@
 #include "round/TutorialWindow.h"
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Classes/round/CategoryFixture.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/render/Screenshot.h"
 #include "engine/storage/FileUtils.h"
 #include "round/puzzles/cardpair/CardPair.h"
+#include "support/LocalizationManager.h"
 
 namespace {
 
@@ -91,3 +97,34 @@ TEST_F(TutorialWindowTest, OpenedFromHelpItOnlyReadsAndStartsNoRound) {
 }
 
 }  // namespace
+
+TEST_F(TutorialWindowTest, TheTwoSentencesStandOneUnderTheOtherInEveryLanguage) {
+    const char* res = std::getenv("DEXAMORA_RES");
+    ASSERT_NE(res, nullptr) << "the sentences come from the built language files";
+    for (const char* language : {"en", "de", "ar"}) {
+        LocalizationManager::getInstance()->configure(std::string(res) + "/languages/" + language + ".json");
+        for (int n = 1; n <= 9; ++n) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(n));
+            auto window = open(n, TutorialWindow::kFromCategorySelection);
+            ASSERT_TRUE(window);
+            // The explanation's two labels are the window's only ones that wrap at 500 points.
+            std::vector<std::pair<float, float>> spans;  // bottom and top of each, on screen
+            const std::function<void(eng::Node*)> collect = [&](eng::Node* node) {
+                for (const auto& child : node->getChildren()) {
+                    if (auto* line = dynamic_cast<eng::LabelTTF*>(child.get());
+                        line && line->getDimensions().width == 500 && !line->getString().empty())
+                        spans.emplace_back(line->convertToWorldSpace({0, 0}).y,
+                                           line->convertToWorldSpace({0, line->getContentSize().height}).y);
+                    collect(child.get());
+                }
+            };
+            collect(window.get());
+            ASSERT_LE(spans.size(), 2u);
+            if (spans.size() == 2) {  // a window may explain in one sentence
+                EXPECT_GE(spans[0].first, spans[1].second - 0.5f) << "the first sentence above the second";
+            }
+            scene->removeChild(window.get(), true);
+        }
+    }
+    LocalizationManager::getInstance()->cleanUp();
+}
