@@ -1,6 +1,7 @@
 #include "MatchRunner.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "TreeSearch.h"
 #include "support/LocalizationManager.h"
@@ -11,9 +12,10 @@ namespace {
 
 std::string text(const std::string& key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 std::string image(const Json::Value& node) { return node["image"].asString(); }
-bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
 constexpr int kRoundTag = 27007;  // the running round's screen
+constexpr std::string_view kCategoryTiles[] = {"zx-category-memory.png", "zx-category-logic.png",
+                                               "zx-category-maths.png", "zx-category-visual.png"};
 constexpr const char* kResults[] = {"zx-summary-tie.png", "zx-summary-youwon.png", "zx-summary-youlost.png"};
 
 }  // namespace
@@ -137,8 +139,10 @@ bool MatchRunner::step() {
     } else if (showsClass("TutorialWindow")) {
         tap(shownText("Play"), "how-to");
     } else if (showsClass("CategorySelectionLayer")) {
-        const auto tiles = find(
-            [](const Json::Value& n) { return startsWith(image(n), "zx-category-") && n["box"][2].asFloat() > 100; });
+        const auto tiles = find([](const Json::Value& n) {
+            const std::string name = image(n);
+            return std::ranges::find(kCategoryTiles, name) != std::end(kCategoryTiles);
+        });
         if (!tiles.empty()) tap(tiles.front(), "category");
         seconds = 2;
     } else if (showsClass("ScoreLayer")) {
