@@ -221,9 +221,11 @@ TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheS
     startMatch();
     startRound();
     puzzle->saveGameLocally();
+    // The reply as the server sends it: the match beside its players' records; true names the invited player.
     const std::string game =
-        R"({"gameID":"g-1","gameStatus":"1","turnCount":"1","initiaterID":"u-1","invitedID":"u-2",)"
-        R"("initiaterNick":"Ann","invitedNick":"Bob","modifiedTime":"0"})";
+        R"({"gameData":{"id":"g-1","status":"02-RESIGNED","resignedBy":true,"gameusers":["u-1","u-2"],)"
+        R"("turnUser":"u-2","turnCount":1,"score1":[10],"modifiedTs":0},)"
+        R"("gameusersInfo":[{"id":"u-2","nick":"Bob"},{"id":"u-1","nick":"Ann"}]})";
     m_server.lineUp({{200, errorReply(201)}, {200, game}});
     playOut();
     EXPECT_EQ(m_server.bodiesTo("/gamedata").size(), 1u) << "the match is fetched again";
@@ -232,6 +234,16 @@ TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheS
     ASSERT_NE(score, nullptr);
     EXPECT_NE(find<AlertMessagePopup>(score), nullptr) << "the notice that the other player resigned";
     EXPECT_FALSE(hasSave());
+    auto* manager = GameManager::sharedManager();
+    ASSERT_EQ(manager->getPlayedGames()->count(), 1u) << "the ended match, and no empty row beside it";
+    Game* ended = manager->getPlayedGames()->at<Game>(0);
+    ASSERT_TRUE(ended->getGameID() && ended->getInitiaterNick() && ended->getInvitedNick());
+    EXPECT_EQ(ended->getGameID()->value(), "g-1");
+    EXPECT_EQ(ended->getInitiaterNick()->value(), "Ann");
+    EXPECT_EQ(ended->getInvitedNick()->value(), "Bob");
+    EXPECT_FALSE(ended->getIsSinglePlayer());
+    EXPECT_EQ(ended->getTotalScore(true), 10);
+    EXPECT_FALSE(ended->resignedByMe()) << "the opponent resigned: this player won";
 }
 
 TEST_F(CategoryUploadTest, AFailedRefetchAfterAResignationAlertsAndThenShowsTheMainMenu) {
