@@ -9,13 +9,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Json.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/CoinsRecievedAnimation.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "support/SoundManager.h"
@@ -92,7 +92,7 @@ void InAppWindowPopup::didCompletePurchase(const std::string& productId, const s
     raiseBlocker("updating_data");
     Json::Value extra(Json::objectValue);
     extra["receipt-data"] = base64Encode(receiptId);
-    Server::sharedServer()->updateCoins(productId, transactionId, eng::json::write(extra),
+    Server::sharedServer()->updateCoins(productId, transactionId, GameParser::convertToJson(extra),
                                         {this, &InAppWindowPopup::inAppRequestCompleted});
 
     logPackEvent("FLURRY_EVENT_INAPP_SUCCESS", "FLURRY_EVENT_INAPP_SUCCESS_PARAMETER", index);

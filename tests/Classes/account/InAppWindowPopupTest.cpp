@@ -226,6 +226,10 @@ TEST_F(CoinStoreTest, PackIsCreditedOnceThroughALostReplyAndARetryAndCannotBeClo
     settle();
     ASSERT_EQ(server.creditBodies.size(), 2u);
     EXPECT_EQ(server.creditBodies[0], server.creditBodies[1]);
+    Json::Value credit;
+    Json::Reader().parse(server.creditBodies[0], credit);
+    EXPECT_EQ(credit["extraInfo"].asString(), "{\"receipt-data\":\"cmVjZWlwdA==\"}\n")
+        << "as the JSON text writer writes it";
     EXPECT_EQ(server.credited.size(), 1u);
     EXPECT_EQ(coins(), 110);
     EXPECT_FALSE(popup->isCreditPending());
