@@ -4,7 +4,10 @@
 
 #include <json/json.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "Classes/bridges/BridgeFixture.h"
 #include "Classes/round/CategoryFixture.h"
@@ -87,6 +90,22 @@ TEST_F(CategoryUploadTest, ATimedRoundGoesUpOnceWithItsScoreAndPowerUps) {
     settle();
     EXPECT_NE(shown<ScoreLayer>(), nullptr);
     EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, AFirstTurnKeepsItsNudgeTimeUnderTheServersId) {
+    auto game = Game::createNewGame(model_test::dict({{"invitedID", "u-2"}, {"invitedNick", "Bob"}}).get(), false,
+                                    nullptr, 0, false);
+    GameManager::sharedManager()->setCurrentGame(game);
+    ASSERT_NE(game->getGameID()->value().rfind("local-", 0), std::string::npos) << "a new match's own id";
+    startRound();
+    m_server.lineUp({{200, R"({"coinCount":7,"coinGenTs":0,"gameId":"g-9"})"}});
+    playOut();
+    ASSERT_EQ(uploads(), 1);
+    EXPECT_EQ(game->getGameID()->value(), "g-9");
+    std::ifstream file(m_dir + "/" + GameManager::kChatRecordsFile);
+    const std::string records{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(records.find("\"g-9\""), std::string::npos) << "the nudge time is kept under the server's id";
+    EXPECT_EQ(records.find("local-"), std::string::npos) << records;
 }
 
 TEST_F(CategoryUploadTest, EachAnswerAndTheEndedRoundAreReportedOnce) {
