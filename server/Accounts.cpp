@@ -140,8 +140,11 @@ std::optional<Json::Value> applyField(Context& ctx, User& user, const Json::Valu
         if (item && Content::salePrice(*item) > 0 && !owned)
             return json::error(code::kNotAllowed, "This avatar is not bought yet");
         user.profile[key] = value;
+    } else if (key == "enableRoundReview") {
+        // Sent as the text "1" or "0"; kept and echoed as a truth value, which every reader takes alike.
+        user.profile[key] = json::truth(body, key.c_str());
     } else {
-        user.profile[key] = value;  // phone, twitterId, gender, customProperties, enableRoundReview
+        user.profile[key] = value;  // phone, twitterId, gender, customProperties
     }
     return std::nullopt;
 }

@@ -118,7 +118,7 @@ void seedBots(Context& ctx) {
         u.profile["countryDisplayFlag"] = 1;
         u.profile["useFacebookProfilePicFlag"] = 0;
         u.profile["currentAvatarId"] = "";
-        u.profile["enableRoundReview"] = "1";
+        u.profile["enableRoundReview"] = true;
         u.profile["isTutorialDone"] = true;
         ctx.db.exec("INSERT INTO users (id, created_ts, seen_ts) VALUES (?, ?, ?)", {u.id, ctx.now, ctx.now});
         saveUser(ctx.db, u);

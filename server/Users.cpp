@@ -91,7 +91,7 @@ User newUser(Context& ctx, const std::string& nick) {
     p["useFacebookProfilePicFlag"] = 0;
     p["shareOnFBFlag"] = 0;
     p["countryDisplayFlag"] = 1;
-    p["enableRoundReview"] = "1";
+    p["enableRoundReview"] = true;
     p["currentAvatarId"] = "";
     p["customProperties"] = "{}";
     p["country"] = "";
@@ -126,9 +126,9 @@ Json::Value publicProfile(const User& u) {
     p["id"] = u.id;
     p["nick"] = u.nick;
     p["facebookId"] = u.facebookId;
-    for (const char* key :
-         {"currentAvatarId", "country", "useFacebookProfilePicFlag", "countryDisplayFlag", "enableRoundReview"})
+    for (const char* key : {"currentAvatarId", "country", "useFacebookProfilePicFlag", "countryDisplayFlag"})
         if (u.profile.isMember(key)) p[key] = u.profile[key];
+    if (u.profile.isMember("enableRoundReview")) p["enableRoundReview"] = json::truth(u.profile, "enableRoundReview");
     p["isBot"] = u.isBot;
     return p;
 }
@@ -144,6 +144,8 @@ Json::Value ownProfile(Context& ctx, const User& u) {
     p["gamecenterId"] = u.gamecenterId;
     if (!p.isMember("isFacebookLogin")) p["isFacebookLogin"] = false;
     if (!p.isMember("isTutorialDone")) p["isTutorialDone"] = false;
+    // Older stores kept the review switch as the text that was sent; a reader of the reply takes any text as true.
+    if (p.isMember("enableRoundReview")) p["enableRoundReview"] = json::truth(u.profile, "enableRoundReview");
     p["giftJson"] = json::write(giftJson(ctx, u));
     const double boostEnd = u.profile["boosterEndTs"].isNumeric() ? u.profile["boosterEndTs"].asDouble() : 0;
     p["booster"] = boostEnd > ctx.now;

@@ -134,7 +134,9 @@ void InAppWindowPopup::keepPackList(const std::string& body) {
 
 void InAppWindowPopup::showInApps() {
     s_popupShowing = true;
-    if (!m_packList || m_packList->count() == 0) return populateList();
+    // No list at all leaves the popup empty but for its frame, heading and close button.
+    if (!m_packList) return;
+    if (m_packList->count() == 0) return populateList();
     Ref<eng::Array> ids = eng::Array::create();
     for (const auto& item : *m_packList)
         if (const auto* pack = eng::cast<eng::Dictionary>(item.get()))

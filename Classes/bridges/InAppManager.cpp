@@ -13,6 +13,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "support/Utility.h"
@@ -137,7 +138,7 @@ std::string InAppManager::creditExtraInfo(const std::string& receipt) {
     encoded.resize(static_cast<size_t>(n));
     Json::Value extra(Json::objectValue);
     extra["receipt-data"] = encoded;
-    return eng::json::write(extra);
+    return GameParser::convertToJson(extra);
 }
 
 bool InAppManager::creditPurchase(const std::string& transactionId, eng::HttpRequest::Callback reply) {

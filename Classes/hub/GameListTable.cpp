@@ -10,7 +10,6 @@
 #include "kit/FriendListTableView.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
-#include "net/GameParser.h"
 #include "net/Server.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
@@ -113,7 +112,7 @@ void GameListTable::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* 
     eng::Ref<Game> game;
     if (response->isSucceed() && response->getResponseCode() == 200) {
         eng::log("Post Request Completed!");
-        game = Game::createFromGameData(GameParser::parseGameData(response->getResponseData()));
+        game = Game::create(response->getResponseData());
     }
     // An error reply makes no match: it is a failure, never a screen for nothing.
     if (!game || !game->hasGameID()) {

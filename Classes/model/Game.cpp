@@ -67,13 +67,11 @@ int Game::getGameResult() const {
     return mine > theirs ? 1 : mine < theirs ? 2 : 0;
 }
 
-bool Game::resignedByMe() const {
-    return m_status == kGameStatusResigned && m_resignedBy == (amIInitiater() ? kInitiaterIndex : kInvitedIndex);
-}
+bool Game::resignedByMe() const { return m_status == kGameStatusResigned && m_resignedByInitiater == amIInitiater(); }
 
 void Game::setGameResigned() {
     m_status = kGameStatusResigned;
-    m_resignedBy = amIInitiater() ? kInitiaterIndex : kInvitedIndex;
+    m_resignedByInitiater = amIInitiater();
 }
 
 bool Game::isCurrentRoundPlayed() const {

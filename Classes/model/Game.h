@@ -7,6 +7,7 @@
 // round 2, invited replays. The turn count is the number of turns completed.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Values.h"
 #include "engine/net/HttpRequest.h"
@@ -21,14 +22,12 @@ enum kGameStatus {
 class Game : public eng::Object {
 public:
     using Reply = eng::HttpRequest::Callback;
-    /// Player indexes of "resignedBy".
-    static constexpr int kInitiaterIndex = 0;
-    static constexpr int kInvitedIndex = 1;
-
     // Builders; null when building fails.
     static eng::Ref<Game> createNewGame(const eng::Dictionary* opponent, bool isRandom,
                                         eng::Ref<eng::String> invitedGameCentreId, int extraCoins, bool isBot);
     static eng::Ref<Game> create(const eng::Dictionary* game);
+    /// From the body of the "/gamedata" reply; null when it holds no game.
+    static eng::Ref<Game> create(std::string_view gameDataReply);
     /// From a parsed "/gamedata" reply.
     static eng::Ref<Game> createFromGameData(const eng::Dictionary* gameData);
     static eng::Ref<Game> createSinglePlayer(const eng::Dictionary* game);
@@ -202,7 +201,7 @@ private:
     eng::Ref<eng::String> m_initiaterCountry, m_invitedCountry, m_botId;
     double m_modifiedTime = 0;
     eng::Ref<eng::String> m_gameId;
-    int m_resignedBy = -1;  // player index, -1 while nobody resigned
+    bool m_resignedByInitiater = false;  // "resignedBy": non-zero when the initiater resigned
     bool m_invitedRoundReview = true;
     bool m_initiaterRoundReview = true;
 };

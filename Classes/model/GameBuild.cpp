@@ -10,6 +10,7 @@
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "model/User.h"
+#include "net/GameParser.h"
 
 namespace {
 bool flag(const eng::Dictionary& dict, std::string_view key, bool fallback) {
@@ -95,8 +96,8 @@ eng::Ref<Game> Game::createNewGame(const eng::Dictionary* opponent, bool isRando
 }
 
 void Game::readResignedBy(const eng::Dictionary& g) {
-    m_resignedBy = -1;
-    if (m_status == kGameStatusResigned && g.contains("resignedBy")) m_resignedBy = g.intValue("resignedBy");
+    // The reply reader writes "0" for a server's true, which names the invited player.
+    m_resignedByInitiater = m_status == kGameStatusResigned && g.intValue("resignedBy") != 0;
 }
 
 /// The keys that every kind of match reads.
@@ -150,6 +151,10 @@ eng::Ref<Game> Game::create(const eng::Dictionary* dict) {
     game->m_extraCoins = g.intValue("gameExtraCoin");
     game->m_isSinglePlayer = !game->m_invitedId;
     return game;
+}
+
+eng::Ref<Game> Game::create(std::string_view gameDataReply) {
+    return createFromGameData(GameParser::parseGameData(gameDataReply).get());
 }
 
 eng::Ref<Game> Game::createFromGameData(const eng::Dictionary* dict) {

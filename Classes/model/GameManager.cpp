@@ -154,6 +154,8 @@ void GameManager::setPartialDataFromData(const eng::Dictionary* update) {
             auto game = Game::create(entry);
             takeServerCopy(m_playedGames, idOf(*game));
             takeServerCopy(m_currentGames, idOf(*game));
+            // An ended random match no longer counts towards the random matches being played.
+            if (m_gameState) m_gameState->removeCurrentRandomGamesBeingPlayed(game->getGameID());
             m_playedGames->addObject(game);
         }
     }

@@ -51,15 +51,18 @@ void GameManager::singlePlayerRoundEnded(int score, int subCategory, const eng::
     m_currentGame->updateSinglePlayerGame(score, subCategory, powerUps, gifts, std::move(reply));
 }
 
-/// Clears the match's local save, found by the match itself or by its id, and rewrites the file.
+/// Clears the match's local save, found by the match itself, its client game id or its id, and rewrites the file.
 static void dropUploadedSave(GameManager& manager, eng::Dictionary& saves, Game& game) {
     if (!game.getIsLocallySaved()) return;
     game.setIsLocallySaved(false);
     std::vector<std::string> keys;
     for (const auto& [id, value] : saves) {
         const auto* entry = eng::cast<eng::Dictionary>(value.get());
-        const bool same = entry && entry->get<Game>("gameData") == &game;
-        if (same || (game.hasGameID() && game.getGameID()->value() == id)) keys.push_back(id);
+        const Game* saved = entry ? entry->get<Game>("gameData") : nullptr;
+        // A first turn's save is kept under its local id, while the match already carries the server's.
+        const bool sameMatch = saved && game.getClientGameId() && saved->getClientGameId() &&
+                               saved->getClientGameId()->value() == game.getClientGameId()->value();
+        if (saved == &game || sameMatch || (game.hasGameID() && game.getGameID()->value() == id)) keys.push_back(id);
     }
     for (const auto& id : keys)
         saves.removeObjectForKey(id);

@@ -33,7 +33,7 @@ eng::Ref<eng::Dictionary> Game::convertToDict() {
     d->setText(decimal(m_isLocallySaved), "isLocalSaved");
     d->setText(decimal(m_isRandom), "isRandom");
     d->setText(decimal(m_status), "gameStatus");
-    d->setText(decimal(m_resignedBy), "resignedBy");
+    d->setText(decimal(m_resignedByInitiater), "resignedBy");
     d->setText(decimal(m_turnCount), "turnCount");
     d->setObject(m_turnUser, "turnUser");
     d->setObject(m_initiaterId, "initiaterID");

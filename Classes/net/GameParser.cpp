@@ -77,8 +77,10 @@ std::string GameParser::dictionaryToJsonText(const eng::Dictionary* dictionary) 
 
 std::string GameParser::convertToJson(const eng::Object* object) {
     if (!object) return {};
-    return eng::json::write(ccObjToJSONValue(object)) + "\n";
+    return convertToJson(ccObjToJSONValue(object));
 }
+
+std::string GameParser::convertToJson(const Json::Value& value) { return eng::json::write(value) + "\n"; }
 
 eng::Ref<eng::Dictionary> GameParser::getDictFromJSON(std::string_view text) {
     return jsonToCCDict(eng::json::parseOrNull(text));

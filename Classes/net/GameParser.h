@@ -28,6 +28,8 @@ public:
     static Json::Value ccObjToJSON(const eng::Object* object);
     /// The compact JSON text of ccObjToJSONValue with one newline at the end; empty for a null object.
     static std::string convertToJson(const eng::Object* object);
+    /// The same writer for a JSON value: every JSON text that a request field carries is written by it.
+    static std::string convertToJson(const Json::Value& value);
     /// The compact JSON text of ccObjToJSON, without the writer's newline; "null" for none or an empty dictionary.
     static std::string dictionaryToJsonText(const eng::Dictionary* dictionary);
 

@@ -207,9 +207,13 @@ void PracticeScoreWindow::menuCallback(eng::Object* sender) {
             return goBack();
         case kReviewFirst:
         case kReviewSecond:
-        case kReviewThird:
+        case kReviewThird: {
             sounds().playPlayButtonSound();
-            return reviewRound(item->getTag() == kReviewFirst ? 0 : item->getTag() == kReviewSecond ? 1 : 2);
+            // A round not played yet has nothing to review: its button only sounds.
+            const int round = item->getTag() == kReviewFirst ? 0 : item->getTag() == kReviewSecond ? 1 : 2;
+            if (isRoundPlayed(round)) reviewRound(round);
+            return;
+        }
         case kPlay:
             sounds().playPlayButtonSound();
             return showPracticeCategory(0);
@@ -245,16 +249,20 @@ void PracticeScoreWindow::showPracticeCategory(float) {
     if (MatchStarter::startAgainstComputer()) windows->showPracticeWindow(kTransitionSlideFromRight);
 }
 
-void PracticeScoreWindow::reviewRound(int round) {
-    sounds().playNewGameButtonPressed("review");
-    if (!m_game || round < 0 || round > 2) return;
+bool PracticeScoreWindow::isRoundPlayed(int round) const {
+    if (!m_game || round < 0 || round > 2) return false;
     // A practice round played on this device is listed among the played kinds before its round data comes back.
     const eng::Array* rounds = m_game->getRoundData();
     const eng::Array* played = m_game->getPlayedCategoryIds();
-    const bool available =
-        (rounds && static_cast<int>(rounds->count()) > round) || (played && static_cast<int>(played->count()) > round);
-    const int kind = numberAt(played, static_cast<size_t>(round));
-    if (available && kind >= 1 && kind <= 9) return showReviewWindow(kind, round);
+    return (rounds && static_cast<int>(rounds->count()) > round) ||
+           (played && static_cast<int>(played->count()) > round);
+}
+
+void PracticeScoreWindow::reviewRound(int round) {
+    sounds().playNewGameButtonPressed("review");
+    if (!m_game || round < 0 || round > 2) return;
+    const int kind = numberAt(m_game->getPlayedCategoryIds(), static_cast<size_t>(round));
+    if (isRoundPlayed(round) && kind >= 1 && kind <= 9) return showReviewWindow(kind, round);
     WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
 }
 

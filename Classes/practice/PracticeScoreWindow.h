@@ -65,6 +65,8 @@ public:
     void showPracticeCategory(float dt);
     /// Opens the review of round 0-2 when it was played; a round without its kind goes to the main menu.
     void reviewRound(int round);
+    /// Whether round 0-2 of the game has been played, here or on the server.
+    bool isRoundPlayed(int round) const;
     void showReviewWindow(int kind, int round);
     void showFbLeaderboard();
     void showFBLeaderBoardDataFromData(eng::Array* scores);

@@ -22,7 +22,6 @@ namespace {
 constexpr int kPopupZ = 100;
 constexpr int kOnTopZ = 99;
 constexpr int kAdsOff = 9;
-constexpr int kStatusResigned = 3;
 const eng::Size kResignSize{567, 393};
 
 GameState* state() { return GameManager::sharedManager()->getGameState(); }
@@ -139,7 +138,8 @@ void CategorySelectionLayer::resignRequestCompleted(eng::HttpClient*, eng::HttpR
         reply = GameParser::getDictFromJSON(response->getResponseData());
     }
     if (reply && !reply->objectForKey("errors") && m_game) {
-        m_game->setGameStatus(kStatusResigned);
+        // Resigned, and by this player: the score screen behind tells the resigner that he lost.
+        m_game->setGameResigned();
         GameManager::sharedManager()->setGameFinished(m_game.get());
         return;
     }

@@ -105,10 +105,11 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         if (auto gifts = reply.array("receiverUpdatedGiftList"); gifts && manager->getUser())
             manager->getUser()->overrideReceivedHintGiftWithNewList(gifts);
         if (game) {
+            // The server's id first: the turn's nudge time is kept under the id the match will be known by.
+            if (reply.has("gameId")) game->setGameID(eng::String::create(reply.text("gameId")));
             // The score booked is the score that was sent.
             practice ? manager->setSinglePlayerGamePlayeed(game, m_sentScore)
                      : manager->setGamePlayed(game, m_sentScore);
-            if (reply.has("gameId")) game->setGameID(eng::String::create(reply.text("gameId")));
         }
         m_uploadAccepted = true;
         m_awaitingLeaderboard = true;
@@ -149,7 +150,7 @@ void Category::onUpdateGameRequestCompleted(eng::HttpClient*, eng::HttpResponse*
     BlockingLayer::removeBlockingLayer(0);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
-    eng::Ref<Game> game = reply.ok() ? Game::create(reply.dictionary().get()) : nullptr;
+    eng::Ref<Game> game = reply.ok() ? Game::create(response->getResponseData()) : nullptr;
     if (game) {
         GameManager::sharedManager()->setGameData(game.get());
         windows().showScoreWindow(game.get(), 27008, kTransitionSlideFromRight, false, false, false, false, true);

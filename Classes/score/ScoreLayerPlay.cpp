@@ -11,7 +11,6 @@
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
-#include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "score/ScoreLayer.h"
@@ -108,7 +107,7 @@ void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(0);
     eng::Ref<Game> fresh;
     if (response && response->isSucceed() && response->getResponseCode() == 200)
-        fresh = Game::createFromGameData(GameParser::parseGameData(response->getResponseData()));
+        fresh = Game::create(response->getResponseData());
     // An error reply makes no match: it is a failure, never a screen for nothing.
     if (!fresh || !fresh->hasGameID()) {
         if (isRunning()) showAlert("server_unreachable_try_again_later", nullptr);

@@ -7,8 +7,8 @@ namespace {
 constexpr eng::Rect kBubblePicture{0, 0, 86, 64};
 constexpr eng::Rect kMineCentre{23, 29, 19, 7};  // the stretchable middle, from the picture's top left
 constexpr eng::Rect kSomeoneCentre{37, 28, 19, 7};
-// A face, not the list rows' arrow: a player without a picture still reads as a person.
-constexpr const char* kDefaultAvatar = "zx-chat-default-avatar.png";
+// What a bubble without its sender's picture shows in the picture's place.
+constexpr const char* kDefaultAvatar = "zx-mainmenu-cell-arrow.png";
 }  // namespace
 
 eng::Ref<BubbleTableViewCell> BubbleTableViewCell::create() {

@@ -24,6 +24,7 @@ public:
     bool getShowAvatar() const { return m_showAvatar; }
     eng::Node* getCustomView() const { return m_customView.get(); }
     eng::NinePatch* getBubbleImage() const { return m_bubbleImage.get(); }
+    eng::Sprite* getAvatarImage() const { return m_avatarImage.get(); }
 
     /// The row height that holds a bubble around a message of this height without reaching into its neighbours.
     static float heightForMessage(float messageHeight, float minimum);

@@ -12,7 +12,6 @@
 #include "engine/ui/MenuItemImage.h"
 #include "model/GameManager.h"
 #include "model/User.h"
-#include "net/GameParser.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
 #include "support/LocalizationManager.h"
@@ -193,7 +192,7 @@ void ChatWindow::onHttpRequestCompletedForUpdate(eng::HttpClient*, eng::HttpResp
     if (response) eng::log("{}", response->getResponseData());
     if (!isPost(response) || !response->isSucceed()) return;
     eng::log("Post Request Completed!");
-    eng::Ref<Game> game = Game::createFromGameData(GameParser::parseGameData(response->getResponseData()));
+    eng::Ref<Game> game = Game::create(response->getResponseData());
     if (!isRunning()) {
         // A window already closed keeps nothing on screen up to date; the screen below still takes the fresh copy.
         if (game && game->hasGameID() && !game->getGameID()->value().empty())

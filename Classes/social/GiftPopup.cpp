@@ -271,9 +271,7 @@ void GiftPopup::accept() {
     }
     if (senders.empty()) return;
     showBlocker("processing_request");
-    Json::StreamWriterBuilder compact;
-    compact["indentation"] = "";
-    Server::sharedServer()->receiveGifts(Json::writeString(compact, senders), {this, &GiftPopup::acceptCompleted});
+    Server::sharedServer()->receiveGifts(GameParser::convertToJson(senders), {this, &GiftPopup::acceptCompleted});
 }
 
 void GiftPopup::acceptCompleted(eng::HttpClient*, eng::HttpResponse* response) {

@@ -212,9 +212,7 @@ void GiftReceivedContainer::menuAction(eng::Object* sender) {
     if (m_acceptBtn) m_acceptBtn->setEnabled(false);
     if (m_checkBox) m_checkBox->setEnabled(false);
     showBlocker("processing_request");
-    Json::StreamWriterBuilder compact;
-    compact["indentation"] = "";
-    Server::sharedServer()->receiveGifts(Json::writeString(compact, senders),
+    Server::sharedServer()->receiveGifts(GameParser::convertToJson(senders),
                                          {this, &GiftReceivedContainer::receiveGiftRequestCompleted});
 }
 

@@ -161,10 +161,7 @@ std::string idsJson(const std::vector<std::string>& ids) {
     auto list = eng::Array::create();
     for (const std::string& id : ids)
         list->addObject(eng::String::create(id));
-    std::string text = GameParser::convertToJson(list);
-    while (!text.empty() && text.back() == '\n')
-        text.pop_back();
-    return text;
+    return GameParser::convertToJson(list);
 }
 
 std::string waitingText(long long secondsLeft) { return Utility::formatTimeDHM(static_cast<int>(secondsLeft + 59)); }

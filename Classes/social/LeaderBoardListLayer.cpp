@@ -168,10 +168,11 @@ bool LeaderBoardListLayer::createArrayFromRawData(eng::Dictionary* reply) {
     eng::Ref<eng::Array> rows = eng::Array::create();
     for (const eng::Ref<eng::Object>& item : *ranks) {
         const auto* rank = dynamic_cast<const eng::Dictionary*>(item.get());
-        const eng::Dictionary* profile = rank && users ? users->dictForKey(rank->text("id")) : nullptr;
-        // A ranked id without a profile has no name or picture to show: it is left out.
-        if (!profile) continue;
-        eng::Ref<eng::Dictionary> row = eng::cast<eng::Dictionary>(eng::deepCopy(profile));
+        if (!rank) continue;
+        const eng::Dictionary* profile = users ? users->dictForKey(rank->text("id")) : nullptr;
+        // A ranked id without a profile keeps its place, with its score and no name: a row's index is its rank.
+        eng::Ref<eng::Dictionary> row =
+            profile ? eng::cast<eng::Dictionary>(eng::deepCopy(profile)) : eng::Dictionary::create();
         row->setText(rank->text("score"), "score");
         row->setText(rank->text("id"), "id");
         rows->addObject(row);

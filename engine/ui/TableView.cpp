@@ -8,8 +8,13 @@ Ref<TableView> TableView::create(TableViewDataSource* dataSource, const Size& vi
     Ref<TableView> table{new TableView};
     if (!table->initWithViewSize(viewSize, container)) return nullptr;
     table->setDataSource(dataSource);
+    // Cells are built once the table is set up: on reloadData, on the first scroll, or before the first frame it is
+    // in. Built here, a table filled top-down and then reloaded, as nearly every list is, would build each row three
+    // times, and a row may download a picture.
+    table->m_waitingForSetUp = true;
     table->updateCellPositions();
     table->updateContentSize();
+    table->m_waitingForSetUp = false;
     return table;
 }
 
@@ -33,7 +38,12 @@ void TableView::setDelegate(TableViewDelegate* delegate) {
 void TableView::setVerticalFillOrder(TableFillOrder order) {
     if (m_fillOrder == order) return;
     m_fillOrder = order;
-    if (!m_cellsUsed.empty()) reloadData();
+    if (m_cellsUsed.empty()) return;
+    // The same rows in new places: those still in sight stay built.
+    for (auto& cell : m_cellsUsed)
+        cell->setPosition(offsetFromIndex(cell->getIdx()));
+    if (!isDragging() && !isAnimating()) relocateContainer(false);
+    layoutVisibleCells();
 }
 
 void TableView::setDirection(ScrollDirection direction) {
@@ -141,7 +151,7 @@ void TableView::placeCell(TableViewCell* cell, int index) {
 }
 
 void TableView::layoutVisibleCells() {
-    if (m_laying || !getContainer()) return;
+    if (m_laying || m_waitingForSetUp || !getContainer()) return;
     m_laying = true;
     Ref<TableView> hold(this);
     const int laidOut = static_cast<int>(m_positions.size()) - 1;
@@ -301,6 +311,15 @@ void TableView::touchCancelled(Touch* touch) {
     endCellTouch();
     ScrollView::touchCancelled(touch);
 }
+
+void TableView::onEnter() {
+    ScrollView::onEnter();
+    // A table that enters unbuilt builds its rows before the next frame is drawn, unless a reload of the same frame
+    // (the usual set-up: fill order, parent, then reloadData) has built them already.
+    if (m_cellsUsed.empty()) scheduleOnce(&TableView::layoutAfterEntering, 0);
+}
+
+void TableView::layoutAfterEntering(float) { layoutVisibleCells(); }
 
 void TableView::onExit() {
     // The touch in progress will not end here.

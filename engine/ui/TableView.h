@@ -78,6 +78,7 @@ public:
     void touchMoved(Touch* touch) override;
     void touchEnded(Touch* touch) override;
     void touchCancelled(Touch* touch) override;
+    void onEnter() override;
     void onExit() override;
 
 protected:
@@ -88,6 +89,7 @@ private:
     void updateCellPositions();
     void updateContentSize();
     void layoutVisibleCells();
+    void layoutAfterEntering(float);
     /// Where the cell of that index sits in the container (its bottom-left corner).
     Vec2 offsetFromIndex(int index) const;
     /// The index of the cell at a point of the container, or kInvalidIndex.
@@ -107,6 +109,7 @@ private:
     Ref<TableViewCell> m_touchedCell;
     std::optional<std::pair<float, float>> m_sightBand;
     bool m_laying = false;
+    bool m_waitingForSetUp = false;  // inside create: no cells yet
 };
 
 }  // namespace eng

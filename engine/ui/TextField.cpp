@@ -9,9 +9,9 @@
 namespace eng {
 
 namespace {
-const std::string kDot = "\xE2\x80\xA2";  // U+2022, one per hidden character
-constexpr float kCaretWidth = 2;          // design points
-constexpr float kCaretHeight = 1.2f;      // times the font size
+const std::string kHidden = "*";      // one per hidden character
+constexpr float kCaretWidth = 2;      // design points
+constexpr float kCaretHeight = 1.2f;  // times the font size
 
 bool allowed(EditInputMode mode, char32_t c) {
     const bool digit = c >= '0' && c <= '9';
@@ -110,10 +110,10 @@ void TextField::setSecureTextEntry(bool secure) {
 
 std::string TextField::displayText() const {
     if (!m_secure) return m_text;
-    std::string dots;
+    std::string hidden;
     for (size_t i = utf8::length(m_text); i > 0; --i)
-        dots += kDot;
-    return dots;
+        hidden += kHidden;
+    return hidden;
 }
 
 void TextField::refresh() {

@@ -1,5 +1,5 @@
 #pragma once
-// A line of editable text. It shows its text, or its placeholder in the placeholder colour while empty, or one dot
+// A line of editable text. It shows its text, or its placeholder in the placeholder colour while empty, or one "*"
 // per character for secure entry. While it has the keyboard's focus a caret blinks after the text and what the player
 // types is added: whole UTF-8 characters, cleaned of control characters, up to the maximum length in characters, and
 // for numeric input digits only. Taps are its owner's business: the owner calls attachWithIME.

@@ -102,7 +102,7 @@ TEST_F(EditBoxTest, LimitsCountCharactersAndModesFilterWhatIsTyped) {
     EXPECT_EQ(box->getText(), "42");
 }
 
-TEST_F(EditBoxTest, PasswordsShowDotsAndThePlaceholderShowsWhileEmpty) {
+TEST_F(EditBoxTest, PasswordsShowAStarACharacterAndThePlaceholderShowsWhileEmpty) {
     box->setPlaceHolder("password");
     box->setPlaceholderFontColor({1, 2, 3});
     TextField* field = box->getTextField();
@@ -112,8 +112,7 @@ TEST_F(EditBoxTest, PasswordsShowDotsAndThePlaceholderShowsWhileEmpty) {
     box->setText(
         "s\xC3\xA9"
         "cret");
-    EXPECT_EQ(utf8::length(field->getLabel()->getString()), 6u);  // one dot a character, not a byte
-    EXPECT_EQ(field->getLabel()->getString().substr(0, 3), "\xE2\x80\xA2");
+    EXPECT_EQ(field->getLabel()->getString(), "******");  // one a character, not a byte
     EXPECT_EQ(box->getText(),
               "s\xC3\xA9"
               "cret");

@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@ namespace {
 struct Rows : Object, TableViewDataSource, TableViewDelegate {
     Size cellSizeForTable(TableView*) override { return {300, 100}; }
     Ref<TableViewCell> tableCellAtIndex(TableView* table, int index) override {
+        ++asked;
         // Odd and even rows are of two kinds.
         const std::string kind = index % 2 ? "odd" : "even";
         Ref<TableViewCell> cell = table->dequeueCell(kind);
@@ -34,7 +36,7 @@ struct Rows : Object, TableViewDataSource, TableViewDelegate {
 
     std::vector<int> names;
     std::vector<std::string> log;
-    int reused = 0, recycled = 0;
+    int reused = 0, recycled = 0, asked = 0;
 };
 
 class TableViewTest : public UiTest {
@@ -52,9 +54,10 @@ protected:
         table->reloadData();
         rows->reused = rows->recycled = 0;
     }
-    std::vector<int> indexesInSight() const {
+    std::vector<int> indexesInSight() const { return indexesOf(*table); }
+    static std::vector<int> indexesOf(const TableView& view) {
         std::vector<int> out;
-        for (const auto& cell : table->cellsInSight())
+        for (const auto& cell : view.cellsInSight())
             out.push_back(cell->getIdx());
         return out;
     }
@@ -100,6 +103,39 @@ TEST_F(TableViewTest, BuildsOnlyTheCellsInSightFromTheTopAndReusesThem) {
     table->setContentOffset({0, 0});
     EXPECT_EQ(indexesInSight(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(table->cellAtIndex(1)->getPosition(), (Vec2{0, 100}));
+}
+
+TEST_F(TableViewTest, EachRowInSightIsAskedForOnceHoweverTheTableIsSetUp) {
+    // A screen's row may download a picture: a row asked for twice downloads twice.
+    const auto askedFor = [&](const std::function<void(TableView&)>& setUp) {
+        auto source = make<Rows>();
+        source->names = rows->names;
+        Ref<TableView> listed = TableView::create(source.get(), {300, 250});
+        setUp(*listed);
+        frames(0.1f);
+        EXPECT_EQ(indexesOf(*listed), (std::vector<int>{0, 1, 2}));
+        const int asked = source->asked;
+        listed->removeFromParentAndCleanup(true);
+        return asked;
+    };
+    EXPECT_EQ(askedFor([&](TableView& t) {
+                  t.setVerticalFillOrder(TableFillOrder::TopDown);
+                  scene->addChild(&t);
+                  t.reloadData();
+              }),
+              3);
+    EXPECT_EQ(askedFor([&](TableView& t) {
+                  t.setVerticalFillOrder(TableFillOrder::TopDown);
+                  t.reloadData();
+                  scene->addChild(&t);
+              }),
+              3);
+    EXPECT_EQ(askedFor([&](TableView& t) {
+                  t.setVerticalFillOrder(TableFillOrder::TopDown);
+                  scene->addChild(&t);
+              }),
+              3)
+        << "a table never reloaded builds its rows before the next frame";
 }
 
 TEST_F(TableViewTest, ASightBandLimitsTheCellsBuiltToThePartShownOutside) {

@@ -7,6 +7,7 @@
 #include "Journey.h"
 #include "model/GameManager.h"
 #include "model/User.h"
+#include "server/Db.h"
 #include "tools/driver/StoredMatch.h"
 
 using journey::Journey;
@@ -115,6 +116,48 @@ TEST(ReviewJourneyTest, AFinishedMatchsRoundIsReviewedWithBothPlayersAnswers) {
     EXPECT_TRUE(game.showsClass("ScoreLayer")) << "back to the score screen";
     events = game.driver().events();
     EXPECT_EQ(events["missing"].size(), 0u) << events["missing"].toStyledString();
+}
+
+TEST(ReviewJourneyTest, AnOpponentWhoTurnedReviewOffIsUnavailableInEitherRole) {
+    for (const bool meFirst : {true, false}) {
+        SCOPED_TRACE(meFirst ? "initiater" : "invited");
+        const std::string folder = journey::freshFolder(meFirst ? "review-off-initiater" : "review-off-invited");
+        std::string me;
+        {
+            Journey first(folder);
+            first.wait(1.0);
+            ASSERT_TRUE(first.tapText("play_now_sign_later"));
+            first.wait(2);
+            first.passIntro();
+            const User* user = GameManager::sharedManager()->getUser();
+            ASSERT_TRUE(user && user->getUserID());
+            me = user->getUserID()->value();
+        }
+        drive::StoredMatch match{meFirst ? me : kOpponent, meFirst ? kOpponent : me, {kBubbles, kBubbles, kBubbles}};
+        ASSERT_TRUE(match.store(folder));
+        {
+            // The switch as the account screen sends it, the text "0", as an older store kept it.
+            gameserver::Db db;
+            db.open(folder + "/server/server.sqlite");
+            db.exec("UPDATE users SET profile = json_set(profile, '$.enableRoundReview', '0') WHERE id = ?",
+                    {std::string(kOpponent)});
+        }
+        Journey game(folder);
+        game.wait(3);
+        ASSERT_TRUE(game.tapNode(findNamed(game, "Lea")));
+        game.wait(2);
+        ASSERT_TRUE(game.showsClass("ScoreLayer"));
+        ASSERT_TRUE(game.tapNode(findRoundRow(game, 1)));
+        game.wait(1);
+        ASSERT_TRUE(game.showsClass("NumberOrderReviewWindow"));
+        EXPECT_TRUE(game.showsText("opponent_review_unavailable")) << "the opponent's answers stay hidden";
+        EXPECT_EQ(game.find([](const Json::Value& node) {
+                          return node["image"].asString() == "zx-review-display-picture-box.png";
+                      })
+                      .size(),
+                  1u)
+            << "only my side";
+    }
 }
 
 }  // namespace

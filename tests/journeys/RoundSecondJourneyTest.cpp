@@ -104,6 +104,22 @@ void openSecondRound(Journey& game, const Folder& folder) {
     game.wait(3);
 }
 
+bool showsNick(const Journey& game, const std::string& nick) {
+    return !game.find([&](const Json::Value& node) { return node["text"].asString().starts_with(nick.substr(0, 4)); })
+                .empty();
+}
+
+/// From the menu, the score screen of the stored match, by its row.
+void openEndedMatch(Journey& game, const Folder& folder) {
+    ASSERT_TRUE(game.showsClass("MainMenuLayer"));
+    const auto row = game.find(
+        [&](const Json::Value& node) { return node["text"].asString().starts_with(folder.opponentNick.substr(0, 4)); });
+    ASSERT_FALSE(row.empty()) << "the match has its row";
+    ASSERT_TRUE(game.tapNode(row.front()));
+    game.wait(5);
+    ASSERT_TRUE(game.showsClass("ScoreLayer"));
+}
+
 std::string matchStatus(const Folder& folder, std::string* resignedBy = nullptr) {
     gameserver::Db db;
     db.open(folder.path + "/server/server.sqlite");
@@ -169,6 +185,16 @@ TEST(RoundSecondJourneyTest, AConfirmedResignationEndsTheMatchOnTheScoreScreen) 
         EXPECT_TRUE(game.showsClass("ScoreLayer"));
         EXPECT_FALSE(game.showsClass(kRoundClass));
         EXPECT_EQ(uploadsSent(game), 0) << "a resigned round is not uploaded";
+        game.wait(3);
+        EXPECT_TRUE(findPicture(game, "zx-summary-youlost.png")) << "the resigner lost";
+    }
+    {
+        // Read back from the server's lists, the match still names the resigner.
+        Journey again(folder.path);
+        again.wait(3);
+        openEndedMatch(again, folder);
+        EXPECT_TRUE(findPicture(again, "zx-summary-youlost.png"));
+        EXPECT_FALSE(findPicture(again, "zx-summary-youwon.png"));
     }
     std::string resignedBy;
     EXPECT_EQ(matchStatus(folder, &resignedBy), "02-RESIGNED");
@@ -196,9 +222,35 @@ TEST(RoundSecondJourneyTest, AnUploadAfterTheOpponentResignedShowsTheScoreScreen
         EXPECT_TRUE(game.showsText("other_player_resigned_game"));
         game.shot("round-opponent-resigned");
         EXPECT_EQ(uploadsSent(game), 1);
+        // Under the notice, the match as the server has it: both players, and the win of the one who stayed.
+        game.tapText("ok");
+        game.wait(4);
+        EXPECT_TRUE(showsNick(game, folder.opponentNick));
+        EXPECT_TRUE(findPicture(game, "zx-summary-youwon.png"));
     }
     EXPECT_EQ(roundsBooked(folder), 0);
     expectNothingToResume(folder);
+}
+
+TEST(RoundSecondJourneyTest, AResignationOnTheCategoryScreenTellsTheResignerHeLost) {
+    const Folder folder = matchAtSecondRound("category-resign");
+    ASSERT_FALSE(folder.me.empty());
+    Journey game(folder.path);
+    game.wait(3);
+    openEndedMatch(game, folder);
+    ASSERT_TRUE(game.tapNode(findPicture(game, "zx-button-play.png")));
+    game.wait(2);
+    ASSERT_TRUE(game.showsClass("CategorySelectionLayer"));
+    ASSERT_TRUE(game.tapText("resign"));
+    game.wait(0.5);
+    ASSERT_TRUE(game.tapText("yes"));
+    game.wait(2);
+    EXPECT_EQ(matchStatus(folder), "02-RESIGNED");
+    game.driver().run("back");
+    game.wait(5);
+    ASSERT_TRUE(game.showsClass("ScoreLayer"));
+    EXPECT_TRUE(findPicture(game, "zx-summary-youlost.png"));
+    EXPECT_FALSE(findPicture(game, "zx-summary-youwon.png"));
 }
 
 TEST(RoundSecondJourneyTest, AnUploadTheBalanceNoLongerCoversLeavesForTheMenuWithTheServersBalance) {

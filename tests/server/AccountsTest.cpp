@@ -172,5 +172,32 @@ TEST(Accounts, NicksAreCountedAndCutInCharacters) {
     EXPECT_EQ(errorCode(rename(repeated(kanji.c_str(), 41))), 400);
 }
 
+TEST(Accounts, FlagsSentAsTextAreKeptAndEchoedAsTruthValues) {
+    // A reader of these replies takes any non-empty text as true, "0" included.
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    const std::string bob = h.registerPlayer("bob@example.org");
+    const auto expectFlags = [&](bool on) {
+        SCOPED_TRACE(on ? "on" : "off");
+        Json::Value change = body({{"enableRoundReview", on ? "1" : "0"}, {"countryDisplayFlag", on ? "1" : "0"}});
+        change["id"] = ann;
+        change["useFacebookProfilePicFlag"] = on ? 1 : 0;
+        const Json::Value own = h.post("/updateprofile", change);
+        Json::Value search = body({{"nick", "ann"}});
+        search["gameuserId"] = bob;
+        const Json::Value found = h.post("/searchuser", search)["dataList"];
+        ASSERT_EQ(found.size(), 1u);
+        for (const Json::Value* profile : {&own, &found[0]})
+            for (const char* flag : {"enableRoundReview", "countryDisplayFlag", "useFacebookProfilePicFlag"}) {
+                const Json::Value& value = (*profile)[flag];
+                EXPECT_TRUE(value.isBool() || value.isIntegral()) << flag << " " << value.toStyledString();
+                EXPECT_EQ(value.asBool(), on) << flag;
+            }
+        EXPECT_TRUE(own["isTutorialDone"].isBool() && own["isFacebookLogin"].isBool());
+    };
+    expectFlags(false);
+    expectFlags(true);
+}
+
 }  // namespace
 }  // namespace gameserver::testing

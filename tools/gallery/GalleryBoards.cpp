@@ -11,7 +11,6 @@
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/User.h"
-#include "net/GameParser.h"
 #include "net/Server.h"
 #include "server/Db.h"
 #include "social/GameOverChatScreen.h"
@@ -107,7 +106,7 @@ eng::Ref<Game> matchOfId(const std::string& gameId, const char* status) {
     const std::string data =
         R"({"gameData": {"id": ")" + gameId + R"(", "status": ")" + status +
         R"(", "gameusers": ["a", "b"]}, "gameusersInfo": [{"id": "a", "nick": "Ada"}, {"id": "b", "nick": "Max"}]})";
-    return Game::createFromGameData(GameParser::parseGameData(data));
+    return Game::create(data);
 }
 }  // namespace
 

@@ -193,17 +193,20 @@ TEST_F(CoinStoreTest, BadOrEmptyListIsNotCachedAndAsksNoPrices) {
     struct Case {
         const char* reply;
         bool cached;
+        bool notice;  // an empty list says so; no list leaves the popup empty
     };
-    for (const Case& c : {Case{R"({"errors":[{"code":12,"message":"no"}]})", false}, Case{R"({"other":1})", false},
-                          Case{R"({"dataList":[]})", true}}) {
+    for (const Case& c : {Case{R"({"errors":[{"code":12,"message":"no"}]})", false, false},
+                          Case{R"({"other":1})", false, false}, Case{R"({"dataList":[]})", true, true}}) {
         SCOPED_TRACE(c.reply);
         server.inAppReply = c.reply;
         std::filesystem::remove(InAppCache::path());
         java->calls.clear();
         auto popup = open();
         EXPECT_TRUE(java->calls.empty());  // no price query
-        ASSERT_TRUE(popup->getNoticeLabel());
-        EXPECT_EQ(popup->getNoticeLabel()->getString(), InAppWindowPopup::kNoDataText);
+        ASSERT_EQ(popup->getNoticeLabel() != nullptr, c.notice);
+        if (c.notice) {
+            EXPECT_EQ(popup->getNoticeLabel()->getString(), InAppWindowPopup::kNoDataText);
+        }
         EXPECT_EQ(std::filesystem::exists(InAppCache::path()), c.cached);
         popup->removeFromParent();
     }
@@ -229,6 +232,10 @@ TEST_F(CoinStoreTest, PackIsCreditedOnceThroughALostReplyAndARetryAndCannotBeClo
     settle();
     ASSERT_EQ(server.creditBodies.size(), 2u);
     EXPECT_EQ(server.creditBodies[0], server.creditBodies[1]);
+    Json::Value credit;
+    Json::Reader().parse(server.creditBodies[0], credit);
+    EXPECT_EQ(credit["extraInfo"].asString(), "{\"receipt-data\":\"cmVjZWlwdA==\"}\n")
+        << "as the JSON text writer writes it";
     EXPECT_EQ(server.credited.size(), 1u);
     EXPECT_EQ(coins(), 110);
     EXPECT_FALSE(popup->isCreditPending());

@@ -177,6 +177,26 @@ TEST_F(GameManagerTest, UpdateReplacesServerCopiesSkipsMistypedEntriesAndDropsSt
     EXPECT_EQ(readFile(GameManager::kSavedGamesFile), "");
 }
 
+TEST_F(GameManagerTest, AnUpdateThatEndsRandomMatchesFreesTheirPlaces) {
+    SyncBuilder builder;
+    auto random = eng::Array::create();
+    for (const char* id : {"r1", "r2"})
+        random->addObject(eng::String::create(id));
+    builder.other->setObject(random, "random-games-list");
+    sync(builder.user("me")
+             .add("curr-games", gameDict("r1", "me", "them", 1))
+             .add("curr-games", gameDict("r2", "me", "them", 1)));
+    ASSERT_EQ(manager().getGameState()->getCurrentRandomGamesBeingPlayedCount(), 2);
+
+    auto update = eng::Dictionary::create();
+    auto played = eng::Array::create();
+    played->addObject(gameDict("r1", "me", "them", 6, kGameStatusCompleted));
+    update->setObject(played, "played-games");
+    manager().setPartialDataFromData(update);
+    EXPECT_EQ(ids(manager().getPlayedGames()), (std::vector<std::string>{"r1"}));
+    EXPECT_EQ(manager().getGameState()->getCurrentRandomGamesBeingPlayedCount(), 1);
+}
+
 TEST_F(GameManagerTest, UnreadableSaveFilesGiveNoSavesAndAreKeptAside) {
     const std::string deep = std::string(300, '[') + std::string(300, ']');
     for (const std::string& content :

@@ -106,13 +106,14 @@ TEST_F(GameTest, LocalSaveReadsBackTheSavedValues) {
     EXPECT_NE(Game::createWithLocalData(older)->getClientGameId()->value(), game->getClientGameId()->value());
 }
 
-TEST_F(GameTest, ResignedByIsAPlayerIndex) {
+TEST_F(GameTest, ResignedByIsTrueWhenTheInitiaterResigned) {
     struct Row {
         const char* resignedBy;
         bool meInitiater;
         bool byMe;
     };
-    for (const Row& r : {Row{"0", true, true}, Row{"0", false, false}, Row{"1", false, true}, Row{"1", true, false}}) {
+    // "0" is what the reply reader writes for a server's true: the invited player resigned.
+    for (const Row& r : {Row{"1", true, true}, Row{"1", false, false}, Row{"0", false, true}, Row{"0", true, false}}) {
         SCOPED_TRACE(std::string(r.resignedBy) + (r.meInitiater ? " initiater" : " invited"));
         auto d = gameDict("g1", r.meInitiater ? "me" : "them", r.meInitiater ? "them" : "me", 3, 3);
         d->setText(r.resignedBy, "resignedBy");
@@ -122,6 +123,7 @@ TEST_F(GameTest, ResignedByIsAPlayerIndex) {
     EXPECT_FALSE(game->resignedByMe());
     game->setGameResigned();
     EXPECT_TRUE(game->resignedByMe());
+    EXPECT_EQ(game->convertToDict()->text("resignedBy"), "0");
     EXPECT_TRUE(Game::createWithLocalData(game->convertToDict())->resignedByMe());
 }
 

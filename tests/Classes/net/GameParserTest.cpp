@@ -107,16 +107,16 @@ TEST(GameParserTest, AGameRecordReadsEveryKey) {
     EXPECT_TRUE(bare->dictForKey("stash")->empty());
 }
 
-TEST(GameParserTest, ResignedByNamesThePlayerIndex) {
+TEST(GameParserTest, ResignedByIsZeroForATrueServerValue) {
     const std::pair<const char*, const char*> cases[] = {
         {"true", "0"}, {"false", "1"}, {"1", "0"},   {"0", "1"},    {"\"u-1\"", "0"},
         {"\"\"", "1"}, {"[]", "1"},    {"[0]", "0"}, {"null", "1"},
     };
-    for (const auto& [value, index] : cases) {
+    for (const auto& [value, flag] : cases) {
         const auto game = GameParser::getDataFromGameJson(
             json(std::string(R"({"status": "02-RESIGNED", "resignedBy": )") + value + "}"), false);
         EXPECT_EQ(game->text("gameStatus"), "3");
-        EXPECT_EQ(game->text("resignedBy"), index) << value;
+        EXPECT_EQ(game->text("resignedBy"), flag) << value;
     }
     EXPECT_EQ(GameParser::getGameStatus("01-COMPLETED"), 2);
     EXPECT_EQ(GameParser::getGameStatus("01-completed"), 0);

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Classes/hub/MainMenuFixture.h"
 #include "Classes/model/FakeLinks.h"
@@ -44,6 +46,28 @@ TEST_F(PracticeScoreWindowTest, AFinishedOrResignedGameOffersAReplayAndARunningO
                                  false);
         EXPECT_EQ(window->playStartsNewGame(), c.replay) << c.turnCount << " " << c.status;
     }
+}
+
+TEST_F(PracticeScoreWindowTest, AReviewButtonOfARoundNotYetPlayedOnlySounds) {
+    std::vector<std::string> heard;
+    eng::AudioEngine::shared().setPlayListener([&](std::string_view name) { heard.emplace_back(name); });
+    auto window = PracticeScoreWindow::getPracticeScoreWindowFromUIFile();
+    ASSERT_TRUE(window);
+    eng::Director::shared().getRunningScene()->addChild(window);
+    window->setWindowForData(Game::create(model_test::gameDict("local-1.00", "me", "", 0)), false, false);
+    for (const int tag :
+         {PracticeScoreWindow::kReviewFirst, PracticeScoreWindow::kReviewSecond, PracticeScoreWindow::kReviewThird}) {
+        SCOPED_TRACE(tag);
+        heard.clear();
+        auto button = eng::Node::create();
+        button->setTag(tag);
+        window->menuCallback(button.get());
+        for (int frame = 0; frame < 60; ++frame)
+            eng::Director::shared().mainLoop(1 / 60.0f);
+        EXPECT_EQ(heard.size(), 1u) << "the button's sound";
+        EXPECT_EQ(window->getParent(), eng::Director::shared().getRunningScene()) << "the result stays";
+    }
+    eng::AudioEngine::shared().setPlayListener(nullptr);
 }
 
 TEST_F(PracticeScoreWindowTest, WithoutAGameTheScreenStillBuildsUnderItsTag) {

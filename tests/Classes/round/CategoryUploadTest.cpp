@@ -4,7 +4,10 @@
 
 #include <json/json.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <string>
 
 #include "Classes/bridges/BridgeFixture.h"
 #include "Classes/round/CategoryFixture.h"
@@ -87,6 +90,22 @@ TEST_F(CategoryUploadTest, ATimedRoundGoesUpOnceWithItsScoreAndPowerUps) {
     settle();
     EXPECT_NE(shown<ScoreLayer>(), nullptr);
     EXPECT_FALSE(hasSave());
+}
+
+TEST_F(CategoryUploadTest, AFirstTurnKeepsItsNudgeTimeUnderTheServersId) {
+    auto game = Game::createNewGame(model_test::dict({{"invitedID", "u-2"}, {"invitedNick", "Bob"}}).get(), false,
+                                    nullptr, 0, false);
+    GameManager::sharedManager()->setCurrentGame(game);
+    ASSERT_NE(game->getGameID()->value().rfind("local-", 0), std::string::npos) << "a new match's own id";
+    startRound();
+    m_server.lineUp({{200, R"({"coinCount":7,"coinGenTs":0,"gameId":"g-9"})"}});
+    playOut();
+    ASSERT_EQ(uploads(), 1);
+    EXPECT_EQ(game->getGameID()->value(), "g-9");
+    std::ifstream file(m_dir + "/" + GameManager::kChatRecordsFile);
+    const std::string records{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(records.find("\"g-9\""), std::string::npos) << "the nudge time is kept under the server's id";
+    EXPECT_EQ(records.find("local-"), std::string::npos) << records;
 }
 
 TEST_F(CategoryUploadTest, EachAnswerAndTheEndedRoundAreReportedOnce) {
@@ -221,9 +240,11 @@ TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheS
     startMatch();
     startRound();
     puzzle->saveGameLocally();
+    // The reply as the server sends it: the match beside its players' records; true names the invited player.
     const std::string game =
-        R"({"gameID":"g-1","gameStatus":"1","turnCount":"1","initiaterID":"u-1","invitedID":"u-2",)"
-        R"("initiaterNick":"Ann","invitedNick":"Bob","modifiedTime":"0"})";
+        R"({"gameData":{"id":"g-1","status":"02-RESIGNED","resignedBy":true,"gameusers":["u-1","u-2"],)"
+        R"("turnUser":"u-2","turnCount":1,"score1":[10],"modifiedTs":0},)"
+        R"("gameusersInfo":[{"id":"u-2","nick":"Bob"},{"id":"u-1","nick":"Ann"}]})";
     m_server.lineUp({{200, errorReply(201)}, {200, game}});
     playOut();
     EXPECT_EQ(m_server.bodiesTo("/gamedata").size(), 1u) << "the match is fetched again";
@@ -232,6 +253,16 @@ TEST_F(CategoryUploadTest, AnOpponentWhoResignedLeadsToTheScoreScreenWithoutTheS
     ASSERT_NE(score, nullptr);
     EXPECT_NE(find<AlertMessagePopup>(score), nullptr) << "the notice that the other player resigned";
     EXPECT_FALSE(hasSave());
+    auto* manager = GameManager::sharedManager();
+    ASSERT_EQ(manager->getPlayedGames()->count(), 1u) << "the ended match, and no empty row beside it";
+    Game* ended = manager->getPlayedGames()->at<Game>(0);
+    ASSERT_TRUE(ended->getGameID() && ended->getInitiaterNick() && ended->getInvitedNick());
+    EXPECT_EQ(ended->getGameID()->value(), "g-1");
+    EXPECT_EQ(ended->getInitiaterNick()->value(), "Ann");
+    EXPECT_EQ(ended->getInvitedNick()->value(), "Bob");
+    EXPECT_FALSE(ended->getIsSinglePlayer());
+    EXPECT_EQ(ended->getTotalScore(true), 10);
+    EXPECT_FALSE(ended->resignedByMe()) << "the opponent resigned: this player won";
 }
 
 TEST_F(CategoryUploadTest, AFailedRefetchAfterAResignationAlertsAndThenShowsTheMainMenu) {

@@ -12,6 +12,7 @@
 #include "practice/PracticeScoreWindow.h"
 #include "round/ReviewQuestionTypeA.h"
 #include "round/ReviewQuestionTypeB.h"
+#include "round/puzzles/bubbles/NumberOrderReviewWindow.h"
 #include "round/puzzles/maths/MissingAnsReviewWindow.h"
 #include "score/ScoreLayer.h"
 
@@ -91,6 +92,20 @@ TEST_F(ReviewWindowTest, EveryPageShowsBothPlayersAnswersAndSkipsWhatItCannotSho
             EXPECT_EQ(missing.find("review"), std::string::npos) << missing;
         }
     }
+}
+
+TEST_F(ReviewWindowTest, ABubblesQuestionShowsEachValueOnceInOrderWhateverItsRecordHolds) {
+    // From another device: the same value as a word and as digits, out of order.
+    auto game = match(5, {{true, true, true, false, R"({"numbers": ["eight", "8", "3", "-5"]})"}});
+    auto* page = dynamic_cast<NumberOrderReviewWindow*>(open(5, game.get()));
+    ASSERT_TRUE(page);
+    eng::Node* row = page->getQuestionLayer()->getChildByTag(NumberOrderReviewWindow::kQuestionRowTag);
+    ASSERT_TRUE(row) << "the question's row is shown";
+    std::vector<std::string> texts;
+    eachShown(*row, [&](const eng::NodeFacts& facts) {
+        if (facts.hasText) texts.push_back(facts.text);
+    });
+    EXPECT_EQ(texts, (std::vector<std::string>{"-5", "3", "eight"}));
 }
 
 TEST_F(ReviewWindowTest, TheFramesAreTintedByTheVerdictAndLongNamesAreCut) {

@@ -100,6 +100,11 @@ TEST_F(BubbleTableViewTest, ArabicEmojiAndLongMessagesKeepToTheirRows) {
             continue;
         }
         ASSERT_TRUE(cell->getBubbleImage() && cell->getCustomView());
+        ASSERT_TRUE(cell->getAvatarImage());
+        NodeFacts avatar;
+        cell->getAvatarImage()->describe(avatar);
+        EXPECT_EQ(avatar.image, "zx-mainmenu-cell-arrow.png") << "a bubble without its sender's picture";
+        EXPECT_FLOAT_EQ(cell->getAvatarImage()->getScale(), 0.1f);
         const Rect bubble = worldBox(cell->getBubbleImage());
         const Rect text = worldBox(cell->getCustomView());
         EXPECT_TRUE(inside(bubble, row)) << "row " << cell->getIdx();

@@ -85,6 +85,8 @@ TEST_F(GiftPopupTest, CheckAllAcceptsEveryPendingGiftAndTheReplyRebuildsTheList)
     ASSERT_EQ(posted("/updateGiftsStatus").size(), 1u);
     Json::Value senders;
     Json::Reader().parse(posted("/updateGiftsStatus")[0]["sendersJson"].asString(), senders);
+    EXPECT_TRUE(posted("/updateGiftsStatus")[0]["sendersJson"].asString().ends_with("}\n"))
+        << "as the JSON text writer writes it";
     EXPECT_EQ(senders["00-HINT"].size(), 1u) << "the accepted hint is not sent again";
     EXPECT_EQ(senders["00-HINT"][0]["s-1"].asString(), "01-ACCEPTED");
     EXPECT_EQ(senders["01-COIN"][0]["s-4"].asString(), "01-ACCEPTED");
@@ -169,7 +171,8 @@ TEST_F(GiftPopupTest, TheSendListMarksWaitingFriendsAndADialogClosedByTheBackKey
     server.reply("/sendGift", R"({"updatedSentList": []})");
     press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
     ASSERT_EQ(posted("/sendGift").size(), 1u);
-    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-2"])");
+    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-2"])"
+                                                                    "\n");
     EXPECT_EQ(posted("/sendGift")[0]["giftId"].asString(), "00-HINT");
     EXPECT_FALSE(list->getHintToAllButton()->isEnabled()) << "every friend has had a hint now";
     popup->removeFromParentAndCleanup(true);
@@ -215,7 +218,8 @@ TEST_F(GiftRequestPopupTest, TheSendTypeShowsWhoWasAskedAndAskingOneDisablesThei
     ASSERT_TRUE(second);
     press(second->getCoinButton());
     ASSERT_EQ(posted("/requestCoinGift").size(), 1u);
-    EXPECT_EQ(posted("/requestCoinGift")[0]["fbIds"].asString(), R"(["f-2"])");
+    EXPECT_EQ(posted("/requestCoinGift")[0]["fbIds"].asString(), R"(["f-2"])"
+                                                                 "\n");
     second = dynamic_cast<GiftRequestSentCell*>(popup->getTable()->cellAtIndex(1));
     ASSERT_TRUE(second);
     EXPECT_FALSE(second->getCoinButton()->isEnabled()) << "the popup refreshed from the new requests";
@@ -241,7 +245,8 @@ TEST_F(GiftRequestPopupTest, TheReceivedTypeListsWhoAskedAndSendingToAllClosesIt
     ASSERT_TRUE(dialog);
     press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
     ASSERT_EQ(posted("/sendGift").size(), 1u);
-    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-3"])");
+    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-3"])"
+                                                                    "\n");
     EXPECT_EQ(posted("/sendGift")[0]["giftId"].asString(), "01-COIN");
     EXPECT_FALSE(popup->getParent());
     EXPECT_EQ(closes, 1);
@@ -348,6 +353,7 @@ TEST_F(GiftPopupTest, ADialogSendsToTheFriendItNamedEvenIfItsCellWasReused) {
     server.reply("/sendGift", R"({"updatedSentList": []})");
     press(dialog->getButton(BinaryOptionPopup::kCancellation));  // "yes"
     ASSERT_EQ(posted("/sendGift").size(), 1u);
-    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-1"])");
+    EXPECT_EQ(posted("/sendGift")[0]["receiverIdsJson"].asString(), R"(["f-1"])"
+                                                                    "\n");
     EXPECT_EQ(posted("/sendGift")[0]["giftId"].asString(), "01-COIN");
 }

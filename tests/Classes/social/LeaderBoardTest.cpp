@@ -131,7 +131,7 @@ TEST_F(LeaderBoardTest, WorldRepliesAreFiledByCategoryAndAFailureKeepsTheOldBoar
     NotificationCenter::shared().removeAllObservers(listener);
 }
 
-TEST_F(LeaderBoardTest, RowsFollowTheRanksAndSkipIdsWithoutAProfile) {
+TEST_F(LeaderBoardTest, RowsFollowTheRanksAndAnIdWithoutAProfileKeepsItsPlace) {
     Ref<LeaderBoardListLayer> list = LeaderBoardListLayer::create(nullptr);
     list->setContentSize({620, 830});
     scene->addChild(list);
@@ -140,9 +140,12 @@ TEST_F(LeaderBoardTest, RowsFollowTheRanksAndSkipIdsWithoutAProfile) {
     list->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 1, false);
     settle();
     ASSERT_TRUE(list->getRows());
-    ASSERT_EQ(list->getRows()->count(), 2u);
+    ASSERT_EQ(list->getRows()->count(), 3u);
     EXPECT_EQ(list->getRows()->at<Dictionary>(0)->text("nick"), "Bea");
-    EXPECT_EQ(list->getRows()->at<Dictionary>(1)->text("score"), "70");
+    EXPECT_EQ(list->getRows()->at<Dictionary>(1)->text("id"), "ghost");
+    EXPECT_EQ(list->getRows()->at<Dictionary>(1)->text("nick"), "");
+    EXPECT_EQ(list->getRows()->at<Dictionary>(2)->text("score"), "70")
+        << "a row's index is its rank: third stays third";
     EXPECT_EQ(list->getRemaining(), 3700);
     EXPECT_EQ(fetched(), (std::vector<std::string>{"mc"}));
 
@@ -150,7 +153,7 @@ TEST_F(LeaderBoardTest, RowsFollowTheRanksAndSkipIdsWithoutAProfile) {
     Ref<LeaderBoardListLayer> again = LeaderBoardListLayer::create(nullptr);
     scene->addChild(again);
     again->loadLeaderBoardData(kCategoryAll, LeaderBoardListLayer::kWorldTab, 3, false);
-    EXPECT_EQ(again->getRows()->count(), 2u);
+    EXPECT_EQ(again->getRows()->count(), 3u);
     EXPECT_EQ(fetched().size(), 1u);
 }
 

@@ -117,6 +117,7 @@ TEST_F(UnopenedGiftsTest, TheReceivedTabAcceptsTheTickedPendingHintsAndShowsTheR
     ASSERT_EQ(bodies.size(), 1u);
     Json::Value senders;
     Json::Reader().parse(bodies[0]["sendersJson"].asString(), senders);
+    EXPECT_TRUE(bodies[0]["sendersJson"].asString().ends_with("}\n")) << "as the JSON text writer writes it";
     ASSERT_EQ(senders["00-HINT"].size(), 2u) << "the accepted gift is not sent again";
     EXPECT_EQ(senders["00-HINT"][1]["s-3"].asString(), "01-ACCEPTED");
     EXPECT_EQ(GameManager::sharedManager()->getGameState()->getCoins(), 9u);
@@ -146,7 +147,8 @@ TEST_F(UnopenedGiftsTest, TheSentTabSendsAHintOnlyToTickedFriendsNotYetHelped) {
     press(popup->getButton(GiftPopup::kSendTag));
     const auto bodies = posted("/sendGift");
     ASSERT_EQ(bodies.size(), 1u);
-    EXPECT_EQ(bodies[0]["receiverIdsJson"].asString(), R"(["f-1","f-3"])");
+    EXPECT_EQ(bodies[0]["receiverIdsJson"].asString(), R"(["f-1","f-3"])"
+                                                       "\n");
     EXPECT_EQ(bodies[0]["giftId"].asString(), "00-HINT");
     EXPECT_EQ(GameManager::sharedManager()->getUser()->getAllSentHintGifts()->count(), 1u);
     EXPECT_FALSE(popup->isRowChecked(0)) << "the ticks go after a send";

@@ -1,5 +1,8 @@
 #include "round/puzzles/bubbles/NumberOrderReviewWindow.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/render/LabelTTF.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/RecordFields.h"
@@ -18,6 +21,27 @@ std::optional<std::vector<std::string>> tapsOf(const eng::Dictionary* answer) {
     for (const std::string& tap : *taps)
         if (!BubblesQuestion::getNumberOfString(tap)) return std::nullopt;
     return taps;
+}
+/// One text for each value of the question's "numbers" (the first text of that value), in order of value; none
+/// without "numbers". A record from another device may hold a value twice ("eight" and "8"): it shows once.
+std::optional<std::vector<std::string>> bubbleRow(const eng::Dictionary* question, bool ascending) {
+    if (!question) return std::nullopt;
+    const auto texts =
+        RecordFields::texts(RecordFields::member(PuzzleRecords::toJson(question), "numbers"), 1, kMostTaps);
+    if (!texts) return std::nullopt;
+    std::vector<std::pair<int, std::string>> row;
+    for (const std::string& text : *texts) {
+        const std::optional<int> value = BubblesQuestion::getNumberOfString(text);
+        const bool shown =
+            std::any_of(row.begin(), row.end(), [&](const auto& bubble) { return bubble.first == value; });
+        if (value && !shown) row.emplace_back(*value, text);
+    }
+    std::stable_sort(row.begin(), row.end(),
+                     [&](const auto& a, const auto& b) { return ascending ? a.first < b.first : a.first > b.first; });
+    std::vector<std::string> ordered;
+    for (auto& [value, text] : row)
+        ordered.push_back(std::move(text));
+    return ordered;
 }
 }  // namespace
 
@@ -52,20 +76,18 @@ eng::Ref<eng::Node> NumberOrderReviewWindow::bubbleFor(const std::string& text) 
 
 void NumberOrderReviewWindow::setQuestionData(const eng::Dictionary* question, const eng::Dictionary* initiaterAnswer,
                                               const eng::Dictionary* invitedAnswer) {
-    const std::optional<BubblesQuestion> bubbles = PuzzleRecords::read<BubblesQuestion>(question);
+    const std::optional<std::vector<std::string>> texts = bubbleRow(question, m_ascending);
     setSkeleton(initiaterAnswer != nullptr, invitedAnswer != nullptr);
-    if (!bubbles) return;
+    if (!texts) return;
     const eng::Size size = windowSize();
     auto layer = eng::Layer::create();
     layer->setPosition(0, 0);
     getQuestionLayer()->addChild(layer, 0, kQuestionRowTag);
-    // The values are distinct in a playable question, so each shows once.
-    const std::vector<std::string> texts = bubbles->tapOrder(m_ascending);
     auto sample = eng::Sprite::create(kBubblePicture);
     const float width = sample ? sample->getContentSize().width : 0;
-    const Row row = fitRow(static_cast<int>(texts.size()), width, 0.8f, size.width);
+    const Row row = fitRow(static_cast<int>(texts->size()), width, 0.8f, size.width);
     float x = row.startX;
-    for (const std::string& text : texts) {
+    for (const std::string& text : *texts) {
         auto bubble = bubbleFor(text);
         bubble->setScale(row.scale);
         bubble->setPosition(x + row.scale * width / 2, 0.754f * size.height);
