@@ -463,3 +463,30 @@ TEST_F(LeaderBoardTest, TheCheckAfterAFriendsRequestAcceptsAMissingIdAndRemember
     EXPECT_EQ(accountPosts(), std::vector<std::string>{"/checkifuserexists fb-b -"});
     SocialAccountLink::setOtherSocialIdSink(nullptr);
 }
+
+TEST_F(LeaderBoardTest, TheFriendsBoardAsksForEachFriendsPictureOnce) {
+    ASSERT_TRUE(Settings::shared().loadFromText(
+        R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1,
+            "socialPictureURL": "/social/%s/picture?width=200&height=200"})"));
+    java->answers["isLoggedIn"] = true;
+    java->answers["getCacheFBPicFilePath"] = java::Value{::testing::TempDir() + "friends-picture.png"};
+    GameManager::sharedManager()->getGameState()->setFbLeaderboardResetTime(3600);
+    Ref<LeaderBoardWindow> window = LeaderBoardWindow::getLeaderBoardWindowFromUIFile();
+    ASSERT_TRUE(window);
+    scene->addChild(window);
+    settle();
+    Ref<Array> friends = Array::create();
+    for (const char* id : {"fb-2", "fb-3"}) {
+        Ref<Dictionary> row = Dictionary::create();
+        row->setText(id, "uid");
+        row->setText(id, "first_name");
+        row->setText("7", "fb-score");
+        friends->addObject(row);
+    }
+    java->calls.clear();
+    NotificationCenter::shared().postNotification(LeaderBoardManager::kFriendsFetched, friends.get());
+    settle();
+    ASSERT_TRUE(showsLabelStartingWith(window, "fb-3")) << "the rows are shown";
+    const auto methods = java->methods();
+    EXPECT_EQ(std::count(methods.begin(), methods.end(), "getIcon"), 2) << "one picture download for each row";
+}
