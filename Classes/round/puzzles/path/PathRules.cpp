@@ -35,7 +35,10 @@ Verdict PathRules::judge(const Json::Value& question, const Json::Value& answer)
     const std::optional<std::vector<int>> traced =
         RecordFields::integers(RecordFields::member(answer, "nodes_tried"), 0, 16, 0, 15);
     if (!traced) return RecordFields::member(answer, "nodes_tried").isNull() ? Verdict::Pending : Verdict::Wrong;
-    return path->judge(*traced);
+    const Verdict verdict = path->judge(*traced);
+    // A record that is closed with a trace short of the end: the finger was lifted, which the screen scores wrong.
+    if (verdict == Verdict::Pending && !RecordFields::member(answer, "correct").isNull()) return Verdict::Wrong;
+    return verdict;
 }
 
 void PathRules::correct(RoundProgress& progress) const {
