@@ -16,6 +16,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "kit/UILayer.h"
 #include "model/RunningRound.h"
+#include "round/puzzles/RoundProgress.h"
 
 class HUDLayer;
 class ZXPopup;
@@ -150,6 +151,8 @@ protected:
     virtual void resumeSavedGame() = 0;
     virtual void showQuestionAnimation() = 0;
     virtual void initQuestionScoreAndBonusPoints() = 0;
+    /// What the puzzle's hook fills the score and bonus tables with.
+    void setScoreTables(const ScoreTables& tables);
 
     void generateAndShowQuestion();
     void startWithoutOverlay(float);

@@ -9,10 +9,6 @@
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
-namespace {
-constexpr int kMilestones[11] = {3, 6, 10, 12, 15, 20, 22, 25, 30, 35, 50};
-}  // namespace
-
 void Category::logAnswer(bool correct) const {
     auto answer = eng::Dictionary::create();
     answer->setText(Utility::getCategoryNameForType(m_subCategoryType),
@@ -20,6 +16,12 @@ void Category::logAnswer(bool correct) const {
     answer->setText(std::to_string(m_scoreLevel), "FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_DIFFICULTY");
     answer->setText(correct ? "Yes" : "No", "FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_CORRECT");
     Utility::logFlurryEvent("FLURRY_EVENT_QUESTION_ANSWERED", answer.get());
+}
+
+void Category::setScoreTables(const ScoreTables& tables) {
+    m_hasScoreTable = true;
+    m_scoreTable = tables.points;
+    m_streakBonusTable = tables.bonuses;
 }
 
 void Category::correctAnswer() {
@@ -57,19 +59,17 @@ void Category::addScore(unsigned short points) {
 void Category::increaseStreak() {
     if (!m_hasScoreTable) return;
     ++m_streak;
-    for (int i = 0; i < 11; ++i) {
-        if (kMilestones[i] != m_streak) continue;
-        int word = m_streak;
-        if (m_streak == 3) {
-            m_threeStreakVoice = static_cast<short>(m_threeStreakVoice == 3 ? 4 : 3);
-            word = m_threeStreakVoice;
-        }
-        const int bonus = m_streakBonusTable[i];
-        if (bonus <= 0) return;
-        SoundManager::sharedSoundManager()->playVO(word, true);
-        showVoiceOverForStreak(word, bonus);
-        return;
+    const std::optional<size_t> milestone = ScoreTables::milestone(m_streak);
+    if (!milestone) return;
+    int word = m_streak;
+    if (m_streak == 3) {
+        m_threeStreakVoice = static_cast<short>(m_threeStreakVoice == 3 ? 4 : 3);
+        word = m_threeStreakVoice;
     }
+    const int bonus = m_streakBonusTable[*milestone];
+    if (bonus <= 0) return;
+    SoundManager::sharedSoundManager()->playVO(word, true);
+    showVoiceOverForStreak(word, bonus);
 }
 
 void Category::showVoiceOverForStreak(int word, int bonus) {

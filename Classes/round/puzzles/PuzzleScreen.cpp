@@ -16,6 +16,8 @@ PuzzleScreen::PuzzleScreen(int subCategory) : m_rules(PuzzleRules::forRound(subC
     m_subCategoryType = subCategory;
 }
 
+void PuzzleScreen::initQuestionScoreAndBonusPoints() { setScoreTables(m_rules->scoreTables()); }
+
 PuzzleRandom PuzzleScreen::random() { return PuzzleRandom(eng::random()); }
 
 RoundProgress PuzzleScreen::progress() const {

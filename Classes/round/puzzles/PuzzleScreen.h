@@ -18,6 +18,9 @@ public:
 protected:
     explicit PuzzleScreen(int subCategory);
 
+    /// The puzzle's tables, as its rules pay them.
+    void initQuestionScoreAndBonusPoints() override;
+
     PuzzleRules& rules() { return *m_rules; }
     static PuzzleRandom random();
     RoundProgress progress() const;

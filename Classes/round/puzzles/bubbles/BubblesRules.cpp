@@ -49,8 +49,9 @@ Verdict BubblesRules::judge(const Json::Value& question, const Json::Value& answ
 void BubblesRules::correct(RoundProgress& progress) const {
     // Not the controller's right answer: the wrong answers of the whole round keep counting.
     ++progress.correctCount;
-    progress.addPoints(scoreTable());
-    progress.increaseStreak();
+    const ScoreTables tables = scoreTables();
+    progress.addPoints(tables.points);
+    progress.increaseStreak(tables.bonuses);
     ++progress.complexityCounter;
     if (progress.complexityCounter == 5 || progress.complexityCounter == 10) progress.raiseLevel();
 }

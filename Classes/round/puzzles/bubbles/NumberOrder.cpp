@@ -49,12 +49,6 @@ void NumberOrder::onExit() {
     PuzzleScreen::onExit();
 }
 
-void NumberOrder::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
-
 void NumberOrder::loadGameLayer() { makeGameLayer(); }
 
 void NumberOrder::makeGameLayer() {

@@ -47,11 +47,7 @@ CardPair::CardPair() {
     m_subCategoryType = 1;
 }
 
-void CardPair::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = m_rules.scoreTable();
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
+void CardPair::initQuestionScoreAndBonusPoints() { setScoreTables(m_rules.scoreTables()); }
 
 void CardPair::registerWithTouchDispatcher() {
     eng::Director::shared().touchDispatcher().addTargetedDelegate(this, 1, true);

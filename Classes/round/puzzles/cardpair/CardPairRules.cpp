@@ -25,7 +25,7 @@ Verdict CardPairRules::judge(const Json::Value& question, const Json::Value& ans
 }
 
 void CardPairRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 2 || progress.complexityCounter == 5) progress.raiseLevel();
 }
 

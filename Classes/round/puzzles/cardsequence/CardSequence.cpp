@@ -25,12 +25,6 @@ eng::Ref<CardSequence> CardSequence::create() {
 
 CardSequence::CardSequence() : PuzzleScreen(2) {}
 
-void CardSequence::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
-
 void CardSequence::loadGameLayer() { makeGameLayer(); }
 
 void CardSequence::makeGameLayer() {

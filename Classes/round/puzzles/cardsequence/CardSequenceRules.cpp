@@ -43,7 +43,7 @@ Verdict CardSequenceRules::judge(const Json::Value& question, const Json::Value&
 }
 
 void CardSequenceRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 9 || progress.complexityCounter == 25) progress.raiseLevel();
 }
 

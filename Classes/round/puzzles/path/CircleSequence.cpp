@@ -29,12 +29,6 @@ eng::Ref<CircleSequence> CircleSequence::create() {
 
 CircleSequence::CircleSequence() : PuzzleScreen(3) {}
 
-void CircleSequence::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
-
 void CircleSequence::loadGameLayer() { makeLayers(); }
 
 void CircleSequence::makeLayers() {

@@ -42,7 +42,7 @@ Verdict PathRules::judge(const Json::Value& question, const Json::Value& answer)
 }
 
 void PathRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 3 || progress.complexityCounter == 11) progress.raiseLevel();
 }
 

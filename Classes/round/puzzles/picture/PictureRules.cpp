@@ -41,7 +41,7 @@ Verdict PictureRules::judge(const Json::Value& question, const Json::Value& answ
 }
 
 void PictureRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 5 || progress.complexityCounter == 11) progress.raiseLevel();
 }
 

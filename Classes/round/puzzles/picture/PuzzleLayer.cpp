@@ -30,12 +30,6 @@ eng::Ref<PuzzleLayer> PuzzleLayer::create() {
 
 PuzzleLayer::PuzzleLayer() : PuzzleScreen(6) { m_scoreLevel = 0; }
 
-void PuzzleLayer::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
-
 void PuzzleLayer::loadGameLayer() { makeGameLayer(); }
 
 void PuzzleLayer::makeGameLayer() {

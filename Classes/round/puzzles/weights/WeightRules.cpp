@@ -40,7 +40,7 @@ Verdict WeightRules::judge(const Json::Value& question, const Json::Value& answe
 }
 
 void WeightRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 3 || progress.complexityCounter == 29) progress.raiseLevel();
 }
 
