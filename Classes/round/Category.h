@@ -19,6 +19,7 @@
 #include "round/puzzles/RoundProgress.h"
 
 class HUDLayer;
+class PuzzleRules;
 class ZXPopup;
 
 enum kPowerUp { kPowerUpNone = 0, kPowerUpFreeze = 1, kPowerUpHint = 2 };
@@ -153,6 +154,15 @@ protected:
     virtual void initQuestionScoreAndBonusPoints() = 0;
     /// What the puzzle's hook fills the score and bonus tables with.
     void setScoreTables(const ScoreTables& tables);
+    /// The round's progress as the puzzles' rules count it.
+    RoundProgress progress() const;
+    /// Takes the counter, the level and the wrong streak that the rules worked out.
+    void takeLevels(const RoundProgress& progress);
+    /// A right answer: the controller's points and streak, then the puzzle's level rule.
+    void scoreRight(const PuzzleRules& rules);
+    /// A wrong answer: the streak broken, the miss voiced, and the puzzle's level rule; true when the level was
+    /// lowered.
+    bool scoreWrong(const PuzzleRules& rules);
 
     void generateAndShowQuestion();
     void startWithoutOverlay(float);

@@ -1,11 +1,13 @@
 // Answers, score and streaks of a round.
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Director.h"
 #include "round/Category.h"
 #include "round/HUDLayer.h"
 #include "round/VoiceOverPopup.h"
+#include "round/puzzles/PuzzleRules.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
@@ -22,6 +24,42 @@ void Category::setScoreTables(const ScoreTables& tables) {
     m_hasScoreTable = true;
     m_scoreTable = tables.points;
     m_streakBonusTable = tables.bonuses;
+}
+
+RoundProgress Category::progress() const {
+    RoundProgress p;
+    p.complexityCounter = m_complexityCounter;
+    p.scoreLevel = m_scoreLevel;
+    p.streak = m_streak;
+    p.wrongStreak = m_wrongStreak;
+    p.correctCount = m_correctCount;
+    p.answeredCount = m_answeredCount;
+    p.score = m_score;
+    return p;
+}
+
+void Category::takeLevels(const RoundProgress& p) {
+    m_complexityCounter = static_cast<unsigned short>(std::max(1, p.complexityCounter));
+    m_scoreLevel = static_cast<unsigned short>(std::clamp(p.scoreLevel, 0, 2));
+    m_wrongStreak = static_cast<unsigned short>(std::max(0, p.wrongStreak));
+}
+
+void Category::scoreRight(const PuzzleRules& rules) {
+    RoundProgress p = progress();
+    rules.correct(p);
+    Category::correctAnswer();
+    takeLevels(p);
+}
+
+bool Category::scoreWrong(const PuzzleRules& rules) {
+    RoundProgress p = progress();
+    const bool lowered = rules.wrong(p);
+    m_streak = 0;
+    increaseIncorrectStreak();
+    // The rules count the answers: a wrong pair of cards ends no question and counts none.
+    m_answeredCount = p.answeredCount;
+    takeLevels(p);
+    return lowered;
 }
 
 void Category::correctAnswer() {

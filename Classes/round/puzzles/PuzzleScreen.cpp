@@ -20,24 +20,6 @@ void PuzzleScreen::initQuestionScoreAndBonusPoints() { setScoreTables(m_rules->s
 
 PuzzleRandom PuzzleScreen::random() { return PuzzleRandom(eng::random()); }
 
-RoundProgress PuzzleScreen::progress() const {
-    RoundProgress p;
-    p.complexityCounter = m_complexityCounter;
-    p.scoreLevel = m_scoreLevel;
-    p.streak = m_streak;
-    p.wrongStreak = m_wrongStreak;
-    p.correctCount = m_correctCount;
-    p.answeredCount = m_answeredCount;
-    p.score = m_score;
-    return p;
-}
-
-void PuzzleScreen::takeLevels(const RoundProgress& p) {
-    m_complexityCounter = static_cast<unsigned short>(std::max(1, p.complexityCounter));
-    m_scoreLevel = static_cast<unsigned short>(std::clamp(p.scoreLevel, 0, 2));
-    m_wrongStreak = static_cast<unsigned short>(std::max(0, p.wrongStreak));
-}
-
 void PuzzleScreen::startRecords(const char* type, const char* subtype) {
     m_questionData = eng::Dictionary::create();
     m_answerData = eng::Dictionary::create();
@@ -47,23 +29,6 @@ void PuzzleScreen::startRecords(const char* type, const char* subtype) {
 
 eng::Ref<eng::Dictionary> PuzzleScreen::drawQuestion() {
     return PuzzleRecords::question(*m_rules, m_opponentQuestions.get(), m_questionNo, progress(), random());
-}
-
-void PuzzleScreen::scoreRight() {
-    RoundProgress p = progress();
-    m_rules->correct(p);
-    Category::correctAnswer();
-    takeLevels(p);
-}
-
-bool PuzzleScreen::scoreWrong() {
-    RoundProgress p = progress();
-    const bool lowered = m_rules->wrong(p);
-    m_streak = 0;
-    increaseIncorrectStreak();
-    ++m_answeredCount;
-    takeLevels(p);
-    return lowered;
 }
 
 bool PuzzleScreen::savedQuestionJudged() const {

@@ -68,13 +68,6 @@ void CardPair::loadGameLayer() {
     setTouchEnabled(true);
 }
 
-RoundProgress CardPair::progress() const {
-    RoundProgress p;
-    p.complexityCounter = m_complexityCounter;
-    p.scoreLevel = m_scoreLevel;
-    return p;
-}
-
 void CardPair::generateQuestionData() {
     // A replayed record that is not a playable question (it comes from another device) gives way to a fresh one.
     m_questionData =
@@ -305,17 +298,13 @@ void CardPair::swapRandomCards() {
 }
 
 void CardPair::correctAnswer() {
-    Category::correctAnswer();
+    scoreRight(m_rules);
     sounds()->playCorrectSound(m_categoryType, m_streak, 0);
-    if (m_complexityCounter == 2 || m_complexityCounter == 5)
-        m_scoreLevel = std::min<unsigned short>(m_scoreLevel + 1, 2);
 }
 
 bool CardPair::wrongAnswer() {
     sounds()->playWrongSound(m_categoryType, 0);
-    m_streak = 0;
-    increaseIncorrectStreak();
-    return false;
+    return scoreWrong(m_rules);
 }
 
 void CardPair::showHintPowerUp() {
