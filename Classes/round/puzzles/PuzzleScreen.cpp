@@ -31,6 +31,12 @@ eng::Ref<eng::Dictionary> PuzzleScreen::drawQuestion() {
     return PuzzleRecords::question(*m_rules, m_opponentQuestions.get(), m_questionNo, progress(), random());
 }
 
+Verdict PuzzleScreen::judge(const Json::Value& answer) const {
+    return m_rules->judge(PuzzleRecords::toJson(m_questionData.get()), answer);
+}
+
+Verdict PuzzleScreen::judge() const { return judge(PuzzleRecords::toJson(m_answerData.get())); }
+
 bool PuzzleScreen::savedQuestionJudged() const {
     return m_answerData && m_answerData->objectForKey("correct") != nullptr;
 }

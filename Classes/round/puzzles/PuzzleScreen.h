@@ -32,6 +32,11 @@ protected:
     void scoreRight() { Category::scoreRight(*m_rules); }
     bool scoreWrong() { return Category::scoreWrong(*m_rules); }
 
+    /// How the answer stands against the current question, as the puzzle's rules judge it; the answer record by
+    /// default.
+    Verdict judge(const Json::Value& answer) const;
+    Verdict judge() const;
+
     /// On resume, before the records are replaced: whether the saved question had been judged (the save was made in
     /// the verdict pause), so that the round goes on to the next question and scores nothing twice.
     bool savedQuestionJudged() const;
