@@ -26,12 +26,13 @@
 #include "round/RoundEndLayer.h"
 #include "round/RoundLoadingLayer.h"
 #include "round/RoundSceneFile.h"
+#include "support/ScreenNumbers.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {
-constexpr int kPracticeResultTag = 27012;
-constexpr int kCategorySelectionTag = 27006;
+constexpr int kPracticeResultTag = kScreenPracticeResult;
+constexpr int kCategorySelectionTag = kScreenCategorySelection;
 }  // namespace
 
 Category::Category()

@@ -20,6 +20,7 @@
 #include "round/Category.h"
 #include "round/HUDLayer.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 #include "support/Utility.h"
 
 namespace {
@@ -152,7 +153,8 @@ void Category::onUpdateGameRequestCompleted(eng::HttpClient*, eng::HttpResponse*
     eng::Ref<Game> game = reply.ok() ? Game::create(reply.dictionary().get()) : nullptr;
     if (game) {
         GameManager::sharedManager()->setGameData(game.get());
-        windows().showScoreWindow(game.get(), 27008, kTransitionSlideFromRight, false, false, false, false, true);
+        windows().showScoreWindow(game.get(), kScreenMainMenu, kTransitionSlideFromRight, false, false, false, false,
+                                  true);
         return;
     }
     // The round is over either way: after the alert the player goes on from the main menu.

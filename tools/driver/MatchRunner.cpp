@@ -4,6 +4,7 @@
 
 #include "TreeSearch.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 
 namespace drive {
 
@@ -13,7 +14,7 @@ std::string text(const std::string& key) { return LocalizationManager::getInstan
 std::string image(const Json::Value& node) { return node["image"].asString(); }
 bool startsWith(const std::string& text, const char* start) { return text.rfind(start, 0) == 0; }
 
-constexpr int kRoundTag = 27007;  // the running round's screen
+constexpr int kRoundTag = kScreenRound;  // the running round's screen
 constexpr const char* kResults[] = {"zx-summary-tie.png", "zx-summary-youwon.png", "zx-summary-youlost.png"};
 
 }  // namespace
