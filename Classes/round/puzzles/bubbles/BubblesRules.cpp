@@ -1,7 +1,10 @@
 #include "round/puzzles/bubbles/BubblesRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/bubbles/BubblesQuestion.h"
+
+int BubblesRules::subCategory() const { return subCategoryOf<BubblesRules>(); }
 
 Json::Value BubblesRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return BubblesQuestion::generate(BubblesQuestion::levelForCounter(progress.complexityCounter), m_ascending, random)

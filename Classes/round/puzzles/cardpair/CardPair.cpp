@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/GameManager.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/cardpair/CardPairQuestion.h"
 #include "support/SoundManager.h"
 
@@ -43,8 +44,8 @@ eng::Ref<CardPair> CardPair::create() {
 }
 
 CardPair::CardPair() {
-    m_categoryType = 1;
-    m_subCategoryType = 1;
+    m_categoryType = m_rules.categoryType();
+    m_subCategoryType = subCategoryOf<CardPair>();
 }
 
 void CardPair::initQuestionScoreAndBonusPoints() { setScoreTables(m_rules.scoreTables()); }

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -23,7 +24,7 @@ eng::Ref<CardSequence> CardSequence::create() {
     return screen;
 }
 
-CardSequence::CardSequence() : PuzzleScreen(2) {}
+CardSequence::CardSequence() : PuzzleScreen(subCategoryOf<CardSequence>()) {}
 
 void CardSequence::loadGameLayer() { makeGameLayer(); }
 

@@ -9,6 +9,7 @@
 #include "engine/actions/Show.h"
 #include "engine/scene/Director.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
@@ -27,7 +28,7 @@ eng::Ref<CircleSequence> CircleSequence::create() {
     return screen;
 }
 
-CircleSequence::CircleSequence() : PuzzleScreen(3) {}
+CircleSequence::CircleSequence() : PuzzleScreen(subCategoryOf<CircleSequence>()) {}
 
 void CircleSequence::loadGameLayer() { makeLayers(); }
 

@@ -1,7 +1,10 @@
 #include "round/puzzles/path/PathRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/path/PathQuestion.h"
+
+int PathRules::subCategory() const { return subCategoryOf<PathRules>(); }
 
 Json::Value PathRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return PathQuestion::generate(PathQuestion::getGridComplexityCount(progress.complexityCounter), random).toRecord();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/picture/PictureQuestion.h"
+
+int PictureRules::subCategory() const { return subCategoryOf<PictureRules>(); }
 
 Json::Value PictureRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     const int id = m_generator.getNextPuzzle();

@@ -1,7 +1,10 @@
 #include "round/puzzles/weights/WeightRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/weights/WeightQuestion.h"
+
+int WeightRules::subCategory() const { return subCategoryOf<WeightRules>(); }
 
 Json::Value WeightRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     if (!m_scaleFactory || m_scaleFactory->level() != progress.scoreLevel)
