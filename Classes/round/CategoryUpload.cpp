@@ -6,13 +6,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
-#include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/ModelLinks.h"
 #include "model/User.h"
 #include "net/LeaderBoardManager.h"
 #include "net/Server.h"
@@ -233,7 +233,7 @@ void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpRes
         manager->setGameFinished(game);
     }
     // The main menu reads its lists from the server again when it appears.
-    MainMenuLayer::setServerFetch(true);
+    manager->links().setMainMenuServerFetch();
     mainMenu();
 }
 
