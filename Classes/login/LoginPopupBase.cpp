@@ -4,8 +4,8 @@
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NinePatch.h"
+#include "kit/FitText.h"
 #include "kit/SceneMember.h"
-#include "login/FitText.h"
 #include "login/LoginPopupDelegate.h"
 #include "support/LocalizationManager.h"
 
@@ -86,7 +86,7 @@ void LoginPopupBase::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
         if (!label) continue;
         label->setString(member.localised ? LocalizationManager::getInstance()->getLocalizedString(member.text)
                                           : member.text);
-        if (auto* ttf = dynamic_cast<eng::LabelTTF*>(label)) login_text::fitToBox(ttf);
+        if (auto* ttf = dynamic_cast<eng::LabelTTF*>(label)) kit_text::fitToBox(ttf);
     }
     setTouchEnabled(true);
 }
