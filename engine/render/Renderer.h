@@ -21,10 +21,6 @@ namespace eng {
 
 class Texture;
 
-/// The part of a frame of `frame` pixels that shows a design of `design` points whole and centred (pixels, origin
-/// top left).
-Rect letterbox(Size frame, Size design);
-
 class Renderer {
 public:
     /// Draws into the window: accelerated where possible, else (or when asked) in software. Null when SDL has no
