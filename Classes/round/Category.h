@@ -41,6 +41,10 @@ public:
     static constexpr float kRoundTimeline = 2.2f;
     static constexpr float kTimeUpTimeline = 1.3f;
     static constexpr const char* kResumedFromMenuKey = "GAME_RESUMED_FROM_MAIN_MENU";
+    /// The owner of the round's waiting layers (upload, resignation, reward video): raised and lowered by the round
+    /// alone, so that no other screen's lowering takes it away. The power-up prompt's dim layer is the text-less
+    /// kind, whose owner is always 0.
+    static constexpr int kBlockerOwner = kTag;
 
     ~Category() override;
     bool init() override;

@@ -26,7 +26,8 @@
 namespace {
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 void loading() {
-    BlockingLayer::addBlockingLayerWithText(text("loading"), eng::Director::shared().getRunningScene(), 0);
+    BlockingLayer::addBlockingLayerWithText(text("loading"), eng::Director::shared().getRunningScene(),
+                                            Category::kBlockerOwner);
 }
 WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
 void mainMenu() { windows().showMainMenu(kTransitionSlideFromLeft, false, ""); }
@@ -95,7 +96,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
     if (!response) return mainMenu();
     if (!replyIsPost(response)) return;
     if (!response->isSucceed()) {
-        BlockingLayer::removeBlockingLayer(0);
+        BlockingLayer::removeBlockingLayer(kBlockerOwner);
         return showRetryAlertWithRequest(response->getHttpRequest());
     }
     const ServerReply reply{response};
@@ -121,7 +122,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         }
         return leaderboardDownloaded(nullptr);
     }
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     const int code = reply.hasErrors() ? reply.errorCode() : 0;
     if (code == 32) {
         eng::log("round upload: a player is unknown to the server");
@@ -147,7 +148,7 @@ void Category::dropSave() {
 }
 
 void Category::onUpdateGameRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
     eng::Ref<Game> game = reply.ok() ? Game::create(reply.dictionary().get()) : nullptr;
@@ -208,7 +209,7 @@ void Category::resign(eng::Object*) {
 }
 
 void Category::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
     if (!reply.ok()) return showRetryAlertWithRequest(response->getHttpRequest());
@@ -222,7 +223,7 @@ void Category::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* respo
 }
 
 void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
     if (!reply.ok()) return showRetryAlertWithRequest(response->getHttpRequest());
@@ -241,7 +242,7 @@ void Category::leaderboardDownloaded(eng::Object* object) {
     // Only the answer this round's own upload asked for.
     if (!m_awaitingLeaderboard) return;
     m_awaitingLeaderboard = false;
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     auto* data = dynamic_cast<eng::Dictionary*>(object);
     eng::Dictionary* boards = data ? data->dictForKey("ld-data") : nullptr;
     eng::Dictionary* board =
