@@ -13,6 +13,7 @@
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "round/CategorySelectionLayer.h"
+#include "support/ScreenNumbers.h"
 #include "support/Utility.h"
 
 eng::Ref<eng::Node> Utility::getSplashScreen() {
@@ -61,6 +62,6 @@ void Utility::startGameAndroid(std::string_view socialId, std::string_view name)
     if (!name.empty()) opponent->setText(std::string(name), "invitedNick");
     const eng::Ref<Game> game = GameManager::sharedManager()->startGame(opponent, false, nullptr, 0, false);
     if (!game) return;
-    WindowManager::sharedWindowManager()->showScoreWindow(game, 27008, kTransitionSlideFromRight, false, false, false,
-                                                          false, false);
+    WindowManager::sharedWindowManager()->showScoreWindow(game, kScreenMainMenu, kTransitionSlideFromRight, false,
+                                                          false, false, false, false);
 }

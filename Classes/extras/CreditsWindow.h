@@ -12,6 +12,7 @@
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/ScrollView.h"
+#include "support/ScreenNumbers.h"
 
 class CreditsWindow : public eng::Layer,
                       public eng::MemberAssigner,
@@ -20,7 +21,7 @@ class CreditsWindow : public eng::Layer,
                       public eng::ScrollViewDelegate,
                       public FacebookDelegate {
 public:
-    static constexpr int kTag = 27011;
+    static constexpr int kTag = kScreenCredits;
     static constexpr int kMenuTag = 51, kNickTag = 52;
     enum ButtonTag {
         kBackTag = 2,

@@ -10,13 +10,15 @@
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
+#include "support/ScreenNumbers.h"
 
 class HelpWindow : public eng::Layer,
                    public eng::MemberAssigner,
                    public eng::SelectorResolver,
                    public eng::NodeLoadedListener {
 public:
-    static constexpr int kCategorySelectionTag = 27006, kMainMenuTag = 27008, kHelpTag = 27009, kPracticeTag = 27010;
+    static constexpr int kCategorySelectionTag = kScreenCategorySelection, kMainMenuTag = kScreenMainMenu,
+                         kHelpTag = kScreenHelp, kPracticeTag = kScreenPractice;
 
     /// The screen help was opened from; it outlives the screen, so a return from a tutorial keeps it.
     static int s_parentTag;

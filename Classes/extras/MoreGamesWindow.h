@@ -6,10 +6,11 @@
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/ui/ScrollView.h"
 #include "extras/DropDownPanel.h"
+#include "support/ScreenNumbers.h"
 
 class MoreGamesWindow : public DropDownPanel {
 public:
-    static constexpr int kTag = 27002;
+    static constexpr int kTag = kScreenMoreGames;
     static constexpr const char* kCacheFile = "crossPromo.tec";
     static constexpr const char* kVersionKey = "cross-p-v";
     static constexpr const char* kMoreGames = "02-MORE_GAMES";

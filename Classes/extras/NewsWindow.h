@@ -6,10 +6,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/LayerLoader.h"
 #include "extras/DropDownPanel.h"
+#include "support/ScreenNumbers.h"
 
 class NewsWindow : public DropDownPanel {
 public:
-    static constexpr int kTag = 27001;
+    static constexpr int kTag = kScreenNews;
     static constexpr const char* kCacheFile = "news.tec";
     static constexpr const char* kVersionKey = "news-v";
     enum ButtonTag { kTabTag = 1, kLinkTag = 2 };

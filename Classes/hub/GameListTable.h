@@ -8,11 +8,12 @@
 #include "engine/ui/WeakDelegate.h"
 #include "hub/TableViewParentDelegate.h"
 #include "model/Game.h"
+#include "support/ScreenNumbers.h"
 
 class GameListTable : public eng::Layer, public eng::TableViewDataSource, public eng::TableViewDelegate {
 public:
     /// The main menu's own window type, which the score screen returns to.
-    static constexpr int kMainMenuWindow = 27008;
+    static constexpr int kMainMenuWindow = kScreenMainMenu;
 
     void setDelegate(TableViewParentDelegate* delegate) { m_delegate = delegate; }
     TableViewParentDelegate* getDelegate() const { return m_delegate.get(); }

@@ -19,6 +19,7 @@
 #include "social/GiftPopupWithLeaderboard.h"
 #include "social/GiftRequestPopup.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 #include "support/Settings.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -26,7 +27,7 @@
 namespace {
 constexpr int kPopupZ = 100;
 constexpr int kStoreZ = 10;
-constexpr int kMenuWindowType = 27008;
+constexpr int kMenuWindowType = kScreenMainMenu;
 constexpr int kRewardVideo = 6;
 const eng::Size kQuitSize{567, 393};
 

@@ -8,6 +8,7 @@
 #include "engine/core/Values.h"
 #include "engine/net/HttpRequest.h"
 #include "kit/ZXPopup.h"
+#include "support/ScreenNumbers.h"
 
 class BinaryOptionPopup;
 
@@ -18,7 +19,7 @@ class Game;
 
 class MatchStarter {
 public:
-    static constexpr int kScoreWindowType = 27008;
+    static constexpr int kScoreWindowType = kScreenMainMenu;
 
     /// What a random or by-name choice leads to.
     enum class Verdict {

@@ -9,9 +9,9 @@
 #include "engine/ui/MenuItemLabel.h"
 #include "engine/ui/Utf8.h"
 #include "kit/BlockingLayer.h"
+#include "kit/FitText.h"
 #include "kit/SceneMember.h"
 #include "login/EmailLoginPopup.h"
-#include "login/FitText.h"
 #include "login/InCorrectPasswordPopup.h"
 #include "login/LoginAlerts.h"
 #include "login/LoginHandler.h"
@@ -68,7 +68,7 @@ void LoginLayer::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     const auto localise = [](eng::LabelTTF* label, std::string_view key) {
         if (!label) return;
         label->setString(LocalizationManager::getInstance()->getLocalizedString(key));
-        login_text::fitToBox(label);
+        kit_text::fitToBox(label);
     };
     localise(m_laterLabel, "play_now_sign_later");
     localise(m_loginWithEmailCCB, "login_email");

@@ -6,7 +6,6 @@
 #include "engine/scene/NinePatch.h"
 #include "kit/FitText.h"
 #include "kit/SceneMember.h"
-#include "login/FitText.h"
 #include "login/LoginPopupDelegate.h"
 #include "support/LocalizationManager.h"
 
@@ -87,7 +86,7 @@ void LoginPopupBase::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
         if (!label) continue;
         label->setString(member.localised ? LocalizationManager::getInstance()->getLocalizedString(member.text)
                                           : member.text);
-        if (auto* ttf = dynamic_cast<eng::LabelTTF*>(label)) login_text::fitToBox(ttf);
+        if (auto* ttf = dynamic_cast<eng::LabelTTF*>(label)) kit_text::fitToBox(ttf);
     }
     kit_text::localiseLabels(this);  // the words of the file's own buttons
     setTouchEnabled(true);

@@ -126,8 +126,11 @@ int Game::getCurrentRoundNo() const {
 
 int Game::getPlayingRoundIndex() const {
     if (!m_isSinglePlayer) return m_currentRound;
-    // Practice counts its turns 0, 1, 3, 5.
-    const int round = (m_turnCount + (m_turnCount > 0 ? 2 : 0)) / 2;
+    return roundOfTurn(m_turnCount, true);
+}
+
+int Game::roundOfTurn(int turnCount, bool practice) {
+    const int round = (turnCount + (practice && turnCount > 0 ? 2 : 0)) / 2;
     return round < 0 ? 0 : round > 2 ? 2 : round;
 }
 

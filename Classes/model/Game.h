@@ -138,6 +138,9 @@ public:
     /// The round entry that this device's answers go under: the current round, or for a practice match the round
     /// that its turn count is playing.
     int getPlayingRoundIndex() const;
+    /// The round (0-2) that a turn count stands for: a match plays each round in two turns, practice one a turn (its
+    /// counts 0, 1 and 2 are rounds 1, 2 and 3).
+    static int roundOfTurn(int turnCount, bool practice);
     bool canReviewOpponentQuestion() const;
     eng::Ref<eng::Dictionary> getPokeForRound(int round, bool mine, bool stashedOnly);
     void consumePoke(eng::Dictionary* poke);

@@ -1,10 +1,12 @@
 #pragma once
+
+#include "support/ScreenNumbers.h"
 // The main menu as the model sees it on a return to the foreground: the menu implements this and sits on the
 // running scene under kTag.
 
 class MainMenuRefresh {
 public:
-    static constexpr int kTag = 27008;
+    static constexpr int kTag = kScreenMainMenu;
 
     virtual ~MainMenuRefresh() = default;
     virtual void refreshAndReloadWindow() = 0;

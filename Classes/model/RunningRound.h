@@ -1,10 +1,12 @@
 #pragma once
+
+#include "support/ScreenNumbers.h"
 // The running round as the model sees it: the round screen implements this and sits on the running scene under
 // kTag.
 
 class RunningRound {
 public:
-    static constexpr int kTag = 27007;
+    static constexpr int kTag = kScreenRound;
     /// The pause popup, a child of the round.
     static constexpr int kPausePopupTag = 601;
 

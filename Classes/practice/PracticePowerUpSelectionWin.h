@@ -13,6 +13,7 @@
 #include "engine/ui/MenuItem.h"
 #include "practice/CoinBar.h"
 #include "store/IconLoader.h"
+#include "support/ScreenNumbers.h"
 
 class Game;
 
@@ -22,7 +23,7 @@ class PracticePowerUpSelectionWin : public CoinBar,
                                     public eng::NodeLoadedListener,
                                     public eng::AnimationManagerDelegate {
 public:
-    static constexpr int kNodeTag = 27010, kBackTag = 101, kPlayTag = 9;
+    static constexpr int kNodeTag = kScreenPractice, kBackTag = 101, kPlayTag = 9;
     static constexpr int kSlots = 3, kMostSlotsPerKind = 2;
     static constexpr float kSlideSeconds = 0.5f;
 

@@ -41,12 +41,8 @@ int numberAt(const eng::Array* list, size_t i) {
     return entry ? std::atoi(entry->value().c_str()) : 0;
 }
 
-const char* categoryWord(int kind) {
-    if (kind >= 1 && kind <= 3) return "memory";
-    if (kind == 4 || kind == 5) return "logic";
-    if (kind >= 7 && kind <= 9) return "math";
-    return "puzzle";
-}
+/// The category's word of a sub-category: "memory", "logic", "math", or "puzzle" for the picture and for none.
+std::string categoryWord(int kind) { return Utility::stringRepOfCategory(Utility::getCategoryTypeForSubType(kind)); }
 
 std::string upper(std::string word) {
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::toupper(c); });

@@ -14,6 +14,7 @@
 #include "engine/ui/Menu.h"
 #include "practice/CoinBar.h"
 #include "social/PlayerSearch.h"
+#include "support/ScreenNumbers.h"
 
 namespace eng {
 class HttpClient;
@@ -32,7 +33,7 @@ class PracticeScoreWindow : public CoinBar,
                             public FacebookDelegate,
                             public SearchHost {
 public:
-    static constexpr int kNodeTag = 27012, kPracticeTag = 27010;
+    static constexpr int kNodeTag = kScreenPracticeResult, kPracticeTag = kScreenPractice;
     enum Button : int {
         kBack = 101,
         kReviewFirst = 102,

@@ -12,6 +12,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "practice/CoinBar.h"
+#include "support/ScreenNumbers.h"
 
 class PracticeWindow : public CoinBar,
                        public eng::MemberAssigner,
@@ -19,7 +20,7 @@ class PracticeWindow : public CoinBar,
                        public eng::NodeLoadedListener,
                        public eng::AnimationManagerDelegate {
 public:
-    static constexpr int kHelpTag = 14, kBackTag = 101, kPracticeTag = 27010;
+    static constexpr int kHelpTag = 14, kBackTag = 101, kPracticeTag = kScreenPractice;
     static constexpr const char* kChoiceTimeline = "button-Timeline";
 
     static eng::Ref<PracticeWindow> getPracticeWindowFromUIFile();

@@ -26,12 +26,13 @@
 #include "round/RoundEndLayer.h"
 #include "round/RoundLoadingLayer.h"
 #include "round/RoundSceneFile.h"
+#include "support/ScreenNumbers.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {
-constexpr int kPracticeResultTag = 27012;
-constexpr int kCategorySelectionTag = 27006;
+constexpr int kPracticeResultTag = kScreenPracticeResult;
+constexpr int kCategorySelectionTag = kScreenCategorySelection;
 }  // namespace
 
 Category::Category()
@@ -97,11 +98,7 @@ void Category::runRoundStartAnimation() {
     const eng::Size w = eng::Director::shared().getWinSize();
     setPosition({0, w.height});
     runAction(eng::Ease::create(eng::Easing::BounceOut, eng::MoveTo::create(1, {0, 0})).get());
-    Game* game = GameManager::sharedManager()->getCurrentGame();
-    int turns = game ? game->getTurnCount() : 0;
-    // A match's turns 0-5 are rounds 1, 1, 2, 2, 3, 3; practice plays a round a turn: its turns 0-2 are rounds 1-3.
-    if (isPracticeMode()) turns = turns == 0 ? 1 : turns + 2;
-    const int round = std::min(turns / 2, 2) + 1;
+    const int round = getCurrentRoundNo() + 1;
     SoundManager::sharedSoundManager()->playRoundVO(round);
     SoundManager::sharedSoundManager()->playDelayedSound(this, "sfx_round_fades_out", 2);
     auto overlay = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", this);
@@ -172,11 +169,8 @@ void Category::clockReached(int seconds) {
 }
 
 int Category::getCurrentRoundNo() const {
-    Game* game = GameManager::sharedManager()->getCurrentGame();
-    int turns = game ? game->getTurnCount() : 0;
-    // A match plays each round in two turns; practice plays one a turn (its counts 1 and 2 are rounds 2 and 3).
-    if (isPracticeMode() && turns > 0) turns += 2;
-    return std::min(turns / 2, 2);
+    const Game* game = GameManager::sharedManager()->getCurrentGame();
+    return Game::roundOfTurn(game ? game->getTurnCount() : 0, isPracticeMode());
 }
 
 bool Category::isPracticeMode() const {

@@ -16,8 +16,10 @@
 #include "engine/ui/MenuItemImage.h"
 #include "kit/UILayer.h"
 #include "model/RunningRound.h"
+#include "round/puzzles/RoundProgress.h"
 
 class HUDLayer;
+class PuzzleRules;
 class ZXPopup;
 
 enum kPowerUp { kPowerUpNone = 0, kPowerUpFreeze = 1, kPowerUpHint = 2 };
@@ -39,6 +41,10 @@ public:
     static constexpr float kRoundTimeline = 2.2f;
     static constexpr float kTimeUpTimeline = 1.3f;
     static constexpr const char* kResumedFromMenuKey = "GAME_RESUMED_FROM_MAIN_MENU";
+    /// The owner of the round's waiting layers (upload, resignation, reward video): raised and lowered by the round
+    /// alone, so that no other screen's lowering takes it away. The power-up prompt's dim layer is the text-less
+    /// kind, whose owner is always 0.
+    static constexpr int kBlockerOwner = kTag;
 
     ~Category() override;
     bool init() override;
@@ -150,6 +156,17 @@ protected:
     virtual void resumeSavedGame() = 0;
     virtual void showQuestionAnimation() = 0;
     virtual void initQuestionScoreAndBonusPoints() = 0;
+    /// What the puzzle's hook fills the score and bonus tables with.
+    void setScoreTables(const ScoreTables& tables);
+    /// The round's progress as the puzzles' rules count it.
+    RoundProgress progress() const;
+    /// Takes the counter, the level and the wrong streak that the rules worked out.
+    void takeLevels(const RoundProgress& progress);
+    /// A right answer: the controller's points and streak, then the puzzle's level rule.
+    void scoreRight(const PuzzleRules& rules);
+    /// A wrong answer: the streak broken, the miss voiced, and the puzzle's level rule; true when the level was
+    /// lowered.
+    bool scoreWrong(const PuzzleRules& rules);
 
     void generateAndShowQuestion();
     void startWithoutOverlay(float);

@@ -16,6 +16,7 @@
 #include "round/CategorySelectionLayerLoader.h"
 #include "store/IconLoaderLoader.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
@@ -23,7 +24,7 @@ using eng::Ref;
 
 namespace {
 constexpr int kOnTopZ = 99;
-constexpr int kScoreWindowType = 27008;
+constexpr int kScoreWindowType = kScreenMainMenu;
 constexpr int kDimZ = 95;
 constexpr uint8_t kDimOpacity = 150;
 constexpr uint8_t kDisabledOpacity = 230;

@@ -13,6 +13,7 @@
 #include "kit/SceneFile.h"
 #include "round/MatchWindow.h"
 #include "store/IconLoaderLoader.h"
+#include "support/ScreenNumbers.h"
 #include "support/Utility.h"
 
 class CategorySelectionLayer : public MatchWindow,
@@ -21,9 +22,9 @@ class CategorySelectionLayer : public MatchWindow,
                                public eng::NodeLoadedListener,
                                public eng::AnimationManagerDelegate {
 public:
-    static constexpr int kTag = 27006;
-    static constexpr int kFromScore = 27005;
-    static constexpr int kFromFriends = 27004;
+    static constexpr int kTag = kScreenCategorySelection;
+    static constexpr int kFromScore = kScreenScore;
+    static constexpr int kFromFriends = kScreenFriendList;
     static constexpr const char* kSceneFile = "summary-screen";
     static constexpr const char* kDefaultTimeline = "Default Timeline";
     static constexpr const char* kChoiceTimeline = "button-Timeline";

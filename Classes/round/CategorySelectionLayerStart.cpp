@@ -116,9 +116,9 @@ void CategorySelectionLayer::closeResignPopup(eng::Object*) {
 
 void CategorySelectionLayer::resign(eng::Object*) {
     Utility::GLog("Resign Popup :: Yes Button pressed!!");
-    BlockingLayer::addBlockingLayerWithText(loc("loading"), 0);
+    BlockingLayer::addBlockingLayerWithText(loc("loading"), kTag);
     closeResignPopup();
-    if (!m_game) return (void)BlockingLayer::removeBlockingLayer(0);
+    if (!m_game) return (void)BlockingLayer::removeBlockingLayer(kTag);
     // The reply holds the screen until it arrives.
     Ref<CategorySelectionLayer> self{this};
     Server::sharedServer()->resignGame(m_game->getGameID()->value(),
@@ -128,7 +128,7 @@ void CategorySelectionLayer::resign(eng::Object*) {
 }
 
 void CategorySelectionLayer::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kTag);
     if (!response || !response->getHttpRequest() ||
         response->getHttpRequest()->getRequestType() != eng::HttpRequest::Type::Post)
         return;

@@ -6,13 +6,13 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/UserDefault.h"
-#include "hub/MainMenuLayer.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
+#include "model/ModelLinks.h"
 #include "model/User.h"
 #include "net/LeaderBoardManager.h"
 #include "net/Server.h"
@@ -20,12 +20,14 @@
 #include "round/Category.h"
 #include "round/HUDLayer.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 #include "support/Utility.h"
 
 namespace {
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 void loading() {
-    BlockingLayer::addBlockingLayerWithText(text("loading"), eng::Director::shared().getRunningScene(), 0);
+    BlockingLayer::addBlockingLayerWithText(text("loading"), eng::Director::shared().getRunningScene(),
+                                            Category::kBlockerOwner);
 }
 WindowManager& windows() { return *WindowManager::sharedWindowManager(); }
 void mainMenu() { windows().showMainMenu(kTransitionSlideFromLeft, false, ""); }
@@ -94,7 +96,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
     if (!response) return mainMenu();
     if (!replyIsPost(response)) return;
     if (!response->isSucceed()) {
-        BlockingLayer::removeBlockingLayer(0);
+        BlockingLayer::removeBlockingLayer(kBlockerOwner);
         return showRetryAlertWithRequest(response->getHttpRequest());
     }
     const ServerReply reply{response};
@@ -121,7 +123,7 @@ void Category::handleUploadReply(eng::HttpResponse* response, bool practice) {
         }
         return leaderboardDownloaded(nullptr);
     }
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     const int code = reply.hasErrors() ? reply.errorCode() : 0;
     if (code == 32) {
         eng::log("round upload: a player is unknown to the server");
@@ -147,13 +149,14 @@ void Category::dropSave() {
 }
 
 void Category::onUpdateGameRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
     eng::Ref<Game> game = reply.ok() ? Game::create(response->getResponseData()) : nullptr;
     if (game) {
         GameManager::sharedManager()->setGameData(game.get());
-        windows().showScoreWindow(game.get(), 27008, kTransitionSlideFromRight, false, false, false, false, true);
+        windows().showScoreWindow(game.get(), kScreenMainMenu, kTransitionSlideFromRight, false, false, false, false,
+                                  true);
         return;
     }
     // The round is over either way: after the alert the player goes on from the main menu.
@@ -207,7 +210,7 @@ void Category::resign(eng::Object*) {
 }
 
 void Category::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
     if (!reply.ok()) return showRetryAlertWithRequest(response->getHttpRequest());
@@ -221,7 +224,7 @@ void Category::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* respo
 }
 
 void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!replyIsPost(response)) return;
     const ServerReply reply{response};
     if (!reply.ok()) return showRetryAlertWithRequest(response->getHttpRequest());
@@ -232,7 +235,7 @@ void Category::singlePlayerResignRequestCompleted(eng::HttpClient*, eng::HttpRes
         manager->setGameFinished(game);
     }
     // The main menu reads its lists from the server again when it appears.
-    MainMenuLayer::setServerFetch(true);
+    manager->links().setMainMenuServerFetch();
     mainMenu();
 }
 
@@ -240,7 +243,7 @@ void Category::leaderboardDownloaded(eng::Object* object) {
     // Only the answer this round's own upload asked for.
     if (!m_awaitingLeaderboard) return;
     m_awaitingLeaderboard = false;
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     auto* data = dynamic_cast<eng::Dictionary*>(object);
     eng::Dictionary* boards = data ? data->dictForKey("ld-data") : nullptr;
     eng::Dictionary* board =

@@ -77,7 +77,7 @@ void Category::watchVideoSelected(eng::Object* sender) {
     auto* item = dynamic_cast<eng::MenuItem*>(sender);
     if (!item || (item->getTag() != kPowerUpFreeze && item->getTag() != kPowerUpHint)) return;
     if (m_isRoundOver || m_timeIsUp) return;
-    BlockingLayer::addBlockingLayerWithText(text("loading_video"), 0);
+    BlockingLayer::addBlockingLayerWithText(text("loading_video"), kBlockerOwner);
     m_videoPowerUp = static_cast<kPowerUp>(item->getTag());
     m_hud->pauseClock();
     AdsHandler::sharedAdsHandler()->setdelegate(this);
@@ -85,14 +85,14 @@ void Category::watchVideoSelected(eng::Object* sender) {
 }
 
 void Category::adWillAppear() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     m_ignoreNextPause = true;  // the video takes the app's focus; the pause that follows is not the player's
 }
 
 void Category::adDidAppear() { adWillAppear(); }
 
 void Category::adWillDisappear() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (eng::MenuItem* item = m_videoMenu ? m_videoMenu->getChildByTag<eng::MenuItem>(m_videoPowerUp) : nullptr)
         item->setVisible(false);
     if (m_videoPowerUp == kPowerUpHint) m_hintVideoPlayed = m_freeHintAvailable = true;
@@ -114,7 +114,7 @@ void Category::adDidDisappear() {
 void Category::adDidFailed() {
     ++m_videoFailCount;
     if (m_videoFailCount >= kMaxVideoFailures && m_videoMenu) m_videoMenu->setVisible(false);
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (eng::Scene* scene = eng::Director::shared().getRunningScene())
         if (auto alert = AlertMessagePopup::create(text("oops"), text("video_add_unavailable"), this,
                                                    &Category::videoFailedPopupClosed))

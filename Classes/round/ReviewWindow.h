@@ -16,6 +16,7 @@
 #include "kit/UILayer.h"
 #include "model/Game.h"
 #include "store/IconLoader.h"
+#include "support/ScreenNumbers.h"
 
 class ReviewWindow : public UILayer, public eng::ScrollViewDelegate, public FacebookDelegate {
 public:
@@ -25,7 +26,7 @@ public:
     static constexpr int kButtonsZ = 3;  // over the strip's bars
     static constexpr int kNoQuestionZ = 10;
     static constexpr int kStripTag = 603, kStripBaseTag = 604, kStripTopTag = 605;
-    static constexpr int kPracticeFromTag = 27010;
+    static constexpr int kPracticeFromTag = kScreenPractice;
     static constexpr float kPictureSide = 58;
     static constexpr float kPageSeconds = 0.175f;  // a page's slide back into place; a turn takes this per width
     static constexpr const char* kScreenshotName = "captured-image.png";

@@ -13,6 +13,7 @@
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/MenuItem.h"
+#include "support/ScreenNumbers.h"
 
 class TutorialWindow : public eng::Layer,
                        public eng::MemberAssigner,
@@ -20,7 +21,8 @@ class TutorialWindow : public eng::Layer,
                        public eng::NodeLoadedListener {
 public:
     // Who opened the window.
-    static constexpr int kFromCategorySelection = 27006, kFromHelp = 27009, kFromPractice = 27010;
+    static constexpr int kFromCategorySelection = kScreenCategorySelection, kFromHelp = kScreenHelp,
+                         kFromPractice = kScreenPractice;
     // The buttons' tags in the file.
     static constexpr int kCrossTag = 1, kCheckBoxTag = 2, kPlayTag = 3;
     static constexpr float kRemoveDelay = 2;  // seconds: the round is over the window by then

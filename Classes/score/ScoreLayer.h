@@ -25,6 +25,7 @@
 #include "store/ResourceDownloadDelegate.h"
 #include "store/StoreDownloadDelegate.h"
 #include "store/VItem.h"
+#include "support/ScreenNumbers.h"
 #include "support/Utility.h"
 
 namespace eng {
@@ -50,9 +51,9 @@ public:
     static constexpr int kPokeRowTag = 96;
     static constexpr int kCellContainerTag = 11;
     static constexpr int kCellMenuTag = 200;
-    static constexpr int kWindowAfterOwnRound = 27007;
-    static constexpr int kWindowOther = 27008;
-    static constexpr int kCategorySelectionFromTag = 27005;
+    static constexpr int kWindowAfterOwnRound = kScreenRound;
+    static constexpr int kWindowOther = kScreenMainMenu;
+    static constexpr int kCategorySelectionFromTag = kScreenScore;
     // Bottom-bar item tags.
     static constexpr int kResignTag = 10, kReplayTag = 15, kFinishTag = 16, kPlayTag = 17, kPokeTag = 25,
                          kShareTag = 26;

@@ -19,6 +19,7 @@
 #include "model/Game.h"
 #include "social/PokeSend.h"
 #include "store/VItem.h"
+#include "support/ScreenNumbers.h"
 
 namespace eng {
 class HttpClient;
@@ -33,7 +34,7 @@ class PokeShop : public UILayer,
                  public FacebookDelegate {
 public:
     static constexpr int kRowLayerTag = 11, kBackTag = 101, kMessagePopupTag = 6;
-    static constexpr int kFromMainMenu = 27008, kFromScoreScreen = 27005;
+    static constexpr int kFromMainMenu = kScreenMainMenu, kFromScoreScreen = kScreenScore;
     static constexpr size_t kMostCoins = 15;  // pictures in the coin stack
 
     static eng::Ref<PokeShop> create();

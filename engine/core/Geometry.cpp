@@ -10,6 +10,13 @@ Rect Rect::unionWith(const Rect& r) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+Rect letterbox(Size frame, Size design) {
+    if (design.width <= 0 || design.height <= 0 || frame.width <= 0 || frame.height <= 0) return {};
+    const float scale = std::min(frame.width / design.width, frame.height / design.height);
+    const float w = design.width * scale, h = design.height * scale;
+    return {(frame.width - w) / 2, (frame.height - h) / 2, w, h};
+}
+
 Rect AffineTransform::apply(const Rect& r) const {
     const Vec2 p[4] = {apply(Vec2{r.minX(), r.minY()}), apply(Vec2{r.maxX(), r.minY()}),
                        apply(Vec2{r.minX(), r.maxY()}), apply(Vec2{r.maxX(), r.maxY()})};

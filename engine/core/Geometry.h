@@ -98,6 +98,10 @@ struct Color4B {
     constexpr bool operator==(const Color4B&) const = default;
 };
 
+/// The part of a frame of `frame` pixels that shows a design of `design` points whole and centred (pixels, origin
+/// top left); empty when either has no size.
+Rect letterbox(Size frame, Size design);
+
 namespace colors {
 constexpr Color3B white{255, 255, 255};
 constexpr Color3B black{0, 0, 0};

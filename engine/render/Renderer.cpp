@@ -64,13 +64,6 @@ SDL_Rect pixelRect(const Rect& r) {
 }
 }  // namespace
 
-Rect letterbox(Size frame, Size design) {
-    if (design.width <= 0 || design.height <= 0 || frame.width <= 0 || frame.height <= 0) return {};
-    const float scale = std::min(frame.width / design.width, frame.height / design.height);
-    const float w = design.width * scale, h = design.height * scale;
-    return {(frame.width - w) / 2, (frame.height - h) / 2, w, h};
-}
-
 bool isSoftwareRasteriser(std::string_view glRenderer) {
     std::string text(glRenderer);
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -23,10 +23,6 @@ namespace eng {
 
 class Texture;
 
-/// The part of a frame of `frame` pixels that shows a design of `design` points whole and centred (pixels, origin
-/// top left).
-Rect letterbox(Size frame, Size design);
-
 /// How a window is drawn into.
 enum class Drawing {
     /// With the graphics card where there is one; in software where there is none, or where OpenGL would itself run

@@ -54,11 +54,7 @@ Director::Director() = default;
 
 void Director::updateActions(float dt) { m_actions.update(dt); }
 
-Rect Director::viewportInPixels() const {
-    const float scale = std::min(m_frameSize.width / m_designSize.width, m_frameSize.height / m_designSize.height);
-    const float w = m_designSize.width * scale, h = m_designSize.height * scale;
-    return {(m_frameSize.width - w) / 2, (m_frameSize.height - h) / 2, w, h};
-}
+Rect Director::viewportInPixels() const { return letterbox(m_frameSize, m_designSize); }
 
 Vec2 Director::pixelToDesign(Vec2 pixel) const {
     const Rect vp = viewportInPixels();

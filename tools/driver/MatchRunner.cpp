@@ -5,6 +5,7 @@
 
 #include "TreeSearch.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 
 namespace drive {
 
@@ -13,7 +14,7 @@ namespace {
 std::string text(const std::string& key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 std::string image(const Json::Value& node) { return node["image"].asString(); }
 
-constexpr int kRoundTag = 27007;  // the running round's screen
+constexpr int kRoundTag = kScreenRound;  // the running round's screen
 constexpr std::string_view kCategoryTiles[] = {"zx-category-memory.png", "zx-category-logic.png",
                                                "zx-category-maths.png", "zx-category-visual.png"};
 constexpr const char* kResults[] = {"zx-summary-tie.png", "zx-summary-youwon.png", "zx-summary-youlost.png"};

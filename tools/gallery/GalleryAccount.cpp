@@ -10,6 +10,7 @@
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "practice/PracticePowerUpSelectionWin.h"
+#include "support/ScreenNumbers.h"
 
 namespace gallery {
 
@@ -37,7 +38,9 @@ void shootAccount(Album& album) {
     walk.open([] { WindowManager::sharedWindowManager()->showCreditsWindow(kTransitionSlideFromRight); });
     walk.wait(6);
     album.take(walk, "extras-credits", "Credits");
-    walk.open([] { WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr); });
+    walk.open([] {
+        WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, kScreenMainMenu, nullptr);
+    });
     walk.wait(0.5);
     album.take(walk, "extras-help", "Help");
 

@@ -15,12 +15,6 @@ eng::Ref<eng::Sprite> ChoiceScreen::picture(std::string_view file) {
     return sprite ? sprite : eng::Sprite::create();
 }
 
-void ChoiceScreen::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = rules().scoreTable();
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
-
 void ChoiceScreen::loadGameLayer() {
     m_gameLayer = eng::Node::create();
     addChild(m_gameLayer.get(), 1);

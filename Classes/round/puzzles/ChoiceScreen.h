@@ -34,7 +34,6 @@ public:
 protected:
     explicit ChoiceScreen(int subCategory) : PuzzleScreen(subCategory) {}
 
-    void initQuestionScoreAndBonusPoints() override;
     /// An empty game layer over the round layer.
     void loadGameLayer() override;
     /// The question to ask as m_questionNo, with an empty answer record.

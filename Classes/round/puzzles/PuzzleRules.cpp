@@ -1,39 +1,20 @@
 #include "round/puzzles/PuzzleRules.h"
 
+#include <type_traits>
+
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
-#include "round/puzzles/bubbles/BubblesRules.h"
-#include "round/puzzles/cardpair/CardPairRules.h"
-#include "round/puzzles/cardsequence/CardSequenceRules.h"
-#include "round/puzzles/maths/AnswerOptionRules.h"
-#include "round/puzzles/maths/MissingAnswerRules.h"
-#include "round/puzzles/maths/MissingOpRules.h"
-#include "round/puzzles/path/PathRules.h"
-#include "round/puzzles/picture/PictureRules.h"
-#include "round/puzzles/weights/WeightRules.h"
 
 std::unique_ptr<PuzzleRules> PuzzleRules::forRound(int subCategory, PuzzleRandom random) {
-    switch (subCategory) {
-        case 1:
-            return std::make_unique<CardPairRules>();
-        case 2:
-            return std::make_unique<CardSequenceRules>();
-        case 3:
-            return std::make_unique<PathRules>();
-        case 4:
-            return std::make_unique<WeightRules>();
-        case 5:
-            return std::make_unique<BubblesRules>(random);
-        case 6:
-            return std::make_unique<PictureRules>(random);
-        case 7:
-            return std::make_unique<MissingAnswerRules>();
-        case 8:
-            return std::make_unique<MissingOpRules>();
-        case 9:
-            return std::make_unique<AnswerOptionRules>();
-        default:
-            return nullptr;
-    }
+    std::unique_ptr<PuzzleRules> rules;
+    visitPuzzleKind(subCategory, [&]<class Row>() {
+        using Rules = typename Row::Rules;
+        if constexpr (std::is_constructible_v<Rules, PuzzleRandom>)
+            rules = std::make_unique<Rules>(random);
+        else
+            rules = std::make_unique<Rules>();
+    });
+    return rules;
 }
 
 Json::Value PuzzleRules::question(const Json::Value& opponentRecords, int questionNo, const RoundProgress& progress,

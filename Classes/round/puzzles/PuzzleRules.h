@@ -30,6 +30,8 @@ public:
     virtual int categoryType() const = 0;
     /// Points of a right answer at score levels 0, 1 and 2.
     virtual std::array<int, 3> scoreTable() const = 0;
+    /// What the puzzle pays: its points and the streak bonuses that every puzzle pays.
+    ScoreTables scoreTables() const { return {scoreTable()}; }
 
     /// The question to ask as question number questionNo (1 for the first): the opponent's "question" record of
     /// the same number when it can be played, else a fresh one. opponentRecords is the opponent's list of

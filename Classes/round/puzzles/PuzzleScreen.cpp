@@ -16,25 +16,9 @@ PuzzleScreen::PuzzleScreen(int subCategory) : m_rules(PuzzleRules::forRound(subC
     m_subCategoryType = subCategory;
 }
 
+void PuzzleScreen::initQuestionScoreAndBonusPoints() { setScoreTables(m_rules->scoreTables()); }
+
 PuzzleRandom PuzzleScreen::random() { return PuzzleRandom(eng::random()); }
-
-RoundProgress PuzzleScreen::progress() const {
-    RoundProgress p;
-    p.complexityCounter = m_complexityCounter;
-    p.scoreLevel = m_scoreLevel;
-    p.streak = m_streak;
-    p.wrongStreak = m_wrongStreak;
-    p.correctCount = m_correctCount;
-    p.answeredCount = m_answeredCount;
-    p.score = m_score;
-    return p;
-}
-
-void PuzzleScreen::takeLevels(const RoundProgress& p) {
-    m_complexityCounter = static_cast<unsigned short>(std::max(1, p.complexityCounter));
-    m_scoreLevel = static_cast<unsigned short>(std::clamp(p.scoreLevel, 0, 2));
-    m_wrongStreak = static_cast<unsigned short>(std::max(0, p.wrongStreak));
-}
 
 void PuzzleScreen::startRecords(const char* type, const char* subtype) {
     m_questionData = eng::Dictionary::create();
@@ -47,22 +31,11 @@ eng::Ref<eng::Dictionary> PuzzleScreen::drawQuestion() {
     return PuzzleRecords::question(*m_rules, m_opponentQuestions.get(), m_questionNo, progress(), random());
 }
 
-void PuzzleScreen::scoreRight() {
-    RoundProgress p = progress();
-    m_rules->correct(p);
-    Category::correctAnswer();
-    takeLevels(p);
+Verdict PuzzleScreen::judge(const Json::Value& answer) const {
+    return m_rules->judge(PuzzleRecords::toJson(m_questionData.get()), answer);
 }
 
-bool PuzzleScreen::scoreWrong() {
-    RoundProgress p = progress();
-    const bool lowered = m_rules->wrong(p);
-    m_streak = 0;
-    increaseIncorrectStreak();
-    ++m_answeredCount;
-    takeLevels(p);
-    return lowered;
-}
+Verdict PuzzleScreen::judge() const { return judge(PuzzleRecords::toJson(m_answerData.get())); }
 
 bool PuzzleScreen::savedQuestionJudged() const {
     return m_answerData && m_answerData->objectForKey("correct") != nullptr;

@@ -18,20 +18,24 @@ public:
 protected:
     explicit PuzzleScreen(int subCategory);
 
+    /// The puzzle's tables, as its rules pay them.
+    void initQuestionScoreAndBonusPoints() override;
+
     PuzzleRules& rules() { return *m_rules; }
     static PuzzleRandom random();
-    RoundProgress progress() const;
-    /// Takes the counter, the level and the wrong streak that the rules worked out.
-    void takeLevels(const RoundProgress& progress);
 
     /// New empty records; the question holds its "type" and "subtype".
     void startRecords(const char* type, const char* subtype);
     /// The record of the question to ask now: the opponent's of this number when it can be played, else a fresh one.
     eng::Ref<eng::Dictionary> drawQuestion();
-    /// A right answer: the controller's points and streak, then the puzzle's level rule.
-    void scoreRight();
-    /// A wrong answer with the puzzle's level rule; true when the level was lowered.
-    bool scoreWrong();
+    /// A right answer, or a wrong one, as the puzzle's rules score it.
+    void scoreRight() { Category::scoreRight(*m_rules); }
+    bool scoreWrong() { return Category::scoreWrong(*m_rules); }
+
+    /// How the answer stands against the current question, as the puzzle's rules judge it; the answer record by
+    /// default.
+    Verdict judge(const Json::Value& answer) const;
+    Verdict judge() const;
 
     /// On resume, before the records are replaced: whether the saved question had been judged (the save was made in
     /// the verdict pause), so that the round goes on to the next question and scores nothing twice.

@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-namespace {
-// Every puzzle pays the same bonuses.
-constexpr int kMilestones[] = {3, 6, 10, 12, 15, 20, 22, 25, 30, 35, 50};
-constexpr int kBonuses[] = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}  // namespace
+std::optional<size_t> ScoreTables::milestone(int streak) {
+    for (size_t i = 0; i < kStreakMilestones.size(); ++i)
+        if (kStreakMilestones[i] == streak) return i;
+    return std::nullopt;
+}
 
-void RoundProgress::baseCorrect(const std::array<int, 3>& points) {
+void RoundProgress::baseCorrect(const ScoreTables& tables) {
     ++correctCount;
     wrongStreak = 0;
-    addPoints(points);
-    increaseStreak();
+    addPoints(tables.points);
+    increaseStreak(tables.bonuses);
     ++complexityCounter;
     ++answeredCount;
 }
@@ -34,15 +34,15 @@ void RoundProgress::addPoints(const std::array<int, 3>& points) {
     score += points[static_cast<size_t>(std::clamp(scoreLevel, 0, 2))];
 }
 
-void RoundProgress::increaseStreak() {
+void RoundProgress::increaseStreak(const std::array<int, 11>& bonuses) {
     ++streak;
-    score += streakBonus(streak);
+    score += streakBonus(streak, bonuses);
 }
 
 void RoundProgress::raiseLevel() { scoreLevel = std::min(scoreLevel + 1, 2); }
 
-int RoundProgress::streakBonus(int streak) {
-    for (size_t i = 0; i < std::size(kMilestones); ++i)
-        if (kMilestones[i] == streak) return kBonuses[i];
-    return 0;
+int RoundProgress::streakBonus(int streak, const std::array<int, 11>& bonuses) {
+    // A bonus of 0 or less pays nothing.
+    const std::optional<size_t> at = ScoreTables::milestone(streak);
+    return at ? std::max(bonuses[*at], 0) : 0;
 }

@@ -3,6 +3,22 @@
 // puzzles' level rules move, the streaks and the score. The puzzles' rules change it; the controller shows it.
 
 #include <array>
+#include <cstddef>
+#include <optional>
+
+/// What a puzzle pays: the points of a right answer at score levels 0, 1 and 2, and the bonus of each streak
+/// milestone. The round screens and the rules read the same tables.
+struct ScoreTables {
+    /// The streaks that pay a bonus, in the order of the bonus table.
+    static constexpr std::array<int, 11> kStreakMilestones{3, 6, 10, 12, 15, 20, 22, 25, 30, 35, 50};
+    /// What every puzzle pays at them.
+    static constexpr std::array<int, 11> kStreakBonuses{10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
+    /// The milestone's place in the bonus table; none for a streak that is no milestone.
+    static std::optional<size_t> milestone(int streak);
+
+    std::array<int, 3> points{};
+    std::array<int, 11> bonuses = kStreakBonuses;
+};
 
 struct RoundProgress {
     int complexityCounter = 1;  // each puzzle's difficulty counter; one more for every right answer
@@ -14,7 +30,7 @@ struct RoundProgress {
     int score = 0;  // points and streak bonuses
 
     /// The controller's right answer: the points of the score level, the streak with its bonus, counter + 1.
-    void baseCorrect(const std::array<int, 3>& points);
+    void baseCorrect(const ScoreTables& tables);
     /// The controller's wrong answer: true when the level was lowered, at every third miss in a row.
     bool baseWrong();
     /// A miss as the puzzles count it that do not use the controller's wrong answer: streak 0, one more miss.
@@ -23,10 +39,10 @@ struct RoundProgress {
     /// The points of the score level (held within 0-2), added to the score.
     void addPoints(const std::array<int, 3>& points);
     /// One more right answer in a row, with the bonus of a milestone streak.
-    void increaseStreak();
+    void increaseStreak(const std::array<int, 11>& bonuses = ScoreTables::kStreakBonuses);
     /// Raises the score level by one, never above 2.
     void raiseLevel();
 
     /// The bonus paid when the streak reaches a milestone (3, 6, 10 ... 50); 0 at any other streak.
-    static int streakBonus(int streak);
+    static int streakBonus(int streak, const std::array<int, 11>& bonuses = ScoreTables::kStreakBonuses);
 };

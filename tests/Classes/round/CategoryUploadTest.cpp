@@ -14,6 +14,7 @@
 #include "app/AppLinks.h"
 #include "engine/scene/Director.h"
 #include "hub/MainMenuLayer.h"
+#include "kit/BlockingLayer.h"
 #include "model/GameState.h"
 #include "score/ScoreLayer.h"
 
@@ -342,3 +343,15 @@ TEST_F(CategoryUploadTest, AResignedPracticeGameLeavesForAMainMenuThatRereadsThe
 }
 
 }  // namespace
+
+TEST_F(CategoryUploadTest, TheUploadsWaitingLayerIsTheRoundsToLower) {
+    startMatch();
+    startRound();
+    m_server.lineUp({{200, R"({"coinCount":7,"coinGenTs":0})"}});
+    puzzle->gameOver(true);
+    ASSERT_NE(BlockingLayer::current(), nullptr);
+    EXPECT_FALSE(BlockingLayer::removeBlockingLayer(0)) << "another screen's lowering leaves the round's layer up";
+    EXPECT_NE(BlockingLayer::current(), nullptr);
+    deliver();
+    EXPECT_EQ(BlockingLayer::current(), nullptr) << "the upload's reply lowers it";
+}

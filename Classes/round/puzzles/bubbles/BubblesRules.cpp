@@ -1,7 +1,10 @@
 #include "round/puzzles/bubbles/BubblesRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/bubbles/BubblesQuestion.h"
+
+int BubblesRules::subCategory() const { return subCategoryOf<BubblesRules>(); }
 
 Json::Value BubblesRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return BubblesQuestion::generate(BubblesQuestion::levelForCounter(progress.complexityCounter), m_ascending, random)
@@ -49,8 +52,9 @@ Verdict BubblesRules::judge(const Json::Value& question, const Json::Value& answ
 void BubblesRules::correct(RoundProgress& progress) const {
     // Not the controller's right answer: the wrong answers of the whole round keep counting.
     ++progress.correctCount;
-    progress.addPoints(scoreTable());
-    progress.increaseStreak();
+    const ScoreTables tables = scoreTables();
+    progress.addPoints(tables.points);
+    progress.increaseStreak(tables.bonuses);
     ++progress.complexityCounter;
     if (progress.complexityCounter == 5 || progress.complexityCounter == 10) progress.raiseLevel();
 }

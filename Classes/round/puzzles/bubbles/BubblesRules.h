@@ -9,7 +9,7 @@ public:
     explicit BubblesRules(PuzzleRandom random) : m_ascending(random.coin()) {}
     explicit BubblesRules(bool ascending) : m_ascending(ascending) {}
 
-    int subCategory() const override { return 5; }
+    int subCategory() const override;
     int categoryType() const override { return 2; }
     std::array<int, 3> scoreTable() const override { return {30, 60, 90}; }
     bool ascending() const { return m_ascending; }

@@ -19,6 +19,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/bubbles/BubblesRules.h"
 #include "support/SoundManager.h"
 
@@ -27,7 +28,7 @@ eng::Ref<NumberOrder> NumberOrder::node() {
     return screen->init() ? screen : nullptr;
 }
 
-NumberOrder::NumberOrder() : PuzzleScreen(5) {}
+NumberOrder::NumberOrder() : PuzzleScreen(subCategoryOf<NumberOrder>()) {}
 
 bool NumberOrder::init() {
     if (!Category::init()) return false;
@@ -47,12 +48,6 @@ void NumberOrder::onExit() {
     unscheduleUpdate();
     setTouchEnabled(false);
     PuzzleScreen::onExit();
-}
-
-void NumberOrder::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
 }
 
 void NumberOrder::loadGameLayer() { makeGameLayer(); }

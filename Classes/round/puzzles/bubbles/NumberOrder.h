@@ -51,7 +51,6 @@ protected:
     bool canShowHint() const override;
     void resumeSavedGame() override;
     void showQuestionAnimation() override;
-    void initQuestionScoreAndBonusPoints() override;
     void correctAnswer() override;
     bool wrongAnswer() override;
 

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "round/ReviewQuestionTypeA.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class NumberOrderReviewWindow : public ReviewQuestionTypeA {
 public:
-    static constexpr int kSubCategory = 5;
+    static constexpr int kSubCategory = subCategoryOf<NumberOrderReviewWindow>();
     static constexpr int kQuestionRowTag = 20, kInitiaterRowTag = 21, kInvitedRowTag = 22;
     static constexpr const char* kBubblePicture = "zx_ingame_logic-bubble.png";
     static eng::Ref<NumberOrderReviewWindow> create();

@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "model/GameManager.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/cardpair/CardPairQuestion.h"
 #include "support/SoundManager.h"
 
@@ -43,15 +44,11 @@ eng::Ref<CardPair> CardPair::create() {
 }
 
 CardPair::CardPair() {
-    m_categoryType = 1;
-    m_subCategoryType = 1;
+    m_categoryType = m_rules.categoryType();
+    m_subCategoryType = subCategoryOf<CardPair>();
 }
 
-void CardPair::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = m_rules.scoreTable();
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
+void CardPair::initQuestionScoreAndBonusPoints() { setScoreTables(m_rules.scoreTables()); }
 
 void CardPair::registerWithTouchDispatcher() {
     eng::Director::shared().touchDispatcher().addTargetedDelegate(this, 1, true);
@@ -70,13 +67,6 @@ void CardPair::loadGameLayer() {
     m_gameLayer->setPosition({0, 0});
     addChild(m_gameLayer.get(), 1);
     setTouchEnabled(true);
-}
-
-RoundProgress CardPair::progress() const {
-    RoundProgress p;
-    p.complexityCounter = m_complexityCounter;
-    p.scoreLevel = m_scoreLevel;
-    return p;
 }
 
 void CardPair::generateQuestionData() {
@@ -317,17 +307,13 @@ void CardPair::swapRandomCards() {
 }
 
 void CardPair::correctAnswer() {
-    Category::correctAnswer();
+    scoreRight(m_rules);
     sounds()->playCorrectSound(m_categoryType, m_streak, 0);
-    if (m_complexityCounter == 2 || m_complexityCounter == 5)
-        m_scoreLevel = std::min<unsigned short>(m_scoreLevel + 1, 2);
 }
 
 bool CardPair::wrongAnswer() {
     sounds()->playWrongSound(m_categoryType, 0);
-    m_streak = 0;
-    increaseIncorrectStreak();
-    return false;
+    return scoreWrong(m_rules);
 }
 
 void CardPair::showHintPowerUp() {

@@ -66,7 +66,6 @@ private:
     void questionSolved();
     void goToNextQuestion() { nextQuestion(nullptr); }
     bool verdictPending() const;
-    RoundProgress progress() const;
 
     CardPairRules m_rules;
     std::vector<eng::Ref<eng::MenuItemSprite>> m_cards;      // creation order: a pair's first card, then its twin

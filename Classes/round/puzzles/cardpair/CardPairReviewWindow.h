@@ -3,10 +3,11 @@
 // tick or cross for each player.
 
 #include "round/ReviewQuestionTypeB.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class CardPairReviewWindow : public ReviewQuestionTypeB {
 public:
-    static constexpr int kSubCategory = 1;
+    static constexpr int kSubCategory = subCategoryOf<CardPairReviewWindow>();
     static eng::Ref<CardPairReviewWindow> create();
     bool init() override;
 

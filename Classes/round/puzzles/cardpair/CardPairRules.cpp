@@ -1,7 +1,10 @@
 #include "round/puzzles/cardpair/CardPairRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/cardpair/CardPairQuestion.h"
+
+int CardPairRules::subCategory() const { return subCategoryOf<CardPairRules>(); }
 
 Json::Value CardPairRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return CardPairQuestion::generate(CardPairQuestion::complexityForCounter(progress.complexityCounter), random)
@@ -25,7 +28,7 @@ Verdict CardPairRules::judge(const Json::Value& question, const Json::Value& ans
 }
 
 void CardPairRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 2 || progress.complexityCounter == 5) progress.raiseLevel();
 }
 

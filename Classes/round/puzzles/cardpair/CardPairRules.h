@@ -6,7 +6,7 @@
 
 class CardPairRules : public PuzzleRules {
 public:
-    int subCategory() const override { return 1; }
+    int subCategory() const override;
     int categoryType() const override { return 1; }
     std::array<int, 3> scoreTable() const override { return {30, 60, 90}; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -23,13 +24,7 @@ eng::Ref<CardSequence> CardSequence::create() {
     return screen;
 }
 
-CardSequence::CardSequence() : PuzzleScreen(2) {}
-
-void CardSequence::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
+CardSequence::CardSequence() : PuzzleScreen(subCategoryOf<CardSequence>()) {}
 
 void CardSequence::loadGameLayer() { makeGameLayer(); }
 

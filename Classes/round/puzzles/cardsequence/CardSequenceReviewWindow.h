@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "round/ReviewQuestionTypeA.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class CardSequenceReviewWindow : public ReviewQuestionTypeA {
 public:
-    static constexpr int kSubCategory = 2;
+    static constexpr int kSubCategory = subCategoryOf<CardSequenceReviewWindow>();
     static constexpr int kQuestionRowTag = 20, kInitiaterRowTag = 21, kInvitedRowTag = 22;
     static eng::Ref<CardSequenceReviewWindow> create();
     bool init() override;

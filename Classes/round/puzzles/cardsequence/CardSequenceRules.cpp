@@ -1,7 +1,10 @@
 #include "round/puzzles/cardsequence/CardSequenceRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/cardsequence/CardSequenceQuestion.h"
+
+int CardSequenceRules::subCategory() const { return subCategoryOf<CardSequenceRules>(); }
 
 Json::Value CardSequenceRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return CardSequenceQuestion::generate(CardSequenceQuestion::complexityForCounter(progress.complexityCounter),
@@ -43,7 +46,7 @@ Verdict CardSequenceRules::judge(const Json::Value& question, const Json::Value&
 }
 
 void CardSequenceRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 9 || progress.complexityCounter == 25) progress.raiseLevel();
 }
 

@@ -1,7 +1,10 @@
 #include "round/puzzles/maths/AnswerOptionRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/maths/AnswerOptionQuestion.h"
+
+int AnswerOptionRules::subCategory() const { return subCategoryOf<AnswerOptionRules>(); }
 
 Json::Value AnswerOptionRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return AnswerOptionQuestion::generate(difficulty(progress), random).toRecord();

@@ -1,7 +1,7 @@
 #include "round/puzzles/maths/MathRules.h"
 
 void MathRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     // After a drop from hard the counter is 4, so the level would otherwise rise a third time.
     if (progress.complexityCounter == 5 || progress.complexityCounter == 18) progress.raiseLevel();
 }

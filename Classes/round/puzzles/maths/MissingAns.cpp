@@ -106,7 +106,9 @@ void MissingAns::buttonHandler(eng::Object* sender) {
         m_typed.clear();
     }
     m_answerLabel->setString(m_typed);
-    const Verdict verdict = q->judge(m_typed);
+    Json::Value typed{Json::objectValue};
+    typed["selectedOption"] = m_typed;
+    const Verdict verdict = judge(typed);
     if (verdict != Verdict::Pending) {
         const bool right = verdict == Verdict::Right;
         auto mark = picture(right ? "correct.png" : "wrong.png");

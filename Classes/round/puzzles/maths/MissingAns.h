@@ -6,6 +6,7 @@
 
 #include "engine/render/LabelBMFont.h"
 #include "engine/ui/Menu.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/maths/MathCategory.h"
 
 class MissingAns : public MathCategory {
@@ -24,7 +25,7 @@ public:
     eng::Menu* keypad() const { return m_keypadMenu.get(); }
 
 protected:
-    MissingAns() : MathCategory(7) {}
+    MissingAns() : MathCategory(subCategoryOf<MissingAns>()) {}
 
     void generateQuestionData() override { takeNextMathQuestion(); }
     void showQuestion() override;

@@ -4,10 +4,11 @@
 
 #include "engine/render/LabelTTF.h"
 #include "round/ReviewWindow.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class MissingAnsReviewWindow : public ReviewWindow {
 public:
-    static constexpr int kSubCategory = 7;
+    static constexpr int kSubCategory = subCategoryOf<MissingAnsReviewWindow>();
     static constexpr int kTokenTag = 1, kAnswerBoxTag = 2;
     static eng::Ref<MissingAnsReviewWindow> create();
     bool init() override;

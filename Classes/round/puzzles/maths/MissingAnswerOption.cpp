@@ -79,7 +79,9 @@ void MissingAnswerOption::buttonHandler(eng::Object* sender) {
         shown->setPosition(answerBox->getPosition());
         m_gameLayer->addChild(shown.get(), 1);
     }
-    const bool right = q->judge(chosen) == Verdict::Right;
+    Json::Value chosenRecord{Json::objectValue};
+    chosenRecord["selectedOption"] = chosen;
+    const bool right = judge(chosenRecord) == Verdict::Right;
     if (right) {
         Utility::GLog("Correct!");
         correctAnswer();

@@ -3,6 +3,7 @@
 // one press answers the question.
 
 #include "engine/ui/Menu.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/maths/MathCategory.h"
 
 class MissingAnswerOption : public MathCategory {
@@ -16,7 +17,7 @@ public:
     eng::Menu* optionsMenu() const { return m_optionsMenu.get(); }
 
 protected:
-    MissingAnswerOption() : MathCategory(9) {}
+    MissingAnswerOption() : MathCategory(subCategoryOf<MissingAnswerOption>()) {}
 
     void generateQuestionData() override { takeNextMathQuestion(); }
     void showQuestion() override;

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "round/ReviewQuestionTypeA.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class MissingAnswerOptionReviewWindow : public ReviewQuestionTypeA {
 public:
-    static constexpr int kSubCategory = 9;
+    static constexpr int kSubCategory = subCategoryOf<MissingAnswerOptionReviewWindow>();
     static constexpr int kOptionsTag = 650;
     static constexpr int kBoxTag = 12, kTokenTag = 1, kAnswerBoxTag = 2;
     static eng::Ref<MissingAnswerOptionReviewWindow> create();

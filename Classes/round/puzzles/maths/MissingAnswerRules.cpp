@@ -1,7 +1,10 @@
 #include "round/puzzles/maths/MissingAnswerRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/maths/MissingAnswerQuestion.h"
+
+int MissingAnswerRules::subCategory() const { return subCategoryOf<MissingAnswerRules>(); }
 
 Json::Value MissingAnswerRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return MissingAnswerQuestion::generate(difficulty(progress), random).toRecord();

@@ -115,7 +115,7 @@ void MissingOp::opHandler(eng::Object* sender) {
         copy->addChild(sign.get());
     }
     m_answerData->setText(std::to_string(pressed->getTag()), "selectedOption");
-    const bool right = q->judge(pressed->getTag()) == Verdict::Right;
+    const bool right = judge() == Verdict::Right;
     if (right) {
         Utility::GLog("Correct!");
         correctAnswer();

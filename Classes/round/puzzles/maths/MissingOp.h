@@ -3,6 +3,7 @@
 // tray of the four operators; one press answers the question.
 
 #include "engine/ui/Menu.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/maths/MathCategory.h"
 
 class MissingOp : public MathCategory {
@@ -17,7 +18,7 @@ public:
     eng::Menu* trayMenu() const { return m_trayMenu.get(); }
 
 protected:
-    MissingOp() : MathCategory(8) {}
+    MissingOp() : MathCategory(subCategoryOf<MissingOp>()) {}
 
     void generateQuestionData() override { takeNextMathQuestion(); }
     void showQuestion() override;

@@ -3,10 +3,11 @@
 // operator tray with a tick or cross on the operator chosen.
 
 #include "round/ReviewQuestionTypeA.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class MissingOpReviewWindow : public ReviewQuestionTypeA {
 public:
-    static constexpr int kSubCategory = 8;
+    static constexpr int kSubCategory = subCategoryOf<MissingOpReviewWindow>();
     static constexpr int kTrayTag = 650;
     static constexpr int kBoxTag = 12, kTokenTag = 1, kGapTag = 2;
     static eng::Ref<MissingOpReviewWindow> create();

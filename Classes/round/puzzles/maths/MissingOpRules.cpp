@@ -1,7 +1,10 @@
 #include "round/puzzles/maths/MissingOpRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/maths/MissingOpQuestion.h"
+
+int MissingOpRules::subCategory() const { return subCategoryOf<MissingOpRules>(); }
 
 Json::Value MissingOpRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return MissingOpQuestion::generate(difficulty(progress), random).toRecord();

@@ -5,7 +5,7 @@
 
 class MissingOpRules : public MathRules {
 public:
-    int subCategory() const override { return 8; }
+    int subCategory() const override;
 
     Json::Value generate(const RoundProgress& progress, PuzzleRandom random) override;
     std::optional<Json::Value> accept(const Json::Value& question) override;

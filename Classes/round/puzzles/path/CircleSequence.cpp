@@ -9,6 +9,7 @@
 #include "engine/actions/Show.h"
 #include "engine/scene/Director.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
@@ -27,13 +28,7 @@ eng::Ref<CircleSequence> CircleSequence::create() {
     return screen;
 }
 
-CircleSequence::CircleSequence() : PuzzleScreen(3) {}
-
-void CircleSequence::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
+CircleSequence::CircleSequence() : PuzzleScreen(subCategoryOf<CircleSequence>()) {}
 
 void CircleSequence::loadGameLayer() { makeLayers(); }
 

@@ -3,10 +3,11 @@
 // with its arrows, and a tick or cross for each player. The players' traces are not drawn.
 
 #include "round/ReviewQuestionTypeB.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class CircleSequenceReviewWindow : public ReviewQuestionTypeB {
 public:
-    static constexpr int kSubCategory = 3;
+    static constexpr int kSubCategory = subCategoryOf<CircleSequenceReviewWindow>();
     static eng::Ref<CircleSequenceReviewWindow> create();
     bool init() override;
 

@@ -1,7 +1,10 @@
 #include "round/puzzles/path/PathRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/path/PathQuestion.h"
+
+int PathRules::subCategory() const { return subCategoryOf<PathRules>(); }
 
 Json::Value PathRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     return PathQuestion::generate(PathQuestion::getGridComplexityCount(progress.complexityCounter), random).toRecord();
@@ -35,11 +38,14 @@ Verdict PathRules::judge(const Json::Value& question, const Json::Value& answer)
     const std::optional<std::vector<int>> traced =
         RecordFields::integers(RecordFields::member(answer, "nodes_tried"), 0, 16, 0, 15);
     if (!traced) return RecordFields::member(answer, "nodes_tried").isNull() ? Verdict::Pending : Verdict::Wrong;
-    return path->judge(*traced);
+    const Verdict verdict = path->judge(*traced);
+    // A record that is closed with a trace short of the end: the finger was lifted, which the screen scores wrong.
+    if (verdict == Verdict::Pending && !RecordFields::member(answer, "correct").isNull()) return Verdict::Wrong;
+    return verdict;
 }
 
 void PathRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 3 || progress.complexityCounter == 11) progress.raiseLevel();
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/picture/PictureQuestion.h"
+
+int PictureRules::subCategory() const { return subCategoryOf<PictureRules>(); }
 
 Json::Value PictureRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     const int id = m_generator.getNextPuzzle();
@@ -41,7 +44,7 @@ Verdict PictureRules::judge(const Json::Value& question, const Json::Value& answ
 }
 
 void PictureRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 5 || progress.complexityCounter == 11) progress.raiseLevel();
 }
 

@@ -9,7 +9,7 @@ class PictureRules : public PuzzleRules {
 public:
     explicit PictureRules(PuzzleRandom random) { m_generator.generatePuzzles(random); }
 
-    int subCategory() const override { return 6; }
+    int subCategory() const override;
     int categoryType() const override { return 4; }
     std::array<int, 3> scoreTable() const override { return {30, 60, 90}; }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "kit/MaskNode.h"
 #include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -28,13 +29,7 @@ eng::Ref<PuzzleLayer> PuzzleLayer::create() {
     return screen->init() ? screen : nullptr;
 }
 
-PuzzleLayer::PuzzleLayer() : PuzzleScreen(6) { m_scoreLevel = 0; }
-
-void PuzzleLayer::initQuestionScoreAndBonusPoints() {
-    m_hasScoreTable = true;
-    m_scoreTable = {30, 60, 90};
-    m_streakBonusTable = {10, 20, 30, 30, 40, 50, 50, 60, 70, 80, 100};
-}
+PuzzleLayer::PuzzleLayer() : PuzzleScreen(subCategoryOf<PuzzleLayer>()) { m_scoreLevel = 0; }
 
 void PuzzleLayer::loadGameLayer() { makeGameLayer(); }
 

@@ -31,7 +31,6 @@ protected:
     void showHintPowerUp() override;
     void resumeSavedGame() override;
     void showQuestionAnimation() override;
-    void initQuestionScoreAndBonusPoints() override;
     void correctAnswer() override;
     bool wrongAnswer() override;
 

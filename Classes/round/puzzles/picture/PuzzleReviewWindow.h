@@ -4,10 +4,11 @@
 // shown.
 
 #include "round/ReviewQuestionTypeB.h"
+#include "round/puzzles/PuzzleTable.h"
 
 class PuzzleReviewWindow : public ReviewQuestionTypeB {
 public:
-    static constexpr int kSubCategory = 6;
+    static constexpr int kSubCategory = subCategoryOf<PuzzleReviewWindow>();
     static constexpr int kPiecesTag = 650;
     static eng::Ref<PuzzleReviewWindow> create();
     bool init() override;

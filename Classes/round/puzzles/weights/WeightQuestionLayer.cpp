@@ -95,7 +95,7 @@ void WeightQuestionLayer::optionSelected(eng::Object* sender) {
     unschedule(&Category::hightlightHint);
     m_choicesMenu->setEnabled(false);
     m_answerData->setText(std::to_string(button->getTag()), "selectedOption");
-    const bool right = button->getTag() == m_correctObject;
+    const bool right = judge() == Verdict::Right;
     if (right) {
         Utility::GLog("Correct");
         correctAnswer();

@@ -6,6 +6,7 @@
 
 #include "engine/ui/Menu.h"
 #include "round/puzzles/ChoiceScreen.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/weights/Scale.h"
 #include "round/puzzles/weights/WeightQuestion.h"
 
@@ -27,7 +28,7 @@ public:
     int correctObject() const { return m_correctObject; }
 
 protected:
-    WeightQuestionLayer() : ChoiceScreen(4) {}
+    WeightQuestionLayer() : ChoiceScreen(subCategoryOf<WeightQuestionLayer>()) {}
 
     void generateQuestionData() override { takeNextQuestion(); }
     void showQuestion() override;

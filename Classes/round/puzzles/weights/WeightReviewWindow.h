@@ -3,12 +3,13 @@
 // object chosen with a small tick or cross beside it.
 
 #include "round/ReviewQuestionTypeB.h"
+#include "round/puzzles/PuzzleTable.h"
 
 struct WeightQuestion;
 
 class WeightReviewWindow : public ReviewQuestionTypeB {
 public:
-    static constexpr int kSubCategory = 4;
+    static constexpr int kSubCategory = subCategoryOf<WeightReviewWindow>();
     static constexpr int kChoicesTag = 650;
     static constexpr int kObjectTag = 604;
     static constexpr const char* kChoicePicture = "zx_ingame_weight-answer_bg.png";

@@ -1,7 +1,10 @@
 #include "round/puzzles/weights/WeightRules.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "round/puzzles/RecordFields.h"
 #include "round/puzzles/weights/WeightQuestion.h"
+
+int WeightRules::subCategory() const { return subCategoryOf<WeightRules>(); }
 
 Json::Value WeightRules::generate(const RoundProgress& progress, PuzzleRandom random) {
     if (!m_scaleFactory || m_scaleFactory->level() != progress.scoreLevel)
@@ -40,7 +43,7 @@ Verdict WeightRules::judge(const Json::Value& question, const Json::Value& answe
 }
 
 void WeightRules::correct(RoundProgress& progress) const {
-    progress.baseCorrect(scoreTable());
+    progress.baseCorrect(scoreTables());
     if (progress.complexityCounter == 3 || progress.complexityCounter == 29) progress.raiseLevel();
 }
 

@@ -9,7 +9,7 @@
 
 class WeightRules : public PuzzleRules {
 public:
-    int subCategory() const override { return 4; }
+    int subCategory() const override;
     int categoryType() const override { return 2; }
     std::array<int, 3> scoreTable() const override { return {10, 20, 30}; }
 

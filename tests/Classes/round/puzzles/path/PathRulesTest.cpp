@@ -75,6 +75,9 @@ TEST(PathRulesTest, ATraceIsWrongAtItsFirstWrongCell) {
     const Json::Value question = path.toRecord();
     EXPECT_EQ(rules.judge(question, record(R"({})")), Verdict::Pending);
     EXPECT_EQ(rules.judge(question, record(R"({"nodes_tried": ["0", "5", "11"], "correct": "0"})")), Verdict::Wrong);
+    EXPECT_EQ(rules.judge(question, record(R"({"nodes_tried": ["0", "5"]})")), Verdict::Pending) << "still tracing";
+    EXPECT_EQ(rules.judge(question, record(R"({"nodes_tried": ["0", "5"], "correct": "0"})")), Verdict::Wrong)
+        << "the finger lifted short of the end, as the screen scores it";
     EXPECT_EQ(rules.judge(question, record(R"({"nodes_tried": ["0", "5", "10", "15", "14"], "correct": "1"})")),
               Verdict::Right);
 }

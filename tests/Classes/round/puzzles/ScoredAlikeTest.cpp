@@ -1,0 +1,226 @@
+// A person and a computer player are scored alike: each puzzle's screen is played by taps through its streak
+// milestones, a run of misses that lowers the level and a second streak, and the puzzle's rules, replaying the
+// question and answer records the screen handed to the game, must come to the score the screen shows.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "Classes/round/PuzzleScreensFixture.h"
+#include "round/HUDLayer.h"
+#include "round/puzzles/PuzzleRecords.h"
+#include "round/puzzles/bubbles/NumberOrder.h"
+#include "round/puzzles/cardpair/CardPair.h"
+#include "round/puzzles/cardpair/CardPairQuestion.h"
+#include "round/puzzles/cardsequence/CardSequence.h"
+#include "round/puzzles/maths/AnswerOptionQuestion.h"
+#include "round/puzzles/maths/MathEquation.h"
+#include "round/puzzles/maths/MissingAns.h"
+#include "round/puzzles/maths/MissingAnswerOption.h"
+#include "round/puzzles/maths/MissingOp.h"
+#include "round/puzzles/maths/MissingOpQuestion.h"
+#include "round/puzzles/path/CircleSequence.h"
+#include "round/puzzles/path/PathQuestion.h"
+#include "round/puzzles/picture/PuzzleLayer.h"
+#include "round/puzzles/weights/WeightQuestionLayer.h"
+
+namespace {
+
+class ScoredAlikeTest : public PuzzleScreensTest, public testing::WithParamInterface<int> {
+protected:
+    /// Frames until the screen takes an answer; false when it never does.
+    bool await(const std::function<bool()>& ready) {
+        for (int i = 0; i < 200 && !ready(); ++i)
+            frames(0.05f);
+        return ready();
+    }
+    void tapNode(eng::Node* node) {
+        ASSERT_NE(node, nullptr);
+        const eng::Size size = node->getContentSize();
+        tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
+        frame();
+    }
+
+    void answer(Category* round, bool right) {
+        if (auto* s = dynamic_cast<CardPair*>(round)) return findPairs(*s);
+        if (auto* s = dynamic_cast<CardSequence*>(round)) return rebuildRow(*s, right);
+        if (auto* s = dynamic_cast<CircleSequence*>(round)) return tracePath(*s, right);
+        if (auto* s = dynamic_cast<WeightQuestionLayer*>(round)) return pickObject(*s, right);
+        if (auto* s = dynamic_cast<NumberOrder*>(round)) return popBubbles(*s, right);
+        if (auto* s = dynamic_cast<PuzzleLayer*>(round)) return fillHoles(*s, right);
+        if (auto* s = dynamic_cast<MissingAns*>(round)) return typeResult(*s, right);
+        if (auto* s = dynamic_cast<MissingOp*>(round)) return pressOperator(*s, right);
+        if (auto* s = dynamic_cast<MissingAnswerOption*>(round)) return pickOption(*s, right);
+        FAIL() << "no player for this screen";
+    }
+
+    /// Turns each pair over; the last one turns by itself. A wrong pair ends no question and is not recorded.
+    void findPairs(CardPair& s) {
+        frames(0.3f);
+        tap({320, 700});  // the faces turn over at once
+        ASSERT_TRUE(await([&] { return s.isPlayable(); }));
+        const int question = s.questionNo();
+        for (int pairs = 0; s.questionNo() == question && s.remainingCards().size() > 2; ++pairs) {
+            ASSERT_LT(pairs, 12) << "the pairs turned over are found";
+            const eng::Ref<eng::MenuItemSprite> first = s.remainingCards()[0];
+            eng::Ref<eng::MenuItemSprite> twin;
+            for (const auto& card : s.remainingCards())
+                if (card != first &&
+                    CardPairQuestion::pictureOfCard(card->getTag()) == CardPairQuestion::pictureOfCard(first->getTag()))
+                    twin = card;
+            ASSERT_TRUE(twin);
+            turn(first.get());
+            frames(0.6f);  // the other cards swap places meanwhile
+            turn(twin.get());
+            frames(0.6f);
+        }
+    }
+    void turn(eng::Node* card) { tap(card->getParent()->convertToWorldSpace(card->getPosition())); }
+    void rebuildRow(CardSequence& s, bool right) {
+        ASSERT_TRUE(await([&] { return s.isPicking(); }));
+        const CardSequenceQuestion q = s.question();
+        if (right) {
+            for (int picture : q.row)
+                tapNode(s.option(picture));
+            return;
+        }
+        for (int option : q.options)
+            if (option != q.row.front()) return tapNode(s.option(option));
+    }
+    /// A wrong trace goes from the first cell to a neighbour off the path.
+    void tracePath(CircleSequence& s, bool right) {
+        ASSERT_TRUE(await([&] { return s.isTracing(); }));
+        std::vector<int> cells = s.path().cells;
+        if (!right) {
+            int off = 0;
+            while (off == cells[0] || off == cells[1] || !PathQuestion::adjacent(off, cells[0]))
+                ++off;
+            cells = {cells[0], off};
+        }
+        auto finger = down(s.circle(cells.front())->getPosition());
+        for (size_t i = 1; i < cells.size(); ++i)
+            drag(finger.get(), s.circle(cells[i])->getPosition(), 4);
+        up(finger.get());
+    }
+    void pickObject(WeightQuestionLayer& s, bool right) {
+        ASSERT_TRUE(await([&] { return s.choicesMenu() && s.choicesMenu()->isEnabled(); }));
+        for (const auto& child : s.choicesMenu()->getChildren())
+            if ((child->getTag() == s.correctObject()) == right) return tapItem(s.choicesMenu(), child->getTag());
+    }
+    /// A wrong answer pops the second bubble first.
+    void popBubbles(NumberOrder& s, bool right) {
+        ASSERT_TRUE(await([&] { return !s.bubbles().empty() && s.isTouchEnabled(); }));
+        const std::vector<std::string> order = s.tapOrder();
+        if (!right) return pop(s, order.at(1));
+        for (const std::string& text : order)
+            pop(s, text);
+    }
+    /// Taps the bubble where it alone is hit: bubbles drawn over one another part only a point a frame.
+    void pop(NumberOrder& s, const std::string& text) {
+        eng::Sprite* bubble = s.bubbleFor(text);
+        ASSERT_NE(bubble, nullptr) << text;
+        const auto holds = [](const eng::Sprite& b, eng::Vec2 at) {
+            const eng::Vec2 local = b.convertToNodeSpace(at);
+            const eng::Size size = b.getContentSize();
+            return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+        };
+        const eng::Size size = bubble->getContentSize();
+        std::optional<eng::Vec2> spot;
+        for (float radius = 0; radius < size.width / 2 && !spot; radius += 8)
+            for (int step = 0; step < 16 && !spot; ++step) {
+                const float angle = static_cast<float>(step) * 3.14159265f / 8;
+                const eng::Vec2 at = bubble->convertToWorldSpace(
+                    {size.width / 2 + radius * std::cos(angle), size.height / 2 + radius * std::sin(angle)});
+                for (const auto& b : s.bubbles())
+                    if (holds(*b.node, at)) {
+                        if (b.node.get() == bubble) spot = at;
+                        break;
+                    }
+            }
+        ASSERT_TRUE(spot) << text << " is covered whole";
+        tap(*spot);
+        frames(0.2f);
+    }
+    void fillHoles(PuzzleLayer& s, bool right) {
+        const PictureQuestion q = s.question();
+        ASSERT_TRUE(await([&] { return s.piece(q.holes.front()) && s.piece(q.holes.front())->isVisible(); }));
+        if (!right) return tapNode(s.piece(q.decoys.front()));
+        for (int cell : q.holes)
+            tapNode(s.piece(cell));
+    }
+    void typeResult(MissingAns& s, bool right) {
+        ASSERT_TRUE(await([&] { return s.keypad() && s.keypad()->isEnabled(); }));
+        std::string typed = questionText(s, "answer");
+        ASSERT_FALSE(typed.empty());
+        if (!right) typed[0] = typed[0] == '9' ? '8' : static_cast<char>(typed[0] + 1);
+        for (char digit : typed)
+            tapItem(s.keypad(), MissingAns::kDigitTag + (digit - '0'));
+    }
+    void pressOperator(MissingOp& s, bool right) {
+        ASSERT_TRUE(await([&] { return s.trayMenu() && s.trayMenu()->isEnabled(); }));
+        const std::optional<MissingOpQuestion> q = PuzzleRecords::read<MissingOpQuestion>(s.questionData());
+        ASSERT_TRUE(q);
+        for (int tag = 1; tag <= 4; ++tag)
+            if ((q->judge(tag) == Verdict::Right) == right) return tapItem(s.trayMenu(), tag);
+    }
+    void pickOption(MissingAnswerOption& s, bool right) {
+        ASSERT_TRUE(await([&] { return s.optionsMenu() && s.optionsMenu()->isEnabled(); }));
+        const std::optional<AnswerOptionQuestion> q = PuzzleRecords::read<AnswerOptionQuestion>(s.questionData());
+        ASSERT_TRUE(q);
+        for (size_t i = 0; i < q->options.size(); ++i)
+            if ((q->options[i] == q->answer) == right) return tapItem(s.optionsMenu(), static_cast<int>(i));
+    }
+};
+
+TEST_P(ScoredAlikeTest, TheRulesReplayingTheScreensRecordsComeToTheScoreItShows) {
+    const int subCategory = GetParam();
+    WindowManager::sharedWindowManager()->showRoundOfSubCategory(subCategory, nullptr, nullptr, kTransitionOverlay);
+    Category* round = opened<Category>();
+    ASSERT_NE(round, nullptr);
+    round->getHUDLayer()->pauseClock();  // every answer below is taken, however long the taps take
+    // The milestones 3, 6, 10 and 12, three misses in a row, and three right again. A wrong pair of cards ends no
+    // question and leaves no record, so the card pair round is played right throughout.
+    const std::string answers = subCategory == 1 ? "RRRRRRRRRRRRRRR" : "RRRRRRRRRRRRWWWRRR";
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE("answer " + std::to_string(i + 1));
+        const int before = round->questionNo();
+        ASSERT_NO_FATAL_FAILURE(answer(round, answers[i] == 'R'));
+        ASSERT_TRUE(await([&] { return round->questionNo() > before; })) << "the next question follows";
+    }
+    frames(1.5f);  // a streak's bonus is paid 1.3 s after its popup shows
+
+    // The first round's entry holds the records by player.
+    const Json::Value records =
+        PuzzleRecords::toJson(GameManager::sharedManager()->getCurrentGame()->getRoundData())[0]["u-1"];
+    ASSERT_EQ(records.size(), answers.size());
+    std::mt19937 draws(1);  // the rules draw nothing that judging a record needs
+    std::unique_ptr<PuzzleRules> rules = PuzzleRules::forRound(subCategory, draws);
+    RoundProgress replayed;
+    for (const Json::Value& record : records) {
+        const std::optional<Json::Value> question = rules->accept(record["question"]);
+        ASSERT_TRUE(question) << record.toStyledString();
+        const Verdict verdict = rules->judge(*question, record["ans"]);
+        ASSERT_NE(verdict, Verdict::Pending) << record.toStyledString();
+        if (verdict == Verdict::Right)
+            rules->correct(replayed);
+        else
+            rules->wrong(replayed);
+    }
+    EXPECT_EQ(replayed.correctCount, static_cast<int>(std::count(answers.begin(), answers.end(), 'R')));
+    EXPECT_EQ(round->score(), replayed.score);
+    EXPECT_EQ(round->scoreLevel(), replayed.scoreLevel);
+}
+
+std::string screenName(const testing::TestParamInfo<int>& info) {
+    const char* const screens[] = {"",          "CardPair",           "CardSequence", "CircleSequence",
+                                   "Weights",   "NumberOrder",        "PuzzleLayer",  "MissingAns",
+                                   "MissingOp", "MissingAnswerOption"};
+    return screens[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzles, ScoredAlikeTest, testing::Range(1, 10), screenName);
+
+}  // namespace
