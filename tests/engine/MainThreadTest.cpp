@@ -9,6 +9,7 @@ using namespace eng;
 // The first thread to ask is the main one; in the builds that check "main thread only" (debug, ThreadSanitizer),
 // another thread that calls such a function stops the program.
 TEST(MainThreadDeathTest, AnotherThreadIsNotTheMainOneAndIsStoppedWhereOnlyTheMainOneMayCall) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // the sanitizers run threads of their own
     EXPECT_TRUE(isMainThread());
     bool main = true;
     std::thread([&] { main = isMainThread(); }).join();
