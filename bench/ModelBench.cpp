@@ -89,7 +89,7 @@ eng::Ref<eng::Dictionary> syncReply(int matches) {
     return sync;
 }
 
-void SyncOfAThousandMatches(benchmark::State& state) {
+void BM_SyncOfAThousandMatches(benchmark::State& state) {
     char pattern[] = "/tmp/model-bench-XXXXXX";
     const std::string dir = mkdtemp(pattern);
     eng::setLogQuiet(true);
@@ -105,5 +105,5 @@ void SyncOfAThousandMatches(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     eng::setLogQuiet(false);
 }
-BENCHMARK(SyncOfAThousandMatches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncOfAThousandMatches)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -115,9 +115,9 @@ void MainMenuLayer::setBadge(eng::MenuItem* button, int count) {
     if (count <= 0) return;
     Ref<eng::Sprite> badge = picture("zx-mainmenu-notification.png");
     if (count > 99) badge->setScale(1.3f);
-    const eng::Size button_ = button->getContentSize();
+    const eng::Size buttonSize = button->getContentSize();
     const eng::Size size = badge->getContentSize();
-    badge->setPosition({button_.width - size.width / 4, button_.height - size.height / 4});
+    badge->setPosition({buttonSize.width - size.width / 4, buttonSize.height - size.height / 4});
     button->addChild(badge, 0, kTagBadge);
     auto number = eng::LabelTTF::create(std::to_string(count), "Calibri.ttf", 20);
     number->setPosition(badge->getPosition() + eng::Vec2{-0.002f * kW, 0.003f * kH});

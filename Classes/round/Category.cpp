@@ -101,7 +101,7 @@ void Category::runRoundStartAnimation() {
     const int round = getCurrentRoundNo() + 1;
     SoundManager::sharedSoundManager()->playRoundVO(round);
     SoundManager::sharedSoundManager()->playDelayedSound(this, "sfx_round_fades_out", 2);
-    auto overlay = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", this);
+    auto overlay = round_scene::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", this);
     if (!overlay) {
         // The player is never left before a round that cannot start: without its overlay it starts a little later.
         eng::log("Category: the round-start overlay cannot be read");

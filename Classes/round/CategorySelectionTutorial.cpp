@@ -8,8 +8,8 @@ eng::Ref<CategorySelectionTutorial> CategorySelectionTutorial::create() {
 }
 
 eng::Ref<CategorySelectionTutorial> CategorySelectionTutorial::getCategorySelectionTutorialFromCCB() {
-    return RoundSceneFile::read<CategorySelectionTutorial>("summary-screen-tutorial", "CategorySelectionTutorial",
-                                                           nullptr);
+    return round_scene::read<CategorySelectionTutorial>("summary-screen-tutorial", "CategorySelectionTutorial",
+                                                        nullptr);
 }
 
 void CategorySelectionTutorial::onNodeLoaded(eng::Node* node, eng::NodeLoader* loader) {

@@ -8,5 +8,5 @@ eng::Ref<FreezeTimeBackLayer> FreezeTimeBackLayer::create() {
 }
 
 eng::Ref<FreezeTimeBackLayer> FreezeTimeBackLayer::fromFile() {
-    return RoundSceneFile::read<FreezeTimeBackLayer>("freeze-back", "FreezeTimeBackLayer", nullptr);
+    return round_scene::read<FreezeTimeBackLayer>("freeze-back", "FreezeTimeBackLayer", nullptr);
 }

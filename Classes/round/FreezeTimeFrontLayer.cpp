@@ -8,5 +8,5 @@ eng::Ref<FreezeTimeFrontLayer> FreezeTimeFrontLayer::create() {
 }
 
 eng::Ref<FreezeTimeFrontLayer> FreezeTimeFrontLayer::fromFile() {
-    return RoundSceneFile::read<FreezeTimeFrontLayer>("freeze-front", "FreezeTimeFrontLayer", nullptr);
+    return round_scene::read<FreezeTimeFrontLayer>("freeze-front", "FreezeTimeFrontLayer", nullptr);
 }

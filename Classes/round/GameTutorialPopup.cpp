@@ -37,7 +37,7 @@ eng::Ref<GameTutorialPopup> GameTutorialPopup::create() {
 
 eng::Ref<GameTutorialPopup> GameTutorialPopup::getGameTutorialPopupFromCCB(int type, TutorialPopupDelegate* delegate,
                                                                            bool dim) {
-    auto popup = RoundSceneFile::read<GameTutorialPopup>("game-tutorial-popup", "GameTutorialPopup", nullptr);
+    auto popup = round_scene::read<GameTutorialPopup>("game-tutorial-popup", "GameTutorialPopup", nullptr);
     if (!popup) return nullptr;
     popup->setTag(type);
     popup->setPopupData(type, delegate, dim);
@@ -66,7 +66,7 @@ void GameTutorialPopup::setPopupData(int type, TutorialPopupDelegate* delegate, 
     GameManager* manager = GameManager::sharedManager();
     if (type == 1 && !manager->isTutorialAlreadyPlayed()) marker("90_TUT_MATCHSTART_3ROUNDBOX_APPEARS");
     if (type == 5 && manager->getPlayedGamesCount() <= 1) marker("180_TUT_BURN_FRIENDS_BOX_APPEARS");
-    if (eng::AnimationManager* timelines = RoundSceneFile::timelines(this)) timelines->runAnimations(kTimeline);
+    if (eng::AnimationManager* timelines = round_scene::timelines(this)) timelines->runAnimations(kTimeline);
     SoundManager::sharedSoundManager()->playPopupSound();
     if (m_continue) m_continue->setString(LocalizationManager::getInstance()->getLocalizedString("continue"));
 }

@@ -16,10 +16,10 @@ bool RoundEndLayer::init() {
 }
 
 eng::Ref<RoundEndLayer> RoundEndLayer::getRoundEndLayerFromCCB(eng::AnimationManagerDelegate* delegate) {
-    eng::Ref<RoundEndLayer> layer = RoundSceneFile::read<RoundEndLayer>("timeup", "RoundEndLayer", delegate);
+    eng::Ref<RoundEndLayer> layer = round_scene::read<RoundEndLayer>("timeup", "RoundEndLayer", delegate);
     if (layer)
-        RoundSceneFile::setWord(layer->m_wordLabel.get(),
-                                LocalizationManager::getInstance()->getLocalizedString("times_up"), kWordWidth);
+        round_scene::setWord(layer->m_wordLabel.get(),
+                             LocalizationManager::getInstance()->getLocalizedString("times_up"), kWordWidth);
     return layer;
 }
 

@@ -39,9 +39,9 @@ void RoundLoadingLayer::setRoundData(int round, int category) {
     if (m_roundSp) m_roundSp->setImage("zx-round-" + std::to_string(round) + ".png");
     const std::string banner = getTextureNameForCategory(category);
     if (m_categorySp && !banner.empty()) m_categorySp->setImage(banner);
-    RoundSceneFile::setWord(m_roundLabel.get(), text("round_" + std::to_string(round)), kPlaqueWidth);
-    if (const char* key = categoryKey(category)) RoundSceneFile::setWord(m_categoryLabel.get(), text(key), kTileWidth);
-    if (eng::AnimationManager* timelines = RoundSceneFile::timelines(this)) timelines->runAnimations(kTimeline);
+    round_scene::setWord(m_roundLabel.get(), text("round_" + std::to_string(round)), kPlaqueWidth);
+    if (const char* key = categoryKey(category)) round_scene::setWord(m_categoryLabel.get(), text(key), kTileWidth);
+    if (eng::AnimationManager* timelines = round_scene::timelines(this)) timelines->runAnimations(kTimeline);
 }
 
 std::string RoundLoadingLayer::getTextureNameForCategory(int category) {

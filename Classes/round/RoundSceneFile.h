@@ -10,7 +10,7 @@
 #include "kit/SceneFile.h"
 #include "support/Utility.h"
 
-namespace RoundSceneFile {
+namespace round_scene {
 
 /// None when the file is missing or is not an overlay of class T.
 template <class T>
@@ -36,4 +36,4 @@ inline eng::AnimationManager* timelines(const eng::Node* node) {
     return node ? dynamic_cast<eng::AnimationManager*>(node->getUserObject()) : nullptr;
 }
 
-}  // namespace RoundSceneFile
+}  // namespace round_scene

@@ -51,7 +51,7 @@ eng::Ref<TutorialWindow> TutorialWindow::create() {
 
 eng::Ref<TutorialWindow> TutorialWindow::getTutorialWindowFromCCB(int subCategory) {
     const std::string base = "tutorial-" + std::to_string(subCategory);
-    return RoundSceneFile::read<TutorialWindow>(base.c_str(), "TutorialWindow", nullptr);
+    return round_scene::read<TutorialWindow>(base.c_str(), "TutorialWindow", nullptr);
 }
 
 bool TutorialWindow::init() {

@@ -12,14 +12,13 @@ eng::Ref<VoiceOverPopup> VoiceOverPopup::create() {
 }
 
 eng::Ref<VoiceOverPopup> VoiceOverPopup::getVoiceOverPopupFromCCB(int word, int bonus, Category* category) {
-    eng::Ref<VoiceOverPopup> popup =
-        RoundSceneFile::read<VoiceOverPopup>("voice-over-popup", "VoiceOverPopup", nullptr);
+    eng::Ref<VoiceOverPopup> popup = round_scene::read<VoiceOverPopup>("voice-over-popup", "VoiceOverPopup", nullptr);
     if (!popup) {
         // The streak still pays without its picture.
         if (category) category->addScore(static_cast<unsigned short>(bonus));
         return nullptr;
     }
-    if (eng::AnimationManager* timelines = RoundSceneFile::timelines(popup.get())) timelines->setDelegate(popup.get());
+    if (eng::AnimationManager* timelines = round_scene::timelines(popup.get())) timelines->setDelegate(popup.get());
     popup->setVoiceOver(word, bonus, category);
     return popup;
 }
@@ -33,10 +32,10 @@ void VoiceOverPopup::setVoiceOver(int word, int bonus, Category* category) {
         {m_word.get(), "zx-vo-word-" + std::to_string(word) + ".png"}};
     for (const auto& [sprite, name] : pictures)
         if (sprite && !sprite->setImage(name)) sprite->setImage("zx-transparent.png");
-    RoundSceneFile::setWord(
-        m_wordLabel.get(),
-        LocalizationManager::getInstance()->getLocalizedString("streak_word_" + std::to_string(word)), kWordWidth);
-    if (eng::AnimationManager* timelines = RoundSceneFile::timelines(this)) timelines->runAnimations(kTimeline);
+    round_scene::setWord(m_wordLabel.get(),
+                         LocalizationManager::getInstance()->getLocalizedString("streak_word_" + std::to_string(word)),
+                         kWordWidth);
+    if (eng::AnimationManager* timelines = round_scene::timelines(this)) timelines->runAnimations(kTimeline);
     scheduleOnce(&VoiceOverPopup::addBonusScore, kBonusDelay);
 }
 

@@ -198,7 +198,7 @@ public:
     bool isPokeLoadingShown() const { return static_cast<bool>(m_pokeLoading); }
     bool getMoveOnAfterPoke() const { return m_moveOnAfterPoke; }
 
-    kScoreWindowState getWindowState() const { return m_windowState; }
+    ScoreWindowState getWindowState() const { return m_windowState; }
     int getInitiaterTotal() const { return m_initiaterTotal; }
     int getInvitedTotal() const { return m_invitedTotal; }
     eng::LabelTTF* scoreLabel(bool initiater, int index) const {
@@ -248,7 +248,7 @@ private:
     void onEnter() override;
 
     int m_windowType = 0;
-    kScoreWindowState m_windowState = kScoreStateNone;
+    ScoreWindowState m_windowState = kScoreStateNone;
     bool m_postScore = false, m_pausesNotice = false, m_publishWin = false, m_adBreak = false;
     int m_initiaterTotal = 0, m_invitedTotal = 0;
     bool m_countSound = true;

@@ -39,7 +39,7 @@ bool isInvitationToMe(const Game& game) {
            hasRequestStatus(game, kPending);
 }
 
-kScoreWindowState windowState(const Game& game) {
+ScoreWindowState windowState(const Game& game) {
     const int turn = game.getTurnCount();
     const int status = game.getGameStatus();
     if (isInvitationToMe(game)) return kScoreStateInvitation;
@@ -96,7 +96,7 @@ Ticks roundTicks(const eng::Array* initiaterScores, const eng::Array* invitedSco
     return ticks;
 }
 
-int finishedRounds(const Game& game, kScoreWindowState state) {
+int finishedRounds(const Game& game, ScoreWindowState state) {
     if (state == kScoreStateGameOver || state == kScoreStateResigned) return kRounds;
     return game.getTurnCount() / 2;
 }
@@ -110,7 +110,7 @@ std::string categoryWord(int subCategory) {
 
 std::string playCaption(int turnCount) { return turnCount == 2 || turnCount == 4 ? "Next" : "Play"; }
 
-int result(const Game& game, kScoreWindowState state) {
+int result(const Game& game, ScoreWindowState state) {
     if (state == kScoreStateResigned) return game.resignedByMe() ? 2 : 1;
     if (state == kScoreStateGameOver) return game.getGameResult();
     return -1;

@@ -9,7 +9,7 @@
 
 class Game;
 
-enum kScoreWindowState {
+enum ScoreWindowState {
     kScoreStateNone = 0,
     kScoreStateYourTurn = 1,
     kScoreStateTheirTurn = 2,
@@ -25,7 +25,7 @@ constexpr int kRounds = 3;
 
 /// The invited player has not yet answered the initiater's invitation.
 bool isInvitationToMe(const Game& game);
-kScoreWindowState windowState(const Game& game);
+ScoreWindowState windowState(const Game& game);
 
 /// One player's round labels and the total of the rounds shown. The total is summed from zero over at most three
 /// scores, so showing a column again never adds it twice.
@@ -46,13 +46,13 @@ struct Ticks {
 };
 Ticks roundTicks(const eng::Array* initiaterScores, const eng::Array* invitedScores, int finishedRounds);
 /// Three in the finished states, else the rounds both players have played.
-int finishedRounds(const Game& game, kScoreWindowState state);
+int finishedRounds(const Game& game, ScoreWindowState state);
 
 /// "MEMORY", "LOGIC", "MATH" or "PUZZLE"; these words are not translated.
 std::string categoryWord(int subCategory);
 /// The Play button's caption: "Next" when the player plays two turns in a row.
 std::string playCaption(int turnCount);
 /// 1 won, 2 lost, 0 tie; -1 for states that show no result.
-int result(const Game& game, kScoreWindowState state);
+int result(const Game& game, ScoreWindowState state);
 
 }  // namespace score_rules

@@ -17,7 +17,7 @@ constexpr int kAlertZ = 100;
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 }  // namespace
 
-namespace LeaderBoardChallenge {
+namespace board_challenge {
 
 int newMatchCost() {
     const MatchStarter::Purse purse = MatchStarter::purse();
@@ -61,4 +61,4 @@ void friendLimitAlert(std::string_view format) {
     if (popup && scene) scene->addChild(popup, kAlertZ);
 }
 
-}  // namespace LeaderBoardChallenge
+}  // namespace board_challenge

@@ -7,7 +7,7 @@
 
 #include "engine/core/Values.h"
 
-namespace LeaderBoardChallenge {
+namespace board_challenge {
 /// The coins to start a match, plus the extra cost once the random matches are at their free limit.
 int newMatchCost();
 bool canAffordNewMatch();
@@ -19,4 +19,4 @@ void startFriendMatch(const std::string& friendId, const std::string& nick, bool
 void alert(std::string_view key);
 /// "oops" with "only", the friend-match limit and "game_allowed_finish_previous_games", joined by the format.
 void friendLimitAlert(std::string_view format);
-}  // namespace LeaderBoardChallenge
+}  // namespace board_challenge

@@ -110,21 +110,20 @@ void LeaderBoardHorizontalRankCell::friendFbLimitRequestCompleted(eng::HttpClien
     const eng::Scene* asked = m_askedIn.get();
     if (!isRunning() && !(asked && asked == eng::Director::shared().getRunningScene())) return;
     if (!response || !response->isSucceed())
-        return LeaderBoardChallenge::alert(response && response->getResponseCode() < 0
-                                               ? "server_unreachable_try_again_later"
-                                               : "sorry_unable_load_data");
+        return board_challenge::alert(response && response->getResponseCode() < 0 ? "server_unreachable_try_again_later"
+                                                                                  : "sorry_unable_load_data");
     eng::Ref<eng::Dictionary> reply = GameParser::getDictFromJSON(response->getResponseData());
     friendLimitValid(reply && !reply->empty() && !reply->contains("errors") && reply->boolValue("success"));
 }
 
 void LeaderBoardHorizontalRankCell::friendLimitValid(bool allowed) {
-    if (!allowed) return LeaderBoardChallenge::friendLimitAlert("{} {}  {}");
+    if (!allowed) return board_challenge::friendLimitAlert("{} {}  {}");
     startNewGame();
 }
 
 void LeaderBoardHorizontalRankCell::startNewGame() {
     eng::log("FBID: {}", m_friendId);
-    LeaderBoardChallenge::startFriendMatch(m_friendId, m_name ? m_name->getString() : std::string{}, false);
+    board_challenge::startFriendMatch(m_friendId, m_name ? m_name->getString() : std::string{}, false);
 }
 
 // The strip.

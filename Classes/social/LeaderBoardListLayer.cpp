@@ -123,7 +123,7 @@ void LeaderBoardListLayer::leaderboardDownloaded(eng::Object* object) {
     if (entry && entry->text(LeaderBoardManager::kCategory) != std::to_string(static_cast<int>(m_category))) return;
     removeSpinner();
     if (!entry) {
-        LeaderBoardChallenge::alert("server_unreachable_try_again_later");
+        board_challenge::alert("server_unreachable_try_again_later");
         return failed();
     }
     showLeaderBoardDataFromData(entry);
@@ -139,7 +139,7 @@ void LeaderBoardListLayer::boardUnusable() {
         m_askedAgain = true;
         if (LeaderBoardManager* boards = LeaderBoardManager::shared()) return boards->fetchLeaderBoard(m_category);
     }
-    LeaderBoardChallenge::alert("server_unreachable_try_again_later");
+    board_challenge::alert("server_unreachable_try_again_later");
     failed();
 }
 

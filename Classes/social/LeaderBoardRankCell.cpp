@@ -164,7 +164,7 @@ void LeaderBoardRankCell::closePopup(eng::Object*) {
 void LeaderBoardRankCell::releaseActivePopUp(eng::Object* sender) { closePopup(sender); }
 
 bool LeaderBoardRankCell::coinsEnough() {
-    if (LeaderBoardChallenge::canAffordNewMatch()) return true;
+    if (board_challenge::canAffordNewMatch()) return true;
     Utility::logFlurryEvent("FLURRY_EVENT_NOT_ENOUGH_COINS");
     closePopup(nullptr);
     openCoinStore("LeaderBoard", true);
@@ -174,7 +174,7 @@ bool LeaderBoardRankCell::coinsEnough() {
 void LeaderBoardRankCell::startNewGameWithUserId(eng::Object*) {
     eng::Ref<LeaderBoardRankCell> hold{this};
     if (!coinsEnough() || !m_row) return;
-    LeaderBoardChallenge::startWorldMatch(m_row.get());
+    board_challenge::startWorldMatch(m_row.get());
 }
 
 void LeaderBoardRankCell::checkFriendsGameLimit(eng::Object*) {
@@ -188,18 +188,18 @@ void LeaderBoardRankCell::checkFriendsGameLimit(eng::Object*) {
 void LeaderBoardRankCell::friendFbLimitRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     BlockingLayer::removeBlockingLayer(kBlockerOwner);
     if (!showing()) return;
-    if (!response || !response->isSucceed()) return LeaderBoardChallenge::alert("sorry_unable_load_data");
+    if (!response || !response->isSucceed()) return board_challenge::alert("sorry_unable_load_data");
     eng::Ref<eng::Dictionary> reply = GameParser::getDictFromJSON(response->getResponseData());
     friendLimitValid(reply && !reply->empty() && !reply->contains("errors") && reply->boolValue("success"));
 }
 
 void LeaderBoardRankCell::friendLimitValid(bool allowed) {
-    if (!allowed) return LeaderBoardChallenge::friendLimitAlert("{} {} {}");
+    if (!allowed) return board_challenge::friendLimitAlert("{} {} {}");
     startNewGame();
 }
 
 void LeaderBoardRankCell::startNewGame() {
-    LeaderBoardChallenge::startFriendMatch(m_friendId, m_name ? m_name->getString() : std::string{}, true);
+    board_challenge::startFriendMatch(m_friendId, m_name ? m_name->getString() : std::string{}, true);
 }
 
 bool LeaderBoardRankCell::touchBegan(eng::Touch* touch) {

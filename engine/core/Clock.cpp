@@ -1,6 +1,8 @@
 #include "engine/core/Clock.h"
 
 #include <chrono>
+#include <mutex>
+#include <vector>
 
 namespace eng {
 
@@ -15,14 +17,23 @@ double SystemClock::wallTime() const {
 }
 
 namespace {
-std::shared_ptr<Clock>& current() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-    return clock;
-}
+SystemClock g_system;
+std::atomic<Clock*> g_current{&g_system};
+std::mutex g_keptMutex;
+// Every clock once set stays alive: another thread (the local server's computer players) may be reading one while
+// the main thread replaces it. A process sets a handful.
+std::vector<std::shared_ptr<Clock>> g_kept;
 }  // namespace
 
-Clock& clock() { return *current(); }
+Clock& clock() { return *g_current.load(std::memory_order_acquire); }
 
-void setClock(std::shared_ptr<Clock> clock) { current() = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
+void setClock(std::shared_ptr<Clock> clock) {
+    Clock* next = clock ? clock.get() : &g_system;
+    if (clock) {
+        const std::lock_guard lock{g_keptMutex};
+        g_kept.push_back(std::move(clock));
+    }
+    g_current.store(next, std::memory_order_release);
+}
 
 }  // namespace eng

@@ -38,8 +38,10 @@ private:
     std::atomic<double> m_wall;
 };
 
+/// The process's clock; any thread may read it.
 Clock& clock();
-/// Replaces the process's clock; null restores the system clock.
+/// Replaces the process's clock; null restores the system clock. A replaced clock stays alive, for the threads that
+/// may still be reading it.
 void setClock(std::shared_ptr<Clock> clock);
 
 }  // namespace eng

@@ -1,6 +1,10 @@
 #include "engine/core/MainThread.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -8,7 +12,20 @@ namespace eng {
 namespace {
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
+std::atomic<std::thread::id> g_mainThread;
 }  // namespace
+
+bool isMainThread() {
+    const std::thread::id self = std::this_thread::get_id();
+    std::thread::id expected;
+    return g_mainThread.compare_exchange_strong(expected, self) || expected == self;
+}
+
+void requireMainThread(const char* where) {
+    if (isMainThread()) return;
+    std::fprintf(stderr, "%s: called off the main thread\n", where);
+    std::abort();
+}
 
 void postToMainThread(std::function<void()> work) {
     std::lock_guard lock(g_mutex);
@@ -16,6 +33,7 @@ void postToMainThread(std::function<void()> work) {
 }
 
 size_t drainMainThreadQueue() {
+    ENG_MAIN_THREAD_ONLY();
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(g_mutex);

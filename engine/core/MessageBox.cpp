@@ -19,6 +19,6 @@ void MessageBox::show(std::string_view title, std::string_view message) {
     if (auto present = presenter()) present(title, message);
 }
 
-void MessageBox::setPresenter(Presenter presenter_) { presenter() = std::move(presenter_); }
+void MessageBox::setPresenter(Presenter given) { presenter() = std::move(given); }
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/core/MainThread.h"
+
 namespace eng {
 
 class Object;
@@ -126,7 +128,10 @@ public:
     }
 
     /// The object while it lives, else null. Main thread only.
-    T* get() const { return alive() ? m_ptr : nullptr; }
+    T* get() const {
+        ENG_MAIN_THREAD_ONLY();
+        return alive() ? m_ptr : nullptr;
+    }
     Ref<T> lock() const { return Ref<T>(get()); }
     bool alive() const { return m_block && m_block->alive.load(std::memory_order_acquire); }
     explicit operator bool() const { return alive(); }

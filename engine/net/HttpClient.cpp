@@ -79,6 +79,7 @@ size_t HttpClient::requestsSent() const {
 }
 
 void HttpClient::send(HttpRequest* request, int queue) {
+    ENG_MAIN_THREAD_ONLY();
     if (!request) return;
     auto job = std::make_shared<Job>();
     job->request = request;
@@ -295,6 +296,7 @@ void HttpClient::waitForIdle() {
 }
 
 void HttpClient::shutdown() {
+    ENG_MAIN_THREAD_ONLY();
     std::vector<std::shared_ptr<Job>> dropped;
     {
         std::lock_guard lock(m_mutex);

@@ -1,5 +1,7 @@
 #include "engine/render/TextCache.h"
 
+#include "engine/core/MainThread.h"
+
 namespace eng {
 
 namespace {
@@ -12,6 +14,7 @@ TextCache& TextCache::shared() {
 }
 
 TextCache::Entry& TextCache::entryFor(const TextRequest& request) {
+    ENG_MAIN_THREAD_ONLY();
     std::string key = request.key();
     if (auto found = m_index.find(key); found != m_index.end()) {
         m_entries.splice(m_entries.begin(), m_entries, found->second);

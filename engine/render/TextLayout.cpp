@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/render/FontTable.h"
 #include "engine/render/TextRasterizer.h"
 
@@ -136,6 +137,7 @@ PangoAlignment pangoAlignment(TextAlignment a) {
 }  // namespace
 
 PlacedText placeText(const TextRequest& r) {
+    ENG_MAIN_THREAD_ONLY();
     Fonts& f = fonts();
     const std::string text = cleanText(r.text);
     PlacedText placed;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/render/TextLayout.h"
 
 namespace eng {
@@ -102,12 +103,14 @@ std::vector<uint8_t> straightRgba(cairo_surface_t* surface) {
 }  // namespace
 
 Size TextRasterizer::measure(const TextRequest& request) {
+    ENG_MAIN_THREAD_ONLY();
     const float w = openBoxSide(request.box.width), h = openBoxSide(request.box.height);
     if (w > 0 && h > 0) return {w, h};
     return placeText(request).content;
 }
 
 RenderedText TextRasterizer::render(const TextRequest& r) {
+    ENG_MAIN_THREAD_ONLY();
     const PlacedText placed = placeText(r);
     RenderedText out;
     out.contentSize = placed.content;

@@ -62,6 +62,7 @@ bool UserDefault::Store::write() {
 }
 
 UserDefault& UserDefault::shared() {
+    ENG_MAIN_THREAD_ONLY();
     auto& instance = sharedHolder();
     if (!instance) instance = std::make_unique<UserDefault>(FileUtils::shared().getWritablePath() + kFileName);
     return *instance;
@@ -83,6 +84,7 @@ const Json::Value* UserDefault::find(std::string_view key) const {
 }
 
 void UserDefault::set(std::string_view key, Json::Value value) {
+    ENG_MAIN_THREAD_ONLY();
     Json::Value& slot = m_store->root[std::string(key)];
     if (slot == value) return;
     slot = std::move(value);

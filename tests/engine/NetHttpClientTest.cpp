@@ -256,7 +256,13 @@ TEST_F(HttpClientTest, PostSucceedsOnALaterDrainAndHoldsItsTargetUntilThen) {
 
 TEST_F(HttpClientTest, FailuresCarryTheStatusOrANegativeCode) {
     RefusingPort refusing;
-    client().setTimeouts(500ms, 250ms);
+    // ThreadSanitizer runs everything several times slower, the loopback server too.
+#ifdef __SANITIZE_THREAD__
+    constexpr int kSlower = 8;
+#else
+    constexpr int kSlower = 1;
+#endif
+    client().setTimeouts(kSlower * 500ms, kSlower * 250ms);
     struct Case {
         const char* what;
         std::string url;
@@ -264,7 +270,7 @@ TEST_F(HttpClientTest, FailuresCarryTheStatusOrANegativeCode) {
     };
     const Case cases[] = {
         {"refused", "http://127.0.0.1:" + std::to_string(refusing.port) + "/", 0},
-        {"too slow", server.url("/delay?ms=900"), 0},
+        {"too slow", server.url("/delay?ms=" + std::to_string(kSlower * 900)), 0},
         {"status 404", server.url("/missing"), 404},
         {"cut short", server.url("/cut"), 200},
         {"not http", "file:///etc/hostname", 0},

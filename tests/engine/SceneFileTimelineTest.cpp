@@ -24,10 +24,10 @@ struct Stage : Node, SelectorResolver {
     }
     void onMidway(Object* sender) {
         ++midway;
-        sender_ = sender;
+        lastSender = sender;
     }
     int midway = 0;
-    Object* sender_ = nullptr;
+    Object* lastSender = nullptr;
 };
 
 const char* kTimelines = R"({
@@ -90,7 +90,7 @@ TEST_F(TimelineTest, TheAutoPlayTimelineWaitsForTheSceneAndReportsLaterToADelega
     EXPECT_EQ(star->getPosition(), (Vec2{320, 100}));
     EXPECT_EQ(star->getOpacity(), 255);
     EXPECT_EQ(root->midway, 1);
-    EXPECT_EQ(root->sender_, root.get());
+    EXPECT_EQ(root->lastSender, root.get());
     EXPECT_EQ(listener->completed, (std::vector<std::string>{"intro"}));
     EXPECT_EQ(manager->getRunningSequenceName(), "");
     frame(0.25f);

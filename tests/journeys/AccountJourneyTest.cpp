@@ -112,13 +112,13 @@ std::string buyAvatar(Journey& game) {
     return {};
 }
 
-gameserver::DbValue DbValueText(const std::string& text) { return text; }
+gameserver::DbValue dbValueText(const std::string& text) { return text; }
 
 /// The player's balance as the game server keeps it; -1 when it cannot be read.
 long long serverCoins(const std::string& dataDir, const std::string& userId) {
     gameserver::Db db;
     db.open(dataDir + "/server/server.sqlite");
-    const auto row = db.one("SELECT coins FROM users WHERE id = ?", {DbValueText(userId)});
+    const auto row = db.one("SELECT coins FROM users WHERE id = ?", {dbValueText(userId)});
     return row ? row->integer(0) : -1;
 }
 

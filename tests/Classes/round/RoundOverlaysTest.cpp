@@ -21,7 +21,7 @@ namespace {
 class RoundOverlaysTest : public CategoryTest {
 protected:
     static float length(const eng::Node* overlay, const char* timeline) {
-        const eng::AnimationManager* timelines = RoundSceneFile::timelines(overlay);
+        const eng::AnimationManager* timelines = round_scene::timelines(overlay);
         return timelines ? timelines->getSequenceDuration(timeline) : 0;
     }
     /// The texts of the labels on an overlay's pictures (the keys themselves here: these tests load no language).
@@ -42,7 +42,7 @@ protected:
 
 TEST_F(RoundOverlaysTest, EachOverlayReadsAndItsTimelineOutlastsWhatWaitsOnIt) {
     ASSERT_NE(std::getenv("DEXAMORA_RES"), nullptr) << "the overlays come from the built resources";
-    auto start = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", nullptr);
+    auto start = round_scene::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", nullptr);
     ASSERT_TRUE(start);
     EXPECT_GE(length(start.get(), RoundLoadingLayer::kTimeline), 2.0f);
     auto end = RoundEndLayer::getRoundEndLayerFromCCB(nullptr);
@@ -57,7 +57,7 @@ TEST_F(RoundOverlaysTest, EachOverlayReadsAndItsTimelineOutlastsWhatWaitsOnIt) {
 
 TEST_F(RoundOverlaysTest, TheOverlaysWordsAreLabelsOverPicturesWithoutWords) {
     using Words = std::vector<std::string>;
-    auto start = RoundSceneFile::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", nullptr);
+    auto start = round_scene::read<RoundLoadingLayer>("round-start-screen", "RoundLoadingLayer", nullptr);
     ASSERT_TRUE(start);
     start->setRoundData(2, 2);
     EXPECT_EQ(words(start.get()), (Words{"round_2", "logic"}));

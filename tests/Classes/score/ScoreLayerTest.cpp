@@ -98,7 +98,7 @@ TEST_F(ScoreLayerTest, WindowStatesAsThePlayerSeesThem) {
         int turn, status;
         bool initiater;
         const char* request;
-        kScoreWindowState expected;
+        ScoreWindowState expected;
     } cases[] = {
         {1, 1, false, "00-PENDING", kScoreStateInvitation},
         {1, 1, true, "00-PENDING", kScoreStateTheirTurn},
