@@ -22,11 +22,11 @@ struct Friend {
     const char* name;
 };
 // The local game server's computer players carry these social ids.
-constexpr Friend kFriends[] = {{"900000000000001", "Ada (computer)"},
-                               {"900000000000002", "Max (computer)"},
-                               {"900000000000003", "Lea (computer)"},
-                               {"900000000000004", "Sam (computer)"},
-                               {"900000000000005", "Noor (computer)"}};
+constexpr Friend kFriends[] = {{"900000000000001", "AdaBot"},
+                               {"900000000000002", "MaxBot"},
+                               {"900000000000003", "LeaBot"},
+                               {"900000000000004", "SamBot"},
+                               {"900000000000005", "NoorBot"}};
 
 std::string firstName(std::string_view name) { return std::string(name.substr(0, name.find(' '))); }
 }  // namespace

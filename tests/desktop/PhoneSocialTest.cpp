@@ -84,8 +84,8 @@ TEST_F(PhoneTest, TheFriendPickerAsksTheServerAndLeavesTheDirectorRunning) {
     frame();
     ASSERT_TRUE(phone->sheet());
     EXPECT_FALSE(eng::Director::shared().isPaused());
-    ASSERT_TRUE(phone->sheet()->button("Ada (computer)"));
-    tap("Ada (computer)");
+    ASSERT_TRUE(phone->sheet()->button("AdaBot"));
+    tap("AdaBot");
     EXPECT_EQ(phone->sheet()->message(), "Asking the game server...");
     // No game server is reachable here: the picker hears that the check failed, and says so.
     for (int i = 0; i < 600 && phone->sheet()->message() == "Asking the game server..."; ++i) {

@@ -81,7 +81,7 @@ TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
     ask["maxAutoAccept"] = "5";
     const Json::Value bot = h.post("/randomuser", ask);
     ASSERT_TRUE(bot["isBot"].asBool());
-    EXPECT_NE(bot["nick"].asString().find("computer"), std::string::npos);
+    EXPECT_TRUE(bot["nick"].asString().ends_with("Bot"));
 
     Json::Value start = turnBody(ann, "", 1, 100);
     start["invitedId"] = bot["id"];
