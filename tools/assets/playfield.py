@@ -17,6 +17,13 @@ def background(entry, ctx):
     if entry.get("logo"):
         svg.add(label(w / 2 + 3, h * 0.42 + 6, entry["logo"], w * 0.13, "#06243c", "logo"))
         svg.add(label(w / 2, h * 0.42, entry["logo"], w * 0.13, "#ffd966", "logo"))
+    card = entry.get("card")  # (w, h): a dark card at the centre, under a light text that the game centres there
+    if card:
+        cw, ch = card
+        x, y, fw, fh = chunk(svg, (w - cw) / 2, (h - ch) / 2, cw, ch, COLOURS["bar"], radius=26, gloss=False)
+        if entry.get("card_emoji"):
+            s = ch * 0.9
+            svg.add(image(ctx.emoji(entry["card_emoji"]), (w - s) / 2, y - s * 0.75, s, s))
     return svg.text()
 
 
