@@ -217,6 +217,13 @@ def disc(entry, ctx):
         svg.add(circle(cx, r, r - (rw if ring else 0), svg.gradient(top, bottom)))
     if ring:
         svg.add(circle(cx, r, r - rw / 2, "none", 'stroke="%s" stroke-width="%g"' % (ring, rw)))
+        if entry.get("shine"):  # a light streak along the ring's outer half, as on the chunky buttons
+            svg.add(circle(cx, r, r - rw * 0.3, "none",
+                           'stroke="#ffffff" stroke-opacity="0.3" stroke-width="%g"' % (rw * 0.3)))
+    rim = entry.get("rim")  # a darker edge on both sides of a track
+    if ring and rim:
+        for radius in (r - 1, r - rw + 1):
+            svg.add(circle(cx, r, radius, "none", 'stroke="%s" stroke-width="2"' % rim))
     return svg.text()
 
 
