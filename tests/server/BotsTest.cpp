@@ -6,8 +6,11 @@
 
 #include "round/puzzles/PuzzleRules.h"
 #include "server/BotPlayer.h"
+#include "server/Db.h"
 #include "server/Harness.h"
+#include "server/Json.h"
 #include "server/Service.h"
+#include "server/Users.h"
 
 namespace gameserver::testing {
 namespace {
@@ -71,6 +74,29 @@ TEST(Bots, EveryPuzzleIsOpenedAndReplayedWithTheGamesOwnRecords) {
             for (Json::ArrayIndex q = 1; q < replayed.records.size(); ++q)
                 EXPECT_EQ(replayed.records[q]["question"], opened.records[q]["question"]) << sub;
         }
+}
+
+TEST(Bots, AComputerPlayerStoredUnderAnOldNameTakesItsNameAndAvatarOnTheNextStart) {
+    TempDir dir;
+    { Harness first(dir.path()); }
+    {
+        Db db;
+        db.open((dir.path() / "data" / "server.sqlite").string());
+        auto ada = loadUser(db, "bot-ada");
+        ASSERT_TRUE(ada);
+        ada->nick = "Ada (computer)";
+        ada->profile["currentAvatarId"] = "";
+        ada->coins = 3;
+        saveUser(db, *ada);
+    }
+    Harness again(dir.path());
+    Db db;
+    db.open((dir.path() / "data" / "server.sqlite").string());
+    const auto ada = loadUser(db, "bot-ada");
+    ASSERT_TRUE(ada);
+    EXPECT_EQ(ada->nick, "AdaBot");
+    EXPECT_EQ(json::text(ada->profile, "currentAvatarId"), "avatar-panda");
+    EXPECT_EQ(ada->coins, 3) << "the rest of its record stays";
 }
 
 TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
