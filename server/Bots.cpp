@@ -12,14 +12,17 @@ namespace gameserver {
 namespace {
 struct BotProfile {
     const char* id;
-    const char* nick;
+    const char* nick;  // one word of at most 12 bytes: the game's lists show it whole
     const char* facebookId;
     const char* country;
+    const char* avatarId;  // an item of the avatar store, a different one for each
 };
 constexpr BotProfile kBots[] = {
-    {"bot-ada", "Ada (computer)", "900000000000001", "GB"},   {"bot-max", "Max (computer)", "900000000000002", "DE"},
-    {"bot-lea", "Lea (computer)", "900000000000003", "FR"},   {"bot-sam", "Sam (computer)", "900000000000004", "US"},
-    {"bot-noor", "Noor (computer)", "900000000000005", "AE"},
+    {"bot-ada", "AdaBot", "900000000000001", "GB", "avatar-panda"},
+    {"bot-max", "MaxBot", "900000000000002", "DE", "avatar-fox"},
+    {"bot-lea", "LeaBot", "900000000000003", "FR", "avatar-frog"},
+    {"bot-sam", "SamBot", "900000000000004", "US", "avatar-lion"},
+    {"bot-noor", "NoorBot", "900000000000005", "AE", "avatar-koala"},
 };
 constexpr const char* kChatLines[] = {"Good luck!", "Nice round!", "Your move :)", "Beep boop, well played.",
                                       "I have been practising!"};
@@ -106,7 +109,14 @@ constexpr int kInviteOdds = 300;  // per player and call: about one invitation i
 
 void seedBots(Context& ctx) {
     for (const BotProfile& b : kBots) {
-        if (loadUser(ctx.db, b.id)) continue;
+        // A computer player already stored keeps its record and games, and takes this release's name and picture.
+        if (auto stored = loadUser(ctx.db, b.id)) {
+            if (stored->nick == b.nick && json::text(stored->profile, "currentAvatarId") == b.avatarId) continue;
+            stored->nick = b.nick;
+            stored->profile["currentAvatarId"] = b.avatarId;
+            saveUser(ctx.db, *stored);
+            continue;
+        }
         User u;
         u.id = b.id;
         u.nick = b.nick;
@@ -117,7 +127,7 @@ void seedBots(Context& ctx) {
         u.profile["country"] = b.country;
         u.profile["countryDisplayFlag"] = 1;
         u.profile["useFacebookProfilePicFlag"] = 0;
-        u.profile["currentAvatarId"] = "";
+        u.profile["currentAvatarId"] = b.avatarId;
         u.profile["enableRoundReview"] = true;
         u.profile["isTutorialDone"] = true;
         ctx.db.exec("INSERT INTO users (id, created_ts, seen_ts) VALUES (?, ?, ?)", {u.id, ctx.now, ctx.now});

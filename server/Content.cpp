@@ -84,13 +84,15 @@ std::optional<Json::Value> Content::coinPack(const std::string& productId) const
     return std::nullopt;
 }
 
-std::optional<std::string> Content::socialPicture(const std::string& socialId) const {
+std::optional<std::string> Content::socialPicture(const std::string& socialId, const std::string& avatarId) const {
     const Json::Value items = catalogue("avatars")["itemDict"];
     std::vector<std::string> keys;
     for (const std::string& id : items.getMemberNames()) {
         const Json::Value resources = json::parse(json::text(items[id], "resources")).value_or(Json::Value{});
         const std::string key = resources.isObject() ? json::text(resources["b-icon"], "id") : std::string{};
-        if (!key.empty()) keys.push_back(key);
+        if (key.empty()) continue;
+        if (id == avatarId) return resource(key);
+        keys.push_back(key);
     }
     if (keys.empty()) return std::nullopt;
     std::uint32_t hash = 2166136261u;  // FNV-1a: the same picture for an id on every start

@@ -32,9 +32,9 @@ public:
     /// The bytes of a resource by key; none for a key that is not a plain file name or names no file.
     std::optional<std::string> resource(const std::string& key) const;
 
-    /// The picture that the local social network shows for an account: one of the avatars' big icons, the same for
-    /// the same id. None when there are no avatars.
-    std::optional<std::string> socialPicture(const std::string& socialId) const;
+    /// The picture that the local social network shows for an account: the big icon of `avatarId` when the store has
+    /// one, else one of the avatars' big icons, the same for the same id. None when there are no avatars.
+    std::optional<std::string> socialPicture(const std::string& socialId, const std::string& avatarId = {}) const;
 
     /// True when the text can name a file inside a folder: not empty, not "." or "..", no separator or NUL.
     static bool safeName(const std::string& name);

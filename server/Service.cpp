@@ -140,8 +140,15 @@ Json::Value Service::socialFriends(const std::string& socialId) {
 
 std::optional<std::string> Service::resource(const std::string& key) const { return m_content.resource(key); }
 
-std::optional<std::string> Service::socialPicture(const std::string& socialId) const {
-    return m_content.socialPicture(socialId);
+std::optional<std::string> Service::socialPicture(const std::string& socialId) {
+    // A computer player's social account shows the avatar it plays under.
+    std::string avatarId;
+    {
+        const std::lock_guard lock{m_mutex};
+        if (const auto user = userByFacebookId(m_db, socialId); user && user->isBot)
+            avatarId = json::text(user->profile, "currentAvatarId");
+    }
+    return m_content.socialPicture(socialId, avatarId);
 }
 
 int Service::tickBots(double delaySeconds, bool invite) {

@@ -43,7 +43,7 @@ public:
     /// A resource file by key; none when unknown.
     std::optional<std::string> resource(const std::string& key) const;
     /// The local social network's picture of an account.
-    std::optional<std::string> socialPicture(const std::string& socialId) const;
+    std::optional<std::string> socialPicture(const std::string& socialId);
     /// The local social network's friends of an account: the other players here who have signed in with it.
     Json::Value socialFriends(const std::string& socialId);
     /// Lets the computer players take the turns that wait for them and, with `invite`, now and then start one.

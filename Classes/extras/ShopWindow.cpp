@@ -28,9 +28,10 @@ bool ShopWindow::init() {
         addChild(header, 1);
     }
     const float band = win.height / 5;
-    addBand(0, band, {200, 60, 60, 255});
-    addBand(band + 20, band, {60, 90, 200, 255});
-    addBand(2 * (band + 20), band, {60, 170, 80, 255});
+    // The look's red, the bars' blue (the buttons are a lighter one) and green, each band on a darker lip.
+    addBand(0, band, {229, 72, 60, 255}, {168, 47, 39, 255});
+    addBand(band + 20, band, {18, 82, 127, 255}, {6, 36, 60, 255});
+    addBand(2 * (band + 20), band, {63, 174, 54, 255}, {43, 127, 39, 255});
 
     Ref<eng::MenuItemImage> back = eng::MenuItemImage::create("green-back-arrow.png", "green-back-arrow-p.png",
                                                               eng::MenuItem::Callback(this, &ShopWindow::backCallback));
@@ -43,10 +44,14 @@ bool ShopWindow::init() {
     return true;
 }
 
-void ShopWindow::addBand(float bottom, float height, const eng::Color4B& colour) {
+void ShopWindow::addBand(float bottom, float height, const eng::Color4B& colour, const eng::Color4B& lip) {
     const eng::Size win = eng::Director::shared().getWinSize();
-    Ref<eng::LayerColor> strip = eng::LayerColor::create(colour, win.width, height);
-    strip->setPosition(0, bottom);
+    constexpr float kLip = 8;
+    Ref<eng::LayerColor> under = eng::LayerColor::create(lip, win.width, kLip);
+    under->setPosition(0, bottom);
+    addChild(under);
+    Ref<eng::LayerColor> strip = eng::LayerColor::create(colour, win.width, height - kLip);
+    strip->setPosition(0, bottom + kLip);
     addChild(strip);
     Ref<eng::ScrollView> row = eng::ScrollView::create({win.width, height});
     row->setDirection(eng::ScrollDirection::Horizontal);

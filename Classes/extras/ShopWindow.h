@@ -13,6 +13,6 @@ public:
 
 private:
     ShopWindow() = default;
-    void addBand(float bottom, float height, const eng::Color4B& colour);
+    void addBand(float bottom, float height, const eng::Color4B& colour, const eng::Color4B& lip);
     void backCallback(eng::Object* sender);
 };

@@ -14,7 +14,8 @@ constexpr float kStartPanelHeight = 210;
 const eng::Rect kShortcutPanelCentre{40, 40, 520, 66};
 const eng::Rect kStartPanelCentre{30, 30, 30, 30};  // the bottom border holds the captions' band
 constexpr float kCaptionGap = 8;
-constexpr float kShortcutCaptionWidth = 0.15f * kW - kCaptionGap;  // the buttons stand 0.173 w apart
+constexpr float kShortcutCaptionWidth = 0.173f * kW - kCaptionGap;  // the shortcuts stand 0.173 w apart
+constexpr float kChoiceCaptionWidth = 0.15f * kW - kCaptionGap;     // the start panel's choices 0.16 w apart
 const eng::Color3B kShortcutCaption{111, 85, 41};
 const eng::Color3B kBigCaption{126, 66, 21};
 }  // namespace
@@ -159,7 +160,7 @@ void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
         labels[i] = label(localized(choices[i].caption), "Dimbo.ttf", 24, choices[i].colour);
         row[i] = labels[i].get();
     }
-    kit_text::fitRowToWidth(row, kShortcutCaptionWidth);  // the choices stand 0.16 w apart
+    kit_text::fitRowToWidth(row, kChoiceCaptionWidth);
     for (size_t i = 0; i < std::size(choices); ++i) {
         const Choice& choice = choices[i];
         choice.button = addImageButton(choice.picture, choice.tag, {choice.x * kW, rowY});

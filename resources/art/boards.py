@@ -1,4 +1,4 @@
-# Leaderboards and the connect popup. The screen is white under a dark top bar; its tabs, category and period
+# Leaderboards and the connect popup. The screen is the menu's dotted yellow under a dark top bar; its tabs, category and period
 # buttons each have a normal picture and, as their "-d" form, the picture that marks the one selected (the screen
 # swaps the two). Category buttons carry their category's colour and an emoji; their names are labels under them.
 
@@ -17,8 +17,9 @@ for name, colour, emoji in (
         emoji_scale=0.55, state="disabled")
     add("zx-lb-cat-%s-d.png" % name, "button", (104, 108), colour=colour, shape="round", emoji=emoji,
         emoji_scale=0.7)
-add("zx-lb-period.png", "button", (196, 64), colour="grey")
-add("zx-lb-period-d.png", "button", (196, 64), colour="logic")
+# The periods as the tabs above them: dark, and orange for the one chosen.
+add("zx-lb-period.png", "button", (196, 64), colour="bar")
+add("zx-lb-period-d.png", "button", (196, 64), colour="orange")
 add("zx-lb-list-bg.png", "tile", (620, 620), colour="sky", radius=24)
 add("zx-lb-cell-bg.png", "tile", (620, 88), colour="ice", radius=18)
 add("zx-lb-dare.png", "button", (118, 62), colour="green", variants=NORMAL_PRESSED)  # the code writes "Dare"

@@ -93,8 +93,8 @@ TEST_F(PhoneTest, TheFriendPickerAsksTheServerAndLeavesTheDirectorRunning) {
     ASSERT_TRUE(phone->sheet());
     EXPECT_TRUE(phone->sheet()->button("Bob")) << "the other person on the server is a friend";
     EXPECT_FALSE(eng::Director::shared().isPaused());
-    ASSERT_TRUE(phone->sheet()->button("Ada (computer)"));
-    tap("Ada (computer)");
+    ASSERT_TRUE(phone->sheet()->button("AdaBot"));
+    tap("AdaBot");
     EXPECT_EQ(phone->sheet()->message(), "Asking the game server...");
     // The game itself plays on no server here: the picker hears that the check failed, and says so.
     for (int i = 0; i < 600 && phone->sheet()->message() == "Asking the game server..."; ++i) {
@@ -120,7 +120,7 @@ TEST_F(PhoneTest, WithoutItsServerTheNetworkHasNoFriendsToGive) {
     settle();
     ASSERT_TRUE(phone->sheet());
     EXPECT_EQ(phone->sheet()->message(), "The game server could not be reached. Try again.");
-    EXPECT_FALSE(phone->sheet()->button("Ada (computer)"));
+    EXPECT_FALSE(phone->sheet()->button("AdaBot"));
 }
 
 // Arabic needs more room than the sheet's boxes give at their first size: every text shrinks until it fits its box.

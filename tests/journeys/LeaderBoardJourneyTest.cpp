@@ -104,7 +104,7 @@ TEST(LeaderBoardJourneyTest, ConnectingCancelledLeavesThePanelAndConnectingShows
     ASSERT_NO_FATAL_FAILURE(journey::connectThroughPopup(game, 2));
     EXPECT_FALSE(game.showsClass("BlockingLayer")) << "the blocker came down with the reply";
     EXPECT_FALSE(game.showsText("lb_signin_message"));
-    EXPECT_TRUE(game.findShown("Ada")) << "the friends' board lists the computer players";
+    EXPECT_TRUE(game.findShown("AdaBot")) << "the friends' board lists the computer players";
     const User* user = GameManager::sharedManager()->getUser();
     ASSERT_TRUE(user && user->getUserFBID());
     EXPECT_EQ(user->getUserFBID()->value().substr(0, 1), "8") << "the social account is linked";

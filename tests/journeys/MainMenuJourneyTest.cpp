@@ -3,6 +3,7 @@
 // start panel's ways to an opponent, with their limits and costs.
 
 #include <algorithm>
+#include <set>
 
 #include "Journey.h"
 #include "app/NativeEntries.h"
@@ -289,3 +290,34 @@ TEST(MainMenuJourneyTest, AConnectedPlayerMeetsTheGiftsPopupByItselfOnceOnEnteri
 }
 
 }  // namespace
+
+// The list shortens a name of several words to its first word and an initial: a computer player keeps its name whole
+// and shows its own avatar, not the stand-in picture every player without one shares.
+TEST(MainMenuJourneyTest, EveryComputerPlayerIsListedByItsWholeNameWithAPictureOfItsOwn) {
+    std::set<std::string> names, pictures;
+    for (const char* computer : {"bot-ada", "bot-max", "bot-lea", "bot-sam", "bot-noor"}) {
+        const std::string folder = journey::freshFolder(std::string("menu-") + computer);
+        {
+            Journey first(folder);
+            reachMenuAsGuest(first);
+            const User* user = GameManager::sharedManager()->getUser();
+            ASSERT_TRUE(user && user->getUserID());
+            ASSERT_TRUE((drive::StoredMatch{user->getUserID()->value(), computer, {5, 5, 5}}.store(folder)));
+        }
+        Journey game(folder);
+        game.wait(3);
+        const auto rows = game.findClass("GameOverCell");
+        ASSERT_EQ(rows.size(), 1u) << computer;
+        const auto name = drive::firstWithin(rows.front(), [](const Json::Value& n) {
+            return n["class"].asString() == "LabelTTF" && n["visible"].asBool() && n["text"].asString().size() > 2;
+        });
+        const auto face = drive::firstWithin(rows.front(), [](const Json::Value& n) {
+            return n["image"].asString().find("avatar-") != std::string::npos;
+        });
+        ASSERT_TRUE(name && face) << computer;
+        names.insert((*name)["text"].asString());
+        pictures.insert((*face)["image"].asString());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"AdaBot", "LeaBot", "MaxBot", "NoorBot", "SamBot"}));
+    EXPECT_EQ(pictures.size(), 5u) << "each computer player has an avatar of its own";
+}

@@ -70,8 +70,7 @@ TEST(MenuNewGameJourneyTest, AFriendFromThePickerAfterConnectingTheSocialAccount
     ASSERT_TRUE(game.findShown("Play with a friend")) << "the friend picker opened";
     EXPECT_FALSE(game.showsClass("BlockingLayer")) << "nothing waits behind the picker";
     game.shot("menu-friend-picker");
-    const auto friendRow =
-        game.find([](const Json::Value& n) { return n["text"].asString().starts_with("Max (computer)"); });
+    const auto friendRow = game.find([](const Json::Value& n) { return n["text"].asString().starts_with("MaxBot"); });
     ASSERT_FALSE(friendRow.empty());
     ASSERT_TRUE(game.tapNode(friendRow.back()));
     game.wait(3);

@@ -22,11 +22,11 @@ using journey::Journey;
 namespace {
 
 /// The computer players, as the local server has them.
-constexpr std::pair<const char*, const char*> kComputerPlayers[] = {{"bot-lea", "Lea (computer)"},
-                                                                    {"bot-max", "Max (computer)"},
-                                                                    {"bot-ada", "Ada (computer)"},
-                                                                    {"bot-sam", "Sam (computer)"},
-                                                                    {"bot-noor", "Noor (computer)"}};
+constexpr std::pair<const char*, const char*> kComputerPlayers[] = {{"bot-lea", "LeaBot"},
+                                                                    {"bot-max", "MaxBot"},
+                                                                    {"bot-ada", "AdaBot"},
+                                                                    {"bot-sam", "SamBot"},
+                                                                    {"bot-noor", "NoorBot"}};
 constexpr const char* kRoundClass = "PuzzleLayer";
 constexpr int kPicture = 6;
 

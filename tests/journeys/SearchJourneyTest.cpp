@@ -36,7 +36,7 @@ TEST(SearchJourneyTest, APlayerFoundByNameIsChallengedAndAnUnknownNameSaysSo) {
     openSearch(game);
     boxes = game.findClass("EditBox");
     ASSERT_EQ(boxes.size(), 1u);
-    game.typeInto(boxes[0], "computer");
+    game.typeInto(boxes[0], "bot");
     game.shot("search-find");
     ASSERT_TRUE(game.tapText("search"));
     game.wait(1.5);

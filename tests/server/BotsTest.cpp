@@ -6,8 +6,11 @@
 
 #include "round/puzzles/PuzzleRules.h"
 #include "server/BotPlayer.h"
+#include "server/Db.h"
 #include "server/Harness.h"
+#include "server/Json.h"
 #include "server/Service.h"
+#include "server/Users.h"
 
 namespace gameserver::testing {
 namespace {
@@ -73,6 +76,29 @@ TEST(Bots, EveryPuzzleIsOpenedAndReplayedWithTheGamesOwnRecords) {
         }
 }
 
+TEST(Bots, AComputerPlayerStoredUnderAnOldNameTakesItsNameAndAvatarOnTheNextStart) {
+    TempDir dir;
+    { Harness first(dir.path()); }
+    {
+        Db db;
+        db.open((dir.path() / "data" / "server.sqlite").string());
+        auto ada = loadUser(db, "bot-ada");
+        ASSERT_TRUE(ada);
+        ada->nick = "Ada (computer)";
+        ada->profile["currentAvatarId"] = "";
+        ada->coins = 3;
+        saveUser(db, *ada);
+    }
+    Harness again(dir.path());
+    Db db;
+    db.open((dir.path() / "data" / "server.sqlite").string());
+    const auto ada = loadUser(db, "bot-ada");
+    ASSERT_TRUE(ada);
+    EXPECT_EQ(ada->nick, "AdaBot");
+    EXPECT_EQ(json::text(ada->profile, "currentAvatarId"), "avatar-panda");
+    EXPECT_EQ(ada->coins, 3) << "the rest of its record stays";
+}
+
 TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
     Harness h;
     const std::string ann = h.registerPlayer("ann@example.org");
@@ -81,7 +107,7 @@ TEST(Bots, AComputerOpponentPlaysAMatchToTheEnd) {
     ask["maxAutoAccept"] = "5";
     const Json::Value bot = h.post("/randomuser", ask);
     ASSERT_TRUE(bot["isBot"].asBool());
-    EXPECT_NE(bot["nick"].asString().find("computer"), std::string::npos);
+    EXPECT_TRUE(bot["nick"].asString().ends_with("Bot"));
 
     Json::Value start = turnBody(ann, "", 1, 100);
     start["invitedId"] = bot["id"];

@@ -17,6 +17,13 @@ def background(entry, ctx):
     if entry.get("logo"):
         svg.add(label(w / 2 + 3, h * 0.42 + 6, entry["logo"], w * 0.13, "#06243c", "logo"))
         svg.add(label(w / 2, h * 0.42, entry["logo"], w * 0.13, "#ffd966", "logo"))
+    card = entry.get("card")  # (w, h): a dark card at the centre, under a light text that the game centres there
+    if card:
+        cw, ch = card
+        x, y, fw, fh = chunk(svg, (w - cw) / 2, (h - ch) / 2, cw, ch, COLOURS["bar"], radius=26, gloss=False)
+        if entry.get("card_emoji"):
+            s = ch * 0.9
+            svg.add(image(ctx.emoji(entry["card_emoji"]), (w - s) / 2, y - s * 0.75, s, s))
     return svg.text()
 
 
@@ -210,6 +217,13 @@ def disc(entry, ctx):
         svg.add(circle(cx, r, r - (rw if ring else 0), svg.gradient(top, bottom)))
     if ring:
         svg.add(circle(cx, r, r - rw / 2, "none", 'stroke="%s" stroke-width="%g"' % (ring, rw)))
+        if entry.get("shine"):  # a light streak along the ring's outer half, as on the chunky buttons
+            svg.add(circle(cx, r, r - rw * 0.3, "none",
+                           'stroke="#ffffff" stroke-opacity="0.3" stroke-width="%g"' % (rw * 0.3)))
+    rim = entry.get("rim")  # a darker edge on both sides of a track
+    if ring and rim:
+        for radius in (r - 1, r - rw + 1):
+            svg.add(circle(cx, r, radius, "none", 'stroke="%s" stroke-width="2"' % rim))
     return svg.text()
 
 

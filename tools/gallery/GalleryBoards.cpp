@@ -164,7 +164,7 @@ void shootSearchAndChat(Album& album) {
     walk.wait(1);
     const auto boxes = walk.findClass("EditBox");
     if (!boxes.empty()) walk.tap(boxes.front());
-    walk.type("computer");
+    walk.type("bot");
     album.take(walk, "search-find", "Find a player");
     walk.tapText("search");
     walk.wait(1.5);

@@ -2,22 +2,50 @@
 // the tutorial's first box, and its category selection.
 #include "Walk.h"
 #include "kit/WindowManager.h"
+#include "model/GameManager.h"
+#include "model/User.h"
+#include "tools/driver/StoredMatch.h"
 
 namespace gallery {
 
-void shootMatch(Album& album) {
-    Walk walk(album.dataFolder("match"), album.language());
-    if (!walk.ok()) return;
-    walk.signInAsGuest();
+namespace {
 
-    // The statistics, over the profile that opens them.
+/// The statistics, over the profile that opens them, of a player with two matches won and one lost: the circles
+/// show their shares.
+void shootStatistics(Album& album) {
+    const std::string data = album.dataFolder("statistics");
+    std::string me;
+    {
+        Walk first(data, album.language());
+        if (!first.ok()) return;
+        first.signInAsGuest();
+        const User* user = GameManager::sharedManager()->getUser();
+        if (!user || !user->getUserID()) return;
+        me = user->getUserID()->value();
+    }
+    // The opener of a stored match wins it.
+    const drive::StoredMatch matches[] = {
+        {me, "bot-ada", {1, 4, 7}, 21}, {me, "bot-max", {2, 5, 8}, 22}, {"bot-lea", me, {3, 6, 9}, 23}};
+    for (const drive::StoredMatch& match : matches)
+        if (!match.store(data)) return;
+    Walk walk(data, album.language());
+    if (!walk.ok()) return;
+    walk.wait(3);
     walk.open([] { WindowManager::sharedWindowManager()->showAccountSettingsWindow(kTransitionSlideFromRight); });
     walk.wait(0.5);
     walk.tap(walk.findPicture("zx-profile-stats.png"));
     walk.wait(2);
     album.take(walk, "match-statistics", "Player statistics");
-    walk.tap(walk.findPicture("green-back-arrow.png"));
-    walk.wait(0.5);
+}
+
+}  // namespace
+
+void shootMatch(Album& album) {
+    shootStatistics(album);
+
+    Walk walk(album.dataFolder("match"), album.language());
+    if (!walk.ok()) return;
+    walk.signInAsGuest();
     walk.open([] { WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, ""); });
     walk.wait(1);
 

@@ -37,9 +37,9 @@ void giveHintGifts() {
     const std::string now = std::to_string(state ? static_cast<long long>(state->getCurrentTime()) : 0);
     const std::string gifts = R"([{"giftId": "00-HINT", "senderId": "bot-ada", "giftStatus": "00-PENDING",
         "receivedTime": )" + now +
-                              R"(, "senderProfile": "{\"nick\": \"Ada (computer)\"}"},
+                              R"(, "senderProfile": "{\"nick\": \"AdaBot\"}"},
         {"giftId": "00-HINT", "senderId": "bot-max", "giftStatus": "01-ACCEPTED", "receivedTime": )" +
-                              now + R"(, "senderProfile": "{\"nick\": \"Max (computer)\"}"}])";
+                              now + R"(, "senderProfile": "{\"nick\": \"MaxBot\"}"}])";
     if (auto list = eng::cast<eng::Array>(GameParser::getCCObjectFromJSON(gifts)))
         user->overrideReceivedHintGiftWithNewList(list);
 }
