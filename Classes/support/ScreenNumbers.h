@@ -3,7 +3,7 @@
 // the running scene, and screens tell one another by the same numbers where they were opened from: the score screen
 // hears kScreenRound right after the player's own round and kScreenMainMenu from anywhere else.
 
-enum kScreenNumber : int {
+enum ScreenNumber : int {
     kScreenNews = 27001,        // the news drop-down
     kScreenMoreGames = 27002,   // the more-games drop-down
     kScreenFriendList = 27004,  // the social network's friend list

@@ -41,7 +41,7 @@ class MissingAnswerOptionReviewWindow;
 /// A row of the table.
 template <int SubCategory, class RulesType, class ScreenType, class ReviewType>
 struct PuzzleKind {
-    static constexpr int subCategory = SubCategory;
+    static constexpr int kSubCategory = SubCategory;
     using Rules = RulesType;
     using Screen = ScreenType;
     using Review = ReviewType;
@@ -61,7 +61,7 @@ using PuzzleTable = std::tuple<PuzzleKind<1, CardPairRules, CardPair, CardPairRe
 template <class Visit>
 bool visitPuzzleKind(int subCategory, Visit&& visit) {
     return [&]<size_t... Row>(std::index_sequence<Row...>) {
-        return ((std::tuple_element_t<Row, PuzzleTable>::subCategory == subCategory &&
+        return ((std::tuple_element_t<Row, PuzzleTable>::kSubCategory == subCategory &&
                  (visit.template operator()<std::tuple_element_t<Row, PuzzleTable>>(), true)) ||
                 ...);
     }
@@ -75,7 +75,7 @@ constexpr int subCategoryOf() {
         return (((std::is_same_v<T, typename std::tuple_element_t<Row, PuzzleTable>::Rules> ||
                   std::is_same_v<T, typename std::tuple_element_t<Row, PuzzleTable>::Screen> ||
                   std::is_same_v<T, typename std::tuple_element_t<Row, PuzzleTable>::Review>)
-                     ? std::tuple_element_t<Row, PuzzleTable>::subCategory
+                     ? std::tuple_element_t<Row, PuzzleTable>::kSubCategory
                      : 0) +
                 ...);
     }
