@@ -15,7 +15,7 @@ XErrorHandler g_previousHandler = nullptr;
 /// A window can be gone by the time it is asked about (OpenGL re-creates the game's window as it starts): such
 /// errors are expected while watching, and Xlib's default handler would end the program for them.
 int ignoreGoneWindows(Display* d, XErrorEvent* error) {
-    if (error->error_code == BadWindow || error->error_code == BadDrawable || error->error_code == BadMatch) return 0;
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
     return g_previousHandler ? g_previousHandler(d, error) : 0;
 }
 
