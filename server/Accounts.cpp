@@ -14,9 +14,9 @@ namespace gameserver {
 namespace {
 constexpr std::size_t kMaxPasswordBytes = 128;
 constexpr std::size_t kMaxTextBytes = 256;
-// One invitation from the social network's dialog names at most 50 friends; more than 50 new friends a day are not
-// paid for, and at most 5,000 (as many friends as an account there can have) are remembered.
-constexpr Json::ArrayIndex kMaxInvitesAtOnce = 50;
+// One invitation names at most every friend "/social/friends" lists; more than 50 new friends a day are not paid for,
+// and at most 5,000 (as many friends as an account on the social network can have) are remembered.
+constexpr Json::ArrayIndex kMaxInvitesAtOnce = kSocialFriendsListed;
 constexpr std::int64_t kMaxPaidInvitesADay = 50;
 constexpr Json::ArrayIndex kMaxInvitedKept = 5000;
 constexpr double kSecondsPerDay = 86400;
@@ -211,7 +211,7 @@ Json::Value onInviteReward(Context& ctx, const Json::Value& body) {
     if (!user) return json::error(code::kNoSuchPlayer, "No such player");
     const Json::Value ids = json::embedded(body, "fbIds");
     if (ids.isArray() && ids.size() > kMaxInvitesAtOnce)
-        return json::error(code::kMalformed, "At most 50 friends can be invited at once");
+        return json::error(code::kMalformed, "At most 200 friends can be invited at once");
     Json::Value& invited = user->profile["invitedFbFriendsList"];
     if (!invited.isArray()) invited = Json::Value{Json::arrayValue};
     std::unordered_set<std::string> known;

@@ -121,7 +121,7 @@ Json::Value embedded(const Json::Value& object, const char* key) {
 
 std::optional<Json::Value> parseOutside(const std::string& text) {
     auto value = parse(text);
-    if (value && !text::everyTextIsUtf8(*value)) return std::nullopt;
+    if (value && !text::everyTextIsUtf8(*value)) throw NotUtf8{};
     return value;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace gameserver::json {
@@ -12,8 +13,14 @@ namespace gameserver::json {
 /// Parses one JSON document; none when the text is not JSON or nests deeper than a request can.
 std::optional<Json::Value> parse(const std::string& text);
 
-/// The same for a JSON text that a request carries inside a field: none also when a text in it, escapes decoded, is
-/// not UTF-8.
+/// Thrown when a JSON text carried inside a request's field holds text that, escapes decoded, is not UTF-8: the whole
+/// request is refused as a body that is not UTF-8 would be, rather than the field being taken as absent.
+struct NotUtf8 : std::runtime_error {
+    NotUtf8() : std::runtime_error("The body holds text that is not UTF-8") {}
+};
+
+/// The same for a JSON text that a request carries inside a field; throws `NotUtf8` when a text in it, escapes
+/// decoded, is not UTF-8.
 std::optional<Json::Value> parseOutside(const std::string& text);
 
 /// Compact text with members in byte order of their keys and no trailing newline.

@@ -9,7 +9,6 @@ namespace gameserver {
 
 namespace {
 constexpr int kSearchResults = 20;
-constexpr int kSocialFriends = 200;
 constexpr Json::ArrayIndex kMaxPlayersAsked = 500;  // a friends list at a time
 
 std::string escapeLike(const std::string& text) {
@@ -105,7 +104,7 @@ Json::Value socialFriends(Context& ctx, const std::string& socialId) {
     for (const DbRow& row : ctx.db.query("SELECT facebook_id, nick FROM users WHERE facebook_id IS NOT NULL AND "
                                          "facebook_id <> '' AND facebook_id <> ? ORDER BY is_bot, seen_ts DESC, id "
                                          "LIMIT ?",
-                                         {socialId, std::int64_t{kSocialFriends}})) {
+                                         {socialId, std::int64_t{kSocialFriendsListed}})) {
         Json::Value entry{Json::objectValue};
         entry["uid"] = row.text(0);
         entry["name"] = row.text(1);

@@ -54,6 +54,7 @@ CREATE TABLE IF NOT EXISTS games (
 );
 CREATE INDEX IF NOT EXISTS games_initiator ON games(initiator, status);
 CREATE INDEX IF NOT EXISTS games_invited ON games(invited, status);
+CREATE INDEX IF NOT EXISTS games_waiting ON games(status, modified_ts);
 
 CREATE TABLE IF NOT EXISTS messages (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -109,6 +110,7 @@ CREATE TABLE IF NOT EXISTS coin_requests (
     ts INTEGER NOT NULL,
     PRIMARY KEY (sender, receiver)
 );
+CREATE INDEX IF NOT EXISTS coin_requests_receiver ON coin_requests(receiver, ts);
 
 CREATE TABLE IF NOT EXISTS round_scores (
     user_id TEXT NOT NULL,

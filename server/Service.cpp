@@ -87,6 +87,9 @@ Json::Value Service::inTransaction(F&& work) {
         else
             m_db.commit();
         return reply;
+    } catch (const json::NotUtf8& refused) {
+        m_db.rollback();
+        return json::error(code::kMalformed, refused.what());
     } catch (const std::exception&) {
         m_db.rollback();
         return json::error(code::kInternal, "The server could not store this; try again");

@@ -57,4 +57,7 @@ constexpr std::size_t kMaxNickCharacters = 40;
 std::string uniqueNick(Db& db, const std::string& wanted);
 std::string lowerCase(std::string text);
 
+/// The most social friends "/social/friends" lists; the desktop invites every one not yet invited in one request.
+constexpr int kSocialFriendsListed = 200;
+
 }  // namespace gameserver

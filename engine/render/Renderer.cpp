@@ -81,7 +81,10 @@ bool hasGraphicsDevice(const std::string& deviceFolder) {
     if (!fs::is_directory(deviceFolder, ec)) return true;
     const fs::path folder(deviceFolder);
     if (fs::exists(folder / "dxg", ec)) return true;
-    if (fs::is_directory(folder / "dri", ec) && !fs::is_empty(folder / "dri", ec)) return true;
+    // A card that draws has a render node; a display alone (a virtual machine's, the firmware's) has only cardN.
+    for (fs::directory_iterator it(folder / "dri", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with("renderD")) return true;
+    ec.clear();
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.size() > 6 && name.starts_with("nvidia") && std::isdigit(static_cast<unsigned char>(name[6])))

@@ -185,6 +185,10 @@ TEST(RendererTest, AGraphicsCardIsLookedForAmongTheDeviceFiles) {
     EXPECT_FALSE(hasGraphicsDevice(dev.string()));
     fs::create_directories(dev / "dri");
     EXPECT_FALSE(hasGraphicsDevice(dev.string())) << "an empty folder of DRM devices";
+    // A virtual machine's or the firmware's display (bochs, simpledrm, hyperv) has a card node and nothing to draw
+    // with: OpenGL would run on the CPU there, at its full start-up cost, only to be dropped for software.
+    std::ofstream(dev / "dri" / "card0").put('\0');
+    EXPECT_FALSE(hasGraphicsDevice(dev.string())) << "a display without a render node";
     std::ofstream(dev / "dri" / "renderD128").put('\0');
     EXPECT_TRUE(hasGraphicsDevice(dev.string()));
     fs::remove_all(dev / "dri");

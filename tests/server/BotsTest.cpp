@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
+
+#include <unistd.h>
 
 #include "round/puzzles/PuzzleRules.h"
 #include "server/BotPlayer.h"
 #include "server/Db.h"
 #include "server/Harness.h"
 #include "server/Json.h"
+#include "server/Schema.h"
 #include "server/Service.h"
 #include "server/Users.h"
 
@@ -184,6 +188,39 @@ TEST(Bots, InviteARecentPlayerOneMatchAtATime) {
     EXPECT_EQ(h.post("/gamerequeststatusupdate", reject)["gameRequestStatus"].asString(), "02-REGECTED");
     std::istringstream(h.sync(ann)["gameDataJson"].asString()) >> lists;
     EXPECT_EQ(lists["history"].size(), 1u);
+}
+
+// The computer players' tick runs every second under the lock: it must find the matches waiting for them without
+// reading every stored match, in a data folder made before the index as much as in a new one.
+TEST(Bots, TheTickFindsWaitingMatchesThroughAnIndexInOldDataToo) {
+    namespace fs = std::filesystem;
+    const fs::path file = fs::temp_directory_path() / ("bots-index-" + std::to_string(::getpid()) + ".sqlite");
+    {
+        Db db;
+        db.open(file.string());
+        createSchema(db);
+        db.script("DROP INDEX games_waiting; DROP INDEX coin_requests_receiver;");  // as stored before them
+        createSchema(db);
+        const auto plan = [&](const std::string& sql, const std::vector<DbValue>& values) {
+            std::string text;
+            for (const DbRow& row : db.query("EXPLAIN QUERY PLAN " + sql, values))
+                text += row.text(3) + "\n";
+            return text;
+        };
+        const std::string tick = plan(
+            "SELECT g.id FROM games g JOIN users u ON u.is_bot = 1 AND (u.id = g.initiator OR u.id = g.invited) "
+            "WHERE g.single = 0 AND g.status = '00-INPROGRESS' AND g.turn_count < 6 AND g.modified_ts <= ? "
+            "ORDER BY g.modified_ts LIMIT ?",
+            {0.0, std::int64_t{10}});
+        EXPECT_NE(tick.find("USING INDEX games_waiting"), std::string::npos) << tick;
+        EXPECT_EQ(tick.find("TEMP B-TREE"), std::string::npos) << tick;
+        const std::string asked =
+            plan("SELECT sender, ts FROM coin_requests WHERE receiver = ? AND ts > ?", {std::string("a"), 0.0});
+        EXPECT_NE(asked.find("USING INDEX coin_requests_receiver"), std::string::npos) << asked;
+    }
+    fs::remove(file);
+    fs::remove(file.string() + "-wal");
+    fs::remove(file.string() + "-shm");
 }
 
 }  // namespace

@@ -75,6 +75,13 @@ TEST(Requests, TextThatIsNotUtf8IsRefusedAndReachesNoOpponent) {
     profile["id"] = ann;
     Json::Value turn = turnBody(bob, game, 2, 90);
     turn["roundJsonData"] = "{\"" + bob + "\":[{\"question\":\"\\udc00\"}]}";
+    // A field's own JSON that is refused, not taken as absent: the turn would be stored without its data, the
+    // invitation answered as though it had been paid.
+    Json::Value bare = turnBody(bob, game, 2, 90);
+    bare["gameJsonData"] = "{\"" + bob + "\":{\"note\":\"\\udc00\"}}";
+    Json::Value invite;
+    invite["userId"] = ann;
+    invite["fbIds"] = "[\"\\udc00\"]";
     const struct {
         const char* what;
         Json::Value reply;
@@ -85,6 +92,8 @@ TEST(Requests, TextThatIsNotUtf8IsRefusedAndReachesNoOpponent) {
         {"a character cut short",
          h.postRaw("/updateprofile", signedWith(profile, "nick", "Ann\xe6\x97", "Ann\xe6\x97"))},
         {"a lone surrogate inside a turn's records", h.post("/gameplay", turn)},
+        {"a lone surrogate inside a turn's game data", h.post("/gameplay", bare)},
+        {"a lone surrogate inside invited friends", h.post("/facebookMultipleInviteReward", invite)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(errorCode(c.reply), 400) << c.what << ": " << c.reply;

@@ -237,17 +237,18 @@ TEST(Social, InvitedFriendsArePaidOnceAndNoMoreADayThanCanBeInvited) {
         body["fbIds"] = ids;
         return h.post("/facebookMultipleInviteReward", body);
     };
-    EXPECT_EQ(invite(idList({{"x", 51}}))["errors"][0][0].asInt(), 400);  // more than one invitation names
+    EXPECT_EQ(invite(idList({{"x", 201}}))["errors"][0][0].asInt(), 400);  // more than the friends list holds
     EXPECT_EQ(h.coins(ann), 15);
     EXPECT_EQ(invite(idList({{"a", 30}}))["coinCount"].asInt(), 15 + 300);
     // Again with 20 new friends: only these are paid.
     const Json::Value again = invite(idList({{"a", 30}, {"b", 20}}));
     EXPECT_EQ(again["coinCount"].asInt(), 15 + 500) << again;
     EXPECT_EQ(again["updatedInvitedFbList"].size(), 50u);
-    // Fifty paid today: the next ones are remembered, not paid, until a day has passed.
-    const Json::Value unpaid = invite(idList({{"c", 10}}));
-    EXPECT_EQ(unpaid["coinCount"].asInt(), 15 + 500);
-    EXPECT_EQ(unpaid["updatedInvitedFbList"].size(), 60u);
+    // Fifty paid today: the next ones, even a whole friends list at once, are remembered, not paid, until a day has
+    // passed.
+    const Json::Value unpaid = invite(idList({{"c", 10}, {"e", 190}}));
+    EXPECT_EQ(unpaid["coinCount"].asInt(), 15 + 500) << unpaid;
+    EXPECT_EQ(unpaid["updatedInvitedFbList"].size(), 250u);
     h.now = h.now + 86400;
     EXPECT_EQ(invite(idList({{"c", 10}}))["coinCount"].asInt(), 15 + 500);
     EXPECT_EQ(invite(idList({{"d", 10}}))["coinCount"].asInt(), 15 + 600);
