@@ -115,7 +115,9 @@ public:
         }
     }
 
-    Cell& at(int x, int y) { return m_cells[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)]; }
+    Cell& at(int x, int y) {
+        return m_cells[static_cast<size_t>(y) * static_cast<size_t>(m_width) + static_cast<size_t>(x)];
+    }
     std::vector<Cell>& all() { return m_cells; }
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -150,7 +152,11 @@ private:
                     const int w = texture->pixelWidth(), h = texture->pixelHeight();
                     const int tx = std::clamp(static_cast<int>(u * static_cast<float>(w)), 0, w - 1);
                     const int ty = std::clamp(static_cast<int>(v * static_cast<float>(h)), 0, h - 1);
-                    ink = texture->pixels()[(static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)) * 4 + 3] / 255.0f;
+                    ink =
+                        texture->pixels()[(static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)) *
+                                              4 +
+                                          3] /
+                        255.0f;
                 }
                 if (alpha * ink >= 0.5f) mark(at(x, y), alpha * ink);
             }
