@@ -80,10 +80,19 @@ public:
     }
     std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
 
+    /// What the last request to /echo carried, read under the lock that the server's threads write it with.
+    struct Seen {
+        std::string userAgent, encoding, custom, body;
+    };
+    Seen seen() {
+        std::lock_guard lock(m_mutex);
+        return {lastUserAgent, lastEncoding, lastCustom, lastBody};
+    }
+
     std::atomic<int> hits{0};
-    std::string lastUserAgent, lastEncoding, lastCustom, lastBody;
 
 private:
+    std::string lastUserAgent, lastEncoding, lastCustom, lastBody;
     httplib::Server m_server;
     std::thread m_thread;
     std::mutex m_mutex;
@@ -248,10 +257,11 @@ TEST_F(HttpClientTest, PostSucceedsOnALaterDrainAndHoldsItsTargetUntilThen) {
     EXPECT_TRUE(reply->getErrorBuffer().empty());
     EXPECT_EQ(reply->getHttpRequest(), post.get());
     EXPECT_EQ(reply->getHttpRequest()->getTag(), "greeting");
-    EXPECT_EQ(server.lastUserAgent, "Velloquin (gzip)");
-    EXPECT_NE(server.lastEncoding.find("gzip"), std::string::npos);
-    EXPECT_NE(server.lastEncoding.find("deflate"), std::string::npos);
-    EXPECT_EQ(server.lastCustom, "yes") << "a header line with a line break is dropped";
+    const LoopbackServer::Seen seen = server.seen();
+    EXPECT_EQ(seen.userAgent, "Velloquin (gzip)");
+    EXPECT_NE(seen.encoding.find("gzip"), std::string::npos);
+    EXPECT_NE(seen.encoding.find("deflate"), std::string::npos);
+    EXPECT_EQ(seen.custom, "yes") << "a header line with a line break is dropped";
 }
 
 TEST_F(HttpClientTest, FailuresCarryTheStatusOrANegativeCode) {
@@ -323,7 +333,7 @@ TEST_F(HttpClientTest, AResponsesRequestCanBeSentAgainUnchanged) {
     settle();
     ASSERT_EQ(replies.size(), 2u);
     EXPECT_EQ(server.hits, 2);
-    EXPECT_EQ(server.lastBody, "body");
+    EXPECT_EQ(server.seen().body, "body");
     EXPECT_EQ(replies[1]->getHttpRequest(), post.get());
     EXPECT_NE(replies[0].get(), replies[1].get());
 }
