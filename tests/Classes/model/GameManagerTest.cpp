@@ -39,7 +39,7 @@ TEST_F(GameManagerTest, PausedRoundSurvivesARestart) {
     sync(server);
     Game* game = manager().getCurrentGames()->at<Game>(0);
     game->addRoundData(dict({{"q", "1"}}), dict({{"a", "2"}}));
-    manager().saveGameDataLocally(game, dict({{"timeRemaining", "31"}}));
+    manager().saveGameDataLocally(game, dict({{"subCatId", "5"}, {"timeRemaining", "31"}}));
 
     restart();
     sync(server);
@@ -77,9 +77,9 @@ TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
                                    .add("curr-games", gameDict("ended", "me", "them", 4));
     sync(before);
     for (int i = 0; i < 3; ++i)
-        manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(i), nullptr);
+        manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(i), dict({{"subCatId", "1"}}));
     auto fresh = manager().startGame(dict({{"invitedID", "x"}}), false, nullptr, 0, false);
-    manager().saveGameDataLocally(fresh, nullptr);
+    manager().saveGameDataLocally(fresh, dict({{"subCatId", "1"}}));
     EXPECT_TRUE(manager().isLocalSavedGameLimitExceed());
 
     restart();
@@ -101,6 +101,33 @@ TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
     manager().setGameFinished(manager().getCurrentGames()->at<Game>(0));
     restart();
     sync(SyncBuilder{}.user("me"));
+    EXPECT_EQ(manager().getSavedGamesCount(), 1);
+}
+
+TEST_F(GameManagerTest, SavesThatCannotBeResumedAreDroppedWhenTheSavesAreReadAndAfterAnUpdate) {
+    const SyncBuilder server = SyncBuilder{}
+                                   .user("me")
+                                   .add("curr-games", gameDict("good", "me", "them", 3))
+                                   .add("curr-games", gameDict("bare", "me", "them", 3))
+                                   .add("curr-games", gameDict("odd", "me", "them", 3))
+                                   .add("curr-games", gameDict("late", "me", "them", 3));
+    sync(server);
+    const auto game = [&](size_t i) { return manager().getCurrentGames()->at<Game>(i); };
+    manager().saveGameDataLocally(game(0), dict({{"subCatId", "9"}}));
+    manager().saveGameDataLocally(game(1), nullptr);
+    manager().saveGameDataLocally(game(2), dict({{"subCatId", "10"}}));
+    EXPECT_TRUE(manager().isLocalSavedGameLimitExceed());
+
+    restart();
+    sync(server);
+    EXPECT_EQ(manager().getSavedGamesCount(), 1);
+    EXPECT_NE(manager().getLocalSavedData(id("good")), nullptr);
+    EXPECT_FALSE(manager().isLocalSavedGameLimitExceed());
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile).find("\"odd\""), std::string::npos) << "gone from the file too";
+
+    manager().saveGameDataLocally(game(3), dict({{"subCatId", "0"}}));
+    manager().setPartialDataFromData(eng::Dictionary::create());
+    EXPECT_EQ(manager().getLocalSavedData(id("late")), nullptr);
     EXPECT_EQ(manager().getSavedGamesCount(), 1);
 }
 
