@@ -152,6 +152,26 @@ TEST_F(GameManagerTest, AFirstTurnTheServerHoldsDropsTheLocalSaveItCameFrom) {
     EXPECT_EQ(readFile(GameManager::kSavedGamesFile).find(made), std::string::npos);
 }
 
+TEST_F(GameManagerTest, APracticeFirstTurnCarriesItsClientIdAndTheServersMatchDropsTheSave) {
+    sync(SyncBuilder{}.user("me"));
+    auto practice = manager().startGame(dict({{"invitedID", "computer"}}), true, nullptr, 0, false);
+    practice->setIsSinglePlayer(true);
+    manager().setCurrentGame(practice);
+    manager().saveGameDataLocally(practice, dict({{"subCatId", "3"}}));
+    const std::string made = practice->getClientGameId()->value();
+    manager().singlePlayerRoundEnded(40, 3, nullptr, nullptr, nullptr);
+    ASSERT_EQ(m_links->uploads.size(), 1u);
+    EXPECT_EQ(m_links->uploads[0].fields->text("clientGameId"), made);
+    EXPECT_FALSE(m_links->uploads[0].fields->contains("gameID")) << "a first turn has no id yet";
+
+    // The server made its match from that turn; the answer never reached the device.
+    restart();
+    sync(SyncBuilder{}.user("me").add(
+        "single-active", dict({{"gameID", "p1"}, {"initiaterID", "me"}, {"turnCount", "1"}, {"clientGameId", made}})));
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
+    EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{"p1"})) << "no paused ghost";
+}
+
 TEST_F(GameManagerTest, SavesBelongToThePlayerWhoMadeThem) {
     sync(SyncBuilder{}.user("old").add("curr-games", gameDict("g1", "old", "them", 3)));
     manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(0), dict({{"subCatId", "2"}}));
