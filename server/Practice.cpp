@@ -9,6 +9,8 @@
 namespace gameserver {
 
 namespace {
+constexpr std::size_t kMaxClientIdBytes = 256;
+
 int nextPracticeCount(int turnCount) { return turnCount <= 0 ? 1 : (turnCount <= 2 ? 3 : 5); }
 
 Json::Value onPracticeTurn(Context& ctx, const Json::Value& body) {
@@ -19,7 +21,7 @@ Json::Value onPracticeTurn(Context& ctx, const Json::Value& body) {
     const TurnUpload& up = std::get<TurnUpload>(upload);
 
     Game game;
-    std::string key;
+    std::string key, startKey;
     if (body.isMember("gameId")) {
         auto found = loadGame(ctx.db, json::text(body, "gameId"));
         if (!found || !found->single) return json::error(code::kNotFound, "No such practice match");
@@ -31,16 +33,28 @@ Json::Value onPracticeTurn(Context& ctx, const Json::Value& body) {
         if (up.newTurnCount != nextPracticeCount(game.turnCount))
             return json::error(code::kOutOfTurn, "Practice rounds come in order");
     } else {
+        // A first turn sent again under the device's id for the match (its reply was lost) makes no second match.
+        const std::string clientGameId = json::text(body, "clientGameId");
+        if (clientGameId.size() > kMaxClientIdBytes)
+            return json::error(code::kMalformed, "The client's match id is too long");
+        if (!clientGameId.empty()) {
+            startKey = "single-start:" + player->id + ":" + clientGameId;
+            if (const auto stored = storedReply(ctx.db, startKey)) return replayed(ctx, *stored);
+        }
         if (up.newTurnCount != 1) return json::error(code::kOutOfTurn, "A practice match starts with turn 1");
         game.id = newGameId(ctx.db);
         game.single = true;
         game.initiator = player->id;
         game.requestStatus = request::kAccepted;
         game.createdTs = ctx.now;
+        game.clientGameId = clientGameId;
         key = "single:" + game.id + ":1";
     }
     Json::Value reply = applyTurn(ctx, game, *player, up, true);
-    if (!reply.isMember("errors")) storeReply(ctx, key, player->id, reply);
+    if (!reply.isMember("errors")) {
+        storeReply(ctx, key, player->id, reply);
+        if (!startKey.empty()) storeReply(ctx, startKey, player->id, reply);
+    }
     return reply;
 }
 

@@ -57,12 +57,13 @@ void InAppManager::load() {
         const auto part = [&](Json::ArrayIndex i) { return eng::json::asText(eng::json::element(entry, i)); };
         if (!part(1).empty() && !find(part(1))) m_held.push_back({part(0), part(1), part(2), part(3), {}});
     }
-    store();
+    // The old key goes only once its purchases are safe in the file; otherwise they move again at the next start.
+    if (!store()) return;
     defaults.deleteValueForKey(kHeldKey);
     defaults.flush();
 }
 
-void InAppManager::store() const {
+bool InAppManager::store() const {
     Json::Value file(Json::arrayValue);
     for (const Held& held : m_held) {
         Json::Value entry(Json::objectValue);
@@ -73,8 +74,9 @@ void InAppManager::store() const {
         if (!held.request.empty()) entry["request"] = held.request;
         file.append(entry);
     }
-    if (!Utility::saveData(m_held.empty() ? std::string() : eng::json::write(file), kHeldFile))
-        eng::log("The purchases waiting for their credit could not be written");
+    if (Utility::saveData(m_held.empty() ? std::string() : eng::json::write(file), kHeldFile)) return true;
+    eng::log("The purchases waiting for their credit could not be written");
+    return false;
 }
 
 InAppManager::Held* InAppManager::find(const std::string& transactionId) {

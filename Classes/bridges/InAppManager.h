@@ -68,7 +68,7 @@ private:
 
     InAppManager();
     void load();
-    void store() const;
+    bool store() const;  // false when the file could not be written
     Held* find(const std::string& transactionId);
     void settle(const std::string& transactionId, eng::HttpResponse* response, bool takeBalance);
     void deliverHeldLater();

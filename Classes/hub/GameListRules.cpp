@@ -1,6 +1,7 @@
 #include "hub/GameListRules.h"
 #include <algorithm>
 #include "model/Game.h"
+#include "model/GameManager.h"
 #include "model/GameState.h"
 
 namespace {
@@ -120,7 +121,5 @@ int GameListRules::costOfSavedGame(const Game& game, const eng::Array* usedPower
 }
 
 int GameListRules::resumableSubCategory(const eng::Dictionary* savedState) {
-    if (!savedState) return 0;
-    const int subCategory = savedState->intValue("subCatId");
-    return subCategory >= 1 && subCategory <= 9 ? subCategory : 0;
+    return GameManager::resumableSubCategory(savedState);
 }

@@ -174,7 +174,9 @@ eng::Ref<Game> Game::createSinglePlayer(const eng::Dictionary* dict) {
     eng::Ref<Game> game{new Game};
     game->readCommon(g);
     game->m_isLocal = g.intValue("isLocalGame") != 0;
-    if (game->m_isLocal) game->m_clientGameId = savedOrNewClientGameId(g);
+    // A server's practice match may name the id its first turn came with.
+    game->m_clientGameId =
+        game->m_isLocal ? savedOrNewClientGameId(g) : eng::Ref<eng::String>(g.stringForKey("clientGameId"));
     game->m_isLocallySaved = g.intValue("isLocalSaved") != 0;
     game->m_isRandom = flag(g, "isRandom", false);
     game->m_extraCoins = g.intValue("gameExtraCoin");

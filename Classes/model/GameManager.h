@@ -81,6 +81,8 @@ public:
     void removeLocallySavedData(const eng::String* gameId);
     /// {"gameData": the match, "otherData": the round's state}, or null.
     eng::Dictionary* getLocalSavedData(const eng::String* gameId) const;
+    /// The round that a saved state rebuilds, 1 to 9; 0 when the save names none and cannot be resumed.
+    static int resumableSubCategory(const eng::Dictionary* roundState);
     /// Rewrites the saves file whole; false when it is not safely written.
     bool saveDataLocally();
     /// The signed-in player's saves; those of another player (a match without them) stay in the file untouched.
@@ -141,8 +143,8 @@ private:
     GameManager();
     void init();
     void replaceSaves(eng::Ref<eng::Dictionary> saves);
-    /// Drops the saves of matches that ended, were resigned or moved on; with `listedOnly` false also those the
-    /// server no longer lists. Rewrites the file when any went.
+    /// Drops the saves that cannot be resumed and those of matches that ended, were resigned or moved on; with
+    /// `listedOnly` false also those the server no longer lists. Rewrites the file when any went.
     void dropFinishedSaves(bool listedOnly);
     bool removeSave(const std::string& gameId);
     Game* findListed(const std::string& gameId, bool& ended) const;

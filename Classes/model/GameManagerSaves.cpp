@@ -86,6 +86,12 @@ eng::Dictionary* GameManager::getLocalSavedData(const eng::String* gameId) const
     return gameId ? m_localSaves->dictForKey(gameId->value()) : nullptr;
 }
 
+int GameManager::resumableSubCategory(const eng::Dictionary* roundState) {
+    if (!roundState) return 0;
+    const int subCategory = roundState->intValue("subCatId");
+    return subCategory >= 1 && subCategory <= 9 ? subCategory : 0;
+}
+
 bool GameManager::isSaveId(const std::string& gameId) const {
     return m_localSaves->contains(gameId) || (m_othersSaves && m_othersSaves->contains(gameId));
 }
@@ -153,7 +159,8 @@ void GameManager::dropFinishedSaves(bool listedOnly) {
     for (const auto& [id, value] : *m_localSaves) {
         const auto* entry = eng::cast<eng::Dictionary>(value.get());
         const Game* saved = entry ? entry->get<Game>("gameData") : nullptr;
-        bool gone = !saved || isOver(*saved);
+        // A save that cannot be resumed would only hold a place among the paused rounds.
+        bool gone = !saved || isOver(*saved) || resumableSubCategory(entry->dictForKey("otherData")) == 0;
         if (!gone && saved->getIsLocal()) {
             // A first turn that reached the server without its answer reaching the device: the server's match,
             // made from it, holds that turn and is listed in its place.

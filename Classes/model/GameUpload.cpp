@@ -68,6 +68,9 @@ void Game::updateSinglePlayerGame(int score, int subCategory, const eng::Array* 
     fields->setText(scoreText(subCategory, score), "score");
     fields->setText(std::to_string(m_turnCount <= 0 ? 1 : m_turnCount + 2), "turnCount");
     touch();
-    if (m_gameId && m_gameId->value().find("local") == std::string::npos) fields->setObject(m_gameId, "gameID");
+    if (m_gameId && m_gameId->value().find("local") == std::string::npos)
+        fields->setObject(m_gameId, "gameID");
+    else if (m_clientGameId)
+        fields->setObject(m_clientGameId, "clientGameId");  // ties the server's new match to this device's save
     GameManager::sharedManager()->links().doTurnForSinglePlayer(fields, otherData, std::move(reply));
 }

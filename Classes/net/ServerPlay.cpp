@@ -60,6 +60,7 @@ void Server::doTurnForSinglePlayer(const eng::Dictionary* data, const std::strin
     body["gameJsonData"] = gameJson;
     body["turnCount"] = turn.intValue("turnCount");
     copyTextIfHeld(data, "giftsUsed", body);
+    copyTextIfHeld(data, "clientGameId", body);
     post("/singlePlayerGameplay", std::move(body), std::move(reply), kPlainLog);
 }
 

@@ -30,13 +30,13 @@ add("zx-popup-sound-on.png", "tile", (60, 60), colour="mint", emoji="\U0001f50a"
 add("zx-popup-sound-off.png", "tile", (60, 60), colour="rose", emoji="\U0001f507", emoji_scale=0.7)
 
 # The statistics window: a pale track under each circle, and the coloured rings that sweep over it to each share.
-# The losses ring is thinner, so that it differs from the wins ring by more than its colour.
+# Every ring is as wide as its track: a thinner one leaves the track's inner edge showing, and its share reads short.
 # The selected category of the strip above: a green bar under the middle name.
 add("zx-stat-tab-mark.png", "button", (104, 8), colour="green", radius=4)
 add("zx-stat-circle-track.png", "disc", (150, 150), fill=["#fffdf6", "#ffefc9"], ring="#eadcb8", ring_width=18,
     rim="#d6c28f")
 add("zx-stat-circle-wins.png", "disc", (150, 150), shine=True, ring="#2e9e4f", ring_width=18)
-add("zx-stat-circle-losses.png", "disc", (150, 150), shine=True, ring="#e0463c", ring_width=12)
+add("zx-stat-circle-losses.png", "disc", (150, 150), shine=True, ring="#e0463c", ring_width=18)
 add("zx-stat-circle-draws.png", "disc", (150, 150), shine=True, ring="#2b8fe0", ring_width=18)
 add("zx-stat-circle-average.png", "disc", (150, 150), shine=True, ring="#ffb81f", ring_width=18)
 add("zx-stat-circle-lowest.png", "disc", (150, 150), shine=True, ring="#b28cff", ring_width=18)

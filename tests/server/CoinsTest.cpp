@@ -96,6 +96,30 @@ TEST(Coins, PracticeRoundsComeInOrderAndAreCharged) {
     EXPECT_EQ(lists["single-history"][0]["score"].size(), 3u);
 }
 
+TEST(Coins, APracticeFirstTurnSentAgainWithItsClientIdMakesNoSecondMatch) {
+    Harness h;
+    const std::string ann = h.registerPlayer("ann@example.org");
+    auto first = [&](const char* clientGameId) {
+        Json::Value b = turnBody(ann, "", 1, 50);
+        b.removeMember("initiaterId");
+        b.removeMember("roundJsonData");
+        b["turnUserId"] = ann;
+        b["clientGameId"] = clientGameId;
+        return h.post("/singlePlayerGameplay", b);
+    };
+    const Json::Value made = first("local-1.00@1");
+    const std::string game = made["gameId"].asString();
+    ASSERT_FALSE(game.empty());
+    EXPECT_EQ(first("local-1.00@1")["gameId"].asString(), game) << "its reply was lost; the same turn came again";
+    EXPECT_EQ(h.coins(ann), made["coinCount"].asInt()) << "charged once";
+    Json::Value lists;
+    std::istringstream(h.sync(ann)["gameDataJson"].asString()) >> lists;
+    ASSERT_EQ(lists["single-active"].size(), 1u);
+    EXPECT_EQ(lists["single-active"][0]["clientGameId"].asString(), "local-1.00@1") << "the device knows its match";
+    EXPECT_NE(first("local-2.00@1")["gameId"].asString(), game);
+    EXPECT_EQ(first(std::string(300, 'x').c_str())["errors"][0][0].asInt(), 400);
+}
+
 TEST(Coins, AvatarsCostTheirPriceOnce) {
     Harness h;
     const std::string ann = h.registerPlayer("ann@example.org");

@@ -83,6 +83,26 @@ TEST_F(InAppManagerTest, APaidPurchaseIsHeldAcrossRestartsUntilItsCreditIsConfir
     EXPECT_FALSE(inApp->creditPurchase("unknown", nullptr));
 }
 
+TEST_F(InAppManagerTest, PurchasesKeptAmongTheSettingsLeaveThemOnlyOnceTheirFileIsWritten) {
+    eng::UserDefault& defaults = eng::UserDefault::shared();
+    defaults.setStringForKey(InAppManager::kHeldKey, R"([["pack.4","T4","R4",""]])");
+    defaults.flush();
+
+    eng::FileUtils::shared().failWriteNumber(1);  // the purchases' file
+    EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 1u);
+    eng::FileUtils::shared().failWriteNumber(0);
+    eng::UserDefault::purgeShared();
+    EXPECT_NE(eng::UserDefault::shared().getStringForKey(InAppManager::kHeldKey), "") << "still the only copy";
+
+    // The next start moves it again, and this time the old copy goes.
+    InAppManager::purgeSharedManager();
+    EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 1u);
+    eng::UserDefault::purgeShared();
+    EXPECT_EQ(eng::UserDefault::shared().getStringForKey(InAppManager::kHeldKey), "");
+    InAppManager::purgeSharedManager();
+    EXPECT_EQ(InAppManager::sharedInAppManager()->heldPurchaseCount(), 1u) << "read from its file";
+}
+
 TEST_F(InAppManagerTest, TheProductQueryPassesTheIdsInOrderAndAMissingMethodIsShown) {
     InAppManager* inApp = InAppManager::sharedInAppManager();
     inApp->verifyItems(nullptr);

@@ -39,7 +39,7 @@ TEST_F(GameManagerTest, PausedRoundSurvivesARestart) {
     sync(server);
     Game* game = manager().getCurrentGames()->at<Game>(0);
     game->addRoundData(dict({{"q", "1"}}), dict({{"a", "2"}}));
-    manager().saveGameDataLocally(game, dict({{"timeRemaining", "31"}}));
+    manager().saveGameDataLocally(game, dict({{"subCatId", "5"}, {"timeRemaining", "31"}}));
 
     restart();
     sync(server);
@@ -77,9 +77,9 @@ TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
                                    .add("curr-games", gameDict("ended", "me", "them", 4));
     sync(before);
     for (int i = 0; i < 3; ++i)
-        manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(i), nullptr);
+        manager().saveGameDataLocally(manager().getCurrentGames()->at<Game>(i), dict({{"subCatId", "1"}}));
     auto fresh = manager().startGame(dict({{"invitedID", "x"}}), false, nullptr, 0, false);
-    manager().saveGameDataLocally(fresh, nullptr);
+    manager().saveGameDataLocally(fresh, dict({{"subCatId", "1"}}));
     EXPECT_TRUE(manager().isLocalSavedGameLimitExceed());
 
     restart();
@@ -104,6 +104,33 @@ TEST_F(GameManagerTest, SavesOfFinishedOrMovedOnMatchesAreDropped) {
     EXPECT_EQ(manager().getSavedGamesCount(), 1);
 }
 
+TEST_F(GameManagerTest, SavesThatCannotBeResumedAreDroppedWhenTheSavesAreReadAndAfterAnUpdate) {
+    const SyncBuilder server = SyncBuilder{}
+                                   .user("me")
+                                   .add("curr-games", gameDict("good", "me", "them", 3))
+                                   .add("curr-games", gameDict("bare", "me", "them", 3))
+                                   .add("curr-games", gameDict("odd", "me", "them", 3))
+                                   .add("curr-games", gameDict("late", "me", "them", 3));
+    sync(server);
+    const auto game = [&](size_t i) { return manager().getCurrentGames()->at<Game>(i); };
+    manager().saveGameDataLocally(game(0), dict({{"subCatId", "9"}}));
+    manager().saveGameDataLocally(game(1), nullptr);
+    manager().saveGameDataLocally(game(2), dict({{"subCatId", "10"}}));
+    EXPECT_TRUE(manager().isLocalSavedGameLimitExceed());
+
+    restart();
+    sync(server);
+    EXPECT_EQ(manager().getSavedGamesCount(), 1);
+    EXPECT_NE(manager().getLocalSavedData(id("good")), nullptr);
+    EXPECT_FALSE(manager().isLocalSavedGameLimitExceed());
+    EXPECT_EQ(readFile(GameManager::kSavedGamesFile).find("\"odd\""), std::string::npos) << "gone from the file too";
+
+    manager().saveGameDataLocally(game(3), dict({{"subCatId", "0"}}));
+    manager().setPartialDataFromData(eng::Dictionary::create());
+    EXPECT_EQ(manager().getLocalSavedData(id("late")), nullptr);
+    EXPECT_EQ(manager().getSavedGamesCount(), 1);
+}
+
 TEST_F(GameManagerTest, AFirstTurnTheServerHoldsDropsTheLocalSaveItCameFrom) {
     sync(SyncBuilder{}.user("me"));
     auto fresh = manager().startGame(dict({{"invitedID", "them"}}), false, nullptr, 0, false);
@@ -123,6 +150,26 @@ TEST_F(GameManagerTest, AFirstTurnTheServerHoldsDropsTheLocalSaveItCameFrom) {
     EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{other->getGameID()->value()}))
         << "no paused ghost of the uploaded match";
     EXPECT_EQ(readFile(GameManager::kSavedGamesFile).find(made), std::string::npos);
+}
+
+TEST_F(GameManagerTest, APracticeFirstTurnCarriesItsClientIdAndTheServersMatchDropsTheSave) {
+    sync(SyncBuilder{}.user("me"));
+    auto practice = manager().startGame(dict({{"invitedID", "computer"}}), true, nullptr, 0, false);
+    practice->setIsSinglePlayer(true);
+    manager().setCurrentGame(practice);
+    manager().saveGameDataLocally(practice, dict({{"subCatId", "3"}}));
+    const std::string made = practice->getClientGameId()->value();
+    manager().singlePlayerRoundEnded(40, 3, nullptr, nullptr, nullptr);
+    ASSERT_EQ(m_links->uploads.size(), 1u);
+    EXPECT_EQ(m_links->uploads[0].fields->text("clientGameId"), made);
+    EXPECT_FALSE(m_links->uploads[0].fields->contains("gameID")) << "a first turn has no id yet";
+
+    // The server made its match from that turn; the answer never reached the device.
+    restart();
+    sync(SyncBuilder{}.user("me").add(
+        "single-active", dict({{"gameID", "p1"}, {"initiaterID", "me"}, {"turnCount", "1"}, {"clientGameId", made}})));
+    EXPECT_EQ(manager().getSavedGamesCount(), 0);
+    EXPECT_EQ(ids(manager().getMyTurnGames()), (std::vector<std::string>{"p1"})) << "no paused ghost";
 }
 
 TEST_F(GameManagerTest, SavesBelongToThePlayerWhoMadeThem) {

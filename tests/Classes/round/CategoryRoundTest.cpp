@@ -3,7 +3,10 @@
 #include "Classes/round/CategoryFixture.h"
 #include "account/InAppWindowPopup.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemImage.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/BinaryOptionPopup.h"
 #include "kit/BlockingLayer.h"
 #include "round/GamePauseMenuPopup.h"
 #include "round/VoiceOverPopup.h"
@@ -231,6 +234,34 @@ TEST_F(CategoryRoundTest, TheBackKeyOnAnyPopupOverTheRoundLetsTheClockRunAgain) 
         EXPECT_EQ(puzzle->pauseCount(), 2);
         scene->removeChild(puzzle.get(), true);
     }
+}
+
+// Answering No to the resign question goes back into the round once: a pending prompt comes back a single time.
+TEST_F(CategoryRoundTest, NoToTheResignQuestionBringsAPendingPromptBackOnce) {
+    // A round resumed under its prompt opens on the pause menu, the prompt pending.
+    startRound();
+    puzzle->tutorialUseHint();
+    eng::UserDefault::shared().setBoolForKey(Category::kResumedFromMenuKey, true);
+    puzzle->pauseBtnPressed();
+    choose(GamePauseMenuPopup::kResign);
+    frames(30);
+    BinaryOptionPopup* question = nullptr;
+    for (auto& child : scene->getChildren())
+        if (auto* popup = dynamic_cast<BinaryOptionPopup*>(child.get())) question = popup;
+    ASSERT_NE(question, nullptr);
+    question->getButton(BinaryOptionPopup::kCancellation)->activate();
+    frames(60);
+    int blockers = 0;
+    for (auto& child : puzzle->getChildren())
+        if (auto* blocker = dynamic_cast<BlockingLayer*>(child.get())) {
+            ++blockers;
+            int menus = 0;
+            for (auto& part : blocker->getChildren())
+                if (dynamic_cast<eng::Menu*>(part.get())) ++menus;
+            EXPECT_EQ(menus, 1) << "one copy of the power-up's button";
+        }
+    EXPECT_EQ(blockers, 1) << "one prompt waits for its button";
+    EXPECT_TRUE(hud().isPaused());
 }
 
 TEST_F(CategoryRoundTest, ThePowerUpsBounceOnlyOnceTheFirstMatchsPromptsAreOver) {

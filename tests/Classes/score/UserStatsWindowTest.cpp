@@ -4,13 +4,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 
 #include "../model/ModelFixture.h"
 #include "engine/UiTestSupport.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "kit/BlockingLayer.h"
 #include "support/LocalizationManager.h"
+#include "tests/engine/RenderTestUtil.h"
 
 using namespace model_test;
 
@@ -122,3 +125,41 @@ TEST_F(UserStatsWindowTest, UnusableRepliesShowNothingAndLeaveNoBlocker) {
 }
 
 }  // namespace
+
+// What the player sees: each ring, drawn over its track, lights the track's whole width up to the same angle. A ring
+// narrower than its track leaves the track's inner edge showing, and its share looks short.
+TEST_F(UserStatsWindowTest, EveryRingLightsItsTrackAcrossItsWidthToItsShare) {
+    window->userStatsRecieved(nullptr, reply(R"({"stats": {"overall": {"gamesPlayed": 100, "gamesWon": 11,
+        "gamesLost": 11, "gamesDrawn": 11, "highestScore": 100, "lowestScore": 11, "averageScore": 11}}})")
+                                           .get());
+    ASSERT_FLOAT_EQ(circle(UserStatsWindow::kLossesCircle), 8.25f);
+    eng::DrawList list;
+    list.reset({-10000, -10000, 20000, 20000});
+    window->visit(list, eng::AffineTransform::identity());
+    constexpr int kWidth = 640, kHeight = 1136;
+    auto renderer = eng::Renderer::offscreen(kWidth, kHeight);
+    renderer->render(list, {0, 0, kWidth, kHeight}, {kWidth, kHeight});
+    const eng::testing::Pixels shot{renderer->readPixels(), kWidth};
+    const auto isTrack = [](eng::Color4B c) {  // the pale track, "#eadcb8", or its darker edge, "#d6c28f"
+        const auto near = [&](int r, int g, int b) {
+            return std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < 40;
+        };
+        return near(0xea, 0xdc, 0xb8) || near(0xd6, 0xc2, 0x8f);
+    };
+    const struct {
+        const char* name;
+        int x, y;
+    } rings[] = {
+        {"wins", 138, 560}, {"losses", 320, 560}, {"draws", 502, 560}, {"average", 215, 195}, {"lowest", 425, 195}};
+    for (const auto& ring : rings)
+        for (const float radius : {61.0f, 66.0f, 71.0f}) {  // near the track's inner edge, its middle, its outer edge
+            int lit = 0;
+            for (int step = 0; step < 1440; ++step) {
+                const double angle = step / 4.0 * std::numbers::pi / 180;  // clockwise from 12 o'clock
+                const int x = static_cast<int>(ring.x + radius * std::sin(angle));
+                const int y = kHeight - static_cast<int>(ring.y + radius * std::cos(angle));
+                lit += isTrack(shot.at(x, y)) ? 0 : 1;
+            }
+            EXPECT_NEAR(lit / 14.4, 8.25, 0.4) << ring.name << " at radius " << radius;
+        }
+}
