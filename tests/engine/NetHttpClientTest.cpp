@@ -41,10 +41,10 @@ public:
             ++hits;
             {
                 std::lock_guard lock(m_mutex);
-                lastUserAgent = req.get_header_value("User-Agent");
-                lastEncoding = req.get_header_value("Accept-Encoding");
-                lastCustom = req.get_header_value("X-Test") + req.get_header_value("X-Injected");
-                lastBody = req.body;
+                m_lastUserAgent = req.get_header_value("User-Agent");
+                m_lastEncoding = req.get_header_value("Accept-Encoding");
+                m_lastCustom = req.get_header_value("X-Test") + req.get_header_value("X-Injected");
+                m_lastBody = req.body;
             }
             res.set_content(req.body, "application/json");
         });
@@ -86,13 +86,13 @@ public:
     };
     Seen seen() {
         std::lock_guard lock(m_mutex);
-        return {lastUserAgent, lastEncoding, lastCustom, lastBody};
+        return {m_lastUserAgent, m_lastEncoding, m_lastCustom, m_lastBody};
     }
 
     std::atomic<int> hits{0};
 
 private:
-    std::string lastUserAgent, lastEncoding, lastCustom, lastBody;
+    std::string m_lastUserAgent, m_lastEncoding, m_lastCustom, m_lastBody;
     httplib::Server m_server;
     std::thread m_thread;
     std::mutex m_mutex;
