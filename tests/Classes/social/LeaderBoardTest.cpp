@@ -4,6 +4,8 @@
 
 #include "Classes/model/FakeLinks.h"
 #include "SocialFixture.h"
+#include "bridges/ImageDownloadDelegate.h"
+#include "bridges/JavaHandles.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/LabelTTF.h"
@@ -489,4 +491,11 @@ TEST_F(LeaderBoardTest, TheFriendsBoardAsksForEachFriendsPictureOnce) {
     ASSERT_TRUE(showsLabelStartingWith(window, "fb-3")) << "the rows are shown";
     const auto methods = java->methods();
     EXPECT_EQ(std::count(methods.begin(), methods.end(), "getIcon"), 2) << "one picture download for each row";
+    // The phone answers every download; a loader waits for its answer, holding itself.
+    for (const RecordingJava::Call& call : java->calls) {
+        if (call.method != "getIcon" || call.args.size() < 3) continue;
+        const Ref<eng::Object> loader = JavaHandles::shared().objectFor(eng::java::asInt(call.args[2]));
+        if (auto* delegate = dynamic_cast<ImageDownloadDelegate*>(loader.get()))
+            delegate->ImageDownloadCallback(false, std::get<std::string>(call.args[1]));
+    }
 }
