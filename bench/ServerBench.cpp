@@ -9,6 +9,7 @@
 #include "server/Crypto.h"
 #include "server/GameServer.h"
 #include "server/Service.h"
+#include "tests/support/CardPairTurn.h"
 
 namespace {
 
@@ -34,31 +35,7 @@ std::string newPlayer(gameserver::Service& service, int& ts, const std::string& 
 
 /// A first turn of a card pair round, as the game uploads it.
 Json::Value firstTurn(const std::string& userId, int score) {
-    Json::StreamWriterBuilder writer;
-    writer["indentation"] = "";
-    Json::Value body{Json::objectValue};
-    body["initiaterId"] = userId;
-    body["turnCount"] = 1;
-    body["score"] = "{\"1\":" + std::to_string(score) + "}";
-    body["isRandom"] = 0;
-    Json::Value record;
-    record["question"]["type"] = "Memory";
-    record["question"]["subtype"] = "CardPair";
-    record["question"]["cards"].append("3");
-    record["question"]["cards"].append("17");
-    record["question"]["cardswapcount"] = "0";
-    record["ans"]["correct"] = "1";
-    Json::Value round{Json::objectValue};
-    round[userId].append(record);
-    body["roundJsonData"] = Json::writeString(writer, round) + "\n";
-    Json::Value other{Json::objectValue};
-    other[userId]["catPlayed"].append("1");
-    Json::Value none{Json::arrayValue};
-    for (int i = 0; i < 3; ++i)
-        none.append("0");
-    other[userId]["powerUpsUsed"].append(none);
-    body["gameJsonData"] = Json::writeString(writer, other) + "\n";
-    return body;
+    return test_support::cardPairTurnBody({userId, "", 1, score, 1, {}});
 }
 
 void BM_SyncWithTwoHundredMatches(benchmark::State& state) {

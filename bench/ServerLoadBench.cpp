@@ -23,6 +23,7 @@
 
 #include "server/Crypto.h"
 #include "server/GameServer.h"
+#include "tests/support/CardPairTurn.h"
 
 namespace {
 
@@ -112,32 +113,7 @@ void writeContent(const std::filesystem::path& folder) {
 
 /// A first or later turn of a card pair round, as the game uploads it, with `records` question records.
 Json::Value turn(const std::string& userId, const std::string& gameId, int turnCount, int records) {
-    Json::Value body{Json::objectValue};
-    body[gameId.empty() ? "initiaterId" : "turnUserId"] = userId;
-    if (!gameId.empty()) body["gameId"] = gameId;
-    body["turnCount"] = turnCount;
-    body["score"] = "{\"1\":120}";
-    body["isRandom"] = 0;
-    Json::Value round{Json::objectValue};
-    for (int i = 0; i < records; ++i) {
-        Json::Value record;
-        record["question"]["type"] = "Memory";
-        record["question"]["subtype"] = "CardPair";
-        record["question"]["cards"].append("3");
-        record["question"]["cards"].append("17");
-        record["question"]["cardswapcount"] = "0";
-        record["ans"]["correct"] = "1";
-        round[userId].append(record);
-    }
-    body["roundJsonData"] = compact(round);
-    Json::Value other{Json::objectValue};
-    other[userId]["catPlayed"].append("1");
-    Json::Value none{Json::arrayValue};
-    for (int i = 0; i < 3; ++i)
-        none.append("0");
-    other[userId]["powerUpsUsed"].append(none);
-    body["gameJsonData"] = compact(other);
-    return body;
+    return test_support::cardPairTurnBody({userId, gameId, turnCount, 120, records, {}});
 }
 
 /// What one player does in a loop, as the game would over a session: sync, a new match, chat, lists and boards.

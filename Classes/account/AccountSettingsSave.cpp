@@ -27,6 +27,8 @@
 using eng::Ref;
 
 namespace {
+constexpr BlockerOwner kUpdateBlocker{0, "account update"};
+constexpr BlockerOwner kLogoutBlocker{0, "account logout"};
 constexpr int kAlertZ = 100;
 constexpr int kGameManagerLeavingAds = 9;
 
@@ -236,12 +238,12 @@ void AccountSettings::saveToServer() {
     const bool maleChosen = m_femaleCheckBox && m_femaleCheckBox->isEnabled();
     fields->setText(maleChosen ? "00-MALE" : "01-FEMALE", "gender");
     eng::log("Saving the profile of {}", nick);
-    BlockingLayer::addBlockingLayerWithText(loc("upadting"), 0);
+    BlockingLayer::addBlockingLayerWithText(loc("upadting"), kUpdateBlocker);
     Server::sharedServer()->updateProfile(fields, {this, &AccountSettings::updateResponse});
 }
 
 void AccountSettings::updateResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kUpdateBlocker);
     const ServerReply reply{response};
     if (!reply.received()) return showAlert("oops", "server_unreachable_try_again_later");
     if (reply.ok()) {
@@ -262,14 +264,14 @@ void AccountSettings::updateResponse(eng::HttpClient*, eng::HttpResponse* respon
 }
 
 void AccountSettings::fbLogout() {
-    BlockingLayer::addBlockingLayerWithText(loc("logging_out"), 0);
+    BlockingLayer::addBlockingLayerWithText(loc("logging_out"), kLogoutBlocker);
     const User* user = profile();
     Server::sharedServer()->fbLogout(user ? text(user->getUserID()) : std::string{},
                                      {this, &AccountSettings::fbLogoutResponse});
 }
 
 void AccountSettings::fbLogoutResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kLogoutBlocker);
     const ServerReply reply{response};
     if (!reply.ok()) return showAlert("oops", "server_unreachable_try_again_later");
     FacebookManager::sharedFacebookManager()->logout();

@@ -21,6 +21,7 @@ bool InAppWindowPopup::s_popupShowing = false;
 Ref<eng::Array> InAppWindowPopup::s_validIds;
 
 namespace {
+constexpr BlockerOwner kPurchaseBlocker{0, "coin purchase"};
 float currentInAppVersion() {
     const GameState* state = GameManager::sharedManager()->getGameState();
     return state ? state->getInAppVersion() : 0;
@@ -52,11 +53,12 @@ InAppWindowPopup::~InAppWindowPopup() {
 }
 
 void InAppWindowPopup::raiseBlocker(std::string_view textKey) {
-    if (!m_blockerUp) m_blockerUp = BlockingLayer::addBlockingLayerWithText(loc(textKey), nullptr, 0) != nullptr;
+    if (!m_blockerUp)
+        m_blockerUp = BlockingLayer::addBlockingLayerWithText(loc(textKey), nullptr, kPurchaseBlocker) != nullptr;
 }
 
 void InAppWindowPopup::lowerBlocker() {
-    if (m_blockerUp) BlockingLayer::removeBlockingLayer(0);
+    if (m_blockerUp) BlockingLayer::removeBlockingLayer(kPurchaseBlocker);
     m_blockerUp = false;
 }
 

@@ -29,6 +29,7 @@
 using eng::Ref;
 
 namespace {
+constexpr BlockerOwner kAvatarBlocker{0, "avatar change"};
 constexpr int kPopupZ = 100;
 constexpr int kStoreZ = 10;
 constexpr int kSpinnerZ = 10;
@@ -128,7 +129,7 @@ void ProfilePicSelectionPopup::storeDownloadSuccess(const std::string& storeId, 
 
 void ProfilePicSelectionPopup::storeDownloadFailed(const std::string& storeId) {
     if (storeId != kAvatarStore) return;
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kAvatarBlocker);
     // One question at a time: its "retry" closes it, and a retry that fails again asks anew.
     if (m_activePopup) return;
     eng::Scene* scene = runningScene();
@@ -264,7 +265,7 @@ void ProfilePicSelectionPopup::cellTouched(ProfilePicCell* cell) {
             if (Ref<AccountSettings> account = m_account.lock()) account->reloadCurrentAvatar();
             return closeWindow(nullptr);
         }
-        BlockingLayer::addBlockingLayerWithText(loc("change_avatar"), 0);
+        BlockingLayer::addBlockingLayerWithText(loc("change_avatar"), kAvatarBlocker);
         Ref<eng::Dictionary> fields = eng::Dictionary::create();
         fields->setText(id, "currentAvatarId");
         fields->setText(properties, "customProperties");
@@ -273,7 +274,7 @@ void ProfilePicSelectionPopup::cellTouched(ProfilePicCell* cell) {
     GameState* state = GameManager::sharedManager()->getGameState();
     const long long price = item->getPrice();
     if (!state || static_cast<long long>(state->getCoins()) < price) return showInAppWindow();
-    BlockingLayer::addBlockingLayerWithText(loc("update_avatar"), 0);
+    BlockingLayer::addBlockingLayerWithText(loc("update_avatar"), kAvatarBlocker);
     Server::sharedServer()->purchaseAvatar(id, properties, {this, &ProfilePicSelectionPopup::purchaseResponse});
 }
 
@@ -293,7 +294,7 @@ void ProfilePicSelectionPopup::showInAppWindow() {
 void ProfilePicSelectionPopup::activePopupClosed(eng::Object*) { m_activePopup = nullptr; }
 
 void ProfilePicSelectionPopup::updateResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kAvatarBlocker);
     const ServerReply reply{response};
     Ref<eng::Dictionary> updated = reply.ok() ? reply.dictionary() : nullptr;
     // A failed change says nothing: the grid stays for another try.
@@ -304,7 +305,7 @@ void ProfilePicSelectionPopup::updateResponse(eng::HttpClient*, eng::HttpRespons
 }
 
 void ProfilePicSelectionPopup::purchaseResponse(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kAvatarBlocker);
     const ServerReply reply{response};
     Ref<eng::Dictionary> body = reply.ok() ? reply.dictionary() : nullptr;
     if (!body || body->count() == 0) {

@@ -20,14 +20,14 @@ bool FreeVideosWindow::init() {
 }
 
 void FreeVideosWindow::playVideo(int adsKind) {
-    BlockingLayer::addInvisibleBlokingLayer(nullptr);
+    BlockingLayer::addInvisibleBlokingLayer(nullptr, kVideoBlocker);
     AdsHandler::sharedAdsHandler()->setdelegate(this);
     GameManager::sharedManager()->showAds(adsKind);
 }
 
 void FreeVideosWindow::removeBlockerSoon() { scheduleOnce(&FreeVideosWindow::removeBlocker, 0.1f); }
 
-void FreeVideosWindow::removeBlocker(float) { BlockingLayer::removeBlockingLayer(0); }
+void FreeVideosWindow::removeBlocker(float) { BlockingLayer::removeBlockingLayer(kVideoBlocker); }
 
 void FreeVideosWindow::showAlert(const char* messageKey) {
     eng::Scene* scene = eng::Director::shared().getRunningScene();

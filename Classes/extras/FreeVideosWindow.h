@@ -5,6 +5,7 @@
 #include "bridges/AdsDelegate.h"
 #include "engine/scene/Layer.h"
 #include "engine/scenefile/SceneBindings.h"
+#include "kit/BlockerOwner.h"
 
 class FreeVideosWindow : public eng::Layer,
                          public eng::MemberAssigner,
@@ -13,6 +14,8 @@ class FreeVideosWindow : public eng::Layer,
                          public AdsDelegate {
 public:
     static constexpr int kBackTag = 101;
+    /// The video's blocker: this screen alone raises and lowers it.
+    static constexpr BlockerOwner kVideoBlocker{0, "free video"};
 
     bool init() override;
     bool touchBegan(eng::Touch*) override { return isVisible(); }

@@ -8,6 +8,10 @@
 #include "support/SoundManager.h"
 #include "support/Utility.h"
 
+namespace {
+constexpr BlockerOwner kAdBlocker{0, "coin earning ad"};
+}  // namespace
+
 using eng::Ref;
 
 Ref<InAppCoinEarn> InAppCoinEarn::getInAppCoinEarnUIFile() {
@@ -56,13 +60,13 @@ void InAppCoinEarn::WatchVideoEarnCoinsCallback(eng::Object*) { showAd(kRewarded
 
 void InAppCoinEarn::showAd(int kind) {
     // The blocker goes up first: an ad that answers at once takes it down again.
-    BlockingLayer::addBlockingLayerWithText("Loading...", 0);
+    BlockingLayer::addBlockingLayerWithText("Loading...", kAdBlocker);
     AdsHandler::sharedAdsHandler()->setdelegate(this);
     SoundManager::sharedSoundManager()->playButtonsAppearSound();
     GameManager::sharedManager()->showAds(kind);
 }
 
-void InAppCoinEarn::removeBlocker() { BlockingLayer::removeBlockingLayer(0); }
+void InAppCoinEarn::removeBlocker() { BlockingLayer::removeBlockingLayer(kAdBlocker); }
 
 void InAppCoinEarn::onExit() {
     if (AdsHandler::sharedAdsHandler()->getdelegate() == this) AdsHandler::sharedAdsHandler()->setdelegate(nullptr);

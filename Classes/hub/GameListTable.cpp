@@ -95,7 +95,7 @@ void GameListTable::tableCellTouchEnded(eng::TableView*, eng::TableViewCell* cel
 }
 
 void GameListTable::fetchGame(Game* game) {
-    BlockingLayer::addBlockingLayerWithText(localized("loading"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("loading"), nullptr, kFetchBlocker);
     // The reply holds the list, so a late one still brings the fresh copy into the model.
     eng::Ref<GameListTable> self{this};
     Server::sharedServer()->getGame(game->getGameID()->value(),
@@ -105,7 +105,7 @@ void GameListTable::fetchGame(Game* game) {
 }
 
 void GameListTable::onHttpRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kFetchBlocker);
     if (!response || !response->getHttpRequest() ||
         response->getHttpRequest()->getRequestType() != eng::HttpRequest::Type::Post)
         return;

@@ -7,6 +7,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/WeakDelegate.h"
 #include "hub/TableViewParentDelegate.h"
+#include "kit/BlockerOwner.h"
 #include "model/Game.h"
 #include "support/ScreenNumbers.h"
 
@@ -14,6 +15,8 @@ class GameListTable : public eng::Layer, public eng::TableViewDataSource, public
 public:
     /// The main menu's own window type, which the score screen returns to.
     static constexpr int kMainMenuWindow = kScreenMainMenu;
+    /// The blocker of a match being fetched for its row: the list alone raises and lowers it.
+    static constexpr BlockerOwner kFetchBlocker{0, "game list fetch"};
 
     void setDelegate(TableViewParentDelegate* delegate) { m_delegate = delegate; }
     TableViewParentDelegate* getDelegate() const { return m_delegate.get(); }

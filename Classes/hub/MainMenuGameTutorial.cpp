@@ -27,7 +27,6 @@ constexpr const char* kLoginFailed = "fb-login-failed";
 constexpr const char* kStartClicked = "60_TUT_STARTGAME_ONCLICK";
 constexpr const char* kRandomAppears = "70_TUT_STARTGAME_RANDOMOPTION_APPEARS";
 constexpr const char* kRandomClicked = "80_TUT_STARTGAME_RANDOMOPTION_ONCLICK";
-constexpr int kFriendsBlockerOwner = 8;
 constexpr int kBannerOff = 2;
 constexpr float kWidth = 640, kHeight = 1136;
 constexpr float kCaptionWidth = 0.15f * kWidth - 8;
@@ -182,7 +181,7 @@ void MainMenuGameTutorial::skipMenuTutorial(eng::Object* sender) {
 void MainMenuGameTutorial::requestFacebookFriends() {
     MainMenuLayer* menu = runningMenu();
     if (!menu) return;
-    BlockingLayer::addBlockingLayerWithText(localized("loading"), kFriendsBlockerOwner);
+    BlockingLayer::addBlockingLayerWithText(localized("loading"), MainMenuLayer::kFriendsBlocker);
     menu->fetchFreindsForTutorial();
 }
 

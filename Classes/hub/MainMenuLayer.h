@@ -21,6 +21,7 @@
 #include "hub/TableViewParentDelegate.h"
 #include "hub/TheirTurnTableView.h"
 #include "hub/YourTurnTableView.h"
+#include "kit/BlockerOwner.h"
 #include "kit/SocialAccountLink.h"
 #include "kit/UILayer.h"
 #include "login/LoginHandlerDelegate.h"
@@ -45,6 +46,10 @@ public:
     static constexpr int kMaxCoinSprites = 15;
     static constexpr float kRowHeight = 154;
     static constexpr float kDragDistance = 10;  // design units a finger moves before a tap becomes a drag
+    /// The refresh's invisible blocker, raised and lowered by the menu's refresh alone.
+    static constexpr BlockerOwner kRefreshBlocker{0, "main menu refresh"};
+    /// The wait for the social network's friends, raised by the menu or its tutorial and lowered by the menu.
+    static constexpr BlockerOwner kFriendsBlocker{8, "main menu friends"};
 
     /// Node tags of the scroll content and the file.
     enum Tag {

@@ -39,15 +39,10 @@ void MainMenuLayer::setUpCoinBar() {
 }
 
 void MainMenuLayer::startCountdown() {
-    tick(0);
-    unschedule(&MainMenuLayer::tick);
-    scheduleOnce(&MainMenuLayer::alignCountdown, coin_countdown::untilTheClockTurns());
+    coin_countdown::start(*this, &MainMenuLayer::tick, &MainMenuLayer::alignCountdown);
 }
 
-void MainMenuLayer::alignCountdown(float) {
-    tick(0);
-    if (m_nextCoinSeconds != -1) schedule(&MainMenuLayer::tick, 1);
-}
+void MainMenuLayer::alignCountdown(float) { coin_countdown::align(*this, &MainMenuLayer::tick, m_nextCoinSeconds); }
 
 void MainMenuLayer::addCoinSprites(int n) {
     eng::Node* parent = m_coinLabel ? m_coinLabel->getParent() : nullptr;

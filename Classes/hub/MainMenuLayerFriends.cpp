@@ -23,7 +23,6 @@
 using eng::Ref;
 
 namespace {
-constexpr int kFriendsBlockerOwner = 8;
 constexpr int kPopupZ = 100;
 constexpr int kAdsOff = 9;
 constexpr int kMenuTutorialStep = 4;
@@ -43,7 +42,7 @@ void alert(std::string_view title, std::string_view message) {
         scene->addChild(popup, kPopupZ);
 }
 
-void raiseLoading() { BlockingLayer::addBlockingLayerWithText(localized("loading"), kFriendsBlockerOwner); }
+void raiseLoading() { BlockingLayer::addBlockingLayerWithText(localized("loading"), MainMenuLayer::kFriendsBlocker); }
 }  // namespace
 
 void MainMenuLayer::startWithFriend() {
@@ -73,7 +72,7 @@ void MainMenuLayer::fbFriendsListSuccess(eng::Array* friends) {
     if (!m_friendsRequestPending) return;
     // One answer per request: a second one would open the picker twice.
     m_friendsRequestPending = false;
-    BlockingLayer::removeBlockingLayer(kFriendsBlockerOwner);
+    BlockingLayer::removeBlockingLayer(MainMenuLayer::kFriendsBlocker);
     Ref<eng::Array> kept{friends};
     // The social account must be this player's before its friends are offered.
     SocialAccountLink::Options options;
@@ -98,21 +97,21 @@ void MainMenuLayer::showFacebookFriendWindow(eng::Array* friends) {
     Ref<eng::Array> ids = Utility::getFriendsFbid(friends);
     if (!ids || ids->empty()) {
         Utility::showFBFriendWindow(false, false);
-        BlockingLayer::removeBlockingLayer(kFriendsBlockerOwner);
+        BlockingLayer::removeBlockingLayer(MainMenuLayer::kFriendsBlocker);
         return;
     }
     eng::Weak<MainMenuLayer> self{this};
-    Server::sharedServer()->getLastConnectedTime(ids, 1, "facebookId",
-                                                 [self](eng::HttpClient* client, eng::HttpResponse* response) {
-                                                     if (MainMenuLayer* menu = self.get())
-                                                         menu->fbFriendLastConnectReceived(client, response);
-                                                     else
-                                                         BlockingLayer::removeBlockingLayer(kFriendsBlockerOwner);
-                                                 });
+    Server::sharedServer()->getLastConnectedTime(
+        ids, 1, "facebookId", [self](eng::HttpClient* client, eng::HttpResponse* response) {
+            if (MainMenuLayer* menu = self.get())
+                menu->fbFriendLastConnectReceived(client, response);
+            else
+                BlockingLayer::removeBlockingLayer(MainMenuLayer::kFriendsBlocker);
+        });
 }
 
 void MainMenuLayer::fbFriendLastConnectReceived(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(kFriendsBlockerOwner);
+    BlockingLayer::removeBlockingLayer(MainMenuLayer::kFriendsBlocker);
     if (response && response->getHttpRequest() &&
         response->getHttpRequest()->getRequestType() != eng::HttpRequest::Type::Post)
         return;
@@ -131,7 +130,7 @@ void MainMenuLayer::fbFriendLastConnectReceived(eng::HttpClient*, eng::HttpRespo
 
 void MainMenuLayer::friendsFailed() {
     m_friendsRequestPending = false;
-    BlockingLayer::removeBlockingLayer(kFriendsBlockerOwner);
+    BlockingLayer::removeBlockingLayer(MainMenuLayer::kFriendsBlocker);
     if (FacebookDelegate* delegate = this; social().getDelegate() == delegate) social().setDelegate(nullptr);
 }
 

@@ -28,7 +28,7 @@ bool MainMenuLayer::s_isFBLike = false;
 
 namespace {
 constexpr const char* kPageFlag = "fb";
-constexpr int kUpdateBlockerOwner = 0;
+constexpr BlockerOwner kUpdateBlockerOwner{0, "page like update"};
 constexpr int kPopupZ = 100;
 
 FacebookManager& social() { return *FacebookManager::sharedFacebookManager(); }
@@ -79,7 +79,7 @@ void MainMenuLayer::fbLoginSuccessfull() {
     // Opening the page asked for a login: the social account must be this player's before the page opens.
     SocialAccountLink::Options options;
     options.loginBlockerText = "please_wait";
-    options.loginBlockerOwner = SocialAccountLink::kRequestBlockerOwner;
+    options.loginBlockerOwner = &SocialAccountLink::kRequestBlockerOwner;
     options.rememberFreeAccount = true;
     options.logoutWhenUnreachable = false;  // an unreachable server is no reason to leave the social network
     m_link = SocialAccountLink::create(this, options, [](SocialAccountLink::Outcome outcome) {

@@ -23,7 +23,7 @@ using namespace main_menu_layout;
 namespace {
 constexpr float kRequestDelay = 0.75f;  // seconds between the pull and the request
 constexpr float kPullLabelRoom = 40;    // design units above the content that keep the pull label in view
-constexpr int kBlockerOwner = 0;
+constexpr BlockerOwner kStoreBlocker{0, "main menu store download"};
 constexpr const char* kCacheClearKey = "lastCacheClearTime";
 constexpr double kCacheLifetime = 86400;  // seconds the social-network pictures are kept
 
@@ -59,7 +59,7 @@ void MainMenuLayer::refreshAndReloadWindow() {
             spinner->startAnimating();
         }
     }
-    BlockingLayer::addInvisibleBlokingLayer(dynamic_cast<eng::Scene*>(getParent()));
+    BlockingLayer::addInvisibleBlokingLayer(dynamic_cast<eng::Scene*>(getParent()), kRefreshBlocker);
     if (Ref<eng::Node> popup = m_activePopup.lock()) popup->removeFromParentAndCleanup(true);
     m_activePopup.reset();
     scheduleOnce(&MainMenuLayer::sendRefreshRequest, kRequestDelay);
@@ -93,23 +93,23 @@ bool MainMenuLayer::rebuildAfterRefresh() {
 
 void MainMenuLayer::loginSuccessfull() {
     if (rebuildAfterRefresh() && m_startLabel) newGameCallback(m_startLabel);
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kRefreshBlocker);
     if (!checkForceUpgrade()) downloadStores();
     SoundManager::sharedSoundManager()->playRefreshDoneSound();
 }
 
 void MainMenuLayer::downloadStores() {
     GameState* state = GameManager::sharedManager()->getGameState();
-    BlockingLayer::addBlockingLayerWithText(localized("fetching_data"), nullptr, kBlockerOwner);
+    BlockingLayer::addBlockingLayerWithText(localized("fetching_data"), nullptr, kStoreBlocker);
     StoreManager::sharedManager()->setStoreVersion(state ? state->getStoreVersion() : nullptr);
     // The menu hears the result itself: it stays on screen with whatever it shows.
     StoreManager::sharedManager()->downloadAllStores(this, false);
 }
 
-void MainMenuLayer::allStoreDownloaded() { BlockingLayer::removeBlockingLayer(kBlockerOwner); }
+void MainMenuLayer::allStoreDownloaded() { BlockingLayer::removeBlockingLayer(kStoreBlocker); }
 
 void MainMenuLayer::storeDownloadFailed(const std::string&) {
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kStoreBlocker);
     eng::Weak<MainMenuLayer> self{this};
     login_alerts::showAlert("data_fetching_failed", "server_unreachable_try_again", "retry", [self] {
         if (Ref<MainMenuLayer> menu = self.lock()) menu->downloadStores();
@@ -122,12 +122,12 @@ void MainMenuLayer::updateSuccessfull() {
         state->setLastUpdateTime(state->getCurrentTime());
         state->setReSyncRequired(false);
     }
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kRefreshBlocker);
     SoundManager::sharedSoundManager()->playRefreshDoneSound();
 }
 
 void MainMenuLayer::refreshFailed(kServerError error, bool update) {
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kRefreshBlocker);
     if (m_scrollView) {
         m_scrollView->getContainer()->removeChildByTag(kTagSpinner);
         m_scrollView->setContentOffset({0, topOffsetY()}, false);

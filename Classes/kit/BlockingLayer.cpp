@@ -68,9 +68,37 @@ BlockingLayer* BlockingLayer::addBlockingLayer(eng::Node* parent, int zOrder) {
     return show(layer, parent, zOrder);
 }
 
-bool BlockingLayer::removeBlockingLayer(int parentTag) {
+BlockingLayer* BlockingLayer::ownedBy(BlockingLayer* layer, const BlockerOwner& owner) {
+    if (!layer) return nullptr;
+    layer->m_owner = &owner;
+    layer->m_parentTag = owner.tag();
+    return layer;
+}
+
+BlockingLayer* BlockingLayer::addBlockingLayerWithText(std::string_view text, eng::Scene* scene,
+                                                       const BlockerOwner& owner) {
+    return ownedBy(addBlockingLayerWithText(text, scene, owner.tag()), owner);
+}
+
+BlockingLayer* BlockingLayer::addInvisibleBlokingLayer(eng::Scene* scene, const BlockerOwner& owner) {
+    return ownedBy(addInvisibleBlokingLayer(scene), owner);
+}
+
+BlockingLayer* BlockingLayer::addVisibleBlokingLayer(eng::Scene* scene, int zOrder, const BlockerOwner& owner) {
+    return ownedBy(addVisibleBlokingLayer(scene, zOrder), owner);
+}
+
+BlockingLayer* BlockingLayer::addBlockingLayer(eng::Node* parent, int zOrder, const BlockerOwner& owner) {
+    return ownedBy(addBlockingLayer(parent, zOrder), owner);
+}
+
+bool BlockingLayer::removeBlockingLayer(int parentTag) { return remove(nullptr, parentTag); }
+
+bool BlockingLayer::removeBlockingLayer(const BlockerOwner& owner) { return remove(&owner, owner.tag()); }
+
+bool BlockingLayer::remove(const BlockerOwner* owner, int parentTag) {
     Ref<BlockingLayer> layer = s_current.lock();
-    if (!layer || layer->m_parentTag != parentTag) return false;
+    if (!layer || layer->m_owner != owner || layer->m_parentTag != parentTag) return false;
     s_current.reset();
     layer->removeFromParentAndCleanup(true);
     return true;

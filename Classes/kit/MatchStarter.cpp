@@ -21,7 +21,7 @@
 
 namespace {
 constexpr int kAlertZ = 100;
-constexpr int kBlockerOwner = 0;
+constexpr BlockerOwner kBlockerOwner{0, "match start"};
 const eng::Size kChargeQuestionSize{567, 393};
 
 std::string localized(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }

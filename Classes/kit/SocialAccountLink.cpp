@@ -60,7 +60,7 @@ void SocialAccountLink::alert(std::string_view key) const {
 
 void SocialAccountLink::start() {
     m_finished = false;
-    BlockingLayer::addBlockingLayerWithText(loc(m_options.loginBlockerText), m_options.loginBlockerOwner);
+    BlockingLayer::addBlockingLayerWithText(loc(m_options.loginBlockerText), *m_options.loginBlockerOwner);
     social().setDelegate(this);
     social().login();
 }
@@ -74,12 +74,12 @@ void SocialAccountLink::finish(Outcome outcome) {
 }
 
 void SocialAccountLink::fbLoginUnSuccessfull() {
-    BlockingLayer::removeBlockingLayer(m_options.loginBlockerOwner);
+    BlockingLayer::removeBlockingLayer(*m_options.loginBlockerOwner);
     finish(Outcome::LoginFailed);
 }
 
 void SocialAccountLink::fbLoginSuccessfull() {
-    BlockingLayer::removeBlockingLayer(m_options.loginBlockerOwner);
+    BlockingLayer::removeBlockingLayer(*m_options.loginBlockerOwner);
     verifyLoggedInAccount();
 }
 

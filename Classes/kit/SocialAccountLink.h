@@ -16,6 +16,7 @@
 #include "bridges/FacebookDelegate.h"
 #include "engine/core/Handler.h"
 #include "engine/scene/Node.h"
+#include "kit/BlockerOwner.h"
 
 namespace eng {
 class HttpClient;
@@ -32,7 +33,7 @@ public:
     };
     struct Options {
         std::string loginBlockerText = "connecting";  // language key of the blocker raised while logging in
-        int loginBlockerOwner = 0;
+        const BlockerOwner* loginBlockerOwner = &kLoginBlockerOwner;
         /// A check or link that got no reply closes the social session too.
         bool logoutWhenUnreachable = true;
         /// A login that gives no social id counts as the player's own account (a check after the friends request)
@@ -41,7 +42,8 @@ public:
         /// A new social account found free becomes the login handler's other id, so that the next check accepts it.
         bool rememberFreeAccount = false;
     };
-    static constexpr int kRequestBlockerOwner = 1;
+    static constexpr BlockerOwner kLoginBlockerOwner{0, "social login"};
+    static constexpr BlockerOwner kRequestBlockerOwner{1, "social account link"};
     static constexpr int kTakenCode = 30;
     static constexpr int kAlertZ = 100;
 

@@ -24,6 +24,7 @@
 #include "support/Utility.h"
 
 namespace {
+constexpr BlockerOwner kStoreBlocker{0, "login store download"};
 
 eng::Ref<LoginHandler>& shared() {
     static eng::Ref<LoginHandler> handler;
@@ -215,7 +216,7 @@ void LoginHandler::trialpayViewClosed(eng::Object*) {
 // The launch road.
 
 void LoginHandler::loginSuccessfull() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kLoginBlocker);
     GameState* state = GameManager::sharedManager()->getGameState();
     if (state && state->isForceUpgrade()) {
         login_alerts::showForcedUpgrade();
@@ -242,7 +243,7 @@ void LoginHandler::continueAfterUpgradeChoice(bool openStorePage) {
 }
 
 void LoginHandler::loginFailed(kServerError) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kLoginBlocker);
     login_alerts::showAlert("log_in_failed", "server_unreachable_try_again", "retry",
                             {this, &LoginHandler::retryLogin});
 }
@@ -256,7 +257,7 @@ void LoginHandler::retryLogin() {
 void LoginHandler::downloadStore() {
     GameState* state = GameManager::sharedManager()->getGameState();
     BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("fetching_data"),
-                                            nullptr, 0);
+                                            nullptr, kStoreBlocker);
     StoreManager::sharedManager()->setStoreVersion(state ? state->getStoreVersion() : nullptr);
     StoreManager::sharedManager()->downloadAllStores(this, false);
 }
@@ -266,13 +267,13 @@ void LoginHandler::storeDownloadSuccess(const std::string& storeId, eng::Diction
 }
 
 void LoginHandler::storeDownloadFailed(const std::string&) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kStoreBlocker);
     login_alerts::showAlert("data_fetching_failed", "server_unreachable_try_again", "retry",
                             {this, &LoginHandler::downloadStore});
 }
 
 void LoginHandler::allStoreDownloaded() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kStoreBlocker);
     GameManager* manager = GameManager::sharedManager();
     User* user = manager->getUser();
     if (user && user->getisFacebookLogin() && user->getUserFBID() && !user->getUserFBID()->value().empty()) {
@@ -310,7 +311,7 @@ void LoginHandler::fbLoginUnSuccessfull() {
 }
 
 void LoginHandler::fbFriendRequestFailed() {
-    BlockingLayer::removeBlockingLayer(8);
+    BlockingLayer::removeBlockingLayer(kLoginBlocker);
     if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
         return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);
     login_alerts::showAlert("oops", "server_unreachable_try_again_later");

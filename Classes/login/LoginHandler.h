@@ -9,6 +9,7 @@
 #include "bridges/FacebookDelegate.h"
 
 #include "engine/core/Values.h"
+#include "kit/BlockerOwner.h"
 #include "login/LoginHandlerDelegate.h"
 #include "store/StoreDownloadDelegate.h"
 
@@ -23,6 +24,10 @@ class LoginHandler : public eng::Object,
                      public LoginHandlerDelegate,
                      public StoreDownloadDelegate {
 public:
+    /// The blocker of a login or registration: raised by the login screen and lowered by whichever of the two
+    /// hears the answer first, and by nothing else.
+    static constexpr BlockerOwner kLoginBlocker{0, "login"};
+
     static LoginHandler* sharedHandler();
     /// Drops the handler and the process's first-sync mark, as a restart would.
     static void purgeSharedHandler();

@@ -99,7 +99,7 @@ void LoginLayer::logLoginEvent(std::string_view type) {
 
 void LoginLayer::loginWithFB(eng::Object*) {
     BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr,
-                                            0);
+                                            LoginHandler::kLoginBlocker);
     SoundManager::sharedSoundManager()->playNewGameButtonPressed("facebook");
     FacebookManager::sharedFacebookManager()->setDelegate(this);
     FacebookManager::sharedFacebookManager()->login();
@@ -114,7 +114,7 @@ void LoginLayer::loginWithEmail(eng::Object*) {
 
 void LoginLayer::loginAsGuest(eng::Object*) {
     BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr,
-                                            0);
+                                            LoginHandler::kLoginBlocker);
     SoundManager::sharedSoundManager()->playPlayButtonSound();
     GameManager::sharedManager()->showAds(9);
     LoginHandler::sharedHandler()->autoLogin(this);
@@ -139,7 +139,8 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
             if (email.empty() || password.empty()) return;
             if (item->getTag() == kRegisterItem) {
                 BlockingLayer::addBlockingLayerWithText(
-                    LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr, 0);
+                    LocalizationManager::getInstance()->getLocalizedString("loading"), nullptr,
+                    LoginHandler::kLoginBlocker);
                 LoginHandler::sharedHandler()->registerUser(email, password, this);
                 popup->removeFromParentAndCleanup(true);
                 return;
@@ -149,7 +150,7 @@ void LoginLayer::popupBtnPressed(eng::Node* popupNode, eng::Object* sender) {
                 return;
             }
             BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"),
-                                                    nullptr, 0);
+                                                    nullptr, LoginHandler::kLoginBlocker);
             LoginHandler::sharedHandler()->loginWithEmail(email, password, this);
             popup->removeFromParentAndCleanup(true);
             logLoginEvent("FLURRY_EVENT_LOGIN_TYPE_EMAIL");
@@ -170,7 +171,7 @@ void LoginLayer::showInvalidPasswordPopup() {
 }
 
 void LoginLayer::loginSuccessfull() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(LoginHandler::kLoginBlocker);
     if (!isRunning()) return;  // a screen that has left shows nothing
     GameState* state = GameManager::sharedManager()->getGameState();
     if (state && state->isForceUpgrade()) return login_alerts::showForcedUpgrade();
@@ -185,14 +186,15 @@ void LoginLayer::startStoreDownload() {
 
 void LoginLayer::loginFailed(kServerError error) {
     eng::log("Login Failed");
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(LoginHandler::kLoginBlocker);
     if (!isRunning()) return;
     switch (error) {
         case 31:
             return showInvalidPasswordPopup();
         case 34:
             BlockingLayer::addBlockingLayerWithText(
-                LocalizationManager::getInstance()->getLocalizedString("please_wait"), nullptr, 0);
+                LocalizationManager::getInstance()->getLocalizedString("please_wait"), nullptr,
+                LoginHandler::kLoginBlocker);
             LoginHandler::sharedHandler()->registerWithFbID(
                 FacebookManager::sharedFacebookManager()->getFbid().value_or(""),
                 FacebookManager::sharedFacebookManager()->getFullName().value_or(""),
@@ -219,14 +221,14 @@ void LoginLayer::fbLoginSuccessfull() {
 
 void LoginLayer::fbLoginUnSuccessfull() {
     eng::log("{}", LocalizationManager::getInstance()->getLocalizedString("fb_login_failed_unknown_reason"));
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(LoginHandler::kLoginBlocker);
     if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
         return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);
     login_alerts::showAlert("oops", "fb_login_failed_try_later");
 }
 
 void LoginLayer::fbFriendRequestFailed() {
-    BlockingLayer::removeBlockingLayer(8);
+    BlockingLayer::removeBlockingLayer(LoginHandler::kLoginBlocker);
     if (FacebookManager::sharedFacebookManager()->getRootPopupShown())
         return FacebookManager::sharedFacebookManager()->setRootPopupShown(false);
     login_alerts::showAlert("oops", "server_unreachable_try_again_later");

@@ -71,15 +71,10 @@ void CoinBar::startCountdown() {
         return;
     }
     if (m_nextCoinLabel) m_nextCoinLabel->setVisible(true);
-    tick(0);
-    unschedule(&CoinBar::tick);
-    scheduleOnce(&CoinBar::alignCountdown, coin_countdown::untilTheClockTurns());
+    coin_countdown::start(*this, &CoinBar::tick, &CoinBar::alignCountdown);
 }
 
-void CoinBar::alignCountdown(float) {
-    tick(0);
-    if (m_secondsToNextCoin != -1) schedule(&CoinBar::tick, 1.0f);
-}
+void CoinBar::alignCountdown(float) { coin_countdown::align(*this, &CoinBar::tick, m_secondsToNextCoin); }
 
 void CoinBar::updateCoinUI(eng::Object*) {
     startCountdown();

@@ -12,6 +12,7 @@
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/Menu.h"
+#include "kit/BlockerOwner.h"
 #include "practice/CoinBar.h"
 #include "social/PlayerSearch.h"
 #include "support/ScreenNumbers.h"
@@ -33,6 +34,8 @@ class PracticeScoreWindow : public CoinBar,
                             public FacebookDelegate,
                             public SearchHost {
 public:
+    /// The wait for the friends and their last visits: the screen alone raises and lowers it.
+    static constexpr BlockerOwner kFriendsBlocker{0, "practice score friends"};
     static constexpr int kNodeTag = kScreenPracticeResult, kPracticeTag = kScreenPractice;
     enum Button : int {
         kBack = 101,

@@ -23,7 +23,6 @@
 using eng::Ref;
 
 namespace {
-constexpr int kBlockerOwner = 0;
 constexpr int kPopupZ = 100;
 constexpr const char* kChargeKnownKey = "max-random-popup";
 void disableButton(eng::Object* sender) {
@@ -107,7 +106,7 @@ void PracticeScoreWindow::fbConnectShowFacebookFriends() {
 }
 
 void PracticeScoreWindow::fbFriendsListSuccess(eng::Array* friends) {
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kFriendsBlocker);
     Ref<eng::Array> kept{friends};
     // The social account must be this player's before its friends are offered.
     SocialAccountLink::Options options;
@@ -128,19 +127,19 @@ void PracticeScoreWindow::showFacebookFriendWindow(eng::Array* friends) {
     // No friend's id: nothing to ask about.
     if (!ids || ids->empty()) return;
     BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("loading"),
-                                            kBlockerOwner);
+                                            kFriendsBlocker);
     eng::Weak<PracticeScoreWindow> self{this};
     Server::sharedServer()->getLastConnectedTime(ids, 1, "facebookId",
                                                  [self](eng::HttpClient* client, eng::HttpResponse* response) {
                                                      if (PracticeScoreWindow* window = self.get())
                                                          window->fbFriendLastConnectReceived(client, response);
                                                      else
-                                                         BlockingLayer::removeBlockingLayer(kBlockerOwner);
+                                                         BlockingLayer::removeBlockingLayer(kFriendsBlocker);
                                                  });
 }
 
 void PracticeScoreWindow::fbFriendLastConnectReceived(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kFriendsBlocker);
     const ServerReply reply(response);
     // A reply with errors is no list of times; keeping it would hide every friend's time until the next start.
     if (!reply.ok()) return;
@@ -148,11 +147,11 @@ void PracticeScoreWindow::fbFriendLastConnectReceived(eng::HttpClient*, eng::Htt
     Utility::showFBFriendWindow(false, false);
 }
 
-void PracticeScoreWindow::fbFriendsListFailed() { BlockingLayer::removeBlockingLayer(kBlockerOwner); }
+void PracticeScoreWindow::fbFriendsListFailed() { BlockingLayer::removeBlockingLayer(kFriendsBlocker); }
 
 void PracticeScoreWindow::fbFriendRequestFailed() {
     // The blocker put up before asking is owner 0's; leaving it would block the screen for good.
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    BlockingLayer::removeBlockingLayer(kFriendsBlocker);
     const auto* words = LocalizationManager::getInstance();
     if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene)
         if (Ref<AlertMessagePopup> alert = AlertMessagePopup::create(
@@ -164,7 +163,7 @@ void PracticeScoreWindow::fbFriendRequestFailed() {
 void PracticeScoreWindow::connectSocialNetwork() {
     SocialAccountLink::Options options;
     options.loginBlockerText = "please_wait";
-    options.loginBlockerOwner = SocialAccountLink::kRequestBlockerOwner;
+    options.loginBlockerOwner = &SocialAccountLink::kRequestBlockerOwner;
     eng::Weak<PracticeScoreWindow> self{this};
     m_link = SocialAccountLink::create(this, options, [self](SocialAccountLink::Outcome outcome) {
         if (PracticeScoreWindow* window = self.get(); window && outcome == SocialAccountLink::Outcome::Accepted)

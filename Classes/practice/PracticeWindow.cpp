@@ -31,7 +31,7 @@ SoundManager& sounds() { return *SoundManager::sharedSoundManager(); }
 GameState* state() { return GameManager::sharedManager()->getGameState(); }
 std::string localized(const char* key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 constexpr const char* kPendingCoinsKey = "prac-coins";  // coins spent offline, still to be taken by the server
-constexpr int kBlockerOwner = 0;
+constexpr BlockerOwner kBlockerOwner{0, "practice start"};
 constexpr int kCoinsOutOfStep = 301;
 void showAlert(eng::Ref<AlertMessagePopup> alert) {
     if (eng::Scene* scene = eng::Director::shared().getRunningScene(); scene && alert) scene->addChild(alert, 100);

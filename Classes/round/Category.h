@@ -14,6 +14,7 @@
 #include "engine/scenefile/AnimationManager.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/BlockerOwner.h"
 #include "kit/UILayer.h"
 #include "model/RunningRound.h"
 #include "round/puzzles/RoundProgress.h"
@@ -42,9 +43,10 @@ public:
     static constexpr float kTimeUpTimeline = 1.3f;
     static constexpr const char* kResumedFromMenuKey = "GAME_RESUMED_FROM_MAIN_MENU";
     /// The owner of the round's waiting layers (upload, resignation, reward video): raised and lowered by the round
-    /// alone, so that no other screen's lowering takes it away. The power-up prompt's dim layer is the text-less
-    /// kind, whose owner is always 0.
-    static constexpr int kBlockerOwner = kTag;
+    /// alone, so that no other screen's lowering takes it away.
+    static constexpr BlockerOwner kBlockerOwner{kTag, "round"};
+    /// The power-up prompt's dim layer, the text-less kind with the tag 0.
+    static constexpr BlockerOwner kPromptBlocker{0, "power-up prompt"};
 
     ~Category() override;
     bool init() override;

@@ -91,7 +91,7 @@ void Category::showTutorialPrompt(kPowerUp kind) {
     m_hud->pauseClock();
     defaults.setBoolForKey(kind == kPowerUpHint ? HUDLayer::kHintTutorialKey : HUDLayer::kFreezeTutorialKey, true);
     defaults.flush();
-    BlockingLayer* blocker = BlockingLayer::addBlockingLayer(this, BlockingLayer::kZOrder);
+    BlockingLayer* blocker = BlockingLayer::addBlockingLayer(this, BlockingLayer::kZOrder, kPromptBlocker);
     eng::MenuItem* real = powerUpButton(kind == kPowerUpHint ? kHintButtonTag : kFreezeButtonTag);
     if (!blocker || !real || !m_powerUpMenu) return;
     GameState& s = *GameManager::sharedManager()->getGameState();
@@ -132,7 +132,7 @@ void Category::tutorialPowerUpSelected(eng::Object* sender) {
     auto* item = dynamic_cast<eng::MenuItem*>(sender);
     if (!item) return;
     const int tag = item->getTag();
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kPromptBlocker);
     auto& defaults = eng::UserDefault::shared();
     defaults.setBoolForKey(HUDLayer::kHintTutorialKey, false);
     defaults.setBoolForKey(HUDLayer::kFreezeTutorialKey, false);

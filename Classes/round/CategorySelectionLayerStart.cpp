@@ -19,6 +19,7 @@
 using eng::Ref;
 
 namespace {
+constexpr BlockerOwner kStartBlocker{CategorySelectionLayer::kTag, "category selection start"};
 constexpr int kPopupZ = 100;
 constexpr int kOnTopZ = 99;
 constexpr int kAdsOff = 9;
@@ -116,9 +117,9 @@ void CategorySelectionLayer::closeResignPopup(eng::Object*) {
 
 void CategorySelectionLayer::resign(eng::Object*) {
     Utility::GLog("Resign Popup :: Yes Button pressed!!");
-    BlockingLayer::addBlockingLayerWithText(loc("loading"), kTag);
+    BlockingLayer::addBlockingLayerWithText(loc("loading"), kStartBlocker);
     closeResignPopup();
-    if (!m_game) return (void)BlockingLayer::removeBlockingLayer(kTag);
+    if (!m_game) return (void)BlockingLayer::removeBlockingLayer(kStartBlocker);
     // The reply holds the screen until it arrives.
     Ref<CategorySelectionLayer> self{this};
     Server::sharedServer()->resignGame(m_game->getGameID()->value(),
@@ -128,7 +129,7 @@ void CategorySelectionLayer::resign(eng::Object*) {
 }
 
 void CategorySelectionLayer::resignRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(kTag);
+    BlockingLayer::removeBlockingLayer(kStartBlocker);
     if (!response || !response->getHttpRequest() ||
         response->getHttpRequest()->getRequestType() != eng::HttpRequest::Type::Post)
         return;

@@ -45,15 +45,10 @@ void MatchWindow::startCountdown() {
         if (m_nextCoinLabel) m_nextCoinLabel->setVisible(false);
         return;
     }
-    tick(0);
-    unschedule(&MatchWindow::tick);
-    scheduleOnce(&MatchWindow::alignCountdown, coin_countdown::untilTheClockTurns());
+    coin_countdown::start(*this, &MatchWindow::tick, &MatchWindow::alignCountdown);
 }
 
-void MatchWindow::alignCountdown(float) {
-    tick(0);
-    if (m_secondsToNextCoin != -1) schedule(&MatchWindow::tick, 1);
-}
+void MatchWindow::alignCountdown(float) { coin_countdown::align(*this, &MatchWindow::tick, m_secondsToNextCoin); }
 
 void MatchWindow::updateCoinUI(eng::Object*) {
     startCountdown();

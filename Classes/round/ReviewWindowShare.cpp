@@ -16,8 +16,8 @@
 #include "support/LocalizationManager.h"
 
 namespace {
-constexpr int kUploadOwner = 0;
-constexpr int kFriendsOwner = 8;
+constexpr BlockerOwner kUploadOwner{0, "review upload"};
+constexpr BlockerOwner kFriendsOwner{8, "review friends"};
 constexpr int kAlertZ = 100;
 
 std::string text(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }

@@ -15,6 +15,7 @@
 #include "engine/scenefile/SceneReader.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "kit/BlockerOwner.h"
 #include "kit/SocialAccountLink.h"
 #include "kit/TutorialPopupDelegate.h"
 #include "login/LoginPopupDelegate.h"
@@ -240,7 +241,14 @@ private:
     void accountChecked(SocialAccountLink::Outcome outcome);
     void startRematch(bool random, bool bot);
     static constexpr short kFriendsForRematch = 2;
-    static constexpr int kFriendsBlocker = 8;
+    // Each wait of the screen has its own blocker owner, so that one reply never lifts another request's layer.
+    static constexpr BlockerOwner kFriendsBlocker{8, "rematch friends"};
+    static constexpr BlockerOwner kGameStatusBlocker{0, "score game status"};
+    static constexpr BlockerOwner kGameDataBlocker{0, "score game data"};
+    static constexpr BlockerOwner kFriendLimitBlocker{0, "score friend limit"};
+    static constexpr BlockerOwner kResignBlocker{0, "score resignation"};
+    static constexpr BlockerOwner kInvitationBlocker{0, "score invitation"};
+    static constexpr BlockerOwner kUploadBlocker{0, "score upload"};
     void addPokeButton();
     void showFinishButton();
     void removePokeButton();

@@ -42,13 +42,13 @@ void ScoreLayer::cancelResign(eng::Object*) { closePopup(m_activePopup); }
 
 void ScoreLayer::resign(eng::Object*) {
     if (!m_game) return;
-    BlockingLayer::addBlockingLayerWithText(localized("loading"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("loading"), nullptr, kResignBlocker);
     closePopup(m_activePopup);
     Server::sharedServer()->resignGame(m_game->getGameID()->value(), {this, &ScoreLayer::onResign});
 }
 
 void ScoreLayer::onResign(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kResignBlocker);
     const ServerReply reply{response};
     if (!reply.ok()) {
         if (isRunning()) showAlert("server_unreachable_try_again_later", nullptr);
@@ -98,7 +98,7 @@ void ScoreLayer::acceptGame(eng::Object*) {
     if (m_answeringInvitation || !m_game) return;
     m_answeringInvitation = true;
     closePopup(m_activePopup);
-    BlockingLayer::addBlockingLayerWithText(localized("accepting"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("accepting"), nullptr, kInvitationBlocker);
     Server::sharedServer()->setGameRequestStatus(m_game->getGameID()->value(), true,
                                                  {this, &ScoreLayer::onRequestStatus});
 }
@@ -107,13 +107,13 @@ void ScoreLayer::rejectGame(eng::Object*) {
     if (m_answeringInvitation || !m_game) return;
     m_answeringInvitation = true;
     closePopup(m_activePopup);
-    BlockingLayer::addBlockingLayerWithText(localized("rejecting"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("rejecting"), nullptr, kInvitationBlocker);
     Server::sharedServer()->setGameRequestStatus(m_game->getGameID()->value(), false,
                                                  {this, &ScoreLayer::onRequestStatus});
 }
 
 void ScoreLayer::onRequestStatus(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kInvitationBlocker);
     m_answeringInvitation = false;
     const ServerReply reply{response};
     if (!reply.ok()) {
@@ -144,7 +144,7 @@ void ScoreLayer::offerInvitationAgain() {
 }
 
 void ScoreLayer::fbUploadPhotoSuccessfull() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kUploadBlocker);
     const bool pokeShare = std::exchange(m_pokeShareUpload, false);
     if (!isRunning()) return;
     eng::Scene* scene = eng::Director::shared().getRunningScene();
@@ -155,6 +155,6 @@ void ScoreLayer::fbUploadPhotoSuccessfull() {
 }
 
 void ScoreLayer::fbUploadPhotoUnsuccessfull() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kUploadBlocker);
     m_pokeShareUpload = false;
 }

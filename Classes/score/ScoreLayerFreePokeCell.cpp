@@ -15,6 +15,7 @@
 using gift_screens::bindMember;
 
 namespace {
+constexpr BlockerOwner kAdBlocker{0, "free poke video"};
 constexpr int kPictureInset = 5;
 const eng::Color3B kEnabledTint{255, 255, 255}, kDisabledTint{125, 125, 125};
 constexpr int kDimZ = 1000;
@@ -86,7 +87,7 @@ void ScoreLayerFreePokeCell::setSendButton(bool enabled) {
 void ScoreLayerFreePokeCell::menuCallBack(eng::Object*) {
     if (!AdsHandler::isNonRewardedVideoAdsAvailable()) return gift_screens::showAlert("oops", "no_video_available");
     setSendButton(false);
-    BlockingLayer::addVisibleBlokingLayer(eng::Director::shared().getRunningScene(), kDimZ);
+    BlockingLayer::addVisibleBlokingLayer(eng::Director::shared().getRunningScene(), kDimZ, kAdBlocker);
     AdsHandler* ads = AdsHandler::sharedAdsHandler();
     m_previousAds.set(ads->getdelegate());
     m_watched = false;
@@ -95,26 +96,26 @@ void ScoreLayerFreePokeCell::menuCallBack(eng::Object*) {
     AdsHandler::showNonRewardedVideoAds();
 }
 
-void ScoreLayerFreePokeCell::adWillAppear() { BlockingLayer::removeBlockingLayer(0); }
-void ScoreLayerFreePokeCell::adWillDisappear() { BlockingLayer::removeBlockingLayer(0); }
-void ScoreLayerFreePokeCell::adDidAppear() { BlockingLayer::removeBlockingLayer(0); }
+void ScoreLayerFreePokeCell::adWillAppear() { BlockingLayer::removeBlockingLayer(kAdBlocker); }
+void ScoreLayerFreePokeCell::adWillDisappear() { BlockingLayer::removeBlockingLayer(kAdBlocker); }
+void ScoreLayerFreePokeCell::adDidAppear() { BlockingLayer::removeBlockingLayer(kAdBlocker); }
 
 void ScoreLayerFreePokeCell::adDidFailed() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kAdBlocker);
     m_watched = false;
     giveBackAds();
     gift_screens::showAlert("oops", "ads_unavailable_try_later");
 }
 
 void ScoreLayerFreePokeCell::adDidDisappear() {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kAdBlocker);
     if (!m_watched) return;
     m_watched = false;
     scheduleOnce(&ScoreLayerFreePokeCell::videoFinished, 0.1f);
 }
 
 void ScoreLayerFreePokeCell::videoFinished(float) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kAdBlocker);
     giveBackAds();
     eng::Ref<ScoreLayerFreePokeCell> hold{this};
     if (eng::Ref<ScoreLayer> parent = m_parent.lock()) parent->freePokeCellButtonPressed();

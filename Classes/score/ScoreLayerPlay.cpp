@@ -78,12 +78,12 @@ void ScoreLayer::moveToNextWindow() {
     if (!m_game) return;
     if (!enoughCoinsToStart()) return showInAppWindow();
     if (m_game->getTurnCount() == 0) return playGame();
-    BlockingLayer::addBlockingLayerWithText(localized("get_game"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("get_game"), nullptr, kGameStatusBlocker);
     Server::sharedServer()->getGameStatusWithGameId(m_game->getGameID()->value(), {this, &ScoreLayer::onGameStatus});
 }
 
 void ScoreLayer::onGameStatus(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kGameStatusBlocker);
     if (!isRunning()) return;
     if (!response) {
         WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
@@ -99,12 +99,12 @@ void ScoreLayer::onGameStatus(eng::HttpClient*, eng::HttpResponse* response) {
 
 void ScoreLayer::reloadGame(eng::Object*) {
     if (!m_game) return;
-    BlockingLayer::addBlockingLayerWithText(localized("load_game"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("load_game"), nullptr, kGameDataBlocker);
     Server::sharedServer()->getGame(m_game->getGameID()->value(), {this, &ScoreLayer::onGameData});
 }
 
 void ScoreLayer::onGameData(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kGameDataBlocker);
     eng::Ref<Game> fresh;
     if (response && response->isSucceed() && response->getResponseCode() == 200)
         fresh = Game::create(response->getResponseData());
@@ -215,12 +215,12 @@ void ScoreLayer::fbFriendsListSuccess(eng::Array* friends) {
                 pal && pal->text("uid") == opponent)
                 found = true;
     if (!found) return startRematch(m_game->getIsRandom(), false);
-    BlockingLayer::addBlockingLayerWithText(localized("starting_game"), nullptr, 0);
+    BlockingLayer::addBlockingLayerWithText(localized("starting_game"), nullptr, kFriendLimitBlocker);
     Server::sharedServer()->checkFBGamePlay(opponent, {this, &ScoreLayer::friendFbLimitRequestCompleted});
 }
 
 void ScoreLayer::friendFbLimitRequestCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kFriendLimitBlocker);
     if (!isRunning()) return;
     const ServerReply reply{response};
     if (!reply.ok()) return showAlert("server_unreachable_try_again_later", nullptr);

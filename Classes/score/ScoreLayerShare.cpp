@@ -16,7 +16,6 @@
 #include "support/SoundManager.h"
 
 namespace {
-constexpr int kUploadOwner = 0;
 
 std::string screenshotPath() { return eng::FileUtils::shared().getWritablePath() + "/" + ScoreLayer::kScreenshotName; }
 }  // namespace
@@ -39,15 +38,15 @@ void ScoreLayer::shareOnFacebook() {
 
 void ScoreLayer::sharePhoto() {
     BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("uploading"),
-                                            nullptr, kUploadOwner);
+                                            nullptr, kUploadBlocker);
     FacebookManager::sharedFacebookManager()->setDelegate(this);
     FacebookManager::sharedFacebookManager()->publishPhoto(screenshotPath());
 }
 
-void ScoreLayer::fbLoginUnSuccessfull() { BlockingLayer::removeBlockingLayer(kUploadOwner); }
+void ScoreLayer::fbLoginUnSuccessfull() { BlockingLayer::removeBlockingLayer(kUploadBlocker); }
 
 void ScoreLayer::fbLoginSuccessfull() {
-    BlockingLayer::removeBlockingLayer(kUploadOwner);
+    BlockingLayer::removeBlockingLayer(kUploadBlocker);
     SocialAccountLink::Options options;
     options.logoutWhenUnreachable = false;
     options.rememberFreeAccount = true;  // a new account that no other player owns, for the rest of the run

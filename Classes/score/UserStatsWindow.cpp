@@ -141,7 +141,7 @@ void UserStatsWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
 
 void UserStatsWindow::onEnter() {
     eng::Layer::onEnter();
-    BlockingLayer::addBlockingLayerWithText(loc("getting_stats"), 0);
+    BlockingLayer::addBlockingLayerWithText(loc("getting_stats"), kStatsBlocker);
     Server::sharedServer()->getUserStats({this, &UserStatsWindow::userStatsRecieved});
 }
 
@@ -151,7 +151,7 @@ void UserStatsWindow::onExit() {
 }
 
 void UserStatsWindow::userStatsRecieved(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(0);
+    BlockingLayer::removeBlockingLayer(kStatsBlocker);
     const ServerReply reply{response};
     if (!reply.ok()) return;
     eng::log("Statistics: {}", reply.json().toStyledString());

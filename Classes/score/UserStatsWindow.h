@@ -15,6 +15,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/LayerLoader.h"
 #include "engine/scenefile/SceneBindings.h"
+#include "kit/BlockerOwner.h"
 #include "kit/MenuCategoryScroller.h"
 #include "store/IconLoader.h"
 
@@ -24,6 +25,8 @@ class UserStatsWindow : public eng::Layer,
                         public eng::NodeLoadedListener,
                         public MenuCategoryScrollerDelegate {
 public:
+    /// The wait for the stats: the screen alone raises and lowers it.
+    static constexpr BlockerOwner kStatsBlocker{0, "user stats"};
     static constexpr int kBackTag = 101;
     enum CircleTag { kWinsCircle = 1, kLossesCircle = 2, kDrawsCircle = 3, kAverageCircle = 4, kLowestCircle = 5 };
     static constexpr float kCircleSeconds = 1;

@@ -21,6 +21,7 @@
 namespace gift_screens {
 
 namespace {
+constexpr BlockerOwner kRequestBlocker{0, "gift request"};
 constexpr eng::Size kDialogSize{567, 393};
 constexpr int kArabic = 12;
 
@@ -61,9 +62,11 @@ std::string questionAbout(std::string_view questionKey, const std::string& name)
     return localized(questionKey) + " " + name + " " + mark;
 }
 
-void showBlocker(std::string_view textKey) { BlockingLayer::addBlockingLayerWithText(localized(textKey), nullptr, 0); }
+void showBlocker(std::string_view textKey) {
+    BlockingLayer::addBlockingLayerWithText(localized(textKey), nullptr, kRequestBlocker);
+}
 
-void lowerBlocker() { BlockingLayer::removeBlockingLayer(0); }
+void lowerBlocker() { BlockingLayer::removeBlockingLayer(kRequestBlocker); }
 
 void showAlert(std::string_view titleKey, std::string_view messageKey) {
     eng::Node* parent = runningContent();

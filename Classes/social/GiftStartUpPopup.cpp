@@ -12,7 +12,6 @@ using namespace gift_screens;
 
 namespace {
 class GiftStartUpPopupLoader : public eng::ClassLoader<GiftStartUpPopup, eng::LayerLoader> {};
-constexpr int kBlockerOwner = 0;
 }  // namespace
 
 eng::Ref<GiftStartUpPopup> GiftStartUpPopup::create() {
@@ -72,7 +71,7 @@ void GiftStartUpPopup::inviteFriends() {
 }
 
 void GiftStartUpPopup::lastConnectedCompleted(eng::HttpClient*, eng::HttpResponse* response) {
-    BlockingLayer::removeBlockingLayer(kBlockerOwner);
+    lowerBlocker();
     const ServerReply reply(response);
     if (reply.ok()) GameManager::sharedManager()->setFriendsLastConnectTime(reply.dictionary());
     if (!isRunning()) return;

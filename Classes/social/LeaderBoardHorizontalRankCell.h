@@ -13,6 +13,7 @@
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/BlockerOwner.h"
 #include "kit/FriendListTableView.h"
 #include "store/IconLoader.h"
 
@@ -28,7 +29,7 @@ class LeaderBoardHorizontalRankCell : public eng::TableViewCell,
                                       public eng::NodeLoadedListener {
 public:
     static constexpr eng::Color3B kOwnCard{255, 20, 20};
-    static constexpr int kBlockerOwner = 1;
+    static constexpr BlockerOwner kBlockerOwner{1, "leaderboard row link"};
 
     static eng::Ref<LeaderBoardHorizontalRankCell> create();
     /// Read from "friends-leaderboard-unit"; null when the file cannot be read.

@@ -16,6 +16,7 @@
 #include "engine/ui/MenuItemImage.h"
 #include "engine/ui/TableViewCell.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/BlockerOwner.h"
 #include "store/IconLoader.h"
 
 namespace eng {
@@ -35,7 +36,7 @@ public:
     static constexpr eng::Color3B kOwnRowTint{210, 210, 210};
     static constexpr int kPopupZ = 100;
     static constexpr int kStoreZ = 10;
-    static constexpr int kBlockerOwner = 1;
+    static constexpr BlockerOwner kBlockerOwner{1, "leaderboard rank link"};
     static constexpr float kWidth = 640;
     static constexpr float kHeight = 94;
 

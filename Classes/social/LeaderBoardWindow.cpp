@@ -302,7 +302,7 @@ void LeaderBoardWindow::fbConnectCallBack(eng::Object*) {
     SoundManager::sharedSoundManager()->playPlayButtonSound();
     SocialAccountLink::Options options;
     options.loginBlockerText = "please_wait";
-    options.loginBlockerOwner = kBlockerOwner;
+    options.loginBlockerOwner = &kBlockerOwner;
     options.logoutWhenUnreachable = false;
     m_link = SocialAccountLink::create(this, options, {this, &LeaderBoardWindow::linkFinished});
     m_link->start();

@@ -13,6 +13,7 @@
 #include "engine/scenefile/LayerColorLoader.h"
 #include "engine/scenefile/SceneBindings.h"
 #include "engine/ui/MenuItemImage.h"
+#include "kit/BlockerOwner.h"
 #include "kit/SocialAccountLink.h"
 #include "kit/UILayerColour.h"
 #include "net/LeaderBoardManager.h"
@@ -28,7 +29,7 @@ public:
     static constexpr int kFriendsTab = 1;
     static constexpr int kWorldTab = 2;
     static constexpr int kBackTag = 101;
-    static constexpr int kBlockerOwner = 1;
+    static constexpr BlockerOwner kBlockerOwner{1, "leaderboard link"};
     static constexpr double kFriendsResetUnknown = -9999;  // below it the friends' board shows a fixed text
 
     /// Set while a change of tab, category or period is in progress; taps on them do nothing meanwhile.

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/EditBox.h"
+#include "kit/BlockerOwner.h"
 
 namespace eng {
 class HttpClient;
@@ -25,7 +26,7 @@ public:
 
 class PlayerSearch : public eng::Object {
 public:
-    static constexpr int kBlockerOwner = 0;
+    static constexpr BlockerOwner kBlockerOwner{0, "player search"};
     static constexpr int kPopupZ = 100;
 
     /// Opens the find popup over the running scene for the host.

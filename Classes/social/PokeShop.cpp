@@ -164,16 +164,9 @@ void PokeShop::showCoinTime() {
     if (m_timeLabel) m_timeLabel->setString(Utility::formatTimeInPositive(static_cast<int>(m_nextCoinSeconds)));
 }
 
-void PokeShop::startCountdown() {
-    tick(0);
-    unschedule(&PokeShop::tick);
-    scheduleOnce(&PokeShop::alignCountdown, coin_countdown::untilTheClockTurns());
-}
+void PokeShop::startCountdown() { coin_countdown::start(*this, &PokeShop::tick, &PokeShop::alignCountdown); }
 
-void PokeShop::alignCountdown(float) {
-    tick(0);
-    if (m_nextCoinSeconds != -1) schedule(&PokeShop::tick, 1.0f);
-}
+void PokeShop::alignCountdown(float) { coin_countdown::align(*this, &PokeShop::tick, m_nextCoinSeconds); }
 
 void PokeShop::tick(float) {
     m_nextCoinSeconds = coin_countdown::secondsToNextCoin();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 
+#include "tests/support/CardPairTurn.h"
+
 namespace gameserver::testing {
 
 namespace {
@@ -159,34 +161,7 @@ std::string scoreText(int subCategory, int score) {
 
 Json::Value turnBody(const std::string& userId, const std::string& gameId, int turnCount, int score,
                      const Json::Value& powerUps) {
-    Json::Value body{Json::objectValue};
-    const bool first = gameId.empty();
-    body[first ? "initiaterId" : "turnUserId"] = userId;
-    if (!first) body["gameId"] = gameId;
-    body["turnCount"] = turnCount;
-    body["score"] = scoreText(1, score);
-    body["isRandom"] = 0;
-    Json::Value record;
-    record["question"]["type"] = "Memory";
-    record["question"]["subtype"] = "CardPair";
-    record["question"]["cards"].append("3");
-    record["question"]["cards"].append("17");
-    record["question"]["cardswapcount"] = "0";
-    record["ans"]["correct"] = "1";
-    Json::Value round{Json::objectValue};
-    round[userId].append(record);
-    body["roundJsonData"] = compact(round) + "\n";
-    Json::Value other{Json::objectValue};
-    const int round0 = (turnCount - 1) / 2;
-    for (int r = 0; r <= round0; ++r) {
-        other[userId]["catPlayed"].append("1");
-        Json::Value none{Json::arrayValue};
-        for (int i = 0; i < 3; ++i)
-            none.append("0");
-        other[userId]["powerUpsUsed"].append(r == round0 && !powerUps.isNull() ? powerUps : none);
-    }
-    body["gameJsonData"] = compact(other) + "\n";
-    return body;
+    return test_support::cardPairTurnBody({userId, gameId, turnCount, score, 1, powerUps});
 }
 
 }  // namespace gameserver::testing

@@ -16,7 +16,7 @@ protected:
         if (const char* res = std::getenv("DEXAMORA_RES")) eng::FileUtils::shared().setResourceRoot(res);
     }
     void TearDown() override {
-        BlockingLayer::removeBlockingLayer(0);
+        if (BlockingLayer* layer = BlockingLayer::current()) layer->removeFromParentAndCleanup(true);
         MainMenuLayer::setServerFetch(false);
         eng::Director::shared().shutdown();
         ModelFixture::TearDown();

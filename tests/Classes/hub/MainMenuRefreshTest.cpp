@@ -132,3 +132,39 @@ TEST_F(MainMenuRefreshTest, ThePictureCacheIsWipedOnceADay) {
 }
 
 }  // namespace
+
+TEST_F(MainMenuRefreshTest, TheRefreshAndAMatchFetchNeverLiftEachOthersBlocker) {
+    sync(0, 1);
+    auto menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    menu->updateSuccessfull();  // the refresh on entry has answered, and the lists are rebuilt
+    eng::Ref<TheirTurnTableView> list{menu->getTheirTurnList()};
+    ASSERT_TRUE(list);
+    Game* game = list->getGames()->at<Game>(0);
+    ASSERT_TRUE(game && !game->getIsFetched());
+    ASSERT_FALSE(BlockingLayer::current());
+
+    // A row's match is being fetched when the refresh on return to the foreground answers.
+    list->loadGame(game);
+    BlockingLayer* fetching = BlockingLayer::current();
+    ASSERT_TRUE(fetching);
+    menu->refreshAndReloadWindow();
+    menu->updateSuccessfull();
+    menu->loginFailed(-1);
+    menu->allStoreDownloaded();
+    EXPECT_EQ(BlockingLayer::current(), fetching) << "the refresh's replies leave the fetch's blocker up";
+    list->onHttpRequestCompleted(nullptr, nullptr);
+    EXPECT_FALSE(BlockingLayer::current()) << "the fetch's reply lowers it";
+
+    // The other way round: a late fetch reply during a refresh.
+    eng::Director::shared().getRunningScene()->removeAllChildren();
+    menu = menuOnScreen();
+    ASSERT_TRUE(menu);
+    menu->refreshAndReloadWindow();
+    BlockingLayer* refreshing = BlockingLayer::current();
+    ASSERT_TRUE(refreshing);
+    list->onHttpRequestCompleted(nullptr, nullptr);
+    EXPECT_EQ(BlockingLayer::current(), refreshing);
+    menu->updateSuccessfull();
+    EXPECT_FALSE(BlockingLayer::current());
+}

@@ -123,7 +123,7 @@ TEST_F(MainMenuSocialTest, TheCheckOnReturnRunsOnceAtATimeAndALikeIsSentBehindTh
     menu->checkFacebookLike();
     EXPECT_FALSE(menu->isPageLikePending());
     EXPECT_TRUE(menu->isPageLikeCheckPending());
-    BlockingLayer::removeBlockingLayer(0);  // the refresh's, on return to the foreground
+    BlockingLayer::removeBlockingLayer(MainMenuLayer::kRefreshBlocker);  // the refresh's, on return to the foreground
     menu->fbPageLiked(false);
     EXPECT_FALSE(menu->isPageLikeCheckPending());
     EXPECT_FALSE(BlockingLayer::current()) << "an unliked page sends nothing";

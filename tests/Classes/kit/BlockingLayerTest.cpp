@@ -12,7 +12,7 @@ namespace {
 class BlockerTest : public KitTest {
 protected:
     void TearDown() override {
-        BlockingLayer::removeBlockingLayer(BlockingLayer::current() ? BlockingLayer::current()->getParentTag() : 0);
+        if (BlockingLayer* layer = BlockingLayer::current()) layer->removeFromParentAndCleanup(true);
         KitTest::TearDown();
     }
     Ref<AlertMessagePopup> openAlert(int* closes) {
@@ -42,6 +42,26 @@ TEST_F(BlockerTest, OnlyTheMatchingTagRemovesItAndOnlyOneIsUp) {
     ASSERT_TRUE(BlockingLayer::addVisibleBlokingLayer(nullptr, 50));
     EXPECT_TRUE(BlockingLayer::removeBlockingLayer(0));
     EXPECT_EQ(BlockingLayer::addBlockingLayer(nullptr, 1), nullptr);
+}
+
+TEST_F(BlockerTest, OnlyItsOwnerLowersALayerEvenWhenAnotherOwnerHasTheSameTag) {
+    static constexpr BlockerOwner kMine{0, "mine"}, kTheirs{0, "theirs"};
+    BlockingLayer* layer = BlockingLayer::addBlockingLayerWithText("Please wait", kMine);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getParentTag(), 0);
+    EXPECT_EQ(layer->getOwner(), &kMine);
+    EXPECT_FALSE(BlockingLayer::removeBlockingLayer(kTheirs));
+    EXPECT_FALSE(BlockingLayer::removeBlockingLayer(0)) << "a lowering by tag alone is another screen's";
+    EXPECT_EQ(BlockingLayer::current(), layer);
+    EXPECT_TRUE(BlockingLayer::removeBlockingLayer(kMine));
+
+    // The text-less kinds too; and a layer raised by tag alone is not lowered by an owner of that tag.
+    ASSERT_TRUE(BlockingLayer::addInvisibleBlokingLayer(nullptr, kTheirs));
+    EXPECT_FALSE(BlockingLayer::removeBlockingLayer(kMine));
+    EXPECT_TRUE(BlockingLayer::removeBlockingLayer(kTheirs));
+    ASSERT_TRUE(BlockingLayer::addVisibleBlokingLayer(nullptr, 50));
+    EXPECT_FALSE(BlockingLayer::removeBlockingLayer(kMine));
+    EXPECT_TRUE(BlockingLayer::removeBlockingLayer(0));
 }
 
 TEST_F(BlockerTest, ShowsASpinningPanel) {

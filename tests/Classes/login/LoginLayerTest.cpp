@@ -7,6 +7,7 @@
 #include "engine/storage/Json.h"
 #include "engine/ui/MenuItemLabel.h"
 #include "hub/MainMenuLayer.h"
+#include "kit/BlockingLayer.h"
 #include "kit/WindowManager.h"
 #include "login/EmailLoginPopup.h"
 #include "login/InCorrectPasswordPopup.h"
@@ -180,4 +181,19 @@ TEST_F(LoginLayerTest, TheUnknownPlayerPopupShowsItsTextsAndHidesItsNoticeOnRequ
               LocalizationManager::getInstance()->getLocalizedString("email_placeholder"));
     popup->setWindowData(false);
     EXPECT_FALSE(showsText("user_not_exist"));
+}
+
+TEST_F(LoginLayerTest, AFailedFriendsRequestFreesTheLoginScreenButLiftsNoOtherScreensBlocker) {
+    m_layer->loginWithFB(nullptr);
+    ASSERT_TRUE(BlockingLayer::current());
+    m_layer->fbFriendRequestFailed();
+    EXPECT_FALSE(BlockingLayer::current()) << "the screen takes taps again";
+    deliver();
+    EXPECT_TRUE(showsText("server_unreachable_try_again_later"));
+
+    // The menu's wait for its friends carries the tag 8, which the login screen's handler once lowered.
+    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", MainMenuLayer::kFriendsBlocker));
+    m_layer->fbFriendRequestFailed();
+    LoginHandler::sharedHandler()->fbFriendRequestFailed();
+    EXPECT_TRUE(BlockingLayer::current());
 }

@@ -103,7 +103,7 @@ TEST_F(PracticeScoreWindowTest, ARandomGameBeyondTheFreeOnesAsksAboutTheChargeUn
         }
         EXPECT_EQ(asked, c.asks) << c.coins << " " << c.chargeKnown;
         EXPECT_EQ(store, c.store) << c.coins << " " << c.chargeKnown;
-        BlockingLayer::removeBlockingLayer(0);
+        if (BlockingLayer* layer = BlockingLayer::current()) layer->removeFromParentAndCleanup(true);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(PracticeScoreWindowTest, AFailedFriendsRequestFreesTheScreenAndARefusedLa
     eng::Scene* scene = eng::Director::shared().getRunningScene();
     scene->addChild(window);
     // The blocker put up before the friends are asked for again.
-    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", 0));
+    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", PracticeScoreWindow::kFriendsBlocker));
     window->fbFriendRequestFailed();
     EXPECT_EQ(BlockingLayer::current(), nullptr) << "the screen takes taps again";
     bool alert = false;
@@ -124,7 +124,7 @@ TEST_F(PracticeScoreWindowTest, AFailedFriendsRequestFreesTheScreenAndARefusedLa
     auto request = eng::HttpRequest::create();
     request->setRequestType(eng::HttpRequest::Type::Post);
     auto refused = eng::HttpResponse::create(request, true, 200, R"({"errors": [[1, {"message": "no"}]]})");
-    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", 0));
+    ASSERT_TRUE(BlockingLayer::addBlockingLayerWithText("loading", PracticeScoreWindow::kFriendsBlocker));
     window->fbFriendLastConnectReceived(nullptr, refused.get());
     EXPECT_EQ(BlockingLayer::current(), nullptr);
     EXPECT_FALSE(GameManager::sharedManager()->isFriendsLastConnectTimeAvailable());

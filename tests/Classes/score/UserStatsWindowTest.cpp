@@ -52,7 +52,7 @@ protected:
         eng::Director::shared().getRunningScene()->addChild(window);
     }
     void TearDown() override {
-        BlockingLayer::removeBlockingLayer(0);
+        if (BlockingLayer* layer = BlockingLayer::current()) layer->removeFromParentAndCleanup(true);
         eng::Director::shared().shutdown();
         ModelFixture::TearDown();
     }
@@ -116,11 +116,11 @@ TEST_F(UserStatsWindowTest, FirstReplyShowsOverallAndCategoriesReplaceTheCircles
 TEST_F(UserStatsWindowTest, UnusableRepliesShowNothingAndLeaveNoBlocker) {
     for (const char* body : {"", "not json", "[1,2]", R"({"errors": ["x"]})", R"({"stats": 3})",
                              R"({"stats": {"overall": 5}})", R"({"stats": {}})"}) {
-        BlockingLayer::addBlockingLayerWithText("wait", 0);
+        BlockingLayer::addBlockingLayerWithText("wait", UserStatsWindow::kStatsBlocker);
         window->userStatsRecieved(nullptr, reply(body).get());
         window->menuItemDidSelect(name("overall"));
         EXPECT_EQ(countCircles(window.get()), 0) << body;
-        EXPECT_FALSE(BlockingLayer::removeBlockingLayer(0)) << body;
+        EXPECT_FALSE(BlockingLayer::removeBlockingLayer(UserStatsWindow::kStatsBlocker)) << body;
     }
 }
 

@@ -21,10 +21,12 @@
 #include "extras/FreePokeVideos.h"
 #include "kit/AlertMessagePopup.h"
 #include "kit/BinaryOptionPopup.h"
+#include "kit/BlockingLayer.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
 #include "net/GameParser.h"
 #include "net/Server.h"
+#include "social/GiftScreens.h"
 #include "social/PokeCell.h"
 #include "social/PokeExtraInfo.h"
 #include "social/PokeMessageSender.h"
@@ -381,4 +383,31 @@ TEST_F(PokeShopTest, TheRewardVideoScreensCountWatchedVideosAndStoreTheBoostsEnd
         boost->adDidDisappear();
     settle();
     EXPECT_EQ(FreeVideoManager::sharedManager()->getBoostEndTimestamp(), 1003600u) << "the fourth video turned it on";
+}
+
+TEST_F(PokeShopTest, AVideoScreensLoweringAfterTheVideoLiftsOnlyItsOwnBlocker) {
+    auto java = std::make_shared<RecordingJava>();
+    java->answers["isNonRewardedVideoAdsAvailable"] = true;
+    eng::java::setBridge(java);
+    auto pokes = FreePokeVideos::getFreePokeVideosFromUIFile();
+    ASSERT_TRUE(pokes);
+    scene->addChild(pokes);
+    auto watch = eng::Node::create();
+    watch->setTag(FreePokeVideos::kWatchTag);
+    pokes->menuCallback(watch.get());
+    ASSERT_TRUE(BlockingLayer::current()) << "the video plays behind the screen's blocker";
+    pokes->adDidDisappear();
+    frames(0.2f);
+    EXPECT_FALSE(BlockingLayer::current()) << "its own comes down just after the video";
+
+    // A lowering still scheduled when another screen has raised its own blocker leaves that one up.
+    pokes->adDidDisappear();
+    gift_screens::showBlocker("sending_gift");
+    BlockingLayer* gifts = BlockingLayer::current();
+    ASSERT_TRUE(gifts);
+    frames(0.2f);
+    EXPECT_EQ(BlockingLayer::current(), gifts);
+    gift_screens::lowerBlocker();
+    EXPECT_FALSE(BlockingLayer::current());
+    eng::java::setBridge(nullptr);
 }

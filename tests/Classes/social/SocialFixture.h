@@ -48,8 +48,7 @@ protected:
         settle();
         scene->removeAllChildren();
         settle();
-        BlockingLayer::removeBlockingLayer(0);
-        BlockingLayer::removeBlockingLayer(1);
+        if (BlockingLayer* layer = BlockingLayer::current()) layer->removeFromParentAndCleanup(true);
         eng::HttpClient::shared().clearFaults();
         eng::HttpClient::shared().setSynchronous(false);
         Server::sharedServer()->setHooks({});
