@@ -104,10 +104,11 @@ def review_ticker(entry, ctx):
     left = (w - window[0]) / 2
     line = h - window[1] / 2  # the numbers' middle, from the picture's top
     well_h = entry.get("well", 64)
+    reach = entry.get("reach", 24)  # of the trough past each end of the window
     if entry.get("part", "base") == "base":
         svg.add(rect(0, 0, w, h, 0, svg.gradient(top, bottom)))
         svg.add(rect(0, 0, w, 4, 0, "#ffffff", 'opacity="0.15"'))
-        svg.add(rect(left - 24, line - well_h / 2, window[0] + 48, well_h, well_h / 2, trough))
+        svg.add(rect(left - reach, line - well_h / 2, window[0] + 2 * reach, well_h, well_h / 2, trough))
         return svg.text()
     fade = entry.get("fade", 70)
     for x0, x1 in ((left, left + fade), (left + window[0], left + window[0] - fade)):
