@@ -111,6 +111,10 @@ def review_ticker(entry, ctx):
         svg.add(rect(left - reach, line - well_h / 2, window[0] + 2 * reach, well_h, well_h / 2, trough))
         return svg.text()
     fade = entry.get("fade", 70)
+    # The fades keep to the trough's rounded ends.
+    clip = svg.uid("c")
+    trough_shape = rect(left - reach, line - well_h / 2, window[0] + 2 * reach, well_h, well_h / 2, "#000000")
+    svg.defs.append('<clipPath id="%s">%s</clipPath>' % (clip, trough_shape))
     for x0, x1 in ((left, left + fade), (left + window[0], left + window[0] - fade)):
         gid = svg.uid("f")
         svg.defs.append(
@@ -118,7 +122,8 @@ def review_ticker(entry, ctx):
             '<stop offset="0.3" stop-color="%s" stop-opacity="1"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
             "</linearGradient>" % (gid, x0, x1, trough, trough)
         )
-        svg.add(rect(min(x0, x1), line - well_h / 2, abs(x1 - x0), well_h, 0, "url(#%s)" % gid))
+        svg.add(rect(min(x0, x1), line - well_h / 2, abs(x1 - x0), well_h, 0, "url(#%s)" % gid,
+                     'clip-path="url(#%s)"' % clip))
     marker = entry.get("marker", (84, 70))
     mx, my = (w - marker[0]) / 2, line - marker[1] / 2
     svg.add(rect(mx, my, marker[0], marker[1], 16, "none", 'stroke="%s" stroke-width="4"' % COLOURS["coin"][1]))

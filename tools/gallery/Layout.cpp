@@ -354,8 +354,9 @@ std::vector<std::string> checkLayout(const std::vector<eng::Node*>& roots, const
         for (const auto& [other, count] : touched) {
             if (count < rule.touchPoints || !crowded.insert(std::minmax<const eng::Node*>(own, other)).second) continue;
             const auto caption = captionOf.find(other);
-            const auto picture = std::find_if(drawn.begin(), drawn.end(),
-                                              [other](const Drawn& d) { return d.button == other && !d.label; });
+            const eng::Node* neighbour = other;
+            const auto picture = std::find_if(
+                drawn.begin(), drawn.end(), [neighbour](const Drawn& d) { return d.button == neighbour && !d.label; });
             const eng::Rect box = picture != drawn.end() ? picture->bounds : eng::Rect{};
             const std::string what = caption != captionOf.end()
                                          ? "the button of " + quoted(texts[static_cast<size_t>(caption->second)].text)
