@@ -17,8 +17,10 @@ std::string localized(std::string_view key) { return LocalizationManager::getIns
 
 constexpr const char* kButtonFont = "zx-button-font.fnt";
 constexpr float kPulseSeconds = 0.7f;
-constexpr float kCaptionMargin = 4;  // from the screen's edges
-constexpr float kCaptionGap = 1;     // under the button's foot
+constexpr float kCaptionMargin = 4;   // from the screen's edges
+constexpr float kCaptionGap = 1;      // under the button's foot
+constexpr float kCaptionReach = 4;    // that Share's caption may reach left of its button
+constexpr float kShareInset = 0.25f;  // of the Share button's width, between its right edge and the screen's
 const eng::Color3B kCaptionBrown{186, 126, 8};
 const eng::Color3B kTurnColour{18, 82, 127};
 
@@ -33,6 +35,10 @@ void ScoreLayer::addBarItem(int tag, std::string_view normal, std::string_view p
     auto item = eng::MenuItemImage::create(normal, pressed, {}, {this, &ScoreLayer::bottomMenuSelected});
     if (!item || !m_bottomMenu) return;
     item->setTag(tag);
+    if (tag == kShareTag) {
+        item->setAnchorPoint({1, 0.5f});
+        position.x -= item->getContentSize().width * kShareInset;
+    }
     item->setPosition(position);
     m_bottomMenu->addChild(item);
     const eng::Size size = item->getContentSize();
@@ -58,20 +64,21 @@ void ScoreLayer::addBarItem(int tag, std::string_view normal, std::string_view p
             if (tag == kShareTag) item->setEnabled(m_countFinished);
             // Under the button and centred on it, but never past the screen's edges, which the bar's buttons sit
             // close to: a caption wider than the room beside the edge moves in from it, and only one wider than
-            // the screen is made smaller.
+            // its room is made smaller. Share's room ends on the left just before its button, since the Poke
+            // button stands a few points beyond it.
             const eng::Vec2 origin{position.x - size.width * item->getAnchorPoint().x,
                                    position.y - size.height * item->getAnchorPoint().y};
             const float screen = eng::Director::shared().getWinSize().width;
+            const float left = tag == kShareTag ? origin.x - kCaptionReach : kCaptionMargin;
+            const float right = screen - kCaptionMargin;
             const eng::Size text = caption->getContentSize();
-            if (const float room = screen - 2 * kCaptionMargin; text.width > room && room > 0)
-                caption->setScale(room / text.width);
+            if (const float room = right - left; text.width > room && room > 0) caption->setScale(room / text.width);
             const float width = text.width * caption->getScale();
             // The glyphs between the button's foot and the screen's, smaller where a tall script needs it.
             const eng::Rect ink = kit_text::inkBox(caption.get());
             const float band = origin.y - kCaptionGap - kCaptionMargin;
             if (ink.size.height * caption->getScale() > band && band > 0) caption->setScale(band / ink.size.height);
-            const float centre =
-                std::clamp(origin.x + size.width / 2, kCaptionMargin + width / 2, screen - kCaptionMargin - width / 2);
+            const float centre = std::clamp(origin.x + size.width / 2, left + width / 2, right - width / 2);
             const float top = origin.y - kCaptionGap;
             const float y = top - (ink.maxY() - text.height / 2) * caption->getScale();
             return addCaption(item, caption, {centre - origin.x, y - origin.y});
@@ -95,8 +102,9 @@ void ScoreLayer::setBottomBar() {
                    besideRow ? eng::Vec2{win.width * 0.415f, 60} : eng::Vec2{win.width * 0.5f, 54});
     };
     const auto resign = [&] { addBarItem(kResignTag, "zx-summary-resign.png", "zx-summary-resign-p.png", {57, 60}); };
+    // Held by its right edge, which addBarItem sets a quarter of the button's width in from the screen's.
     const auto share = [&] {
-        addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width - 40, 60});
+        addBarItem(kShareTag, "zx-mainmenu-more-fbook.png", "zx-mainmenu-more-fbook-p.png", {win.width, 60});
     };
     const int round = (m_game->getTurnCount() + 1) / 2;
     const bool played = m_game->isCurrentRoundPlayed();

@@ -38,6 +38,7 @@ constexpr int kPokeLabelZ = 10;
 constexpr int kMostCells = 3;
 const eng::Size kQuestionSize{567, 393};
 const eng::Color3B kCaptionBrown{186, 126, 8};
+constexpr float kPokeCaptionShare = 0.9f;  // of the Poke button's width, the most its caption may take
 
 eng::Node* runningContent() {
     eng::Scene* scene = eng::Director::shared().getRunningScene();
@@ -148,7 +149,9 @@ void ScoreLayer::addPokeButton() {
     m_bottomMenu->addChild(button);
     if (auto caption = eng::LabelTTF::create(localized("burns"), "Grobold.ttf", 25)) {
         caption->setColor(kCaptionBrown);
-        // On the button's lower part, with the glyphs of every script inside the button.
+        // On the button's lower part, with the glyphs of every script inside the button and clear of its edges,
+        // which the Share button's caption comes close to.
+        kit_text::fitToWidth(caption.get(), size.width * kPokeCaptionShare);
         const float lowest =
             size.height * 0.1f + caption->getContentSize().height / 2 - kit_text::inkBox(caption.get()).minY();
         caption->setPosition({size.width / 2, std::max(size.height * 0.2f, lowest)});

@@ -110,8 +110,9 @@ add("zx-facebook-topbar@2x.png", "bar", (W, 120))
 # the disc inside. Its ring sits 8 points above the middle, on a 16-point lip.
 add("zx-ingame-timer-bg.png", "timer", (136, 152), margin=10)
 add("zx-ingame-timer-top.png", "timer", (116, 116), kind="ring")
-# The score's digits stand a quarter of their height above the bar's middle: the pill is drawn that much higher.
-add("zx-ingame-scorebar.png", "bar", (200, 82), radius=28, lip=6, well=True, empty_below=26)
+# The score's digits stand a quarter of their height above the bar's middle: the pill is drawn that much higher,
+# its trough 48 points tall around the 37 points of the timer font's digits.
+add("zx-ingame-scorebar.png", "bar", (200, 82), radius=28, lip=6, well=True, well_inset=4, empty_below=20)
 add("zx-ingame-pause.png", "button", (76, 80), colour="blue", symbol="pause", variants=NORMAL_PRESSED)
 add("zx-powerup-container.png", "tray", (380, 150))  # shown at scale 0.85 at the bottom edge
 for base, colour, glyph in (("zx-powerup-time", "blue", "\u2744\ufe0f"), ("zx-powerup-hint", "yellow", "\U0001f4a1")):

@@ -13,8 +13,10 @@ add("zx-review-ans-bigbox.png", "review_box", (296, 296), colour="sky", band=58)
 # Around the 58-point picture, 3 points each way; tinted green or red by the verdict.
 add("zx-review-display-picture-box.png", "review_frame", (64, 64), radius=12, thickness=5)
 # The strip: its view is 0.632 x 0.658 of the bar, the numbers about 75 apart.
-add("zx-review-bottombar-ticker-base.png", "review_ticker", (W, 120), part="base", window=(404, 79))
-add("zx-review-bottombar-ticker-top.png", "review_ticker", (W, 120), part="top", window=(404, 79), marker=(84, 70))
+# The trough ends 8 points past the window, leaving room on its left for the Share caption of every language.
+add("zx-review-bottombar-ticker-base.png", "review_ticker", (W, 120), part="base", window=(404, 79), reach=8)
+add("zx-review-bottombar-ticker-top.png", "review_ticker", (W, 120), part="top", window=(404, 79), marker=(84, 70),
+    reach=8)
 # The share button (the score screen's, in match.py) stands on the strip's left end, its caption below it.
 add("zx-review-tick-small.png", "mark", (40, 40), kind="right")
 # The card pair page shows the pairs face up at half size: the face (104) sits on this card.

@@ -3,6 +3,7 @@
 from __future__ import annotations
 
 import json
+import math
 import os
 import subprocess
 import sys
@@ -135,6 +136,42 @@ class RealTables(unittest.TestCase):
         for run in runs:
             pitches = [rough_frequency(self.out / "sounds" / (name + ".ogg")) for name in run]
             self.assertEqual(pitches, sorted(pitches), run[0])
+
+
+def inside(point, polygon) -> bool:
+    """Whether a point lies inside a polygon, by the crossings of a ray to its right."""
+    x, y = point
+    crossings = 0
+    for (x0, y0), (x1, y1) in zip(polygon, polygon[1:] + polygon[:1]):
+        if (y0 > y) != (y1 > y) and x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+            crossings += 1
+    return crossings % 2 == 1
+
+
+class JigsawObjects(unittest.TestCase):
+    """A picture puzzle's object lies wholly within its own piece: a hole hides all of it, leaving no sliver of it
+    beside the hole, and the right piece shows it whole."""
+
+    def test_every_object_stays_inside_its_piece_outline(self):
+        import random
+
+        import puzzlesa
+
+        height = 500
+        for cell in range(25):
+            row, column = cell // 5, cell % 5
+            cx = column * puzzlesa.CELL_W + puzzlesa.CELL_W / 2
+            cy = height - (puzzlesa.MARGIN + row * puzzlesa.CELL_H + puzzlesa.CELL_H / 2)
+            outline = puzzlesa.shape_outline(cell)
+            for seed in range(8):
+                x, y, side = puzzlesa._place_object(cell, random.Random(seed), height)
+                reach = side * 0.56
+                for step in range(48):
+                    a = 2 * math.pi * step / 48
+                    # From the picture's pixels to the shape's, whose middle is the cell's middle.
+                    px = x + reach * math.cos(a) - cx + puzzlesa.SHAPE_W / 2
+                    py = y + reach * math.sin(a) - cy + puzzlesa.SHAPE_H / 2
+                    self.assertTrue(inside((px, py), outline), "cell %d, seed %d, at %.0f, %.0f" % (cell, seed, px, py))
 
 
 class Incremental(unittest.TestCase):

@@ -224,6 +224,48 @@ def _glyphs(text):
     return glyphs
 
 
+def _sockets(cell, h):
+    """The centres of the sockets that the neighbours' knobs fill in a cell, in the picture's pixels (y down)."""
+    row, column = cell // 5, cell % 5
+    cx, cy = column * CELL_W + CELL_W / 2, h - (MARGIN + row * CELL_H + CELL_H / 2)
+    depth = 2.0 + math.sqrt(11.5 * 11.5 - 6.0 * 6.0)  # of a knob's middle past its edge, as _knob draws it
+    found = []
+    if row > 0:  # bottom edge: a socket when the knob belongs to the lower cell
+        sign, shift = _horizontal_edge(row - 1, column)
+        if sign > 0:
+            found.append((cx + shift, cy + CELL_H / 2 - depth))
+    if row < 4:
+        sign, shift = _horizontal_edge(row, column)
+        if sign < 0:
+            found.append((cx + shift, cy - CELL_H / 2 + depth))
+    if column < 4:
+        sign, shift = _vertical_edge(row, column)
+        if sign < 0:
+            found.append((cx + CELL_W / 2 - depth, cy - shift))
+    if column > 0:
+        sign, shift = _vertical_edge(row, column - 1)
+        if sign > 0:
+            found.append((cx - CELL_W / 2 + depth, cy - shift))
+    return found
+
+
+def _place_object(cell, rng, h):
+    """Where a cell's object goes and how big it is: inside its cell and clear of the cell's sockets, so that a hole
+    hides the whole object and the right piece shows it whole, with nothing of it left around the hole."""
+    row, column = cell // 5, cell % 5
+    cx, cy = column * CELL_W + CELL_W / 2, h - (MARGIN + row * CELL_H + CELL_H / 2)
+    sockets = _sockets(cell, h)
+    side = 66.0
+    while True:
+        reach = side * 0.56  # the glyph's ink, turned by up to 18 degrees, stays within this of its middle
+        for _ in range(60):
+            x = cx + rng.uniform(-(CELL_W / 2 - reach), CELL_W / 2 - reach)
+            y = cy + rng.uniform(-(CELL_H / 2 - reach), CELL_H / 2 - reach)
+            if all(math.hypot(x - sx, y - sy) >= reach + 11.5 + 2 for sx, sy in sockets):
+                return x, y, side
+        side -= 4
+
+
 def jigsaw_picture(entry, ctx):
     """Picture number n (1-34): a landscape of its theme with 25 different objects, one in each cell."""
     w, h = entry_size(entry)
@@ -253,9 +295,7 @@ def jigsaw_picture(entry, ctx):
     rng.shuffle(glyphs)
     for cell in range(25):
         row, column = cell // 5, cell % 5
-        cx = column * CELL_W + CELL_W / 2 + rng.uniform(-22, 22)
-        cy = h - (MARGIN + row * CELL_H + CELL_H / 2) + rng.uniform(-12, 12)
-        side = rng.uniform(58, 74)
+        cx, cy, side = _place_object(cell, rng, h)
         angle = rng.uniform(-18, 18)
         svg.add(
             image(ctx.emoji(glyphs[cell % len(glyphs)]), cx - side / 2, cy - side / 2, side, side,

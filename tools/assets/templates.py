@@ -104,12 +104,17 @@ def review_ticker(entry, ctx):
     left = (w - window[0]) / 2
     line = h - window[1] / 2  # the numbers' middle, from the picture's top
     well_h = entry.get("well", 64)
+    reach = entry.get("reach", 24)  # of the trough past each end of the window
     if entry.get("part", "base") == "base":
         svg.add(rect(0, 0, w, h, 0, svg.gradient(top, bottom)))
         svg.add(rect(0, 0, w, 4, 0, "#ffffff", 'opacity="0.15"'))
-        svg.add(rect(left - 24, line - well_h / 2, window[0] + 48, well_h, well_h / 2, trough))
+        svg.add(rect(left - reach, line - well_h / 2, window[0] + 2 * reach, well_h, well_h / 2, trough))
         return svg.text()
     fade = entry.get("fade", 70)
+    # The fades keep to the trough's rounded ends.
+    clip = svg.uid("c")
+    trough_shape = rect(left - reach, line - well_h / 2, window[0] + 2 * reach, well_h, well_h / 2, "#000000")
+    svg.defs.append('<clipPath id="%s">%s</clipPath>' % (clip, trough_shape))
     for x0, x1 in ((left, left + fade), (left + window[0], left + window[0] - fade)):
         gid = svg.uid("f")
         svg.defs.append(
@@ -117,7 +122,8 @@ def review_ticker(entry, ctx):
             '<stop offset="0.3" stop-color="%s" stop-opacity="1"/><stop offset="1" stop-color="%s" stop-opacity="0"/>'
             "</linearGradient>" % (gid, x0, x1, trough, trough)
         )
-        svg.add(rect(min(x0, x1), line - well_h / 2, abs(x1 - x0), well_h, 0, "url(#%s)" % gid))
+        svg.add(rect(min(x0, x1), line - well_h / 2, abs(x1 - x0), well_h, 0, "url(#%s)" % gid,
+                     'clip-path="url(#%s)"' % clip))
     marker = entry.get("marker", (84, 70))
     mx, my = (w - marker[0]) / 2, line - marker[1] / 2
     svg.add(rect(mx, my, marker[0], marker[1], 16, "none", 'stroke="%s" stroke-width="4"' % COLOURS["coin"][1]))

@@ -66,7 +66,7 @@ def bar(entry, ctx):
     svg.add(rect(0, 0, w, h, r, lip))
     svg.add(rect(0, 0, w, h - d, r, svg.gradient(top, bottom)))
     if entry.get("well"):  # an inset trough, as behind the coin row
-        inset = h * 0.18
+        inset = entry.get("well_inset", h * 0.18)
         svg.add(rect(inset, inset, w - 2 * inset, h - d - 2 * inset, (h - d - 2 * inset) / 2, darker(bottom, 0.7)))
     content(svg, ctx, entry, (0, 0, w, h - d), "normal")
     return svg.text()

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Label.h"
@@ -11,6 +12,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 #include "kit/ScrollLayerN.h"
 
@@ -22,6 +25,7 @@ namespace {
 struct Drawn {
     eng::Node* node = nullptr;
     eng::Label* label = nullptr;
+    eng::Node* button = nullptr;  // the nearest button the node belongs to, itself included
     eng::AffineTransform toWorld;
     std::optional<eng::Rect> clip;
     eng::DrawList list;
@@ -34,6 +38,8 @@ eng::Rect intersect(const eng::Rect& a, const eng::Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+bool isButton(eng::Node* node) { return dynamic_cast<eng::MenuItem*>(node) || dynamic_cast<eng::ControlButton*>(node); }
+
 bool clips(eng::Node* node) {
     return dynamic_cast<eng::ClippingNode*>(node) || dynamic_cast<eng::ScrollView*>(node) ||
            dynamic_cast<ScrollLayerN*>(node);
@@ -44,8 +50,10 @@ class Collector {
 public:
     explicit Collector(const eng::Rect& screen) : m_screen(screen) {}
 
-    void visit(eng::Node* node, const eng::AffineTransform& parentToWorld, std::optional<eng::Rect> clip) {
+    void visit(eng::Node* node, const eng::AffineTransform& parentToWorld, std::optional<eng::Rect> clip,
+               eng::Node* button = nullptr) {
         if (!node->isVisible()) return;
+        if (isButton(node)) button = node;
         const eng::AffineTransform toWorld = node->nodeToParentTransform().concat(parentToWorld);
         if (clips(node)) {
             // A clipping node pushes its rectangle in its own visit: a visit of its own on the side tells it.
@@ -57,18 +65,20 @@ public:
         const auto& children = node->getChildren();
         size_t i = 0;
         for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
-            visit(children[i].get(), toWorld, clip);
-        drawSelf(node, toWorld, clip);
+            visit(children[i].get(), toWorld, clip, button);
+        drawSelf(node, button, toWorld, clip);
         for (; i < children.size(); ++i)
-            visit(children[i].get(), toWorld, clip);
+            visit(children[i].get(), toWorld, clip, button);
     }
 
     std::vector<Drawn>& drawn() { return m_drawn; }
 
 private:
-    void drawSelf(eng::Node* node, const eng::AffineTransform& toWorld, const std::optional<eng::Rect>& clip) {
+    void drawSelf(eng::Node* node, eng::Node* button, const eng::AffineTransform& toWorld,
+                  const std::optional<eng::Rect>& clip) {
         Drawn item;
         item.node = node;
+        item.button = button;
         item.label = dynamic_cast<eng::Label*>(node);
         item.toWorld = toWorld;
         item.clip = clip;
@@ -224,6 +234,14 @@ void measureInk(Text& text, const eng::Label& label) {
     text.boxOverflow = past * scale;
 }
 
+bool nested(const eng::Node* a, const eng::Node* b) {
+    for (const eng::Node* n = a; n; n = n->getParent())
+        if (n == b) return true;
+    for (const eng::Node* n = b; n; n = n->getParent())
+        if (n == a) return true;
+    return false;
+}
+
 bool hasLetters(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c != ' ' && c != '\n' && c != '\t'; });
 }
@@ -299,6 +317,54 @@ std::vector<std::string> checkLayout(const std::vector<eng::Node*>& roots, const
             problems.push_back("text " + quoted(a.text) + " and " + quoted(b.text) + " overlap by " +
                                std::to_string(count) + " points");
     }
+    // What shows in a cell at the end, by the button it belongs to: its picture, and the texts written on it.
+    const auto buttonsAt = [&](size_t index, auto&& each) {
+        const Cells::Cell& cell = cells.all()[index];
+        if (cell.backdrop >= 0) each(drawn[static_cast<size_t>(cell.backdrop)].button, -1);
+        if (cell.top >= 0) each(texts[static_cast<size_t>(cell.top)].drawn->button, cell.top);
+        if (cell.under >= 0) each(texts[static_cast<size_t>(cell.under)].drawn->button, cell.under);
+    };
+    const int gap = static_cast<int>(std::lround(rule.buttonGap));
+    std::set<std::pair<const eng::Node*, const eng::Node*>> crowded;  // each pair of buttons is told once
+    for (size_t t = 0; t < texts.size(); ++t) {
+        const Text& text = texts[t];
+        eng::Node* own = text.drawn->button;
+        if (!own || !isShown(text)) continue;
+        // A caption of one button that touches the picture or the caption of another reads as written on both.
+        std::map<eng::Node*, int> touched;
+        std::map<eng::Node*, int> captionOf;
+        for (const size_t index : text.cells) {
+            const int cx = static_cast<int>(index % static_cast<size_t>(cells.width()));
+            const int cy = static_cast<int>(index / static_cast<size_t>(cells.width()));
+            std::vector<eng::Node*> near;
+            for (int dy = -gap; dy <= gap; ++dy)
+                for (int dx = -gap; dx <= gap; ++dx) {
+                    const int x = cx + dx, y = cy + dy;
+                    if (x < 0 || y < 0 || x >= cells.width() || y >= cells.height()) continue;
+                    buttonsAt(static_cast<size_t>(y) * static_cast<size_t>(cells.width()) + static_cast<size_t>(x),
+                              [&](eng::Node* other, int caption) {
+                                  if (!other || other == own || nested(own, other)) return;
+                                  if (caption >= 0 && caption != static_cast<int>(t)) captionOf[other] = caption;
+                                  if (std::find(near.begin(), near.end(), other) == near.end()) near.push_back(other);
+                              });
+                }
+            for (eng::Node* other : near)
+                ++touched[other];
+        }
+        for (const auto& [other, count] : touched) {
+            if (count < rule.touchPoints || !crowded.insert(std::minmax<const eng::Node*>(own, other)).second) continue;
+            const auto caption = captionOf.find(other);
+            const eng::Node* neighbour = other;
+            const auto picture = std::find_if(
+                drawn.begin(), drawn.end(), [neighbour](const Drawn& d) { return d.button == neighbour && !d.label; });
+            const eng::Rect box = picture != drawn.end() ? picture->bounds : eng::Rect{};
+            const std::string what = caption != captionOf.end()
+                                         ? "the button of " + quoted(texts[static_cast<size_t>(caption->second)].text)
+                                         : "the button at [" + points(box.minX()) + ", " + points(box.minY()) + "]";
+            problems.push_back("text " + quoted(text.text) + " runs into " + what + " by " + std::to_string(count) +
+                               " points");
+        }
+    }
     for (const Text& text : texts) {
         if (!isShown(text)) continue;
         if (static_cast<float>(text.hidden) >= rule.coveredShare * static_cast<float>(text.inked))
@@ -314,7 +380,7 @@ std::vector<std::string> checkLayout(const std::vector<eng::Node*>& roots, const
         const eng::Rect ink = clip ? intersect(text.ink, *clip) : text.ink;
         if (!clip || reachPast(text.ink, *clip) <= rule.slack) {
             const float past = reachPast(text.ink, screen);
-            if (past > rule.slack)
+            if (past > rule.edgeSlack)
                 problems.push_back("text " + quoted(text.text) + " runs past the screen by " + points(past) +
                                    " points");
         }

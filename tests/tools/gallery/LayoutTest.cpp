@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "engine/render/LabelTTF.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/MenuItem.h"
 
 using namespace eng;
 
@@ -26,6 +28,25 @@ Ref<LayerColor> panel(Node* parent, Rect rect, uint8_t opacity = 255) {
     layer->setPosition(rect.origin);
     parent->addChild(layer);
     return layer;
+}
+
+/// A button of a bar: a picture of `size` centred on `at` with `words` under it, as the score screen's are.
+Ref<MenuItem> button(Node* parent, Vec2 at, Size size, const char* words) {
+    Ref<MenuItem> item = MenuItem::create();
+    item->setContentSize(size);
+    item->setPosition(at);
+    parent->addChild(item);
+    panel(item.get(), {0, 0, size.width, size.height});
+    text(item.get(), words, {size.width / 2, -14}, 20);
+    return item;
+}
+
+/// A text whose glyphs end `past` points beyond the screen's right edge.
+void textPastTheRight(Node* parent, const char* words, float past) {
+    Ref<LabelTTF> label = text(parent, words, {0, 600});
+    const PlacedText placed = placeText(label->getTextRequest());
+    const float inkRight = static_cast<float>(placed.inkX1) - label->getContentSize().width / 2;
+    label->setPosition({640 + past - inkRight, 600});
 }
 
 struct Case {
@@ -80,6 +101,21 @@ const Case kCases[] = {
          text(s, "Leaderboard", {620, 600});
      },
      "past the screen"},
+    {"a text a point past the screen's edge", [](Node* s) { textPastTheRight(s, "Leaderboard", 1.5f); },
+     "past the screen"},
+    {"a text that ends at the screen's edge", [](Node* s) { textPastTheRight(s, "Leaderboard", -1); }, nullptr},
+    {"a button's caption against its neighbour's picture",
+     [](Node* s) {
+         button(s, {300, 600}, {64, 64}, "Share it now");
+         button(s, {376, 600}, {64, 64}, "Burns");
+     },
+     "runs into the button"},
+    {"bar buttons whose captions keep apart",
+     [](Node* s) {
+         button(s, {300, 600}, {64, 64}, "Share");
+         button(s, {400, 600}, {64, 64}, "Burns");
+     },
+     nullptr},
     {"a row scrolled half out of its list",
      [](Node* s) {
          Ref<ClippingNode> clip = ClippingNode::create({0, 0, 640, 600});
