@@ -130,6 +130,9 @@ void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
     y += kStartPanelHeight;
 
     auto startText = label(localized("start_game"), "Grobold.ttf", 50, {187, 187, 187});
+    // The light grey reads as a live title on the dark panel with the title face's outline and a drop below it.
+    startText->enableStroke({6, 36, 60}, 3);
+    startText->enableShadow({0, -4}, 0.45f);
     auto newGame = eng::MenuItem::Callback{this, &MainMenuLayer::newGameCallback};
     m_startLabel = eng::MenuItemLabel::create(startText, newGame);
     m_startLabel->setPosition({388, rowY});

@@ -1,10 +1,12 @@
 #include "round/GamePauseMenuPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/render/LabelBMFont.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NinePatch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
@@ -13,6 +15,10 @@
 
 namespace {
 constexpr int kArabic = 12;  // the engine's number for the language
+constexpr eng::Color3B kCountColour{195, 195, 195};
+constexpr float kTotalSize = 26;
+constexpr float kPlateMargin = 22;  // points of plate beyond the wider count
+constexpr float kPlateHeight = 66;
 }  // namespace
 
 eng::Ref<GamePauseMenuPopup> GamePauseMenuPopup::create() {
@@ -26,10 +32,14 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     auto outOf = eng::Sprite::create("zx-popup-outoff.png");
     outOf->setPosition({w.width * 0.5f, w.height * 0.656f});
     addChild(outOf.get(), 1, 0);
+    // "used out of 3" reads as one line: the words take the size and the grey of the "3" beside them and its
+    // middle, so that the two stand on one baseline; the used count is the larger figure.
+    const float countY = w.height * 0.658f;
     auto words = eng::LabelTTF::create(LocalizationManager::getInstance()->getLocalizedString("pause_out_of"),
-                                       "Calibri-Bold.ttf", 30);
-    words->setColor({154, 154, 154});
-    words->setPosition({outOf->getContentSize().width / 2, outOf->getContentSize().height / 2});
+                                       "Calibri-Bold.ttf", kTotalSize);
+    words->setColor(kCountColour);
+    words->setPosition(
+        {outOf->getContentSize().width / 2, outOf->getContentSize().height / 2 + countY - outOf->getPosition().y});
     const float room = outOf->getContentSize().width - 8;
     if (words->getContentSize().width > room) words->setScale(room / words->getContentSize().width);
     outOf->addChild(words.get());
@@ -37,13 +47,20 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     const float half = outOf->getContentSize().width / 2;
     const float side = Utility::getCurrentLanguage() == kArabic ? -1.0f : 1.0f;
     auto used = eng::LabelTTF::create(std::to_string(pausesUsed), "Calibri-Bold.ttf", 46);
-    used->setColor({195, 195, 195});
-    used->setPosition({outOf->getPosition().x - side * (half + used->getContentSize().width / 2), w.height * 0.658f});
+    used->setColor(kCountColour);
+    used->setPosition({outOf->getPosition().x - side * (half + used->getContentSize().width / 2), countY});
     addChild(used.get(), 1, 0);
-    auto total = eng::LabelTTF::create("3", "Calibri-Bold.ttf", 26);
-    total->setColor({195, 195, 195});
-    total->setPosition({outOf->getPosition().x + side * (half + total->getContentSize().width / 2), w.height * 0.658f});
+    auto total = eng::LabelTTF::create("3", "Calibri-Bold.ttf", kTotalSize);
+    total->setColor(kCountColour);
+    total->setPosition({outOf->getPosition().x + side * (half + total->getContentSize().width / 2), countY});
     addChild(total.get(), 1, 0);
+    // The light grey figures stand on a dark plate, as the round's score does on its bar.
+    const float reach = half + std::max(used->getContentSize().width, total->getContentSize().width) + kPlateMargin;
+    if (auto plate = eng::NinePatch::create("zx-popup-counter.png", {0, 0, 64, 64}, {24, 24, 16, 16})) {
+        plate->setPreferredSize({2 * reach, kPlateHeight});
+        plate->setPosition({outOf->getPosition().x, countY});
+        addChild(plate.get(), 0, 0);
+    }
 
     const struct {
         int tag;

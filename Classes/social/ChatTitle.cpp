@@ -9,6 +9,15 @@
 
 namespace chat_title {
 
+void addBackdrop(eng::Node* screen) {
+    if (!screen) return;
+    const eng::Size size = eng::Director::shared().getWinSize();
+    if (auto backdrop = eng::Sprite::create("zx-chat-bg.png")) {
+        backdrop->setPosition({size.width / 2, size.height / 2});
+        screen->addChild(backdrop);
+    }
+}
+
 void show(eng::Node* screen, const Game* game) {
     if (!screen) return;
     const eng::Size size = eng::Director::shared().getWinSize();

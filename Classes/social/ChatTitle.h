@@ -1,5 +1,5 @@
 #pragma once
-// The bar across the top of both chat screens, with the opponent's nick.
+// What both chat screens share: the backdrop, and the bar across the top with the opponent's nick.
 
 class Game;
 
@@ -10,6 +10,9 @@ class Node;
 namespace chat_title {
 
 constexpr int kTag = 1024;
+
+/// The screens' own backdrop, over the window's shade and under everything else: add it first.
+void addBackdrop(eng::Node* screen);
 
 /// The top bar and, over it, the opponent's nick ("No Chat Data!" without a match); an earlier title goes.
 void show(eng::Node* screen, const Game* game);

@@ -52,6 +52,7 @@ bool ChatWindow::initWithGame(Game* game, ChatParent* parent) {
     m_openAlert.reset();
     m_game = game;
     m_parentWindow = parent;
+    chat_title::addBackdrop(this);
 
     m_bubbleTable = BubbleTableView::create({0, 0, screen.width, screen.height - kTableHeightLess});
     if (!m_bubbleTable) return false;

@@ -26,6 +26,7 @@ bool GameOverChatScreen::init(Game* game, ChatParent* parent) {
     m_parentWindow = parent;
     m_game = game;
     setTouchEnabled(true);
+    chat_title::addBackdrop(this);
 
     auto back = eng::MenuItemImage::create("zx-facebook-back@2x.png", "zx-facebook-back-p@2x.png",
                                            {this, &GameOverChatScreen::backButtonPressed});

@@ -12,11 +12,12 @@ for name, colour, emoji in (
     ("math", "green", "\u2797"),
     ("visual", "red", "\U0001f441"),
 ):
-    # 116 points apart across the screen; the selected one is ringed as well as brighter.
+    # 116 points apart across the screen. Each is live in its category's colour; the chosen one is ringed in white
+    # and carries its emoji larger.
     add("zx-lb-cat-%s.png" % name, "button", (104, 108), colour=colour, shape="round", emoji=emoji,
-        emoji_scale=0.55, state="disabled")
+        emoji_scale=0.55)
     add("zx-lb-cat-%s-d.png" % name, "button", (104, 108), colour=colour, shape="round", emoji=emoji,
-        emoji_scale=0.7)
+        emoji_scale=0.7, ring="#ffffff")
 # The periods as the tabs above them: dark, and orange for the one chosen.
 add("zx-lb-period.png", "button", (196, 64), colour="bar")
 add("zx-lb-period-d.png", "button", (196, 64), colour="orange")

@@ -7,9 +7,10 @@ add("zx-gifts-checkbox.png", "tile", (56, 56), colour="ice", border="bar", radiu
 add("zx-gifts-checkbox-tick.png", "mark", (56, 56), kind="right")
 add("zx-gifts-hourglass.png", "emoji", (30, 30), emoji="\u23f3")
 add("zx-gifts-accepted.png", "mark", (40, 40), kind="right")
-# Tabs: the shown tab is the blue one, the other grey; the white labels are the code's.
-add("zx-gifts-tab.png", "button", (250, 76), colour="blue", variants=NORMAL_PRESSED)
-add("zx-gifts-tab-off.png", "button", (250, 76), colour="grey", variants=NORMAL_PRESSED)
+# Tabs, as the leaderboard's: the shown tab is the orange one, the other the bars' dark blue; the white labels are
+# the code's.
+add("zx-gifts-tab.png", "button", (250, 76), colour="orange", variants=NORMAL_PRESSED)
+add("zx-gifts-tab-off.png", "button", (250, 76), colour="bar", variants=NORMAL_PRESSED)
 # The rows' send buttons and the lists' buttons, with a disabled state for gifts that must wait.
 add("zx-gifts-send-hint.png", "button", (96, 64), colour="green", emoji="\U0001f4a1", variants=ALL_STATES)
 add("zx-gifts-send-coin.png", "button", (96, 64), colour="yellow", emoji="\U0001fa99", variants=ALL_STATES)

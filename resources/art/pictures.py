@@ -62,8 +62,9 @@ add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", variant
 add("zx-main-menu-spinner.png", "spinner", (48, 48), ink="#ba7e08", outline="#fff8e7")
 # The start panel (630 x 210): the round play button, the four choices and their cost badge.
 # A nine-patch with 30-point borders but a 90-point bottom one: the cream band carries the choices' dark captions.
+# The whole panel starts a game: it carries a button's gloss along its top, inside the top border.
 add("zx-startgame-popup.png", "panel", (90, 150), colour="bar", edge="#06243c", radius=24, lip=8,
-    band=(64, "#fff8e7"))
+    band=(64, "#fff8e7"), gloss=20)
 add("zx-startgame-button.png", "button", (150, 156), colour="green", shape="round", symbol="play",
     variants={"": "normal", "-p": "pressed", "-disable": "disabled"})
 for name, colour, glyph in (
@@ -268,6 +269,9 @@ add("zx-category-vs.png", "button", (96, 96), colour="yellow", shape="round", la
 add("bubbleMine@2x.png", "tile", (86, 64), colour="mint", radius=20)
 add("bubbleSomeone@2x.png", "tile", (86, 64), colour="ice", radius=20)
 add("zx-popup-slot.png", "tile", (90, 90), colour="ice", radius=22)  # the text field's 30-point-border nine-patch
+# Both chat screens lie on a backdrop of their own, the round's dotted blue over the window's shade, so that
+# nothing of the screen beneath shows around the bubbles or the invitation to a new game.
+add("zx-chat-bg.png", "background", (W, H), colour="round")
 add("zx-chat-container.png", "bar", (W, 86))  # under the text field and Send, along the bottom edge
 add("zx-chat-send.png", "button", (104, 66), colour="green", variants=NORMAL_PRESSED)  # the code writes "SEND"
 for suffix, state in (("", "normal"), ("-p", "pressed")):

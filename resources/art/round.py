@@ -54,7 +54,9 @@ for word, colour in STREAK_PLAQUES.items():
     add("zx-vo-word-%d.png" % word, "button", (460, 110), colour=colour, radius=44)
 add("zx-timeup.png", "button", (460, 120), colour="red", radius=44)
 # The pause menu's "used out of 3": the picture keeps the room between the two counts; the words are a label.
-add("zx-popup-outoff.png", "transparent", (110, 44))
+add("zx-popup-outoff.png", "transparent", (80, 44))  # as wide as the longest words, "out of"
+# The dark plate under the whole count, a nine-patch with 24-point borders that the menu stretches to its figures.
+add("zx-popup-counter.png", "bar", (64, 64), radius=22, lip=5)
 
 # Category selection's resign button, without its word: the screen writes "resign" over it in the player's language.
 add("zx-category-resign-plain.png", "button", (220, 84), colour="red", variants={"": "normal", "-p": "pressed"})

@@ -27,6 +27,13 @@ def button(entry, ctx):
                 'stroke="#ffffff" stroke-opacity="0.25" stroke-width="%g"' % max(2, r * 0.08),
             )
         )
+        ring = entry.get("ring")  # a band round the rim that marks the chosen one of a row of discs
+        if ring:
+            band = max(4, r * 0.11)
+            svg.add(
+                circle(w / 2, cy, r - band / 2, "none", 'stroke="%s" stroke-width="%g"' % (ring, band)),
+                circle(w / 2, cy, r - band, "none", 'stroke="#06243c" stroke-opacity="0.35" stroke-width="1.5"'),
+            )
         box = (w / 2 - r, cy - r, 2 * r, 2 * r)
     else:
         box = chunk(svg, 0, 0, w, h, colours, state, entry.get("radius"))
@@ -45,6 +52,11 @@ def panel(entry, ctx):
     svg.add(rect(0, 0, w, h, r + 2, edge, 'opacity="0.18"'))  # a thin shade around, visible on light backgrounds
     svg.add(rect(2, d, w - 4, h - d - 2, r, lip))
     svg.add(rect(2, 2, w - 4, h - d - 2, r, top))
+    gloss = entry.get("gloss")  # the height of a button's light strip along the top, for a panel pressed as one
+    if gloss:
+        inset = max(3, min(w, h) * 0.06)
+        svg.add(rect(2 + inset, 2 + inset, w - 4 - 2 * inset, gloss, min(r * 0.75, gloss / 2), "#ffffff",
+                     'opacity="0.2"'))
     band = entry.get("band")  # (height, colour): a light strip along the bottom, for dark captions on a dark panel
     if band:
         bh, colour = band

@@ -43,6 +43,9 @@ void shootAccount(Album& album) {
     });
     walk.wait(0.5);
     album.take(walk, "extras-help", "Help");
+    walk.tapAt(180, 860);  // the card pairs' tile
+    walk.wait(1);
+    album.take(walk, "extras-help-howto", "How to play a puzzle, read from the help screen");
 
     // The drop-downs, over the main menu that opens them.
     walk.open([] { WindowManager::sharedWindowManager()->showMainMenu(kTransitionReplace, false, ""); });

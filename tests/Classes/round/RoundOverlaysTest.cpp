@@ -2,14 +2,17 @@
 // waits on them (the streak bonus is paid 1.3 s into its popup, which the time-up overlay must outlast).
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Classes/round/CategoryFixture.h"
 #include "engine/render/LabelTTF.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene/NinePatch.h"
 #include "round/FreezeTimeBackLayer.h"
 #include "round/FreezeTimeFrontLayer.h"
+#include "round/GamePauseMenuPopup.h"
 #include "round/RoundEndLayer.h"
 #include "round/RoundLoadingLayer.h"
 #include "round/RoundSceneFile.h"
@@ -94,6 +97,54 @@ TEST_F(RoundOverlaysTest, TheRoundShownFollowsTheTurnCount) {
         EXPECT_EQ(overlay->round(), c.round);
         EXPECT_EQ(round->getCurrentRoundNo(), c.round - 1) << "the zero-based round the turn's records go under";
         scene->removeChild(round.get(), true);
+    }
+}
+
+TEST_F(RoundOverlaysTest, ThePauseCountReadsAsOneLineOnItsPlate) {
+    auto popup = GamePauseMenuPopup::create();
+    ASSERT_TRUE(popup);
+    popup->setWindowData(2, {});
+    struct Shown {
+        const eng::LabelTTF* label;
+        eng::Rect box;  // on screen
+    };
+    std::vector<Shown> texts;
+    const eng::NinePatch* plate = nullptr;
+    const std::function<void(const eng::Node*)> visit = [&](const eng::Node* node) {
+        const eng::Size size = node->getContentSize();
+        const eng::Vec2 low = node->convertToWorldSpace({0, 0});
+        const eng::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+        if (const auto* label = dynamic_cast<const eng::LabelTTF*>(node))
+            texts.push_back({label, {low.x, low.y, high.x - low.x, high.y - low.y}});
+        if (const auto* patch = dynamic_cast<const eng::NinePatch*>(node); patch && !plate && node != popup.get())
+            if (size.height < 100) plate = patch;  // the popup's own frame is far taller
+        for (const auto& child : node->getChildren())
+            visit(child.get());
+    };
+    visit(popup.get());
+    const auto find = [&texts](const std::string& text) -> const Shown* {
+        for (const Shown& shown : texts)
+            if (shown.label->getString() == text) return &shown;
+        return nullptr;
+    };
+    const Shown* used = find("2");
+    const Shown* words = find("pause_out_of");
+    const Shown* total = find("3");
+    ASSERT_TRUE(used && words && total);
+    // "2 out of 3": one grey, the words as large as the "3" and on its line, the used count on the same middle.
+    for (const Shown* part : {used, words})
+        EXPECT_EQ(part->label->getColor(), total->label->getColor()) << part->label->getString();
+    EXPECT_EQ(words->label->getFontSize(), total->label->getFontSize());
+    for (const Shown* part : {used, words})
+        EXPECT_NEAR(part->box.midY(), total->box.midY(), 1) << part->label->getString();
+    EXPECT_LT(used->box.maxX(), words->box.minX());
+    EXPECT_LT(words->box.maxX(), total->box.minX());
+    ASSERT_NE(plate, nullptr);
+    const eng::Vec2 low = plate->convertToWorldSpace({0, 0});
+    const eng::Size size = plate->getContentSize();
+    for (const Shown* part : {used, words, total}) {
+        EXPECT_GE(part->box.minX(), low.x) << part->label->getString();
+        EXPECT_LE(part->box.maxX(), low.x + size.width) << part->label->getString();
     }
 }
 
