@@ -23,6 +23,7 @@
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
 #include "round/GameTutorial.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -56,27 +57,18 @@ void writeMarker(const char* name) {
 }  // namespace
 
 int CategorySelectionLayer::drawSubCategory(int category, unsigned random) {
-    static const int kMemory[] = {1, 3, 2};
-    switch (category) {
-        case 1:
-            return kMemory[random % 3];
-        case 2:
-            return 5 - static_cast<int>(random & 1u);
-        case 3:
-            return 9 - static_cast<int>(random & 1u);
-        case 4:
-            return 6;
-        default:
-            return category;
-    }
+    // The table gives each puzzle drawn in a category its place; the random value modulo their count picks one.
+    unsigned drawn = 0;
+    for (const SubCategoryFacts& facts : kSubCategoryFacts)
+        if (facts.categoryType == category && facts.drawSlot >= 0) ++drawn;
+    if (drawn == 0) return category;
+    const int slot = static_cast<int>(random % drawn);
+    for (const SubCategoryFacts& facts : kSubCategoryFacts)
+        if (facts.categoryType == category && facts.drawSlot == slot) return facts.subCategory;
+    return category;
 }
 
-int CategorySelectionLayer::categoryOfSubCategory(int subCategory) {
-    if (subCategory >= 1 && subCategory <= 3) return 1;
-    if (subCategory == 4 || subCategory == 5) return 2;
-    if (subCategory >= 7 && subCategory <= 9) return 3;
-    return subCategory == 6 ? 4 : 0;
-}
+int CategorySelectionLayer::categoryOfSubCategory(int subCategory) { return categoryOfPuzzle(subCategory); }
 
 bool CategorySelectionLayer::isMatchOver() const {
     return m_game && (m_game->getGameStatus() == kStatusCompleted || m_game->getGameStatus() == kStatusResigned);
