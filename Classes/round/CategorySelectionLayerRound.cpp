@@ -57,15 +57,8 @@ void writeMarker(const char* name) {
 }  // namespace
 
 int CategorySelectionLayer::drawSubCategory(int category, unsigned random) {
-    // The table gives each puzzle drawn in a category its place; the random value modulo their count picks one.
-    unsigned drawn = 0;
-    for (const SubCategoryFacts& facts : kSubCategoryFacts)
-        if (facts.categoryType == category && facts.drawSlot >= 0) ++drawn;
-    if (drawn == 0) return category;
-    const int slot = static_cast<int>(random % drawn);
-    for (const SubCategoryFacts& facts : kSubCategoryFacts)
-        if (facts.categoryType == category && facts.drawSlot == slot) return facts.subCategory;
-    return category;
+    const int drawn = drawPuzzle(category, random);
+    return drawn != 0 ? drawn : category;
 }
 
 int CategorySelectionLayer::categoryOfSubCategory(int subCategory) { return categoryOfPuzzle(subCategory); }

@@ -130,6 +130,19 @@ constexpr const char* categoryWordOf(int categoryType) {
     return categoryType >= 1 && categoryType <= 3 ? kWords[categoryType - 1] : "puzzle";
 }
 
+/// The sub-category that a category's button draws with a random 32-bit value: each puzzle the button draws has its
+/// place in the table, and the value modulo their number picks one. 0 for a category that draws none.
+constexpr int drawPuzzle(int categoryType, unsigned random) {
+    unsigned drawn = 0;
+    for (const SubCategoryFacts& facts : kSubCategoryFacts)
+        if (facts.categoryType == categoryType && facts.drawSlot >= 0) ++drawn;
+    if (drawn == 0) return 0;
+    const int slot = static_cast<int>(random % drawn);
+    for (const SubCategoryFacts& facts : kSubCategoryFacts)
+        if (facts.categoryType == categoryType && facts.drawSlot == slot) return facts.subCategory;
+    return 0;
+}
+
 /// The kCategoryType of a sub-category; 0 when no puzzle has that number.
 constexpr int categoryOfPuzzle(int subCategory) {
     const SubCategoryFacts* facts = subCategoryFacts(subCategory);

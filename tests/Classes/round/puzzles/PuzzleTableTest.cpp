@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/storage/Json.h"
+#include "practice/PracticeWindow.h"
 #include "round/CategorySelectionLayer.h"
 #include "round/puzzles/PuzzleRules.h"
 #include "score/ScoreRules.h"
@@ -75,11 +76,15 @@ TEST(PuzzleTableTest, EachSubCategoryIsWholeForEveryUser) {
         EXPECT_TRUE(Utility::getCategoryNameForType(unknown).empty());
         EXPECT_FALSE(PuzzleRules::forRound(unknown, random));
     }
-    // Each category button draws every puzzle of its category that the table marks as drawn, and no other.
+    // Each category button, in a match and in practice, draws every puzzle of its category that the table marks as
+    // drawn, and no other.
     for (int category = 1; category <= 4; ++category) {
-        std::set<int> drawn;
-        for (unsigned r = 0; r < 12; ++r)
+        std::set<int> drawn, practised;
+        for (unsigned r = 0; r < 12; ++r) {
             drawn.insert(CategorySelectionLayer::drawSubCategory(category, r));
+            practised.insert(PracticeWindow::subCategoryForCategory(category, r));
+        }
         EXPECT_EQ(drawn, drawable[category]) << category;
+        EXPECT_EQ(practised, drawable[category]) << category;
     }
 }
