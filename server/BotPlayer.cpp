@@ -1,5 +1,6 @@
 #include "server/BotPlayer.h"
 
+#include "round/puzzles/PuzzleTable.h"
 #include "server/PuzzleRulesAdapter.h"
 
 namespace gameserver {
@@ -9,8 +10,8 @@ int below(std::mt19937& random, int n) { return static_cast<int>(random() % stat
 }  // namespace
 
 BotPlayer::BotPlayer() {
-    for (int subCategory = 1; subCategory <= 9; ++subCategory)
-        setRules(subCategory, std::make_unique<PuzzleRulesAdapter>(subCategory));
+    for (const SubCategoryFacts& facts : kSubCategoryFacts)
+        setRules(facts.subCategory, std::make_unique<PuzzleRulesAdapter>(facts.subCategory));
 }
 
 void BotPlayer::setRules(int subCategory, std::unique_ptr<PuzzleRules> rules) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "round/puzzles/PuzzleTable.h"
 #include "server/Json.h"
 #include "server/Users.h"
 
@@ -28,25 +29,7 @@ double periodEnd(double now, Period period) {
     return now;
 }
 
-int categoryOf(int subCategory) {
-    switch (subCategory) {
-        case 1:
-        case 2:
-        case 3:
-            return 1;
-        case 4:
-        case 5:
-            return 2;
-        case 7:
-        case 8:
-        case 9:
-            return 3;
-        case 6:
-            return 4;
-        default:
-            return 0;
-    }
-}
+int categoryOf(int subCategory) { return categoryOfPuzzle(subCategory); }
 
 void recordRoundScore(Context& ctx, const std::string& userId, const std::string& gameId, int subCategory, int score) {
     ctx.db.exec("INSERT INTO round_scores (user_id, game_id, category, score, ts) VALUES (?, ?, ?, ?, ?)",

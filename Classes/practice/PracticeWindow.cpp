@@ -20,6 +20,7 @@
 #include "model/GameState.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -183,22 +184,7 @@ void PracticeWindow::completedAnimationSequenceNamed(std::string_view name) {
     scheduleOnce(&PracticeWindow::showPracticeCategory, 0.5f);
 }
 
-int PracticeWindow::subCategoryForCategory(int category, unsigned random) {
-    switch (category) {
-        case 1: {
-            constexpr int kMemory[] = {1, 3, 2};
-            return kMemory[random % 3];
-        }
-        case 2:
-            return 5 - static_cast<int>(random & 1);
-        case 3:
-            return 9 - static_cast<int>(random & 1);
-        case 4:
-            return 6;
-        default:
-            return 0;
-    }
-}
+int PracticeWindow::subCategoryForCategory(int category, unsigned random) { return drawPuzzle(category, random); }
 
 void PracticeWindow::selectRandomSubCatForSelectedCat() {
     if (const int kind = subCategoryForCategory(m_selectedCategory, randomDraw())) m_selectedSubCategory = kind;

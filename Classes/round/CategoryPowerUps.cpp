@@ -22,6 +22,7 @@
 #include "round/FreezeTimeBackLayer.h"
 #include "round/FreezeTimeFrontLayer.h"
 #include "round/HUDLayer.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "social/GiftRequestPopup.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -164,7 +165,8 @@ void Category::powerUpSelected(eng::Object* sender) {
     m_roundCoinUsed += price;
     ++m_usedPowerUps[countSlot];
     item->setEnabled(false);
-    const bool ownSound = m_subCategoryType == 1 || m_subCategoryType == 3 || m_subCategoryType == 5;
+    const SubCategoryFacts* facts = subCategoryFacts(m_subCategoryType);
+    const bool ownSound = facts && facts->ownPowerUpSound;
     const int id = SoundManager::sharedSoundManager()->playPowerUpUsedSound(
         kind, ownSound ? m_categoryType : (m_categoryType == 4 ? 4 : 3), ownSound ? m_subCategoryType : 0);
     if (id != -1) m_freezeSoundId = id;

@@ -23,6 +23,7 @@
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
 #include "round/GameTutorial.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -56,27 +57,11 @@ void writeMarker(const char* name) {
 }  // namespace
 
 int CategorySelectionLayer::drawSubCategory(int category, unsigned random) {
-    static const int kMemory[] = {1, 3, 2};
-    switch (category) {
-        case 1:
-            return kMemory[random % 3];
-        case 2:
-            return 5 - static_cast<int>(random & 1u);
-        case 3:
-            return 9 - static_cast<int>(random & 1u);
-        case 4:
-            return 6;
-        default:
-            return category;
-    }
+    const int drawn = drawPuzzle(category, random);
+    return drawn != 0 ? drawn : category;
 }
 
-int CategorySelectionLayer::categoryOfSubCategory(int subCategory) {
-    if (subCategory >= 1 && subCategory <= 3) return 1;
-    if (subCategory == 4 || subCategory == 5) return 2;
-    if (subCategory >= 7 && subCategory <= 9) return 3;
-    return subCategory == 6 ? 4 : 0;
-}
+int CategorySelectionLayer::categoryOfSubCategory(int subCategory) { return categoryOfPuzzle(subCategory); }
 
 bool CategorySelectionLayer::isMatchOver() const {
     return m_game && (m_game->getGameStatus() == kStatusCompleted || m_game->getGameStatus() == kStatusResigned);

@@ -13,6 +13,7 @@
 #include "net/Server.h"
 #include "round/CategorySelectionLayer.h"
 #include "round/TutorialWindow.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/LocalizationManager.h"
 #include "support/Utility.h"
 
@@ -30,17 +31,10 @@ std::string loc(std::string_view key) { return LocalizationManager::getInstance(
 void addToRunningScene(eng::Node* node, int z) {
     if (eng::Node* scene = eng::Director::shared().getRunningScene()) scene->addChild(node, z);
 }
-
-const char* subCategoryName(int subCategory) {
-    static const char* const kNames[] = {"Card Pair",      "Card Sequence",    "Path",
-                                         "Weights",        "Bubbles",          "Puzzle",
-                                         "Missing Answer", "Missing Operator", "Missing Answer"};
-    return subCategory >= 1 && subCategory <= 9 ? kNames[subCategory - 1] : nullptr;
-}
 }  // namespace
 
 void CategorySelectionLayer::startRound() {
-    if (m_subCategory < 1 || m_subCategory > 9)
+    if (!subCategoryFacts(m_subCategory))
         return WindowManager::sharedWindowManager()->showMainMenu(kTransitionSlideFromLeft, false, "");
     if (isMatchOver()) {
         // The match ended while the choice was on screen (a resign): no round, and the coins set aside come back.
@@ -83,8 +77,8 @@ void CategorySelectionLayer::logPowerUpEvents() const {
     round->setText("None", "FLURRY_EVENT_ROUND_BEGIN_PARAMETER_POWER_UP_1");
     round->setText("None", "FLURRY_EVENT_ROUND_BEGIN_PARAMETER_POWER_UP_2");
     round->setText("None", "FLURRY_EVENT_ROUND_BEGIN_PARAMETER_POWER_UP_3");
-    if (const char* name = subCategoryName(m_subCategory))
-        round->setText(name, "FLURRY_EVENT_ROUND_BEGIN_PARAMETER_CATEGORY");
+    if (const SubCategoryFacts* facts = subCategoryFacts(m_subCategory))
+        round->setText(facts->name, "FLURRY_EVENT_ROUND_BEGIN_PARAMETER_CATEGORY");
     Utility::logFlurryEvent("FLURRY_EVENT_ROUND_BEGIN", round.get());
     Ref<eng::Dictionary> spent = eng::Dictionary::create();
     spent->setText("Category selection", "FLURRY_EVENT_CURRENCY_SPENT_PARAMETER_FEATURE");

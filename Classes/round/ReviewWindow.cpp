@@ -243,9 +243,7 @@ void ReviewWindow::addPlayer(bool initiater, eng::Node* layer, eng::Vec2 picture
 
 void ReviewWindow::addTitle(eng::Node* layer, eng::Vec2 place) {
     // The names are the game's own and are not translated.
-    const bool known = m_subCategory >= 1 && m_subCategory <= 9;
-    m_titleLabel = eng::LabelTTF::create(known ? Utility::getCategoryNameForType(m_subCategory) : std::string(),
-                                         "Grobold.ttf", 34);
+    m_titleLabel = eng::LabelTTF::create(Utility::getCategoryNameForType(m_subCategory), "Grobold.ttf", 34);
     m_titleLabel->setPosition(place);
     layer->addChild(m_titleLabel);
 }

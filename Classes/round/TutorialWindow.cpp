@@ -1,5 +1,6 @@
 #include "round/TutorialWindow.h"
 
+#include <array>
 #include <string>
 
 #include "engine/scene/Director.h"
@@ -8,6 +9,7 @@
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
 #include "round/RoundSceneFile.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -16,21 +18,6 @@ namespace {
 constexpr int kAdsOff = 9;
 constexpr int kDimZ = -5;
 const eng::Color3B kPressedTint{195, 195, 195};
-
-struct Lines {
-    const char* first;
-    const char* second;
-};
-// The explanation of each sub-category 1-9; the missing answer has none.
-constexpr Lines kLines[9] = {{"memorize_cards", "pair_quickly"},
-                             {"memorize_objects", "correct_sequence_quickly"},
-                             {"memorize_path", "as_quickly_as_possible"},
-                             {"figure_heaviest_object", "on_the_scales"},
-                             {"select_bubbles", "descending_order_quickly"},
-                             {"identify_missing_puzzle", "shown_quickly_possible"},
-                             {nullptr, nullptr},
-                             {"choose_missing_sign", "quickly_as_possible"},
-                             {"choose_answer", "quickly_as_possible"}};
 
 std::string text(const char* key) {
     return key ? LocalizationManager::getInstance()->getLocalizedString(key) : std::string();
@@ -122,9 +109,10 @@ void TutorialWindow::setWindowData(int subCategory, const eng::Array* questions,
         }
         if (parentTag == kFromPractice) addRoundBackground(-1);
     }
-    const Lines lines = subCategory >= 1 && subCategory <= 9 ? kLines[subCategory - 1] : Lines{nullptr, nullptr};
-    if (m_textLine1) m_textLine1->setString(text(lines.first));
-    if (m_textLine2) m_textLine2->setString(text(lines.second));
+    const SubCategoryFacts* facts = subCategoryFacts(subCategory);
+    const std::array<const char*, 2> lines = facts ? facts->howTo : std::array<const char*, 2>{};
+    if (m_textLine1) m_textLine1->setString(text(lines[0]));
+    if (m_textLine2) m_textLine2->setString(text(lines[1]));
     stackLines();
     if (m_playLabel) m_playLabel->setString("Play");
     if (m_doNotShowText) m_doNotShowText->setString(text("dont_show_again"));

@@ -34,6 +34,9 @@ constexpr int kTutorialPokeStep = 13;
 constexpr int kNoBanner = 9;
 constexpr float kResultSize = 36;
 constexpr eng::Color3B kResultWords{255, 248, 231};
+// A round row's category word in the darkest shade of its category (memory, logic, maths, visual), which reads on
+// the cream row.
+constexpr eng::Color3B kCategoryInk[] = {{92, 58, 173}, {28, 102, 166}, {43, 127, 39}, {168, 47, 39}};
 
 GameTutorialManager* tutorial() { return GameManager::sharedManager()->getTutorialMGR(); }
 
@@ -309,8 +312,10 @@ void ScoreLayer::setPlayedCategoryText() {
     if (!played) return;
     for (int i = 0; i < std::min<int>(static_cast<int>(played->count()), score_rules::kRounds); ++i) {
         const auto* id = played->at<eng::String>(i);
-        if (m_playedCat[i])
-            m_playedCat[i]->setString(score_rules::categoryWord(id ? std::atoi(id->value().c_str()) : 0));
+        const int subCategory = id ? std::atoi(id->value().c_str()) : 0;
+        if (!m_playedCat[i]) continue;
+        m_playedCat[i]->setString(score_rules::categoryWord(subCategory));
+        m_playedCat[i]->setColor(kCategoryInk[score_rules::categoryOfRound(subCategory) - 1]);
     }
     const eng::Array* own = m_game->amIInitiater() ? m_game->getInitiaterScore() : m_game->getInvitedScore();
     const int k = std::min(own ? static_cast<int>(own->count()) : 0, score_rules::kRounds);

@@ -205,6 +205,7 @@ public:
     eng::LabelTTF* scoreLabel(bool initiater, int index) const {
         return (initiater ? m_initiaterScore : m_invitedScore)[index].get();
     }
+    eng::LabelTTF* playedCategoryLabel(int round) const { return m_playedCat[round].get(); }
     eng::LabelTTF* getTurnLabel() const { return m_turnLabel.get(); }
     eng::Menu* getBottomMenu() const { return m_bottomMenu.get(); }
     eng::Node* getActivePopup() const { return m_activePopup.get(); }

@@ -13,6 +13,7 @@
 #include "model/GameState.h"
 #include "net/Server.h"
 #include "net/ServerReply.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "score/ScoreLayer.h"
 #include "support/LocalizationManager.h"
 #include "support/Settings.h"
@@ -169,7 +170,7 @@ void ScoreLayer::cellTouched(eng::Object* sender) {
     const eng::String* me = m_game->amIInitiater() ? m_game->getInitiaterID() : m_game->getInvitedID();
     const eng::Dictionary* mine = other && me ? other->dictForKey(me->value()) : nullptr;
     const int subCategory = intAt(mine ? mine->arrayForKey("catPlayed") : nullptr, round);
-    if (subCategory < 1 || subCategory > 9) return;
+    if (!subCategoryFacts(subCategory)) return;
     WindowManager::sharedWindowManager()->showReviewOfSubCategory(subCategory, m_game.get(), static_cast<short>(round),
                                                                   m_windowType, false, kTransitionSlideFromRight);
 }

@@ -1,8 +1,11 @@
 #include "score/ScoreRules.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "model/Game.h"
+#include "round/puzzles/PuzzleTable.h"
 
 namespace score_rules {
 namespace {
@@ -101,11 +104,15 @@ int finishedRounds(const Game& game, ScoreWindowState state) {
     return game.getTurnCount() / 2;
 }
 
+int categoryOfRound(int subCategory) {
+    const int category = categoryOfPuzzle(subCategory);
+    return category == 0 ? kCategoryPuzzle : category;
+}
+
 std::string categoryWord(int subCategory) {
-    if (subCategory >= 1 && subCategory <= 3) return "MEMORY";
-    if (subCategory == 4 || subCategory == 5) return "LOGIC";
-    if (subCategory >= 7 && subCategory <= 9) return "MATH";
-    return "PUZZLE";
+    std::string word = categoryWordOf(categoryOfRound(subCategory));
+    std::ranges::transform(word, word.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return word;
 }
 
 std::string playCaption(int turnCount) { return turnCount == 2 || turnCount == 4 ? "Next" : "Play"; }

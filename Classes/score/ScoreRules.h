@@ -48,6 +48,10 @@ Ticks roundTicks(const eng::Array* initiaterScores, const eng::Array* invitedSco
 /// Three in the finished states, else the rounds both players have played.
 int finishedRounds(const Game& game, ScoreWindowState state);
 
+/// The kCategoryType a round row stands for: its sub-category's, and the visual one's (which the row calls
+/// "PUZZLE") for a number no puzzle has.
+constexpr int kCategoryPuzzle = 4;
+int categoryOfRound(int subCategory);
 /// "MEMORY", "LOGIC", "MATH" or "PUZZLE"; these words are not translated.
 std::string categoryWord(int subCategory);
 /// The Play button's caption: "Next" when the player plays two turns in a row.

@@ -1,7 +1,7 @@
 #pragma once
 // Static helpers used across the game. The class spreads over files by topic, each in the room where its topic lives:
-// text, time, sub-category, layout and file helpers here; the calls into Java with the bridges; the screen warm-up
-// with the app, which knows the screens.
+// text, time, layout and file helpers here; the category helpers with the table of puzzles, which they read; the
+// calls into Java with the bridges; the screen warm-up with the app, which knows the screens.
 
 #include <cstdarg>
 #include <cstdint>
@@ -63,7 +63,8 @@ public:
     static std::string formattedTime(int seconds);
     static std::string formattedTimeInMinsAndSecs(int seconds);
 
-    // Puzzle sub-categories (kSubCategoryType 1-9).
+    // Puzzle sub-categories (kSubCategoryType 1-9), as the table of puzzles gives them.
+    /// The display name; empty for a number no puzzle has.
     static std::string getCategoryNameForType(int subCategory);
     /// The kCategoryType of a sub-category; 0 for 0, the value itself when unknown.
     static int getCategoryTypeForSubType(int subCategory);

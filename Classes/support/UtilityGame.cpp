@@ -20,51 +20,6 @@ std::function<int()>& deviceLanguage() {
 constexpr float kSinglePi = 3.1415927410125732f;
 }  // namespace
 
-std::string Utility::getCategoryNameForType(int subCategory) {
-    switch (subCategory) {
-        case kSubCategoryCardPair:
-            return "Card Pair";
-        case kSubCategoryCardSequence:
-            return "Card Sequence";
-        case kSubCategoryPath:
-            return "Path";
-        case kSubCategoryWeights:
-            return "Weights";
-        case kSubCategoryBubbles:
-            return "Bubbles";
-        case kSubCategoryPuzzle:
-            return "Puzzle";
-        case kSubCategoryMissingAnswer:
-            return "Missing Answer";
-        case kSubCategoryMissingOperator:
-            return "Missing Operator";
-        case kSubCategoryAnswerOption:
-            return "Missing Answer";
-        default:
-            return {};
-    }
-}
-
-int Utility::getCategoryTypeForSubType(int subCategory) {
-    switch (subCategory) {
-        case kSubCategoryCardPair:
-        case kSubCategoryCardSequence:
-        case kSubCategoryPath:
-            return 1;
-        case kSubCategoryWeights:
-        case kSubCategoryBubbles:
-            return 2;
-        case kSubCategoryPuzzle:
-            return 4;
-        case kSubCategoryMissingAnswer:
-        case kSubCategoryMissingOperator:
-        case kSubCategoryAnswerOption:
-            return 3;
-        default:
-            return subCategory;
-    }
-}
-
 double Utility::getAngleBetweenPoints(eng::Vec2 a, eng::Vec2 b) {
     // The path puzzle's arrows were laid out with this single-precision angle.
     const float radians = std::atan2(b.x - a.x, b.y - a.y);

@@ -17,6 +17,8 @@ std::unique_ptr<PuzzleRules> PuzzleRules::forRound(int subCategory, PuzzleRandom
     return rules;
 }
 
+int PuzzleRules::categoryType() const { return categoryOfPuzzle(subCategory()); }
+
 Json::Value PuzzleRules::question(const Json::Value& opponentRecords, int questionNo, const RoundProgress& progress,
                                   PuzzleRandom random) {
     if (opponentRecords.isArray() && questionNo >= 1 &&

@@ -26,8 +26,8 @@ public:
     static std::unique_ptr<PuzzleRules> forRound(int subCategory, PuzzleRandom random);
 
     virtual int subCategory() const = 0;
-    /// 1 memory, 2 logic, 3 maths, 4 visual.
-    virtual int categoryType() const = 0;
+    /// 1 memory, 2 logic, 3 maths, 4 visual, as the table of puzzles gives it.
+    int categoryType() const;
     /// Points of a right answer at score levels 0, 1 and 2.
     virtual std::array<int, 3> scoreTable() const = 0;
     /// What the puzzle pays: its points and the streak bonuses that every puzzle pays.

@@ -173,6 +173,37 @@ TEST_F(ScoreLayerTest, TotalsAreSummedFromZeroOverAtMostThreeScores) {
     EXPECT_EQ(layer->getInvitedTotal(), 140);
 }
 
+TEST_F(ScoreLayerTest, EachRoundRowNamesItsCategoryInThatCategorysColour) {
+    // The rows of a finished match whose player played these sub-categories: their words and colours.
+    auto rows = [&](std::initializer_list<std::string> played) {
+        auto g = game(6, 2, {"10", "20", "30"}, {"5", "6", "7"});
+        auto mine = eng::Dictionary::create();
+        mine->setObject(texts(played), "catPlayed");
+        auto other = eng::Dictionary::create();
+        other->setObject(mine, "me");
+        g->setOtherData(other);
+        auto layer = open(g.get());
+        std::vector<std::pair<std::string, eng::Color3B>> shown;
+        for (int i = 0; i < 3; ++i)
+            shown.emplace_back(layer->playedCategoryLabel(i)->getString(), layer->playedCategoryLabel(i)->getColor());
+        return shown;
+    };
+    const auto first = rows({"2", "5", "8"});
+    const auto second = rows({"6", "0", "3"});
+    EXPECT_EQ(first[0].first, "MEMORY");
+    EXPECT_EQ(first[1].first, "LOGIC");
+    EXPECT_EQ(first[2].first, "MATH");
+    EXPECT_EQ(second[0].first, "PUZZLE");
+    EXPECT_EQ(second[1].first, "PUZZLE");
+    EXPECT_EQ(second[2].first, "MEMORY");
+    EXPECT_NE(first[0].second, first[1].second);
+    EXPECT_NE(first[1].second, first[2].second);
+    EXPECT_NE(first[0].second, first[2].second);
+    EXPECT_NE(second[0].second, first[2].second);
+    EXPECT_EQ(second[0].second, second[1].second) << "one word, one colour";
+    EXPECT_EQ(second[2].second, first[0].second);
+}
+
 TEST_F(ScoreLayerTest, AfterTheBattleTimelineTheTotalsCountUpAndTheResultFollowsOnce) {
     auto g = game(6, 2, {"300", "200", "100"}, {"100", "100", "100"});
     auto layer = open(g.get());

@@ -10,7 +10,6 @@ public:
     explicit BubblesRules(bool ascending) : m_ascending(ascending) {}
 
     int subCategory() const override;
-    int categoryType() const override { return 2; }
     std::array<int, 3> scoreTable() const override { return {30, 60, 90}; }
     bool ascending() const { return m_ascending; }
 

@@ -7,7 +7,6 @@
 class CardPairRules : public PuzzleRules {
 public:
     int subCategory() const override;
-    int categoryType() const override { return 1; }
     std::array<int, 3> scoreTable() const override { return {30, 60, 90}; }
 
     Json::Value generate(const RoundProgress& progress, PuzzleRandom random) override;

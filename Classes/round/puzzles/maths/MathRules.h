@@ -7,7 +7,6 @@
 
 class MathRules : public PuzzleRules {
 public:
-    int categoryType() const override { return 3; }
     std::array<int, 3> scoreTable() const override { return {10, 20, 30}; }
 
     void correct(RoundProgress& progress) const override;

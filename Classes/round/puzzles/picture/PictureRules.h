@@ -10,7 +10,6 @@ public:
     explicit PictureRules(PuzzleRandom random) { m_generator.generatePuzzles(random); }
 
     int subCategory() const override;
-    int categoryType() const override { return 4; }
     std::array<int, 3> scoreTable() const override { return {30, 60, 90}; }
 
     Json::Value generate(const RoundProgress& progress, PuzzleRandom random) override;

@@ -10,7 +10,6 @@
 class WeightRules : public PuzzleRules {
 public:
     int subCategory() const override;
-    int categoryType() const override { return 2; }
     std::array<int, 3> scoreTable() const override { return {10, 20, 30}; }
 
     /// From the factory of the round's level, made anew whenever the level has changed.
