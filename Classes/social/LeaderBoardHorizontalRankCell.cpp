@@ -6,7 +6,6 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "kit/BlockingLayer.h"
-#include "kit/EmptyListNote.h"
 #include "kit/SceneFile.h"
 #include "kit/SceneMember.h"
 #include "model/GameManager.h"
@@ -150,8 +149,6 @@ bool FBLeaderboardHorizontalView::initWithRect(const eng::Rect& rect) {
 void FBLeaderboardHorizontalView::setTableViewData(eng::Array* rows) {
     m_rows = rows;
     if (m_table) m_table->reloadData();
-    const eng::Size size = getContentSize();
-    kit_list::showEmptyNote(this, {0, 0, size.width, size.height}, "no_friends_playing", !rows || rows->empty());
 }
 
 eng::Ref<eng::TableViewCell> FBLeaderboardHorizontalView::tableCellAtIndex(eng::TableView*, int index) {
