@@ -14,6 +14,11 @@ extern char** environ;
 
 namespace desktop {
 
+namespace {
+// A video of another shape is bordered in the dark of the sheet's first frame, not in black.
+constexpr const char* kPadColour = "0x06243c";
+}  // namespace
+
 VideoDecoder::VideoDecoder(const std::string& path) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) {
@@ -21,9 +26,10 @@ VideoDecoder::VideoDecoder(const std::string& path) {
         m_finished = true;
         return;
     }
-    const std::string filter =
-        fmt::format("scale={0}:{1}:force_original_aspect_ratio=decrease,pad={0}:{1}:(ow-iw)/2:(oh-ih)/2,fps={2}",
-                    kWidth, kHeight, kFramesPerSecond);
+    const std::string filter = fmt::format(
+        "scale={0}:{1}:force_original_aspect_ratio=decrease,pad={0}:{1}:(ow-iw)/2:(oh-ih)/2:color={2},"
+        "fps={3}",
+        kWidth, kHeight, kPadColour, kFramesPerSecond);
     // "file:" keeps a name that starts with a dash or names a protocol from reading as anything but a file.
     const std::string input = "file:" + path;
     const char* argv[] = {"ffmpeg",       "-nostdin", "-v",       "error",    "-i",   input.c_str(), "-an",  "-vf",

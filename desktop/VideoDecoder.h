@@ -15,7 +15,8 @@ namespace desktop {
 
 class VideoDecoder {
 public:
-    static constexpr int kWidth = 480, kHeight = 270, kFramesPerSecond = 15;
+    /// The frame of the game's own poke videos (4:3), which therefore fill it; another shape is fitted inside it.
+    static constexpr int kWidth = 480, kHeight = 360, kFramesPerSecond = 15;
     /// At most this many frames are kept (40 s), so that a long file cannot fill the memory.
     static constexpr size_t kMaxFrames = 600;
 

@@ -5,6 +5,7 @@
 #include "extras/MoreGameCell.h"
 #include "extras/NewsWindow.h"
 #include "kit/AlertMessagePopup.h"
+#include "kit/EmptyListNote.h"
 #include "kit/FitText.h"
 #include "kit/SceneFile.h"
 #include "model/GameManager.h"
@@ -101,6 +102,12 @@ void MoreGamesWindow::loadMoreGames(const eng::Dictionary* reply) {
     stopSpinner();
     m_entries = getDataFromCompleteData(reply);
     setScrollViewData();
+    if (m_scrollView && m_scrollView->getParent()) {
+        const eng::Vec2 at = m_scrollView->getPosition();
+        const eng::Size view = m_scrollView->getViewSize();
+        kit_list::showEmptyNote(m_scrollView->getParent(), {at.x, at.y, view.width, view.height}, "no_more_games",
+                                !m_entries || m_entries->empty());
+    }
 }
 
 void MoreGamesWindow::setScrollViewData() {

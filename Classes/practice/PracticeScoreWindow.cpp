@@ -9,6 +9,7 @@
 #include "engine/core/Notifications.h"
 #include "kit/ActivityIndicator.h"
 #include "kit/AlertManager.h"
+#include "kit/EmptyListNote.h"
 #include "kit/FitText.h"
 #include "kit/IntegerLabelTTF.h"
 #include "kit/IntegerLabelTTFLoader.h"
@@ -295,7 +296,11 @@ void PracticeScoreWindow::showFBLeaderBoardDataFromData(eng::Array* scores) {
     if (m_spinner) m_spinner->removeFromParentAndCleanup(true);
     m_spinner = nullptr;
     m_friendsScores = scores;
-    if (!scores || scores->empty() || !m_fbLeaderboardNode) return;
+    if (!m_fbLeaderboardNode) return;
+    const eng::Size area = m_fbLeaderboardNode->getContentSize();
+    kit_list::showEmptyNote(m_fbLeaderboardNode, {0, 0, area.width, area.height}, "no_friends_playing",
+                            !scores || scores->empty());
+    if (!scores || scores->empty()) return;
     const eng::Size holder = m_fbLeaderboardNode->getContentSize();
     const float width = std::min(holder.width, kStripCellWidth * static_cast<float>(scores->count()));
     Ref<FBLeaderboardHorizontalView> strip = FBLeaderboardHorizontalView::create({0, 0, width, holder.height});

@@ -10,6 +10,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
+#include "kit/EmptyListNote.h"
 #include "kit/FitText.h"
 #include "kit/ZXPopup.h"
 #include "model/GameManager.h"
@@ -190,6 +191,7 @@ void GiftPopup::rebuildTable() {
     if (m_table) m_table->removeFromParentAndCleanup(true);
     m_table.reset();
     m_tableTouches.forget();
+    showEmptyNote();
     if (!m_tableNode || !m_rows) return;  // no rows, no table: nothing to index or touch
     m_table = eng::TableView::create(this, m_tableNode->getContentSize());
     if (!m_table) return;
@@ -319,8 +321,16 @@ void GiftPopup::sendCompleted(eng::HttpClient*, eng::HttpResponse* response) {
     showAlert("success", "gift_sent_successfully");
 }
 
+void GiftPopup::showEmptyNote() {
+    if (!m_tableNode) return;
+    const eng::Size size = m_tableNode->getContentSize();
+    kit_list::showEmptyNote(m_tableNode, {0, 0, size.width, size.height},
+                            m_tab == kReceived ? "no_gifts_received" : "no_friends_playing", !m_rows && !m_spinner);
+}
+
 void GiftPopup::startSpinner() {
     stopSpinner();
+    if (m_tableNode) kit_list::showEmptyNote(m_tableNode, {}, "", false);  // the list is on its way
     m_spinner = ActivityIndicator::activityIndicatorWithFile("spinner.png");
     if (!m_spinner || !m_tableNode) return;
     const eng::Size size = m_tableNode->getContentSize();

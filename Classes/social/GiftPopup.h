@@ -102,6 +102,8 @@ private:
     void loadTab();
     void setRows(eng::Ref<eng::Array> rows);
     void rebuildTable();
+    /// The line an empty tab shows, once its list is known.
+    void showEmptyNote();
     void startSpinner();
     void stopSpinner();
     void checkAll(bool checked);

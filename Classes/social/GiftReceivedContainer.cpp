@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/EmptyListNote.h"
 #include "kit/FitText.h"
 #include "model/GameManager.h"
 #include "model/GameState.h"
@@ -93,6 +94,10 @@ void GiftReceivedContainer::rebuildTable() {
     if (m_table) m_table->removeFromParentAndCleanup(true);
     m_table.reset();
     const int n = m_list ? static_cast<int>(m_list->count()) : 0;
+    if (m_tableViewNode) {
+        const eng::Size area = m_tableViewNode->getContentSize();
+        kit_list::showEmptyNote(m_tableViewNode, {0, 0, area.width, area.height}, "no_gifts_received", n == 0);
+    }
     if (!m_tableViewNode || n == 0) return;  // no divisor fits zero rows: an empty list has no table
     const eng::Size node = m_tableViewNode->getContentSize();
     const float h1 = node.height * 1.05f, rows = n * kRowHeight;

@@ -8,6 +8,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
+#include "kit/EmptyListNote.h"
 #include "kit/ZXPopup.h"
 #include "model/GameManager.h"
 #include "model/User.h"
@@ -158,6 +159,12 @@ void GiftRequestPopup::filterRows() {
     m_spinner.reset();
     if (m_table) m_table->removeFromParentAndCleanup(true);
     m_table.reset();
+    if (m_tableViewNode) {
+        const eng::Size area = m_tableViewNode->getContentSize();
+        kit_list::showEmptyNote(m_tableViewNode, {0, 0, area.width, area.height},
+                                m_type == kReceived ? "no_gift_requests" : "no_friends_playing",
+                                !m_rows || m_rows->empty());
+    }
     if (m_tableViewNode && m_rows && !m_rows->empty()) {
         m_table = eng::TableView::create(this, m_tableViewNode->getContentSize());
         if (m_table) {

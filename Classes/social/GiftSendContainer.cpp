@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpResponse.h"
+#include "kit/EmptyListNote.h"
 #include "model/GameManager.h"
 #include "model/User.h"
 #include "net/GameParser.h"
@@ -108,6 +109,7 @@ void GiftSendContainer::fbFriendRequestFailed() {
 void GiftSendContainer::buildRows(const eng::Array* board) {
     const eng::Array* friends = GameManager::sharedManager()->getFbFriends();
     if (!friends || friends->empty() || !board) {
+        if (!friends || friends->empty()) rebuildTable();  // nobody to list: the list says so
         eng::NotificationCenter::shared().postNotification(kUiLoaded);
         return;
     }
@@ -123,6 +125,7 @@ void GiftSendContainer::buildRows(const eng::Array* board) {
     }
     m_rows = rows;
     if (ids.empty()) {
+        rebuildTable();
         updateToAllButtons();
         eng::NotificationCenter::shared().postNotification(kUiLoaded);
         return;
@@ -180,6 +183,10 @@ void GiftSendContainer::rebuildTable() {
     if (m_table) m_table->removeFromParentAndCleanup(true);
     m_table.reset();
     const int n = m_rows ? static_cast<int>(m_rows->count()) : 0;
+    if (m_tableViewNode) {
+        const eng::Size area = m_tableViewNode->getContentSize();
+        kit_list::showEmptyNote(m_tableViewNode, {0, 0, area.width, area.height}, "no_friends_playing", n == 0);
+    }
     if (!m_tableViewNode || n == 0) return;
     const eng::Size node = m_tableViewNode->getContentSize();
     const float h1 = node.height * 1.05f, rows = n * kRowHeight;

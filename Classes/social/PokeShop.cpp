@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
 #include "kit/CoinCountdown.h"
+#include "kit/EmptyListNote.h"
 #include "kit/FitText.h"
 #include "kit/WindowManager.h"
 #include "model/GameManager.h"
@@ -118,6 +119,14 @@ void PokeShop::setPokeContent() {
                                                       : 0;
     m_scrollView->setContentOffset({0, -hidden}, false);
     m_scrollView->setTouchEnabled(false);
+    // A store without pokes says so where the rows would be.
+    const bool none = std::none_of(m_rows.begin(), m_rows.end(), [](const eng::Ref<eng::Layer>& row) {
+        return row && row->getUserObject() != nullptr;
+    });
+    if (eng::Node* parent = m_scrollView->getParent()) {
+        const eng::Vec2 at = m_scrollView->getPosition();
+        kit_list::showEmptyNote(parent, {at.x, at.y, view.width, view.height}, "no_poke_abailable", none);
+    }
 }
 
 // The coin bar.

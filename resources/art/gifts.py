@@ -18,7 +18,7 @@ add("zx-gifts-action.png", "button", (230, 76), colour="green", variants=ALL_STA
 add("zx-gifts-action-orange.png", "button", (230, 76), colour="orange", variants=ALL_STATES)
 
 # The poke shop: cells on cream with a blue lip, the send button, and the popups around sending.
-add("zx-poke-cell-big.png", "tile", (264, 250), colour="panel", border="bar", radius=20)
+add("zx-poke-cell-big.png", "tile", (236, 250), colour="panel", border="bar", radius=20)
 add("zx-poke-cell-small.png", "tile", (160, 200), colour="panel", border="bar", radius=16)
 add("zx-poke-send.png", "button", (150, 54), colour="green", variants=NORMAL_PRESSED)
 add("zx-poke-send-small.png", "button", (120, 46), colour="green", variants=NORMAL_PRESSED)

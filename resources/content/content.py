@@ -5,12 +5,13 @@
 # picture or video for as long as its resource key stays the same. Keys carry the version of their list, so raising
 # a version both sends the new list and makes every device fetch its pictures again.
 
-STORE_VERSIONS = {"515005": 1, "avatars": 1}
+STORE_VERSIONS = {"515005": 2, "avatars": 1}
 NEWS_VERSION = 1
 MORE_GAMES_VERSION = 1
 COIN_PACKS_VERSION = 1
 
-# Pokes ("burns" on screen). The first group is the poke shop's big row. Each poke has a video: its emoji moving by
+# Pokes ("burns" on screen). The first group is the poke shop's big row: two pokes, as two big cards fit the screen
+# whole; the other groups have three, as three small cards do. Each poke has a video: its emoji moving by
 # "motion" (bounce, spin, zoom, sway, shake, wobble, slide) with "bits" drifting around it and its caption; the
 # thumbnails show the same scene, still. Prices are coins; the sale percentage lowers the price charged.
 POKE_STORE = {"id": "515005", "title": "Burns", "description": "Short videos to tease your opponent"}
@@ -25,8 +26,6 @@ POKES = [
     # id, group, type, title, price, sale percentage, emoji, bits, colour, motion, caption
     ("1001", "burns-hot", WINNER, "Crown Me", 6, 0, "\U0001f451", "\u2728", "coin", "bounce", "Bow to the champ!"),
     ("1002", "burns-hot", LOSER, "Lucky Shot", 5, 0, "\U0001f340", "\u2b50", "round", "spin", "Pure luck, admit it!"),
-    ("1003", "burns-hot", NEUTRAL, "Mind Blown", 4, 0, "\U0001f92f", "\U0001f4a5", "memory", "zoom",
-     "Did that just happen?"),
     ("1004", "burns-victory", WINNER, "Trophy Dance", 5, 0, "\U0001f3c6", "\U0001f389", "logic", "sway",
      "Trophy time!"),
     ("1005", "burns-victory", WINNER, "Too Easy", 3, 0, "\U0001f60e", "\u2728", "red", "wobble", "Too easy!"),

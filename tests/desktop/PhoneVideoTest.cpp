@@ -14,10 +14,10 @@ extern char** environ;
 using desktop::Service;
 
 namespace {
-// One second of a red picture, made with the same ffmpeg program that plays it.
+// One second of a red picture in the shape of the game's pokes (4:3), made with the same ffmpeg program that plays it.
 bool makeVideo(const std::string& path) {
     const char* argv[] = {
-        "ffmpeg",   "-nostdin", "-v", "error",      "-f",   "lavfi", "-i", "color=c=red:s=160x90:d=1:r=15",
+        "ffmpeg",   "-nostdin", "-v", "error",      "-f",   "lavfi", "-i", "color=c=red:s=160x120:d=1:r=15",
         "-pix_fmt", "yuv420p",  "-y", path.c_str(), nullptr};
     pid_t child = 0;
     if (posix_spawnp(&child, "ffmpeg", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
@@ -93,6 +93,11 @@ TEST_F(PokePlayerTest, ThePlayerShowsTheFileAndItsSendButtonSendsThatPoke) {
     const auto& pixels = texture->pixels();
     EXPECT_GT(pixels[centre], 200) << "the picture is red";
     EXPECT_LT(pixels[centre + 1], 60);
+    // A poke fills its frame: no bars at the sides, the top or the bottom.
+    constexpr int kW = desktop::VideoDecoder::kWidth, kH = desktop::VideoDecoder::kHeight;
+    const auto red = [&](int x, int y) { return pixels[(static_cast<size_t>(y) * kW + x) * 4]; };
+    for (const auto& [x, y] : {std::pair{1, kH / 2}, {kW - 2, kH / 2}, {kW / 2, 1}, {kW / 2, kH - 2}})
+        EXPECT_GT(red(x, y), 200) << x << ", " << y;
     tap("Send");
     EXPECT_TRUE(observer->heard.empty()) << "told on a later frame";
     frame();

@@ -1,5 +1,5 @@
-// The login road: the loading screen, the login screen and its popups, the alert of an unreachable server, and the
-// screen it ends on.
+// The login road: the loading screen, the login screen and its popups, the intro for a new player, and the alert of
+// an unreachable server.
 #include <algorithm>
 
 #include "Walk.h"
@@ -55,8 +55,7 @@ void shootLoginRoad(Album& album) {
         walk.wait(2);
         album.take(walk, "intro", "How to play, for a new player");
         walk.tapText("lets_start");
-        walk.wait(1);
-        album.take(walk, "main-menu", "Main menu");
+        walk.wait(1);  // on to the new player's guide, shot on the hub's road
     }
     // The same player, with nobody listening at the server's address.
     Walk down(data, album.language(), "http://127.0.0.1:9");

@@ -1,6 +1,6 @@
 // The round review of every puzzle, reached by taps: finished matches against computer players wait on the local
-// server, three rounds each; from the main menu's finished matches to a score screen, each round's row opens its
-// review, whose strip then shows a question the player missed.
+// server, three rounds each; from the main menu's finished matches (the gallery's main menu) to a score screen, each
+// round's row opens its review, whose strip then shows a question the player missed.
 #include <string>
 #include <vector>
 
@@ -45,6 +45,17 @@ std::optional<Json::Value> findRoundRow(const Walk& walk, int round) {
     if (found.empty()) return std::nullopt;
     return found.front();
 }
+/// The review strip's number of a question (1 up): a page may show the same digit as a question's own text.
+std::optional<Json::Value> findQuestion(const Walk& walk, int question) {
+    auto found = walk.find([&](const Json::Value& node) {
+        if (node["class"].asString() != "MenuItemLabel" || node["tag"].asInt() != question - 1) return false;
+        for (const auto& child : node["children"])
+            if (child["text"].asString() == std::to_string(question)) return true;
+        return false;
+    });
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
 }  // namespace
 
 void shootReview(Album& album) {
@@ -69,6 +80,7 @@ void shootReview(Album& album) {
     Walk walk(data, album.language());
     if (!walk.ok()) return;
     walk.wait(3);
+    album.take(walk, "main-menu", "Main menu of a returning player, with finished matches");
     for (const Match& match : kMatches) {
         walk.tap(findNamed(walk, match.shownName));
         walk.wait(2);
@@ -78,7 +90,7 @@ void shootReview(Album& album) {
             walk.wait(1);
             const std::string name = "review-" + std::to_string(page.subCategory);
             album.take(walk, name, std::string("Review: ") + page.caption);
-            walk.tap(walk.findShown("3"));
+            walk.tap(findQuestion(walk, 3));
             walk.wait(0.5);
             album.take(walk, name + "-missed", std::string("Review: ") + page.caption + ", a question I missed");
             walk.tap(walk.findPicture("zx-facebook-back@2x.png"));

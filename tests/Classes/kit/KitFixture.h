@@ -7,7 +7,20 @@
 
 #include "engine/UiTestSupport.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/render/LabelTTF.h"
 #include "engine/storage/FileUtils.h"
+#include "kit/EmptyListNote.h"
+
+/// The text of the line that an empty list under `root` shows, or empty text when none shows.
+inline std::string emptyNote(const eng::Node* root) {
+    if (!root || !root->isVisible()) return {};
+    if (const auto* label = dynamic_cast<const eng::LabelTTF*>(root);
+        label && root->getTag() == kit_list::kEmptyNoteTag)
+        return label->getString();
+    for (const auto& child : root->getChildren())
+        if (std::string text = emptyNote(child.get()); !text.empty()) return text;
+    return {};
+}
 
 class KitTest : public eng::testing::UiTest {
 protected:

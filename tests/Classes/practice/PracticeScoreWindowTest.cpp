@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/hub/MainMenuFixture.h"
+#include "Classes/kit/KitFixture.h"
 #include "Classes/model/FakeLinks.h"
 #include "account/InAppWindowPopup.h"
 #include "engine/audio/AudioEngine.h"
@@ -21,6 +22,7 @@
 #include "model/GameManager.h"
 #include "net/LeaderBoardManager.h"
 #include "practice/PracticeScoreWindow.h"
+#include "support/LocalizationManager.h"
 
 namespace {
 
@@ -152,10 +154,13 @@ TEST_F(PracticeScoreWindowTest, FriendsScoresThatCameDuringTheTransitionStopTheS
         return found;
     };
     ASSERT_TRUE(spinning());
+    EXPECT_EQ(emptyNote(window.get()), "") << "no word while the board is on its way";
     // The friends' board arrives while the screen is still sliding in, before it listens for it.
     boards->fbLeaderBoardDownloaded(eng::Array::create().get());
     window->onEnterTransitionDidFinish();
     EXPECT_FALSE(spinning()) << "the cached board is shown once the screen is in";
+    EXPECT_EQ(emptyNote(window.get()), LocalizationManager::getInstance()->getLocalizedString("no_friends_playing"))
+        << "an empty board says so";
 }
 
 }  // namespace

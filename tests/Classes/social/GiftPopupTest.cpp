@@ -22,6 +22,8 @@ using namespace eng;
 namespace {
 constexpr long long kNow = 1000000;  // the sync's server time, seconds
 
+std::string text(const char* key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
+
 std::string received(const std::string& sender, const char* status, long long age) {
     return R"({"senderId": ")" + sender + R"(", "giftStatus": ")" + status + R"(", "receivedTime": )" +
            std::to_string(kNow - age) + R"(, "senderProfile": "{\"nick\": \")" + sender + R"(\"}"})";
@@ -263,6 +265,7 @@ TEST_F(GiftRequestPopupTest, NobodyAskingLeavesNoRowsAndBothButtonsDisabled) {
     EXPECT_FALSE(popup->getSendAllButton()->isEnabled());
     EXPECT_FALSE(popup->getRequestAllButton()->isEnabled());
     EXPECT_EQ(popup->getSendAllLabel()->getString(), "Send All");
+    EXPECT_EQ(emptyNote(popup.get()), text("no_gift_requests"));
     tap({320, 500});  // a touch with no table beneath
     settle();
 }
@@ -307,6 +310,7 @@ TEST_F(GiftPopupTest, EmptyListsBuildNoTableAndTakeTouchesOnBothTabs) {
     auto* received = dynamic_cast<GiftReceivedContainer*>(popup->getList());
     ASSERT_TRUE(received);
     EXPECT_FALSE(received->getTable());
+    EXPECT_EQ(emptyNote(received), text("no_gifts_received"));
     tap({320, 500});
     settle();
 
@@ -319,6 +323,7 @@ TEST_F(GiftPopupTest, EmptyListsBuildNoTableAndTakeTouchesOnBothTabs) {
     auto* sent = dynamic_cast<GiftSendContainer*>(popup->getList());
     ASSERT_TRUE(sent);
     EXPECT_FALSE(sent->getTable());
+    EXPECT_EQ(emptyNote(sent), text("no_friends_playing"));
     tap({320, 500});
     settle();
     EXPECT_TRUE(alertTexts().empty());

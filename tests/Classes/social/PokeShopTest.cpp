@@ -34,6 +34,7 @@
 #include "social/PokeSentPopup.h"
 #include "social/PokeShop.h"
 #include "store/StoreManager.h"
+#include "support/LocalizationManager.h"
 #include "support/Settings.h"
 #include "tests/Classes/store/CatalogueBuilder.h"
 
@@ -186,6 +187,18 @@ TEST_F(PokeShopTest, EachCategoryIsARowAndAViewOnlyShopOffersNoSending) {
     viewOnly->sendPoke(shown->getItem());
     settle();
     EXPECT_FALSE(findNode<PokeMessageSender>(scene.get())) << "a view-only shop sends nothing, even for a match";
+}
+
+TEST_F(PokeShopTest, AStoreWithoutPokesSaysSoWhereTheRowsWouldBe) {
+    auto shop = open(nullptr, true);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(emptyNote(shop.get()), "") << "a shop with pokes shows its rows alone";
+    shop->removeFromParentAndCleanup(true);
+    StoreManager::purgeSharedManager();
+    auto empty = open(nullptr, true);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->getRows().empty());
+    EXPECT_EQ(emptyNote(empty.get()), LocalizationManager::getInstance()->getLocalizedString("no_poke_abailable"));
 }
 
 TEST_F(PokeShopTest, APokeGoesWithItsMessageAndTheShopTurnsViewOnly) {

@@ -169,6 +169,7 @@ TEST_F(UnopenedGiftsTest, NoRowsBuildNoTableAndTouchesAndTabsStillWork) {
     EXPECT_FALSE(popup->getRows());
     EXPECT_FALSE(popup->getTable());
     EXPECT_FALSE(popup->getButton(GiftPopup::kCheckAllTag)->isEnabled());
+    EXPECT_EQ(emptyNote(popup.get()), text("no_gifts_received"));
     tap({320, 500});
     settle();
     popup->fbFriendsListSuccess(friends());
