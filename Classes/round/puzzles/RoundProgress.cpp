@@ -9,6 +9,7 @@ std::optional<size_t> ScoreTables::milestone(int streak) {
 }
 
 void RoundProgress::baseCorrect(const ScoreTables& tables) {
+    steps.controllerStep = true;
     ++correctCount;
     wrongStreak = 0;
     addPoints(tables.points);
@@ -18,6 +19,7 @@ void RoundProgress::baseCorrect(const ScoreTables& tables) {
 }
 
 bool RoundProgress::baseWrong() {
+    steps.controllerStep = true;
     countMiss();
     if (wrongStreak % 3 != 0 || scoreLevel <= 0) return false;
     --scoreLevel;
@@ -25,18 +27,24 @@ bool RoundProgress::baseWrong() {
 }
 
 void RoundProgress::countMiss() {
-    streak = 0;
-    ++wrongStreak;
+    breakStreak();
     ++answeredCount;
 }
 
+void RoundProgress::breakStreak() {
+    streak = 0;
+    steps.miss = ++wrongStreak;
+}
+
 void RoundProgress::addPoints(const std::array<int, 3>& points) {
-    score += points[static_cast<size_t>(std::clamp(scoreLevel, 0, 2))];
+    steps.points = points[static_cast<size_t>(std::clamp(scoreLevel, 0, 2))];
+    score += steps.points;
 }
 
 void RoundProgress::increaseStreak(const std::array<int, 11>& bonuses) {
     ++streak;
-    score += streakBonus(streak, bonuses);
+    steps.bonus = streakBonus(streak, bonuses);
+    score += steps.bonus;
 }
 
 void RoundProgress::raiseLevel() { scoreLevel = std::min(scoreLevel + 1, 2); }

@@ -21,6 +21,17 @@ struct ScoreTables {
 };
 
 struct RoundProgress {
+    /// What the steps of one answer did, for the round screen to show it: whether the controller's own answer step
+    /// ran (the answer is reported to analytics only then), the points and the streak bonus it added to the score,
+    /// and the miss's place in its run of misses (0 for none), which its voice-over says. A screen reads it from a
+    /// progress made for that one answer.
+    struct AnswerSteps {
+        bool controllerStep = false;
+        int points = 0;
+        int bonus = 0;
+        int miss = 0;
+    };
+
     int complexityCounter = 1;  // each puzzle's difficulty counter; one more for every right answer
     int scoreLevel = 0;         // 0, 1 or 2: indexes the puzzle's score table
     int streak = 0;             // right answers in a row
@@ -28,13 +39,17 @@ struct RoundProgress {
     int correctCount = 0;
     int answeredCount = 0;
     int score = 0;  // points and streak bonuses
+    AnswerSteps steps;
 
     /// The controller's right answer: the points of the score level, the streak with its bonus, counter + 1.
     void baseCorrect(const ScoreTables& tables);
     /// The controller's wrong answer: true when the level was lowered, at every third miss in a row.
     bool baseWrong();
-    /// A miss as the puzzles count it that do not use the controller's wrong answer: streak 0, one more miss.
+    /// A miss as the puzzles count it that do not use the controller's wrong answer: the streak broken, one more
+    /// answer.
     void countMiss();
+    /// The streak is over and the run of misses one longer.
+    void breakStreak();
 
     /// The points of the score level (held within 0-2), added to the score.
     void addPoints(const std::array<int, 3>& points);

@@ -33,8 +33,8 @@ void CardPairRules::correct(RoundProgress& progress) const {
 }
 
 bool CardPairRules::wrong(RoundProgress& progress) const {
-    progress.streak = 0;
-    ++progress.wrongStreak;
+    // A wrong pair ends no question: it counts no answer and never lowers the level.
+    progress.breakStreak();
     return false;
 }
 
