@@ -135,6 +135,7 @@ public:
     unsigned short score() const { return m_score; }
     unsigned short streak() const { return m_streak; }
     unsigned short scoreLevel() const { return m_scoreLevel; }
+    int answeredCount() const { return m_answeredCount; }
     unsigned short pauseCount() const { return m_pauseCount; }
     unsigned short questionNo() const { return m_questionNo; }
     unsigned coinsToDeduct() const { return m_coinsToDeduct; }

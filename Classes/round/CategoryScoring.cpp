@@ -47,7 +47,8 @@ void Category::takeLevels(const RoundProgress& p) {
 ScoreTables Category::scoreTables() const { return {m_scoreTable, m_streakBonusTable}; }
 
 // The rules count every answer; the round takes what they worked out and shows it: the analytics event at the level
-// the answer was given at, the miss's voice, the points at once and a milestone's bonus through its popup.
+// the answer was given at, the miss's voice, the points at once and a milestone's bonus through its popup. It pays
+// from the tables its puzzle's hook filled, which are those the rules pay from.
 void Category::takeAnswer(const RoundProgress& p, bool right) {
     if (p.steps.controllerStep) logAnswer(right);
     m_correctCount = static_cast<unsigned short>(std::max(0, p.correctCount));
@@ -58,8 +59,8 @@ void Category::takeAnswer(const RoundProgress& p, bool right) {
     if (!m_hasScoreTable) return;
     const bool streakGrew = p.streak > m_streak;
     m_streak = static_cast<unsigned short>(std::max(0, p.streak));
-    if (p.steps.points != 0) addScore(static_cast<unsigned short>(p.steps.points));
-    if (streakGrew) voiceStreak(p.steps.bonus);
+    if (p.steps.paidLevel) addScore(static_cast<unsigned short>(m_scoreTable[*p.steps.paidLevel]));
+    if (streakGrew) voiceStreak(RoundProgress::streakBonus(m_streak, m_streakBonusTable));
 }
 
 void Category::scoreRight(const PuzzleRules& rules) {

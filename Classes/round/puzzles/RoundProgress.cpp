@@ -37,14 +37,13 @@ void RoundProgress::breakStreak() {
 }
 
 void RoundProgress::addPoints(const std::array<int, 3>& points) {
-    steps.points = points[static_cast<size_t>(std::clamp(scoreLevel, 0, 2))];
-    score += steps.points;
+    steps.paidLevel = static_cast<size_t>(std::clamp(scoreLevel, 0, 2));
+    score += points[*steps.paidLevel];
 }
 
 void RoundProgress::increaseStreak(const std::array<int, 11>& bonuses) {
     ++streak;
-    steps.bonus = streakBonus(streak, bonuses);
-    score += steps.bonus;
+    score += streakBonus(streak, bonuses);
 }
 
 void RoundProgress::raiseLevel() { scoreLevel = std::min(scoreLevel + 1, 2); }

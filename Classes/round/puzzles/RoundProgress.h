@@ -22,13 +22,12 @@ struct ScoreTables {
 
 struct RoundProgress {
     /// What the steps of one answer did, for the round screen to show it: whether the controller's own answer step
-    /// ran (the answer is reported to analytics only then), the points and the streak bonus it added to the score,
-    /// and the miss's place in its run of misses (0 for none), which its voice-over says. A screen reads it from a
-    /// progress made for that one answer.
+    /// ran (the answer is reported to analytics only then), the score level whose points were paid, and the miss's
+    /// place in its run of misses (0 for none), which its voice-over says. A screen reads it from a progress made for
+    /// that one answer.
     struct AnswerSteps {
         bool controllerStep = false;
-        int points = 0;
-        int bonus = 0;
+        std::optional<size_t> paidLevel;
         int miss = 0;
     };
 
