@@ -48,6 +48,25 @@ void RoundProgress::increaseStreak(const std::array<int, 11>& bonuses) {
 
 void RoundProgress::raiseLevel() { scoreLevel = std::min(scoreLevel + 1, 2); }
 
+void RoundProgress::raiseLevelAt(int first, int second) {
+    if (complexityCounter == first || complexityCounter == second) raiseLevel();
+}
+
+void RoundProgress::fallBack(std::initializer_list<std::pair<int, int>> bands) {
+    for (const auto& [from, to] : bands)
+        if (complexityCounter >= from) {
+            complexityCounter = to;
+            return;
+        }
+}
+
+void RoundProgress::resumeLevel(int mediumAbove, int hardAbove) {
+    if (complexityCounter > hardAbove)
+        scoreLevel = 2;
+    else if (complexityCounter > mediumAbove)
+        scoreLevel = 1;
+}
+
 int RoundProgress::streakBonus(int streak, const std::array<int, 11>& bonuses) {
     // A bonus of 0 or less pays nothing.
     const std::optional<size_t> at = ScoreTables::milestone(streak);

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 /// What a puzzle pays: the points of a right answer at score levels 0, 1 and 2, and the bonus of each streak
 /// milestone. The round screens and the rules read the same tables.
@@ -56,6 +58,13 @@ struct RoundProgress {
     void increaseStreak(const std::array<int, 11>& bonuses = ScoreTables::kStreakBonuses);
     /// Raises the score level by one, never above 2.
     void raiseLevel();
+    /// The level rises when the counter has just reached the first value, and again at the second.
+    void raiseLevelAt(int first, int second);
+    /// The counter falls back after a lowered level: the first band {from, to} whose from the counter has reached
+    /// (bands highest first) sets it to `to`; a counter below them all stays.
+    void fallBack(std::initializer_list<std::pair<int, int>> bands);
+    /// A resumed round's level, from the counter: 2 above hardAbove, 1 above mediumAbove; a lower counter keeps it.
+    void resumeLevel(int mediumAbove, int hardAbove);
 
     /// The bonus paid when the streak reaches a milestone (3, 6, 10 ... 50); 0 at any other streak.
     static int streakBonus(int streak, const std::array<int, 11>& bonuses = ScoreTables::kStreakBonuses);

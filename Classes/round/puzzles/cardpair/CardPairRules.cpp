@@ -29,7 +29,7 @@ Verdict CardPairRules::judge(const Json::Value& question, const Json::Value& ans
 
 void CardPairRules::correct(RoundProgress& progress) const {
     progress.baseCorrect(scoreTables());
-    if (progress.complexityCounter == 2 || progress.complexityCounter == 5) progress.raiseLevel();
+    progress.raiseLevelAt(2, 5);
 }
 
 bool CardPairRules::wrong(RoundProgress& progress) const {
@@ -38,9 +38,4 @@ bool CardPairRules::wrong(RoundProgress& progress) const {
     return false;
 }
 
-void CardPairRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 4)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 1)
-        progress.scoreLevel = 1;
-}
+void CardPairRules::resume(RoundProgress& progress) const { progress.resumeLevel(1, 4); }
