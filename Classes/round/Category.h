@@ -171,6 +171,8 @@ protected:
     /// whether they use the controller's own step. scoreWrong is true when the level was lowered.
     void scoreRight(const PuzzleRules& rules);
     bool scoreWrong(const PuzzleRules& rules);
+    /// The level as a resumed round has it, by the puzzle's rules.
+    void resumeLevels(const PuzzleRules& rules);
 
     void generateAndShowQuestion();
     void startWithoutOverlay(float);

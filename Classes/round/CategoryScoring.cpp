@@ -76,6 +76,12 @@ bool Category::scoreWrong(const PuzzleRules& rules) {
     return lowered;
 }
 
+void Category::resumeLevels(const PuzzleRules& rules) {
+    RoundProgress p = progress();
+    rules.resume(p);
+    takeLevels(p);
+}
+
 void Category::correctAnswer() {
     RoundProgress p = progress();
     p.baseCorrect(scoreTables());
