@@ -137,6 +137,7 @@ public:
     unsigned short score() const { return m_score; }
     unsigned short streak() const { return m_streak; }
     unsigned short scoreLevel() const { return m_scoreLevel; }
+    int answeredCount() const { return m_answeredCount; }
     unsigned short pauseCount() const { return m_pauseCount; }
     unsigned short questionNo() const { return m_questionNo; }
     unsigned coinsToDeduct() const { return m_coinsToDeduct; }
@@ -164,11 +165,16 @@ protected:
     RoundProgress progress() const;
     /// Takes the counter, the level and the wrong streak that the rules worked out.
     void takeLevels(const RoundProgress& progress);
-    /// A right answer: the controller's points and streak, then the puzzle's level rule.
+    /// The tables the hook filled, as the rules read them.
+    ScoreTables scoreTables() const;
+    /// Takes one answer as the rules counted it into a progress made for it, and shows it.
+    void takeAnswer(const RoundProgress& progress, bool right);
+    /// A right answer, or a wrong one, as the puzzle's rules count it: what each sends, counts and pays follows from
+    /// whether they use the controller's own step. scoreWrong is true when the level was lowered.
     void scoreRight(const PuzzleRules& rules);
-    /// A wrong answer: the streak broken, the miss voiced, and the puzzle's level rule; true when the level was
-    /// lowered.
     bool scoreWrong(const PuzzleRules& rules);
+    /// The level as a resumed round has it, by the puzzle's rules.
+    void resumeLevels(const PuzzleRules& rules);
 
     void generateAndShowQuestion();
     void startWithoutOverlay(float);
@@ -179,6 +185,8 @@ protected:
     void showInAppWindow(eng::Object* sender);
     void closeActivePopup(eng::Object* sender);
     void closeRequestCoinPopup(eng::Object* sender);
+    /// The voice and the popup of a streak that has just grown, when it reached a milestone that pays a bonus.
+    void voiceStreak(int bonus);
     void showVoiceOverForStreak(int word, int bonus);
     /// Reports an answer to analytics with the level it was given at.
     void logAnswer(bool correct) const;

@@ -44,49 +44,61 @@ void Category::takeLevels(const RoundProgress& p) {
     m_wrongStreak = static_cast<unsigned short>(std::max(0, p.wrongStreak));
 }
 
+ScoreTables Category::scoreTables() const { return {m_scoreTable, m_streakBonusTable}; }
+
+// The rules count every answer; the round takes what they worked out and shows it: the analytics event at the level
+// the answer was given at, the miss's voice, the points at once and a milestone's bonus through its popup. It pays
+// from the tables its puzzle's hook filled, which are those the rules pay from.
+void Category::takeAnswer(const RoundProgress& p, bool right) {
+    if (p.steps.controllerStep) logAnswer(right);
+    m_correctCount = static_cast<unsigned short>(std::max(0, p.correctCount));
+    m_answeredCount = p.answeredCount;
+    takeLevels(p);
+    if (p.steps.miss > 0) SoundManager::sharedSoundManager()->playVO(p.steps.miss, false);
+    // Without tables a right answer pays nothing and the streak is not counted.
+    if (!m_hasScoreTable) return;
+    const bool streakGrew = p.streak > m_streak;
+    m_streak = static_cast<unsigned short>(std::max(0, p.streak));
+    if (p.steps.paidLevel) addScore(static_cast<unsigned short>(m_scoreTable[*p.steps.paidLevel]));
+    if (streakGrew) voiceStreak(RoundProgress::streakBonus(m_streak, m_streakBonusTable));
+}
+
 void Category::scoreRight(const PuzzleRules& rules) {
     RoundProgress p = progress();
     rules.correct(p);
-    Category::correctAnswer();
-    takeLevels(p);
+    takeAnswer(p, true);
 }
 
 bool Category::scoreWrong(const PuzzleRules& rules) {
     RoundProgress p = progress();
     const bool lowered = rules.wrong(p);
-    m_streak = 0;
-    increaseIncorrectStreak();
-    // The rules count the answers: a wrong pair of cards ends no question and counts none.
-    m_answeredCount = p.answeredCount;
-    takeLevels(p);
+    takeAnswer(p, false);
     return lowered;
 }
 
+void Category::resumeLevels(const PuzzleRules& rules) {
+    RoundProgress p = progress();
+    rules.resume(p);
+    takeLevels(p);
+}
+
 void Category::correctAnswer() {
-    logAnswer(true);
-    ++m_correctCount;
-    m_wrongStreak = 0;
-    if (m_hasScoreTable) addScore(static_cast<unsigned short>(m_scoreTable[std::min<unsigned>(m_scoreLevel, 2)]));
-    increaseStreak();
-    ++m_complexityCounter;
-    ++m_answeredCount;
+    RoundProgress p = progress();
+    p.baseCorrect(scoreTables());
+    takeAnswer(p, true);
 }
 
 bool Category::wrongAnswer() {
-    logAnswer(false);
-    m_streak = 0;
-    increaseIncorrectStreak();
-    ++m_answeredCount;
-    if (m_wrongStreak % 3 == 0 && m_scoreLevel > 0) {
-        --m_scoreLevel;
-        return true;
-    }
-    return false;
+    RoundProgress p = progress();
+    const bool lowered = p.baseWrong();
+    takeAnswer(p, false);
+    return lowered;
 }
 
 void Category::increaseIncorrectStreak() {
-    ++m_wrongStreak;
-    SoundManager::sharedSoundManager()->playVO(m_wrongStreak, false);
+    RoundProgress p = progress();
+    p.breakStreak();
+    takeAnswer(p, false);
 }
 
 void Category::addScore(unsigned short points) {
@@ -96,15 +108,18 @@ void Category::addScore(unsigned short points) {
 
 void Category::increaseStreak() {
     if (!m_hasScoreTable) return;
-    ++m_streak;
-    const std::optional<size_t> milestone = ScoreTables::milestone(m_streak);
-    if (!milestone) return;
+    RoundProgress p = progress();
+    p.increaseStreak(m_streakBonusTable);
+    takeAnswer(p, true);
+}
+
+// The voice word of a milestone is the streak itself, except at 3, where it alternates between 3 and 4.
+void Category::voiceStreak(int bonus) {
     int word = m_streak;
     if (m_streak == 3) {
         m_threeStreakVoice = static_cast<short>(m_threeStreakVoice == 3 ? 4 : 3);
         word = m_threeStreakVoice;
     }
-    const int bonus = m_streakBonusTable[*milestone];
     if (bonus <= 0) return;
     SoundManager::sharedSoundManager()->playVO(word, true);
     showVoiceOverForStreak(word, bonus);

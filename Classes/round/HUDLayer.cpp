@@ -17,11 +17,11 @@
 #include "engine/ui/MenuItemImage.h"
 #include "kit/LabelCountTo.h"
 #include "round/Category.h"
+#include "round/VoiceOverPopup.h"
 #include "support/SoundManager.h"
 
 namespace {
-constexpr int kSweepRepeats = 11;    // the radial sweep of the last 11 seconds
-constexpr float kBonusDelay = 1.3f;  // seconds; the streak popup pays its bonus then
+constexpr int kSweepRepeats = 11;  // the radial sweep of the last 11 seconds
 }  // namespace
 
 eng::Ref<HUDLayer> HUDLayer::create() {
@@ -179,15 +179,17 @@ void HUDLayer::showScore(unsigned short score, bool counting) {
     m_scoreLabel->runAction(count.get());
 }
 
+// The score lights up as the streak popup pays its bonus.
 void HUDLayer::highlightScore() {
+    constexpr float kPaid = VoiceOverPopup::kBonusDelay;
     m_scoreLabel->runAction(
         eng::Spawn::create(
-            eng::Sequence::create(eng::DelayTime::create(kBonusDelay), eng::ScaleTo::create(0.09f, 1.5f),
+            eng::Sequence::create(eng::DelayTime::create(kPaid), eng::ScaleTo::create(0.09f, 1.5f),
                                   eng::Ease::create(eng::Easing::ElasticOut, eng::ScaleTo::create(0.75f, 1.0f), 0.3f)),
-            eng::Sequence::create(eng::DelayTime::create(kBonusDelay), eng::TintTo::create(0.09f, 253, 70, 27),
+            eng::Sequence::create(eng::DelayTime::create(kPaid), eng::TintTo::create(0.09f, 253, 70, 27),
                                   eng::DelayTime::create(0.12f), eng::TintTo::create(0.45f, 255, 255, 255)))
             .get());
-    SoundManager::sharedSoundManager()->playDelayedSound(this, "sfx_bonus-score", kBonusDelay);
+    SoundManager::sharedSoundManager()->playDelayedSound(this, "sfx_bonus-score", kPaid);
 }
 
 void HUDLayer::appendLocallySaveData(eng::Dictionary* data) const {

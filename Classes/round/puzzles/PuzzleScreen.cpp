@@ -47,12 +47,6 @@ eng::Ref<eng::Dictionary> PuzzleScreen::resumedQuestion() {
     return PuzzleRecords::toDictionary(m_rules->generate(progress(), random()));
 }
 
-void PuzzleScreen::resumeLevels() {
-    RoundProgress p = progress();
-    m_rules->resume(p);
-    takeLevels(p);
-}
-
 void PuzzleScreen::showVerdict(bool right, eng::Vec2 at, float pause, int tag) {
     auto mark = eng::Sprite::create(right ? "zx-review-tick.png" : "zx-review-cross.png");
     mark->setScale(1.5f);

@@ -43,7 +43,7 @@ protected:
     /// The saved question as the puzzle plays it; a fresh question in its place when it cannot be played.
     eng::Ref<eng::Dictionary> resumedQuestion();
     /// The level as a resumed round has it.
-    void resumeLevels();
+    void resumeLevels() { Category::resumeLevels(*m_rules); }
 
     /// The tick or the cross at a point of the game layer, then the next question after the pause.
     void showVerdict(bool right, eng::Vec2 at, float pause = 0.5f, int tag = kNextQuestionActionTag);

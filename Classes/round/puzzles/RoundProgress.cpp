@@ -9,6 +9,7 @@ std::optional<size_t> ScoreTables::milestone(int streak) {
 }
 
 void RoundProgress::baseCorrect(const ScoreTables& tables) {
+    steps.controllerStep = true;
     ++correctCount;
     wrongStreak = 0;
     addPoints(tables.points);
@@ -18,6 +19,7 @@ void RoundProgress::baseCorrect(const ScoreTables& tables) {
 }
 
 bool RoundProgress::baseWrong() {
+    steps.controllerStep = true;
     countMiss();
     if (wrongStreak % 3 != 0 || scoreLevel <= 0) return false;
     --scoreLevel;
@@ -25,13 +27,18 @@ bool RoundProgress::baseWrong() {
 }
 
 void RoundProgress::countMiss() {
-    streak = 0;
-    ++wrongStreak;
+    breakStreak();
     ++answeredCount;
 }
 
+void RoundProgress::breakStreak() {
+    streak = 0;
+    steps.miss = ++wrongStreak;
+}
+
 void RoundProgress::addPoints(const std::array<int, 3>& points) {
-    score += points[static_cast<size_t>(std::clamp(scoreLevel, 0, 2))];
+    steps.paidLevel = static_cast<size_t>(std::clamp(scoreLevel, 0, 2));
+    score += points[*steps.paidLevel];
 }
 
 void RoundProgress::increaseStreak(const std::array<int, 11>& bonuses) {
@@ -40,6 +47,25 @@ void RoundProgress::increaseStreak(const std::array<int, 11>& bonuses) {
 }
 
 void RoundProgress::raiseLevel() { scoreLevel = std::min(scoreLevel + 1, 2); }
+
+void RoundProgress::raiseLevelAt(int first, int second) {
+    if (complexityCounter == first || complexityCounter == second) raiseLevel();
+}
+
+void RoundProgress::fallBack(std::initializer_list<std::pair<int, int>> bands) {
+    for (const auto& [from, to] : bands)
+        if (complexityCounter >= from) {
+            complexityCounter = to;
+            return;
+        }
+}
+
+void RoundProgress::resumeLevel(int mediumAbove, int hardAbove) {
+    if (complexityCounter > hardAbove)
+        scoreLevel = 2;
+    else if (complexityCounter > mediumAbove)
+        scoreLevel = 1;
+}
 
 int RoundProgress::streakBonus(int streak, const std::array<int, 11>& bonuses) {
     // A bonus of 0 or less pays nothing.

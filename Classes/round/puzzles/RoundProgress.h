@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 /// What a puzzle pays: the points of a right answer at score levels 0, 1 and 2, and the bonus of each streak
 /// milestone. The round screens and the rules read the same tables.
@@ -21,6 +23,16 @@ struct ScoreTables {
 };
 
 struct RoundProgress {
+    /// What the steps of one answer did, for the round screen to show it: whether the controller's own answer step
+    /// ran (the answer is reported to analytics only then), the score level whose points were paid, and the miss's
+    /// place in its run of misses (0 for none), which its voice-over says. A screen reads it from a progress made for
+    /// that one answer.
+    struct AnswerSteps {
+        bool controllerStep = false;
+        std::optional<size_t> paidLevel;
+        int miss = 0;
+    };
+
     int complexityCounter = 1;  // each puzzle's difficulty counter; one more for every right answer
     int scoreLevel = 0;         // 0, 1 or 2: indexes the puzzle's score table
     int streak = 0;             // right answers in a row
@@ -28,13 +40,17 @@ struct RoundProgress {
     int correctCount = 0;
     int answeredCount = 0;
     int score = 0;  // points and streak bonuses
+    AnswerSteps steps;
 
     /// The controller's right answer: the points of the score level, the streak with its bonus, counter + 1.
     void baseCorrect(const ScoreTables& tables);
     /// The controller's wrong answer: true when the level was lowered, at every third miss in a row.
     bool baseWrong();
-    /// A miss as the puzzles count it that do not use the controller's wrong answer: streak 0, one more miss.
+    /// A miss as the puzzles count it that do not use the controller's wrong answer: the streak broken, one more
+    /// answer.
     void countMiss();
+    /// The streak is over and the run of misses one longer.
+    void breakStreak();
 
     /// The points of the score level (held within 0-2), added to the score.
     void addPoints(const std::array<int, 3>& points);
@@ -42,6 +58,13 @@ struct RoundProgress {
     void increaseStreak(const std::array<int, 11>& bonuses = ScoreTables::kStreakBonuses);
     /// Raises the score level by one, never above 2.
     void raiseLevel();
+    /// The level rises when the counter has just reached the first value, and again at the second.
+    void raiseLevelAt(int first, int second);
+    /// The counter falls back after a lowered level: the first band {from, to} whose from the counter has reached
+    /// (bands highest first) sets it to `to`; a counter below them all stays.
+    void fallBack(std::initializer_list<std::pair<int, int>> bands);
+    /// A resumed round's level, from the counter: 2 above hardAbove, 1 above mediumAbove; a lower counter keeps it.
+    void resumeLevel(int mediumAbove, int hardAbove);
 
     /// The bonus paid when the streak reaches a milestone (3, 6, 10 ... 50); 0 at any other streak.
     static int streakBonus(int streak, const std::array<int, 11>& bonuses = ScoreTables::kStreakBonuses);

@@ -56,23 +56,13 @@ void BubblesRules::correct(RoundProgress& progress) const {
     progress.addPoints(tables.points);
     progress.increaseStreak(tables.bonuses);
     ++progress.complexityCounter;
-    if (progress.complexityCounter == 5 || progress.complexityCounter == 10) progress.raiseLevel();
+    progress.raiseLevelAt(5, 10);
 }
 
 bool BubblesRules::wrong(RoundProgress& progress) const {
     if (!progress.baseWrong()) return false;
-    if (progress.complexityCounter >= 15)
-        progress.complexityCounter = 10;
-    else if (progress.complexityCounter >= 10)
-        progress.complexityCounter = 5;
-    else if (progress.complexityCounter >= 5)
-        progress.complexityCounter = 1;
+    progress.fallBack({{15, 10}, {10, 5}, {5, 1}});
     return true;
 }
 
-void BubblesRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 9)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 4)
-        progress.scoreLevel = 1;
-}
+void BubblesRules::resume(RoundProgress& progress) const { progress.resumeLevel(4, 9); }

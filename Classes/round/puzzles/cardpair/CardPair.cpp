@@ -332,10 +332,7 @@ void CardPair::showHintPowerUp() {
 
 void CardPair::resumeSavedGame() {
     loadGameLayer();
-    if (m_complexityCounter > 4)
-        m_scoreLevel = 2;
-    else if (m_complexityCounter > 1)
-        m_scoreLevel = 1;
+    resumeLevels(m_rules);
     // A save made during the verdict's pause holds a question already scored: the round goes on to the next one.
     const bool scored = PuzzleRecords::toJson(m_answerData.get()).get("correct", "").asString() == "1";
     if (scored) {

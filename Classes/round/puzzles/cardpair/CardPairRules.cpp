@@ -29,18 +29,13 @@ Verdict CardPairRules::judge(const Json::Value& question, const Json::Value& ans
 
 void CardPairRules::correct(RoundProgress& progress) const {
     progress.baseCorrect(scoreTables());
-    if (progress.complexityCounter == 2 || progress.complexityCounter == 5) progress.raiseLevel();
+    progress.raiseLevelAt(2, 5);
 }
 
 bool CardPairRules::wrong(RoundProgress& progress) const {
-    progress.streak = 0;
-    ++progress.wrongStreak;
+    // A wrong pair ends no question: it counts no answer and never lowers the level.
+    progress.breakStreak();
     return false;
 }
 
-void CardPairRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 4)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 1)
-        progress.scoreLevel = 1;
-}
+void CardPairRules::resume(RoundProgress& progress) const { progress.resumeLevel(1, 4); }

@@ -47,21 +47,13 @@ Verdict CardSequenceRules::judge(const Json::Value& question, const Json::Value&
 
 void CardSequenceRules::correct(RoundProgress& progress) const {
     progress.baseCorrect(scoreTables());
-    if (progress.complexityCounter == 9 || progress.complexityCounter == 25) progress.raiseLevel();
+    progress.raiseLevelAt(9, 25);
 }
 
 bool CardSequenceRules::wrong(RoundProgress& progress) const {
     if (!progress.baseWrong()) return false;
-    if (progress.complexityCounter > 24)
-        progress.complexityCounter = 9;
-    else if (progress.complexityCounter >= 9)
-        progress.complexityCounter = 1;
+    progress.fallBack({{25, 9}, {9, 1}});
     return true;
 }
 
-void CardSequenceRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 24)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 8)
-        progress.scoreLevel = 1;
-}
+void CardSequenceRules::resume(RoundProgress& progress) const { progress.resumeLevel(8, 24); }

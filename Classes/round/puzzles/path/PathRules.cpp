@@ -46,7 +46,7 @@ Verdict PathRules::judge(const Json::Value& question, const Json::Value& answer)
 
 void PathRules::correct(RoundProgress& progress) const {
     progress.baseCorrect(scoreTables());
-    if (progress.complexityCounter == 3 || progress.complexityCounter == 11) progress.raiseLevel();
+    progress.raiseLevelAt(3, 11);
 }
 
 bool PathRules::wrong(RoundProgress& progress) const {
@@ -73,9 +73,4 @@ bool PathRules::wrong(RoundProgress& progress) const {
     return true;
 }
 
-void PathRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 10)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 2)
-        progress.scoreLevel = 1;
-}
+void PathRules::resume(RoundProgress& progress) const { progress.resumeLevel(2, 10); }

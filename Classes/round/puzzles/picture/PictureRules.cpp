@@ -45,7 +45,7 @@ Verdict PictureRules::judge(const Json::Value& question, const Json::Value& answ
 
 void PictureRules::correct(RoundProgress& progress) const {
     progress.baseCorrect(scoreTables());
-    if (progress.complexityCounter == 5 || progress.complexityCounter == 11) progress.raiseLevel();
+    progress.raiseLevelAt(5, 11);
 }
 
 bool PictureRules::wrong(RoundProgress& progress) const {
@@ -53,16 +53,8 @@ bool PictureRules::wrong(RoundProgress& progress) const {
     if (progress.wrongStreak != 3 || progress.scoreLevel <= 0) return false;
     --progress.scoreLevel;
     progress.wrongStreak = 0;
-    if (progress.complexityCounter > 10)
-        progress.complexityCounter = 5;
-    else if (progress.complexityCounter >= 5)
-        progress.complexityCounter = 1;
+    progress.fallBack({{11, 5}, {5, 1}});
     return true;
 }
 
-void PictureRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 10)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 4)
-        progress.scoreLevel = 1;
-}
+void PictureRules::resume(RoundProgress& progress) const { progress.resumeLevel(4, 10); }

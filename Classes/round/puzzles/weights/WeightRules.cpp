@@ -44,7 +44,7 @@ Verdict WeightRules::judge(const Json::Value& question, const Json::Value& answe
 
 void WeightRules::correct(RoundProgress& progress) const {
     progress.baseCorrect(scoreTables());
-    if (progress.complexityCounter == 3 || progress.complexityCounter == 29) progress.raiseLevel();
+    progress.raiseLevelAt(3, 29);
 }
 
 bool WeightRules::wrong(RoundProgress& progress) const {
@@ -52,16 +52,8 @@ bool WeightRules::wrong(RoundProgress& progress) const {
     if (progress.wrongStreak != 3) return false;
     if (progress.scoreLevel > 0) --progress.scoreLevel;
     progress.wrongStreak = 0;
-    if (progress.complexityCounter > 28)
-        progress.complexityCounter = 3;
-    else if (progress.complexityCounter >= 3)
-        progress.complexityCounter = 1;
+    progress.fallBack({{29, 3}, {3, 1}});
     return true;
 }
 
-void WeightRules::resume(RoundProgress& progress) const {
-    if (progress.complexityCounter > 28)
-        progress.scoreLevel = 2;
-    else if (progress.complexityCounter > 2)
-        progress.scoreLevel = 1;
-}
+void WeightRules::resume(RoundProgress& progress) const { progress.resumeLevel(2, 28); }

@@ -79,6 +79,29 @@ TEST(PuzzleRulesTest, StreakMilestonesPayTheirBonusOnce) {
     EXPECT_EQ(progress.score, paid);
 }
 
+// The puzzles whose level falls with their counter: at the miss that lowers the level, the counter falls back to
+// the start of a lower band, on each side of each band's edge.
+TEST(PuzzleRulesTest, ALoweredLevelSetsTheCounterBackByTheBandItWasIn) {
+    struct Case {
+        int subCategory, counter, after;
+    };
+    const Case cases[] = {
+        {2, 25, 9},  {2, 24, 1}, {2, 9, 1},  {2, 8, 8},                        // card sequence
+        {4, 29, 3},  {4, 28, 1}, {4, 3, 1},  {4, 2, 2},                        // weights
+        {5, 15, 10}, {5, 14, 5}, {5, 10, 5}, {5, 9, 1}, {5, 5, 1}, {5, 4, 4},  // bubbles
+        {6, 11, 5},  {6, 10, 1}, {6, 5, 1},  {6, 4, 4},                        // picture
+        {7, 18, 4},  {7, 17, 1}, {7, 5, 1},  {7, 4, 4},                        // maths
+    };
+    std::mt19937 random{1};
+    for (const Case& c : cases) {
+        const auto rules = PuzzleRules::forRound(c.subCategory, random);
+        RoundProgress progress = at(c.counter, 2, 2);
+        EXPECT_TRUE(rules->wrong(progress)) << c.subCategory << " at " << c.counter;
+        EXPECT_EQ(progress.scoreLevel, 1) << c.subCategory << " at " << c.counter;
+        EXPECT_EQ(progress.complexityCounter, c.after) << c.subCategory << " at " << c.counter;
+    }
+}
+
 TEST(PuzzleRulesTest, DrawsFollowTheGamesRandomSource) {
     eng::Random game{11};
     eng::Random same{11};

@@ -1,6 +1,7 @@
 // A person and a computer player are scored alike: each puzzle's screen is played by taps through its streak
 // milestones, a run of misses that lowers the level and a second streak, and the puzzle's rules, replaying the
-// question and answer records the screen handed to the game, must come to the score the screen shows.
+// question and answer records the screen handed to the game, must come to the score the screen shows. The same play
+// shows which answers each puzzle counts and reports to analytics.
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "Classes/bridges/BridgeFixture.h"
 #include "Classes/round/PuzzleScreensFixture.h"
 #include "round/HUDLayer.h"
 #include "round/puzzles/PuzzleRecords.h"
@@ -31,6 +35,80 @@ namespace {
 
 class ScoredAlikeTest : public PuzzleScreensTest, public testing::WithParamInterface<int> {
 protected:
+    // The milestones 3, 6, 10 and 12, three misses in a row, and three right again. A wrong pair of cards ends no
+    // question and leaves no record: the card pair round plays its misses inside the 13th question.
+    static constexpr std::string_view kAnswers = "RRRRRRRRRRRRWWWRRR";
+
+    void SetUp() override {
+        PuzzleScreensTest::SetUp();
+        eng::java::setBridge(m_java);
+    }
+    void TearDown() override {
+        eng::java::setBridge(nullptr);
+        PuzzleScreensTest::TearDown();
+    }
+
+    /// The sub-category's round, played by taps through kAnswers, with the streak bonuses paid.
+    void play(int subCategory) {
+        WindowManager::sharedWindowManager()->showRoundOfSubCategory(subCategory, nullptr, nullptr, kTransitionOverlay);
+        m_round = opened<Category>();
+        ASSERT_NE(m_round, nullptr);
+        m_round->getHUDLayer()->pauseClock();  // every answer below is taken, however long the taps take
+        for (size_t i = 0; i < kAnswers.size(); ++i) {
+            SCOPED_TRACE("answer " + std::to_string(i + 1));
+            const bool right = kAnswers[i] == 'R';
+            if (auto* pairs = dynamic_cast<CardPair*>(m_round); pairs && !right) {
+                ASSERT_NO_FATAL_FAILURE(turnWrongPair(*pairs));
+                continue;
+            }
+            const int before = m_round->questionNo();
+            ASSERT_NO_FATAL_FAILURE(answer(m_round, right));
+            ASSERT_TRUE(await([&] { return m_round->questionNo() > before; })) << "the next question follows";
+        }
+        frames(1.5f);  // a streak's bonus is paid 1.3 s after its popup shows
+    }
+
+    /// The rules replaying the records of the round played, and the wrong pairs of cards, which leave none.
+    void replay(int subCategory, RoundProgress& replayed) {
+        // The first round's entry holds the records by player.
+        const Json::Value records =
+            PuzzleRecords::toJson(GameManager::sharedManager()->getCurrentGame()->getRoundData())[0]["u-1"];
+        std::mt19937 draws(1);  // the rules draw nothing that judging a record needs
+        std::unique_ptr<PuzzleRules> rules = PuzzleRules::forRound(subCategory, draws);
+        Json::ArrayIndex next = 0;
+        for (const char step : kAnswers) {
+            if (subCategory == 1 && step == 'W') {
+                rules->wrong(replayed);
+                continue;
+            }
+            ASSERT_LT(next, records.size()) << "a record for each question";
+            const Json::Value& record = records[next++];
+            const std::optional<Json::Value> question = rules->accept(record["question"]);
+            ASSERT_TRUE(question) << record.toStyledString();
+            const Verdict verdict = rules->judge(*question, record["ans"]);
+            ASSERT_EQ(verdict, step == 'R' ? Verdict::Right : Verdict::Wrong) << record.toStyledString();
+            if (verdict == Verdict::Right)
+                rules->correct(replayed);
+            else
+                rules->wrong(replayed);
+        }
+        EXPECT_EQ(next, records.size()) << "no question more";
+    }
+
+    /// The analytics events of the answers: how many said "Yes" and how many "No".
+    std::pair<int, int> reportedAnswers() const {
+        int yes = 0, no = 0;
+        for (const RecordingJava::Call& call : m_java->calls) {
+            const auto* map = call.args.size() == 2 ? std::get_if<eng::java::TextMap>(&call.args[1]) : nullptr;
+            if (call.method != "logFlurryEvent" || !map ||
+                std::get<std::string>(call.args[0]) != "FLURRY_EVENT_QUESTION_ANSWERED")
+                continue;
+            for (const auto& [key, value] : *map)
+                if (key == "FLURRY_EVENT_QUESTION_ANSWERED_PARAMETER_CORRECT") ++(value == "Yes" ? yes : no);
+        }
+        return {yes, no};
+    }
+
     /// Frames until the screen takes an answer; false when it never does.
     bool await(const std::function<bool()>& ready) {
         for (int i = 0; i < 200 && !ready(); ++i)
@@ -77,6 +155,26 @@ protected:
             turn(twin.get());
             frames(0.6f);
         }
+    }
+    /// Turns over two cards of different pictures, which then turn back.
+    void turnWrongPair(CardPair& s) {
+        if (!s.isPlayable()) {
+            frames(0.3f);
+            tap({320, 700});
+            ASSERT_TRUE(await([&] { return s.isPlayable(); }));
+        }
+        const eng::Ref<eng::MenuItemSprite> first = s.remainingCards()[0];
+        eng::Ref<eng::MenuItemSprite> other;
+        for (const auto& card : s.remainingCards())
+            if (CardPairQuestion::pictureOfCard(card->getTag()) != CardPairQuestion::pictureOfCard(first->getTag()))
+                other = card;
+        ASSERT_TRUE(other);
+        const int question = s.questionNo();
+        turn(first.get());
+        frames(0.6f);
+        turn(other.get());
+        frames(1.0f);  // both turn back
+        ASSERT_EQ(s.questionNo(), question) << "a wrong pair ends no question";
     }
     void turn(eng::Node* card) { tap(card->getParent()->convertToWorldSpace(card->getPosition())); }
     void rebuildRow(CardSequence& s, bool right) {
@@ -173,45 +271,34 @@ protected:
         for (size_t i = 0; i < q->options.size(); ++i)
             if ((q->options[i] == q->answer) == right) return tapItem(s.optionsMenu(), static_cast<int>(i));
     }
+
+    std::shared_ptr<RecordingJava> m_java = std::make_shared<RecordingJava>();
+    Category* m_round = nullptr;
 };
 
 TEST_P(ScoredAlikeTest, TheRulesReplayingTheScreensRecordsComeToTheScoreItShows) {
-    const int subCategory = GetParam();
-    WindowManager::sharedWindowManager()->showRoundOfSubCategory(subCategory, nullptr, nullptr, kTransitionOverlay);
-    Category* round = opened<Category>();
-    ASSERT_NE(round, nullptr);
-    round->getHUDLayer()->pauseClock();  // every answer below is taken, however long the taps take
-    // The milestones 3, 6, 10 and 12, three misses in a row, and three right again. A wrong pair of cards ends no
-    // question and leaves no record, so the card pair round is played right throughout.
-    const std::string answers = subCategory == 1 ? "RRRRRRRRRRRRRRR" : "RRRRRRRRRRRRWWWRRR";
-    for (size_t i = 0; i < answers.size(); ++i) {
-        SCOPED_TRACE("answer " + std::to_string(i + 1));
-        const int before = round->questionNo();
-        ASSERT_NO_FATAL_FAILURE(answer(round, answers[i] == 'R'));
-        ASSERT_TRUE(await([&] { return round->questionNo() > before; })) << "the next question follows";
-    }
-    frames(1.5f);  // a streak's bonus is paid 1.3 s after its popup shows
-
-    // The first round's entry holds the records by player.
-    const Json::Value records =
-        PuzzleRecords::toJson(GameManager::sharedManager()->getCurrentGame()->getRoundData())[0]["u-1"];
-    ASSERT_EQ(records.size(), answers.size());
-    std::mt19937 draws(1);  // the rules draw nothing that judging a record needs
-    std::unique_ptr<PuzzleRules> rules = PuzzleRules::forRound(subCategory, draws);
+    ASSERT_NO_FATAL_FAILURE(play(GetParam()));
     RoundProgress replayed;
-    for (const Json::Value& record : records) {
-        const std::optional<Json::Value> question = rules->accept(record["question"]);
-        ASSERT_TRUE(question) << record.toStyledString();
-        const Verdict verdict = rules->judge(*question, record["ans"]);
-        ASSERT_NE(verdict, Verdict::Pending) << record.toStyledString();
-        if (verdict == Verdict::Right)
-            rules->correct(replayed);
-        else
-            rules->wrong(replayed);
-    }
-    EXPECT_EQ(replayed.correctCount, static_cast<int>(std::count(answers.begin(), answers.end(), 'R')));
-    EXPECT_EQ(round->score(), replayed.score);
-    EXPECT_EQ(round->scoreLevel(), replayed.scoreLevel);
+    ASSERT_NO_FATAL_FAILURE(replay(GetParam(), replayed));
+    EXPECT_EQ(replayed.correctCount, static_cast<int>(std::count(kAnswers.begin(), kAnswers.end(), 'R')));
+    EXPECT_EQ(m_round->score(), replayed.score);
+    EXPECT_EQ(m_round->scoreLevel(), replayed.scoreLevel);
+    EXPECT_EQ(m_round->streak(), replayed.streak);
+}
+
+// Of kAnswers' 15 right answers and 3 wrong ones: the answers the round counts (its end report sends the total), and
+// those it reports as "Yes" and "No". A wrong pair of cards counts nothing and sends nothing; the bubbles puzzle
+// counts and reports only its misses; the path, weights and picture puzzles report no miss.
+TEST_P(ScoredAlikeTest, WhatEachPuzzleCountsAndReportsOfItsAnswers) {
+    struct Reported {
+        int answered, yes, no;
+    };
+    const Reported expected[] = {{},        {15, 15, 0}, {18, 15, 3}, {18, 15, 0}, {18, 15, 0},
+                                 {3, 0, 3}, {18, 15, 0}, {18, 15, 3}, {18, 15, 3}, {18, 15, 3}};
+    const Reported& want = expected[GetParam()];
+    ASSERT_NO_FATAL_FAILURE(play(GetParam()));
+    EXPECT_EQ(m_round->answeredCount(), want.answered);
+    EXPECT_EQ(reportedAnswers(), std::make_pair(want.yes, want.no)) << "answers reported as \"Yes\", as \"No\"";
 }
 
 std::string screenName(const testing::TestParamInfo<int>& info) {
