@@ -4,7 +4,10 @@
 #include <httplib.h>
 #include <json/json.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "Classes/bridges/BridgeFixture.h"
@@ -16,7 +19,9 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Notifications.h"
 #include "engine/net/HttpClient.h"
+#include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/UserDefault.h"
 #include "extras/FreeCoinBoostVideos.h"
 #include "extras/FreePokeVideos.h"
 #include "kit/AlertMessagePopup.h"
@@ -101,6 +106,14 @@ TEST(PokeExtraInfoTest, TheRoundAndTheMessageTravelAsCompactJson) {
 class PokeShopTest : public KitTest {
 protected:
     void SetUp() override {
+        // The video counts are kept in the player's settings: a folder of the test's own, so that counts left by
+        // another test, or by an earlier run, never reach this one.
+        std::string pattern = (std::filesystem::temp_directory_path() / "poke-shop-XXXXXX").string();
+        ASSERT_TRUE(::mkdtemp(pattern.data()));
+        m_dir = pattern;
+        m_writablePath = FileUtils::shared().getWritablePath();
+        FileUtils::shared().setWritablePath(m_dir + "/");
+        UserDefault::purgeShared();
         KitTest::SetUp();
         setLogQuiet(true);
         ASSERT_TRUE(Settings::shared().loadFromText(R"({"signingConstant": "k", "tokenSalt": "s", "buildType": 1})"));
@@ -138,6 +151,9 @@ protected:
         eng::java::setBridge(nullptr);
         setLogQuiet(false);
         KitTest::TearDown();
+        UserDefault::purgeShared();
+        FileUtils::shared().setWritablePath(m_writablePath);
+        std::filesystem::remove_all(m_dir);
     }
     void settle() {
         for (int i = 0; i < 3; ++i) {
@@ -162,6 +178,8 @@ protected:
 
     FakePokeServer server;
     Ref<Game> game;
+    std::string m_dir;
+    std::string m_writablePath;
 };
 
 TEST_F(PokeShopTest, EachCategoryIsARowAndAViewOnlyShopOffersNoSending) {
