@@ -44,7 +44,7 @@ public:
     static constexpr const char* kResumedFromMenuKey = "GAME_RESUMED_FROM_MAIN_MENU";
     /// The owner of the round's waiting layers (upload, resignation, reward video): raised and lowered by the round
     /// alone, so that no other screen's lowering takes it away.
-    static constexpr BlockerOwner kBlockerOwner{kTag, "round"};
+    static constexpr BlockerOwner kBlockerOwner{0, "round"};
     /// The power-up prompt's dim layer, the text-less kind with the tag 0.
     static constexpr BlockerOwner kPromptBlocker{0, "power-up prompt"};
 

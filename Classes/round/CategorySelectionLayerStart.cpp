@@ -20,7 +20,7 @@
 using eng::Ref;
 
 namespace {
-constexpr BlockerOwner kStartBlocker{CategorySelectionLayer::kTag, "category selection start"};
+constexpr BlockerOwner kStartBlocker{0, "category selection start"};
 constexpr int kPopupZ = 100;
 constexpr int kOnTopZ = 99;
 constexpr int kAdsOff = 9;
