@@ -6,6 +6,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/weights/WeightQuestion.h"
+#include "support/SoundManager.h"
 #include "support/Utility.h"
 
 namespace {
@@ -106,6 +107,11 @@ void WeightQuestionLayer::optionSelected(eng::Object* sender) {
         Utility::GLog("Incorrect!");
     }
     endQuestion(right, 0.5f);
+}
+
+bool WeightQuestionLayer::wrongAnswer() {
+    SoundManager::sharedSoundManager()->playWrongSound(m_categoryType, 0);
+    return scoreWrong();
 }
 
 void WeightQuestionLayer::showHintPowerUp() {

@@ -35,6 +35,8 @@ protected:
     void showQuestionAnimation() override;
     void showHintPowerUp() override;
     void resumeSavedGame() override;
+    /// The miss sounds first, then the voice of a run of misses.
+    bool wrongAnswer() override;
 
     void showChoices(const std::vector<WeightObject>& choices);
 

@@ -1,9 +1,13 @@
 // The weights puzzle played by taps: right and wrong picks, the level rising with the number of scales, the hint,
 // and resuming a saved round.
 
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Classes/round/PuzzleScreensFixture.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/scene/Director.h"
 #include "round/HUDLayer.h"
 #include "round/puzzles/PuzzleRecords.h"
@@ -58,6 +62,25 @@ TEST_F(WeightQuestionLayerTest, ARoundByTapsScoresPicksRaisesTheLevelAndTheHintS
     EXPECT_TRUE(round->choicesMenu()->getChildByTag<eng::MenuItem>(round->correctObject())->isEnabled());
     frames(0.5f);
     shot("weights-hint");
+}
+
+TEST_F(WeightQuestionLayerTest, TheThirdMissInARowSoundsBeforeItsVoice) {
+    WeightQuestionLayer* round = open();
+    ASSERT_NE(round, nullptr);
+    std::vector<std::string> sounds;
+    eng::AudioEngine::shared().setPlayListener([&](std::string_view name) { sounds.emplace_back(name); });
+    for (int i = 0; i < 3; ++i) {
+        sounds.clear();
+        tapItem(round->choicesMenu(), wrongChoice(*round));
+        frames(0.6f);
+    }
+    eng::AudioEngine::shared().setPlayListener(nullptr);
+    const auto voice = std::find(sounds.begin(), sounds.end(), "vo_incorrect_streak_awcomeon.ogg");
+    const auto miss = std::find_if(sounds.begin(), sounds.end(),
+                                   [](const std::string& name) { return name.find("incorrect_answer") != name.npos; });
+    ASSERT_NE(voice, sounds.end());
+    ASSERT_NE(miss, sounds.end());
+    EXPECT_LT(miss, voice);
 }
 
 TEST_F(WeightQuestionLayerTest, ThreeScalesAtTheTopLevelFitTheScreen) {
