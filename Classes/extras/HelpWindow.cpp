@@ -6,6 +6,7 @@
 #include "kit/WindowManager.h"
 #include "model/Game.h"
 #include "model/GameManager.h"
+#include "round/puzzles/PuzzleTable.h"
 #include "support/LocalizationManager.h"
 #include "support/SoundManager.h"
 #include "support/Utility.h"
@@ -16,27 +17,8 @@ int HelpWindow::s_parentTag = 0;
 
 namespace {
 const char* helpEvent(int kind) {
-    switch (kind) {
-        case 1:
-            return "FLURRY_EVENT_HELP_CARDS";
-        case 2:
-            return "FLURRY_EVENT_HELP_CARD_SEQUENCE";
-        case 3:
-            return "FLURRY_EVENT_HELP_SEQUENCE";
-        case 4:
-            return "FLURRY_EVENT_HELP_BALANCE";
-        case 5:
-            return "FLURRY_EVENT_HELP_BUBBLES";
-        case 6:
-            return "FLURRY_EVENT_HELP_PUZZLE";
-        case 7:
-        case 9:
-            return "FLURRY_EVENT_HELP_CALCULATE";
-        case 8:
-            return "FLURRY_EVENT_HELP_OPERATOR";
-        default:
-            return nullptr;
-    }
+    const SubCategoryFacts* facts = subCategoryFacts(kind);
+    return facts ? facts->helpEvent : nullptr;
 }
 }  // namespace
 

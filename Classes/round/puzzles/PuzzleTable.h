@@ -96,19 +96,28 @@ struct SubCategoryFacts {
     int drawSlot = -1;
     bool ownPowerUpSound = false;        // a used power-up plays a sound of this sub-category's own
     std::array<const char*, 2> howTo{};  // text keys of the how-to-play window's two lines; none for a blank line
+    const char* helpEvent = nullptr;     // the analytics event of the help screen's tile that shows its how-to
 };
 
+// clang-format off
 inline constexpr std::array<SubCategoryFacts, std::tuple_size_v<PuzzleTable>> kSubCategoryFacts{{
-    {1, 1, "Card Pair", "cards", 0, true, {"memorize_cards", "pair_quickly"}},
-    {2, 1, "Card Sequence", "card_sequence", 2, false, {"memorize_objects", "correct_sequence_quickly"}},
-    {3, 1, "Path", "circle_sequence", 1, true, {"memorize_path", "as_quickly_as_possible"}},
-    {4, 2, "Weights", "weight", 1, false, {"figure_heaviest_object", "on_the_scales"}},
-    {5, 2, "Bubbles", "number_order", 0, true, {"select_bubbles", "descending_order_quickly"}},
-    {6, 4, "Puzzle", "puzzle", 0, false, {"identify_missing_puzzle", "shown_quickly_possible"}},
-    {7, 3, "Missing Answer", "missing_answer", -1, false, {}},
-    {8, 3, "Missing Operator", "missing_operator", 1, false, {"choose_missing_sign", "quickly_as_possible"}},
-    {9, 3, "Missing Answer", "missing_answer_option", 0, false, {"choose_answer", "quickly_as_possible"}},
+    {1, 1, "Card Pair", "cards", 0, true, {"memorize_cards", "pair_quickly"}, "FLURRY_EVENT_HELP_CARDS"},
+    {2, 1, "Card Sequence", "card_sequence", 2, false, {"memorize_objects", "correct_sequence_quickly"},
+     "FLURRY_EVENT_HELP_CARD_SEQUENCE"},
+    {3, 1, "Path", "circle_sequence", 1, true, {"memorize_path", "as_quickly_as_possible"},
+     "FLURRY_EVENT_HELP_SEQUENCE"},
+    {4, 2, "Weights", "weight", 1, false, {"figure_heaviest_object", "on_the_scales"}, "FLURRY_EVENT_HELP_BALANCE"},
+    {5, 2, "Bubbles", "number_order", 0, true, {"select_bubbles", "descending_order_quickly"},
+     "FLURRY_EVENT_HELP_BUBBLES"},
+    {6, 4, "Puzzle", "puzzle", 0, false, {"identify_missing_puzzle", "shown_quickly_possible"},
+     "FLURRY_EVENT_HELP_PUZZLE"},
+    {7, 3, "Missing Answer", "missing_answer", -1, false, {}, "FLURRY_EVENT_HELP_CALCULATE"},
+    {8, 3, "Missing Operator", "missing_operator", 1, false, {"choose_missing_sign", "quickly_as_possible"},
+     "FLURRY_EVENT_HELP_OPERATOR"},
+    {9, 3, "Missing Answer", "missing_answer_option", 0, false, {"choose_answer", "quickly_as_possible"},
+     "FLURRY_EVENT_HELP_CALCULATE"},
 }};
+// clang-format on
 
 static_assert(
     []<size_t... Row>(std::index_sequence<Row...>) {

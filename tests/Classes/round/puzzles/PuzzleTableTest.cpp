@@ -65,6 +65,7 @@ TEST(PuzzleTableTest, EachSubCategoryIsWholeForEveryUser) {
         EXPECT_TRUE(fs::exists(resources() / "scenes" / ("tutorial-" + std::to_string(sub) + "-iphone5.json")));
         for (const char* key : row.howTo)
             EXPECT_TRUE(!key || en.isMember(key)) << key;
+        EXPECT_TRUE(row.helpEvent && std::string_view{row.helpEvent}.starts_with("FLURRY_EVENT_HELP_"));
         const std::string ownSound = "sfx_use_hint_powerup_" + Utility::stringRepOfCategory(row.categoryType) + "_" +
                                      Utility::getStringRepOfSubCategory(sub) + ".ogg";
         EXPECT_EQ(fs::exists(resources() / "sounds" / ownSound), row.ownPowerUpSound) << ownSound;
