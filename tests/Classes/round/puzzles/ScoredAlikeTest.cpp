@@ -35,9 +35,9 @@ namespace {
 
 class ScoredAlikeTest : public PuzzleScreensTest, public testing::WithParamInterface<int> {
 protected:
-    // The milestones 3, 6, 10 and 12, three misses in a row, and three right again. A wrong pair of cards ends no
-    // question and leaves no record: the card pair round plays its misses inside the 13th question.
-    static constexpr std::string_view kAnswers = "RRRRRRRRRRRRWWWRRR";
+    // The milestones 3, 6, 10, 12 and 15, three misses in a row, and three right again. A wrong pair of cards ends no
+    // question and leaves no record: the card pair round plays its misses inside the 16th question.
+    static constexpr std::string_view kAnswers = "RRRRRRRRRRRRRRRWWWRRR";
 
     void SetUp() override {
         PuzzleScreensTest::SetUp();
@@ -286,15 +286,15 @@ TEST_P(ScoredAlikeTest, TheRulesReplayingTheScreensRecordsComeToTheScoreItShows)
     EXPECT_EQ(m_round->streak(), replayed.streak);
 }
 
-// Of kAnswers' 15 right answers and 3 wrong ones: the answers the round counts (its end report sends the total), and
+// Of kAnswers' 18 right answers and 3 wrong ones: the answers the round counts (its end report sends the total), and
 // those it reports as "Yes" and "No". A wrong pair of cards counts nothing and sends nothing; the bubbles puzzle
 // counts and reports only its misses; the path, weights and picture puzzles report no miss.
 TEST_P(ScoredAlikeTest, WhatEachPuzzleCountsAndReportsOfItsAnswers) {
     struct Reported {
         int answered, yes, no;
     };
-    const Reported expected[] = {{},        {15, 15, 0}, {18, 15, 3}, {18, 15, 0}, {18, 15, 0},
-                                 {3, 0, 3}, {18, 15, 0}, {18, 15, 3}, {18, 15, 3}, {18, 15, 3}};
+    const Reported expected[] = {{},        {18, 18, 0}, {21, 18, 3}, {21, 18, 0}, {21, 18, 0},
+                                 {3, 0, 3}, {21, 18, 0}, {21, 18, 3}, {21, 18, 3}, {21, 18, 3}};
     const Reported& want = expected[GetParam()];
     ASSERT_NO_FATAL_FAILURE(play(GetParam()));
     EXPECT_EQ(m_round->answeredCount(), want.answered);
