@@ -9,6 +9,7 @@
 #include "extras/MoreGamesWindow.h"
 #include "extras/NewsWindow.h"
 #include "kit/WindowManager.h"
+#include "support/ScreenNumbers.h"
 
 using journey::Journey;
 
@@ -56,7 +57,7 @@ TEST(ExtrasJourneyTest, HelpListsTheNineKindsAndReturnsToWhereItWasOpened) {
     Journey game(journey::freshFolder("help"));
     reachMenuAsGuest(game);
     game.driver().events();
-    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27008, nullptr);
+    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, kScreenMainMenu, nullptr);
     game.wait(0.5);
     ASSERT_TRUE(game.showsClass("HelpWindow"));
     EXPECT_TRUE(game.showsText("help_kind_1"));
@@ -66,7 +67,7 @@ TEST(ExtrasJourneyTest, HelpListsTheNineKindsAndReturnsToWhereItWasOpened) {
     game.wait(0.6);
     EXPECT_TRUE(game.showsClass("MainMenuLayer"));
     // From the category selection, without its hand-over data, back still leads to the main menu.
-    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, 27006, nullptr);
+    WindowManager::sharedWindowManager()->showHelpWindow(kTransitionSlideFromRight, kScreenCategorySelection, nullptr);
     game.wait(0.5);
     game.driver().back();
     game.wait(0.6);

@@ -1,4 +1,5 @@
 #include "RoundPlayer.h"
+#include "support/ScreenNumbers.h"
 
 #include <cmath>
 #include <map>
@@ -45,7 +46,7 @@ std::vector<Json::Value> inRound(const Screen& game, const std::function<bool(co
     std::vector<Json::Value> found;
     std::function<void(const Json::Value&, bool)> visit = [&](const Json::Value& node, bool inside) {
         if (!node["visible"].asBool()) return;
-        inside = inside || node["tag"].asInt() == 27007;
+        inside = inside || node["tag"].asInt() == kScreenRound;
         if (inside && match(node)) found.push_back(node);
         for (const auto& child : node["children"])
             visit(child, inside);

@@ -13,6 +13,7 @@
 #include "practice/GameEndLayer.h"
 #include "round/CategorySelectionLayer.h"
 #include "score/ScoreLayer.h"
+#include "support/ScreenNumbers.h"
 
 using login_test::LoginFixture;
 
@@ -100,14 +101,14 @@ TEST_F(WindowManagerTest, TheScoreScreenOpensWithTheResignationAlertAndItsSoundO
         record->setText(value, key);
     auto game = Game::create(record);
     ASSERT_TRUE(game);
-    windows().showScoreWindow(game, 27008, kTransitionSlideFromRight, false, false, false, false, true);
+    windows().showScoreWindow(game, kScreenMainMenu, kTransitionSlideFromRight, false, false, false, false, true);
     deliver(30);
     EXPECT_TRUE(shows<ScoreLayer>());
     EXPECT_TRUE(showsText("other_player_resigned_game"));
     EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_vs_page_slides_in.ogg"), 1);
 
     m_sounds.clear();
-    windows().showScoreWindow(game, 27008, kTransitionReplace, false, false, false, false, false);
+    windows().showScoreWindow(game, kScreenMainMenu, kTransitionReplace, false, false, false, false, false);
     deliver(30);
     EXPECT_FALSE(showsText("other_player_resigned_game"));
     EXPECT_EQ(std::count(m_sounds.begin(), m_sounds.end(), "sfx_vs_page_slides_in.ogg"), 0);
@@ -130,7 +131,7 @@ TEST_F(WindowManagerTest, CategorySelectionOpensForTheMatchAndLeavesTheCallersQu
     auto game = Game::create(record);
     auto questions = eng::Array::create();
     questions->addObject(eng::Dictionary::create());
-    windows().showCategorySelectionWindow(game, 27005, 3, questions, kTransitionSlideFromRight);
+    windows().showCategorySelectionWindow(game, kScreenScore, 3, questions, kTransitionSlideFromRight);
     deliver(30);
     EXPECT_TRUE(shows<CategorySelectionLayer>());
     EXPECT_EQ(questions->count(), 1u);

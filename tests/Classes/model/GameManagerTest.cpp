@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "model/GameTutorialManager.h"
 #include "model/RunningRound.h"
+#include "support/ScreenNumbers.h"
 
 using namespace model_test;
 
@@ -346,7 +347,7 @@ TEST_F(GameManagerTest, LeavingAndReturningLeaveAnEndedRoundAlone) {
 TEST_F(GameManagerTest, HandOverSlotIsReadOnceByItsTag) {
     auto data = dict({{"gameID", "g1"}});
     manager().setTempData(data, 1);
-    EXPECT_EQ(manager().getTempData(27006), nullptr);
+    EXPECT_EQ(manager().getTempData(kScreenCategorySelection), nullptr);
     EXPECT_EQ(manager().getTempData(1), data);
     EXPECT_EQ(data->text("data-Tag"), "1");
     EXPECT_EQ(manager().getTempData(1), nullptr);

@@ -18,6 +18,7 @@
 #include "round/ReviewWindow.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/PuzzleRules.h"
+#include "support/ScreenNumbers.h"
 
 namespace review_test {
 
@@ -84,7 +85,7 @@ protected:
     }
 
     /// Opens the review of the first round through its WindowManager operation and lets the transition end.
-    ReviewWindow* open(int subCategory, Game* game, bool practice = false, int fromTag = 27007) {
+    ReviewWindow* open(int subCategory, Game* game, bool practice = false, int fromTag = kScreenRound) {
         WindowManager::sharedWindowManager()->showReviewOfSubCategory(subCategory, game, 0, fromTag, practice,
                                                                       kTransitionReplace);
         deliver(3);

@@ -15,6 +15,7 @@
 #include "round/puzzles/bubbles/NumberOrderReviewWindow.h"
 #include "round/puzzles/maths/MissingAnsReviewWindow.h"
 #include "score/ScoreLayer.h"
+#include "support/ScreenNumbers.h"
 
 using namespace review_test;
 
@@ -126,7 +127,7 @@ TEST_F(ReviewWindowTest, TheFramesAreTintedByTheVerdictAndLongNamesAreCut) {
     EXPECT_EQ(frames[1], (eng::Color3B{255, 0, 0}));
 
     game->setInitiaterNick(eng::String::create("Maximiliana Montgomery"));
-    review->setQuestionData(game.get(), 0, false, 27007);
+    review->setQuestionData(game.get(), 0, false, kScreenRound);
     const auto shown = texts(*review->getPage());
     const auto name =
         std::find_if(shown.begin(), shown.end(), [](const std::string& t) { return t.starts_with("Max"); });
@@ -227,7 +228,7 @@ TEST_F(ReviewWindowTest, APracticeReviewShowsThePlayerAloneAndGoesBackToItsResul
     EXPECT_NE(std::find(m_sounds.begin(), m_sounds.end(), "sfx_play_button.ogg"), m_sounds.end());
 
     auto played = match(5, {{true, true}});
-    ASSERT_TRUE(open(5, played.get(), false, 27008));
+    ASSERT_TRUE(open(5, played.get(), false, kScreenMainMenu));
     window()->keyBackClicked();
     deliver(40);
     EXPECT_TRUE(shows<ScoreLayer>()) << "back to the score screen";
@@ -244,11 +245,11 @@ TEST_F(ReviewWindowTest, ARoundWithoutQuestionsSaysSoAndHasNoStrip) {
     EXPECT_EQ(review->getCurrentIndex(), 0);
     EXPECT_EQ(review->getPage()->getPosition(), (eng::Vec2{0, 0}));
 
-    review->setQuestionData(match(1, {{true, true}}).get(), 0, false, 27007);
+    review->setQuestionData(match(1, {{true, true}}).get(), 0, false, kScreenRound);
     EXPECT_EQ(review->questionCount(), 1);
     EXPECT_FALSE(showsText("no_question_attemped")) << "new data replaces the notice";
     EXPECT_TRUE(review->getStrip());
-    review->setQuestionData(match(1, {{true, true}}).get(), 2, false, 27007);
+    review->setQuestionData(match(1, {{true, true}}).get(), 2, false, kScreenRound);
     EXPECT_EQ(review->questionCount(), 0) << "a round that has not been played";
     EXPECT_TRUE(review->getPage()->getChildren().empty());
 }

@@ -40,6 +40,7 @@
 #include "social/PokeShop.h"
 #include "store/StoreManager.h"
 #include "support/LocalizationManager.h"
+#include "support/ScreenNumbers.h"
 #include "support/Settings.h"
 #include "tests/Classes/store/CatalogueBuilder.h"
 
@@ -166,7 +167,8 @@ protected:
         auto shop = PokeShop::getPokeShopFromUIFile();
         EXPECT_TRUE(shop);
         if (!shop) return nullptr;
-        shop->setWindowForData(match, match ? PokeShop::kFromScoreScreen : PokeShop::kFromMainMenu, 27008, viewOnly);
+        shop->setWindowForData(match, match ? PokeShop::kFromScoreScreen : PokeShop::kFromMainMenu, kScreenMainMenu,
+                               viewOnly);
         scene->addChild(shop);
         settle();
         return shop;
