@@ -88,6 +88,20 @@ void GiftPopup::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
     if (m_checkAllLabel) m_checkAllLabel->setString(localized("check_all"));
     kit_text::fitToBox(m_checkAllLabel.get());
     labelButtons();
+    if (m_tableNode) m_listBox = {m_tableNode->getPosition(), m_tableNode->getContentSize()};
+    if (m_checkAllButton) m_buttonRowY = m_checkAllButton->getPositionY();
+}
+
+void GiftPopup::fitListToTab(bool extraShown) {
+    // A tab without the extra button gives its row to the list: the button row drops into it, the list grows.
+    if (!m_extraButton || !m_tableNode || !m_checkAllButton) return;
+    const float drop = extraShown ? 0 : m_buttonRowY - m_extraButton->getPositionY();
+    for (eng::Node* node :
+         {static_cast<eng::Node*>(m_checkAllButton.get()), static_cast<eng::Node*>(m_checkAllLabel.get()),
+          static_cast<eng::Node*>(m_acceptButton.get()), static_cast<eng::Node*>(m_sendButton.get())})
+        if (node) node->setPositionY(m_buttonRowY - drop);
+    m_tableNode->setPosition(m_listBox.origin - eng::Vec2{0, drop});
+    m_tableNode->setContentSize({m_listBox.size.width, m_listBox.size.height + drop});
 }
 
 void GiftPopup::labelButtons() {
@@ -131,6 +145,7 @@ void GiftPopup::loadTab() {
     if (m_acceptButton) m_acceptButton->setVisible(received);
     if (m_sendButton) m_sendButton->setVisible(!received);
     if (m_extraButton) m_extraButton->setVisible(!received);
+    fitListToTab(!received);
     if (received) {
         auto rows = eng::Array::create();
         if (const User* player = user())

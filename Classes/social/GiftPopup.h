@@ -100,6 +100,7 @@ protected:
 private:
     eng::AnimationManager* timelines() const;
     void loadTab();
+    void fitListToTab(bool extraShown);
     void setRows(eng::Ref<eng::Array> rows);
     void rebuildTable();
     /// The line an empty tab shows, once its list is known.
@@ -120,4 +121,6 @@ private:
     eng::Ref<eng::MenuItemImage> m_acceptButton, m_checkAllButton, m_sendButton, m_extraButton;
     eng::Ref<eng::TableView> m_table;
     eng::Ref<ActivityIndicator> m_spinner;
+    eng::Rect m_listBox;     // the list's place in the file, with the extra button's row shown
+    float m_buttonRowY = 0;  // the check-all and action buttons' height in the file
 };

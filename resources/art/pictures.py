@@ -98,7 +98,8 @@ for place in ("top", "middle", "bottom"):
 # A single row's background, also the shortcut panel's frame stretched to 300 high.
 add("zx-mainmenu-list-cell-single.png", "panel", (600, 146), radius=22, lip=6)
 add("zx-mainmenu-dp-frame.png", "tile", (110, 110), colour="sky", radius=20)
-add("zx-mainmenu-flag-frame.png", "tile", (48, 36), colour="ice", radius=6)
+# The rim is drawn over the flag (48 x 36, the flags' own size): its middle stays clear.
+add("zx-mainmenu-flag-frame.png", "flag_frame", (48, 36))
 add("zx-mainmenu-poke-icon.png", "emoji", (44, 44), emoji="\U0001f3ad")
 # The rows' arrow shares its name with the chat's default avatar, drawn further down.
 add("zx-mainmenu-nudge.png", "button", (150, 64), colour="orange", variants=NORMAL_PRESSED)

@@ -28,7 +28,8 @@ for name, colour, sign in (
     ("multiply", "purple", "\u00d7"),
     ("divide", "red", "\u00f7"),
 ):
-    add("zx_ingame_math_button-%s.png" % name, "button", (120, 110), colour=colour, variants=NORMAL_PRESSED)
+    # Tall enough that the review's verdict, hung on the key's bottom edge, stays clear of the centred sign.
+    add("zx_ingame_math_button-%s.png" % name, "button", (120, 140), colour=colour, variants=NORMAL_PRESSED)
     symbol_name = "division" if name == "divide" else name
     add("zx_ingame_math_%s.png" % symbol_name, "words", (64, 72), label=sign, label_size=76)
 add("zx_ingame_math_button_grey.png", "tile", (120, 110), colour="grey", radius=26)

@@ -5,7 +5,7 @@
 # picture or video for as long as its resource key stays the same. Keys carry the version of their list, so raising
 # a version both sends the new list and makes every device fetch its pictures again.
 
-STORE_VERSIONS = {"515005": 2, "avatars": 1}
+STORE_VERSIONS = {"515005": 3, "avatars": 1}
 NEWS_VERSION = 1
 MORE_GAMES_VERSION = 1
 COIN_PACKS_VERSION = 1

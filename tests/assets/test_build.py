@@ -103,6 +103,13 @@ class RealTables(unittest.TestCase):
         self.assertEqual(pixel(tick, 12, 12)[3], 0)
         self.assertEqual(pixel(cross, 12, 12)[3], 255)
 
+    def test_frames_drawn_over_a_picture_leave_it_showing(self):
+        # The game rows draw this rim over the flag, in the same box: an opaque middle hides the flag.
+        w, h, rows = self.image("zx-mainmenu-flag-frame.png")
+        self.assertEqual((w, h), self.image("gb.png")[:2])
+        self.assertEqual(pixel(rows, w // 2, h // 2)[3], 0)
+        self.assertGreater(pixel(rows, 2, h // 2)[3], 200)
+
     def test_emoji_keep_their_colours(self):
         # Drawn through the wrong path, emoji come out as black or empty shapes.
         for name in ("weight-1.png", "weight-2.png", "avatar.png"):  # nothing else on them is colourful

@@ -272,7 +272,7 @@ class ContentTables(unittest.TestCase):
     def test_a_changed_price_or_pack_remakes_only_its_list(self):
         self.assertEqual(run_build(self.src, self.out).returncode, 0)
         first = self.stamps()
-        self.assertIn("content/resources/1001-v2-video.mp4", first)
+        self.assertIn("content/resources/1001-v3-video.mp4", first)
         self.write("POKES[0] = POKES[0][:4] + (9,) + POKES[0][5:]", "COIN_PACKS = COIN_PACKS[:2]")
         self.assertEqual(run_build(self.src, self.out).returncode, 0)
         changed = {k for k, v in self.stamps().items() if first.get(k) != v}
@@ -287,7 +287,7 @@ class ContentTables(unittest.TestCase):
         made = sorted(p.name for p in (self.out / "content" / "resources").glob("avatar-*"))
         self.assertEqual(made, ["avatar-boy-v2-b-icon.png", "avatar-boy-v2-icon.png"])  # the old keys are gone
         versions = json.loads((self.out / "content/virtualgoods/versions.json").read_text())
-        self.assertEqual(versions, {"515005": 2, "avatars": 2})
+        self.assertEqual(versions, {"515005": 3, "avatars": 2})
 
     def test_faulty_tables_are_refused(self):
         for change, reason in (

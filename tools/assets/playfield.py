@@ -299,6 +299,17 @@ def flag(entry, ctx):
     return svg.text()
 
 
+def flag_frame(entry, ctx):
+    """The rim drawn over a flag of the same size: the flag's own rounded corners, edged in white with a thin dark
+    line outside, and a clear middle so that the flag shows through."""
+    w, h = entry_size(entry)
+    svg = Svg(w, h)
+    r = h * 0.14
+    svg.add(rect(1.5, 1.5, w - 3, h - 3, r, "none", 'stroke="#ffffff" stroke-width="3"'))
+    svg.add(rect(0.5, 0.5, w - 1, h - 1, r + 1, "none", 'stroke="%s" stroke-width="1" opacity="0.6"' % INK))
+    return svg.text()
+
+
 def scene(entry, ctx):
     """A cream panel holding a row of emoji with a symbol between them: the tutorial summaries. The item
     "plus-tile" stands for the maths category, in the look of its category tile."""

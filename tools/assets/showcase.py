@@ -103,8 +103,9 @@ def poke_scene(svg: Svg, ctx, entry: dict, t: float, caption: bool) -> None:
     text = entry.get("caption")
     if caption and text:
         size = min(46.0, w * 0.9 / (0.52 * len(text)))
-        k = ease_out_back((t - 0.4) / 0.3)
-        if k > 0:
+        # It pops in from 70 % of its size, never smaller, so that any frame of it is readable.
+        if t >= 0.4:
+            k = 0.7 + 0.3 * ease_out_back((t - 0.4) / 0.3)
             x, y = w / 2, h - 34
             svg.add('<g transform="translate(%g %g) scale(%.4f) translate(%g %g)">' % (x, y, k, -x, -y))
             svg.add(label(x, y + 4, text, size, darker(lip, 0.6), "title", darker(lip, 0.6), size * 0.16))

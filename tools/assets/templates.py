@@ -39,6 +39,7 @@ TEMPLATES = {
                 "arrow",
                 "timer",
                 "flag",
+                "flag_frame",
                 "scene",
             ),
         ),

@@ -1,4 +1,7 @@
 // The screens that nothing in the game opens, opened directly over the login screen of a new player.
+#include <filesystem>
+#include <tuple>
+
 #include "Walk.h"
 #include "engine/scene/Director.h"
 #include "kit/WindowManager.h"
@@ -8,6 +11,9 @@
 #include "model/GameState.h"
 #include "model/User.h"
 #include "net/GameParser.h"
+#include "server/Db.h"
+#include "server/Json.h"
+#include "server/Users.h"
 #include "social/GiftPopup.h"
 #include "social/GiftStartUpPopup.h"
 
@@ -29,18 +35,35 @@ std::optional<Json::Value> buttonTagged(Walk& walk, int tag) {
     return found.front();
 }
 
+/// The profile a gift's sender carries, as the local server writes it from the player's record.
+std::string senderProfile(const std::string& dataDir, const std::string& id, const std::string& nick) {
+    gameserver::Db db;
+    db.open((std::filesystem::path(dataDir) / "server" / "server.sqlite").string());
+    const auto sender = gameserver::loadUser(db, id);
+    db.close();
+    Json::Value fallback{Json::objectValue};
+    fallback["nick"] = nick;
+    return gameserver::json::write(sender ? gameserver::publicProfile(*sender) : fallback);
+}
+
 /// Hint gifts from two of the computer friends, one waiting and one accepted, as the sync would bring them.
-void giveHintGifts() {
+void giveHintGifts(const std::string& dataDir) {
     User* user = GameManager::sharedManager()->getUser();
     if (!user) return;
     const GameState* state = GameManager::sharedManager()->getGameState();
-    const std::string now = std::to_string(state ? static_cast<long long>(state->getCurrentTime()) : 0);
-    const std::string gifts = R"([{"giftId": "00-HINT", "senderId": "bot-ada", "giftStatus": "00-PENDING",
-        "receivedTime": )" + now +
-                              R"(, "senderProfile": "{\"nick\": \"AdaBot\"}"},
-        {"giftId": "00-HINT", "senderId": "bot-max", "giftStatus": "01-ACCEPTED", "receivedTime": )" +
-                              now + R"(, "senderProfile": "{\"nick\": \"MaxBot\"}"}])";
-    if (auto list = eng::cast<eng::Array>(GameParser::getCCObjectFromJSON(gifts)))
+    const auto now = static_cast<Json::Int64>(state ? state->getCurrentTime() : 0);
+    Json::Value gifts{Json::arrayValue};
+    for (const auto& [id, nick, status] :
+         {std::tuple{"bot-ada", "AdaBot", "00-PENDING"}, std::tuple{"bot-max", "MaxBot", "01-ACCEPTED"}}) {
+        Json::Value gift{Json::objectValue};
+        gift["giftId"] = "00-HINT";
+        gift["senderId"] = id;
+        gift["giftStatus"] = status;
+        gift["receivedTime"] = now;
+        gift["senderProfile"] = senderProfile(dataDir, id, nick);
+        gifts.append(gift);
+    }
+    if (auto list = eng::cast<eng::Array>(GameParser::getCCObjectFromJSON(gameserver::json::write(gifts))))
         user->overrideReceivedHintGiftWithNewList(list);
 }
 
@@ -58,7 +81,8 @@ void removeGiftPopups() {
 }  // namespace
 
 void shootUnopened(Album& album) {
-    Walk walk(album.dataFolder("unopened"), album.language());
+    const std::string dataDir = album.dataFolder("unopened");
+    Walk walk(dataDir, album.language());
     if (!walk.ok()) return;
     walk.wait(1);
     walk.open([] {
@@ -82,8 +106,8 @@ void shootUnopened(Album& album) {
     walk.wait(2.5);
     walk.tap(buttonTagged(walk, 7));  // the gifts popup that the menu opens
     walk.wait(1);
-    walk.open([] {
-        giveHintGifts();
+    walk.open([&] {
+        giveHintGifts(dataDir);
         addToRunningScene(GiftPopup::getGiftPopupFromUIFile("Received"));
     });
     walk.wait(1);
@@ -107,9 +131,9 @@ void shootUnopened(Album& album) {
     });
     walk.wait(1.5);
     album.take(walk, "unopened-gift-suggestion", "Gift suggestion, friends tab (opened by nothing)");
-    walk.open([] {
+    walk.open([&] {
         removeGiftPopups();
-        giveHintGifts();  // a refresh of the menu meanwhile may have brought the server's own list
+        giveHintGifts(dataDir);  // a refresh of the menu meanwhile may have brought the server's own list
         addToRunningScene(GiftStartUpPopup::getGiftStartUpPopupFromUIFile("Received"));
     });
     walk.wait(1);

@@ -243,6 +243,37 @@ TEST_F(UnopenedGiftsTest, TheSuggestionChecksTheAccountAndInvitesAfterAskingWhen
     EXPECT_TRUE(GameManager::sharedManager()->isFriendsLastConnectTimeAvailable()) << "but the times are kept";
 }
 
+TEST_F(UnopenedGiftsTest, TheSuggestionsReceivedTabGivesTheInvitesRowToItsList) {
+    signIn(hint("s-1", "00-PENDING"));
+    auto popup = show(GiftStartUpPopup::getGiftStartUpPopupFromUIFile("Received"));
+    ASSERT_TRUE(popup);
+    MenuItemImage* invite = popup->getButton(GiftStartUpPopup::kInviteTag);
+    MenuItemImage* checkAll = popup->getButton(GiftPopup::kCheckAllTag);
+    ASSERT_TRUE(invite && checkAll && popup->getTable());
+    // The list's box on screen: its bottom and its top.
+    const auto list = [&] {
+        const Node* table = popup->getTable();
+        return std::pair{table->convertToWorldSpace({0, 0}).y,
+                         table->convertToWorldSpace({0, table->getContentSize().height}).y};
+    };
+    EXPECT_FALSE(invite->isVisible());
+    EXPECT_EQ(checkAll->getPositionY(), invite->getPositionY()) << "the buttons drop into the invite's row";
+    const auto received = list();
+
+    popup->completedAnimationSequenceNamed("Sent");
+    popup->fbFriendsListSuccess(friends());
+    settle();
+    ASSERT_TRUE(popup->getTable());
+    const auto sent = list();
+    const float rise = checkAll->getPositionY() - invite->getPositionY();
+    EXPECT_GT(rise, 0) << "the friends tab has its invite under the buttons";
+    EXPECT_EQ(sent.second, received.second) << "the list keeps its top";
+    EXPECT_EQ(sent.first - received.first, rise) << "and is longer by the invite's row on the received tab";
+
+    popup->completedAnimationSequenceNamed("Received");
+    EXPECT_EQ(checkAll->getPositionY(), invite->getPositionY());
+}
+
 TEST_F(UnopenedGiftsTest, TheChatsDateRowsShowTheTimeAndTypingRowsTheirSide) {
     auto header = BubbleHeaderTableViewCell::create();
     header->setContentSize({640, BubbleHeaderTableViewCell::kHeight});
