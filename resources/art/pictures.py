@@ -61,10 +61,11 @@ add("zx-mainmenu-more-games.png", "button", (44, 48), colour="purple", shape="ro
 add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", variants=NORMAL_PRESSED)
 add("zx-main-menu-spinner.png", "spinner", (48, 48), ink="#ba7e08", outline="#fff8e7")
 # The start panel (630 x 210): the round play button, the four choices and their cost badge.
-# A nine-patch with 30-point borders but a 90-point bottom one: the cream band carries the choices' dark captions.
-# The whole panel starts a game: it carries a button's gloss along its top, inside the top border.
+# A nine-patch with 30-point borders but a 90-point bottom one. The choices' dark captions lie on a pale shelf set
+# into the dark panel, between the start label's foot and 20 points above the panel's bottom, so that the panel
+# reads as one with or without them. The whole panel starts a game: it carries a button's gloss along its top, inside the top border.
 add("zx-startgame-popup.png", "panel", (90, 150), colour="bar", edge="#06243c", radius=24, lip=8,
-    band=(64, "#fff8e7"), gloss=20)
+    band=(44, "#dff1fc"), band_inset=(10, 20), gloss=20)
 add("zx-startgame-button.png", "button", (150, 156), colour="green", shape="round", symbol="play",
     variants={"": "normal", "-p": "pressed", "-disable": "disabled"})
 for name, colour, glyph in (
@@ -262,7 +263,9 @@ for name, colour, symbol in (("memory", "purple", "?"), ("logic", "blue", "next"
         variants=ALL_STATES)
 add("zx-category-play.png", "button", (260, 96), colour="green", symbol="play", variants=ALL_STATES)
 add("zx-category-resign.png", "button", (220, 84), colour="red", label="RESIGN", label_size=28, variants=NORMAL_PRESSED)
-add("zx-category-chat.png", "button", (96, 84), colour="blue", symbol="plus", variants=NORMAL_PRESSED)
+# The match's chat button carries a speech bubble, like the score rows' message disc.
+add("zx-category-chat.png", "button", (96, 84), colour="blue", emoji="\U0001f4ac", emoji_scale=0.62,
+    variants=NORMAL_PRESSED)
 add("zx-category-vs.png", "button", (96, 96), colour="yellow", shape="round", label="VS", label_size=34)
 
 # Match chat. The bubbles are nine-patches of 86 x 64 whose stretchable middles keep their rounded corners (the own
