@@ -269,9 +269,12 @@ add("zx-category-chat.png", "button", (96, 84), colour="blue", emoji="\U0001f4ac
 add("zx-category-vs.png", "button", (96, 96), colour="yellow", shape="round", label="VS", label_size=34)
 
 # Match chat. The bubbles are nine-patches of 86 x 64 whose stretchable middles keep their rounded corners (the own
-# message's middle starts 23 points in, the other player's 37), drawn light under black text.
-add("bubbleMine@2x.png", "tile", (86, 64), colour="mint", radius=20)
-add("bubbleSomeone@2x.png", "tile", (86, 64), colour="ice", radius=20)
+# message's middle starts 23 points in, the other player's 37), drawn light under black text. The chat stretches a
+# bubble 41.5 points past its text on the outer side, to 3.5 points from the screen's edge, and 21.5 on the inner
+# one, 12 above and 28 below: the shape leaves 18 points of its outer side and 10 of its foot empty, so that it
+# keeps clear of the edge and its text sits in the middle.
+add("bubbleMine@2x.png", "tile", (86, 64), colour="mint", radius=18, margins=(0, 0, 18, 10))
+add("bubbleSomeone@2x.png", "tile", (86, 64), colour="ice", radius=18, margins=(18, 0, 0, 10))
 add("zx-popup-slot.png", "tile", (90, 90), colour="ice", radius=22)  # the text field's 30-point-border nine-patch
 # Both chat screens lie on a backdrop of their own, the round's dotted blue over the window's shade, so that
 # nothing of the screen beneath shows around the bubbles or the invitation to a new game.

@@ -102,8 +102,13 @@ def tile(entry, ctx):
     # A picture that the game centres on a point it wants the tile's edge at leaves that much of itself empty.
     left = w * entry.get("empty_left", 0)
     w -= left
+    # (left, top, right, bottom) in points: a nine-patch whose place the game fixes keeps its shape that far in.
+    m_left, m_top, m_right, m_bottom = entry.get("margins", (0, 0, 0, 0))
+    left += m_left
+    w -= m_left + m_right
+    h -= m_top + m_bottom
     box = chunk(
-        svg, left, 0, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False)
+        svg, left, m_top, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False)
     )
     if entry.get("border"):
         top, bottom, lip = COLOURS[entry["border"]]
