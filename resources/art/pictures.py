@@ -44,7 +44,9 @@ add("green-back-arrow.png", "button", (96, 84), colour="green", symbol="back", v
 
 # Coins and their bar.
 add("zx-mainmenu-coinbar-coins-f.png", "coin", (36, 38))
-add("zx-mainmenu-coinbar-coins-b.png", "coin", (44, 46))  # the price badge on a power-up; the code writes the price
+# The price badge on a power-up and on the start choices: the code centres the price on the picture's right edge,
+# so the coin takes its left 44 points and the price stands clear beside it, over the power-ups' tray.
+add("zx-mainmenu-coinbar-coins-b.png", "coin", (60, 46), empty_right=16)
 add("zx-mainmenu-coin-shine.png", "shine", (56, 56))
 add("zx-notification-bubble.png", "bubble", (32, 32))  # shown at scale 1.5 with a count label inside
 
@@ -116,7 +118,7 @@ add("zx-ingame-timer-top.png", "timer", (116, 116), kind="ring")
 # its trough 48 points tall around the 37 points of the timer font's digits.
 add("zx-ingame-scorebar.png", "bar", (200, 82), radius=28, lip=6, well=True, well_inset=4, empty_below=20)
 add("zx-ingame-pause.png", "button", (76, 80), colour="blue", symbol="pause", variants=NORMAL_PRESSED)
-add("zx-powerup-container.png", "tray", (380, 150))  # shown at scale 0.85 at the bottom edge
+add("zx-powerup-container.png", "tray", (380, 162))  # shown at scale 0.85 at the bottom edge, over the price badge
 for base, colour, glyph in (("zx-powerup-time", "blue", "\u2744\ufe0f"), ("zx-powerup-hint", "yellow", "\U0001f4a1")):
     add(
         base + ".png",

@@ -49,8 +49,10 @@ def coin(entry, ctx):
     svg = Svg(w, h)
     top, bottom, lip = COLOURS["coin"]
     d = max(2, h * 0.08)
-    r = min(w, h - d) / 2
-    cx, cy = w / 2, r
+    # A badge whose number the game centres on its right edge keeps that much of its width clear beside the coin.
+    face_w = w - entry.get("empty_right", 0)
+    r = min(face_w, h - d) / 2
+    cx, cy = face_w / 2, r
     svg.add(circle(cx, cy + d, r, lip), circle(cx, cy, r, svg.gradient(top, bottom)))
     svg.add(circle(cx, cy, r * 0.72, "none", 'stroke="%s" stroke-width="%g" opacity="0.8"' % (lip, max(1.5, r * 0.1))))
     svg.add(
