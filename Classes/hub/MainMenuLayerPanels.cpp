@@ -1,4 +1,6 @@
 // The two fixed panels of the main menu's scroll content: the shortcut buttons and the panel that starts new games.
+#include <algorithm>
+
 #include "hub/MainMenuLayer.h"
 #include "hub/MainMenuLayout.h"
 #include "kit/FitText.h"
@@ -18,6 +20,7 @@ constexpr float kShortcutCaptionWidth = 0.173f * kW - kCaptionGap;  // the short
 constexpr float kChoiceCaptionWidth = 0.15f * kW - kCaptionGap;     // the start panel's choices 0.16 w apart
 const eng::Color3B kShortcutCaption{111, 85, 41};
 const eng::Color3B kBigCaption{126, 66, 21};
+constexpr float kBigCaptionHeight = 100;  // the leaderboard caption's box: two lines of its size
 }  // namespace
 
 Ref<eng::MenuItemImage> MainMenuLayer::addImageButton(std::string_view picture, int tag, eng::Vec2 position) {
@@ -65,17 +68,23 @@ void MainMenuLayer::addShortcutPanel(eng::Node* container, float& y) {
     board->setAnchorPoint({0, 0.5f});
     board->setPosition({0.601f * kW - boardH / 2, p.origin.y + p.size.height / 1.65f + boardH / 2.683f});
 
+    // The two big captions keep one size: where a language's words are longer than the room up to the divider (or
+    // the board's box) they take a second line before either gets smaller.
     auto shopCaption = label(localized("burns_store"), "Calibri-Bold.ttf", 30, kBigCaption);
-    // Up to the divider, in every language.
-    kit_text::fitToWidth(shopCaption, kW / 2 - (pokeShop->getPosition().x + pokeH + 16) - kCaptionGap);
+    shopCaption->setDimensions({kW / 2 - (pokeShop->getPosition().x + pokeH + 16) - kCaptionGap, 0});
+    shopCaption->setHorizontalAlignment(eng::TextAlignment::Left);
+    kit_text::fitToHeight(shopCaption, kBigCaptionHeight);
+    auto boardCaption = label(localized("leaderboard"), "Calibri-Bold.ttf", 30, kBigCaption);
+    boardCaption->setDimensions({0.25f * kW, kBigCaptionHeight});
+    boardCaption->setHorizontalAlignment(eng::TextAlignment::Left);
+    boardCaption->setVerticalAlignment(eng::VerticalTextAlignment::Center);
+    kit_text::fitToBox(boardCaption);
+    const float bigCaptionSize = std::min(shopCaption->getFontSize(), boardCaption->getFontSize());
+    shopCaption->setFontSize(bigCaptionSize);
+    boardCaption->setFontSize(bigCaptionSize);
     placeBottomLeft(shopCaption, {pokeShop->getPosition().x + pokeH + 16,
                                   pokeShop->getPosition().y - shopCaption->getContentSize().height / 2.5f});
     container->addChild(shopCaption, 5);
-    auto boardCaption = label(localized("leaderboard"), "Calibri-Bold.ttf", 30, kBigCaption);
-    kit_text::fitToWidth(boardCaption, 0.25f * kW);  // one line, as the shop's caption beside it
-    boardCaption->setDimensions({0.25f * kW, 100});
-    boardCaption->setHorizontalAlignment(eng::TextAlignment::Left);
-    boardCaption->setVerticalAlignment(eng::VerticalTextAlignment::Center);
     placeBottomLeft(boardCaption, {board->getPosition().x + boardH + 8,
                                    board->getPosition().y - boardCaption->getContentSize().height / 2.2f});
     container->addChild(boardCaption, 5);

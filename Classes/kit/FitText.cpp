@@ -1,5 +1,7 @@
 #include "kit/FitText.h"
 
+#include <cctype>
+
 #include "engine/render/LabelTTF.h"
 #include "engine/render/TextLayout.h"
 #include "support/LocalizationManager.h"
@@ -55,6 +57,22 @@ void fitRowToWidth(std::span<eng::LabelTTF* const> labels, float width) {
     }
     for (eng::LabelTTF* label : labels)
         if (label && label->getFontSize() != smallest) label->setFontSize(smallest);
+}
+
+bool readsRightToLeft(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (i + static_cast<size_t>(length) > text.size()) return false;
+        char32_t letter = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            letter = (letter << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += static_cast<size_t>(length);
+        if (letter < 0x80 && !std::isalpha(static_cast<int>(letter))) continue;  // digits, spaces and signs say nothing
+        return (letter >= 0x0590 && letter <= 0x08FF) || (letter >= 0xFB1D && letter <= 0xFDFF) ||
+               (letter >= 0xFE70 && letter <= 0xFEFF);
+    }
+    return false;
 }
 
 eng::Rect inkBox(const eng::LabelTTF* label) {

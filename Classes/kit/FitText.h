@@ -2,6 +2,7 @@
 // Texts of every language in the boxes their scene files give them.
 
 #include <span>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 
@@ -34,6 +35,9 @@ eng::Rect inkBox(const eng::LabelTTF* label);
 /// Places `follower` `gap` points after the end of `caption` on its line, however long the caption is in the
 /// player's language: a countdown after its "next coin in".
 void placeAfter(const eng::Node* caption, eng::Node* follower, float gap = 8);
+
+/// Whether the text's first letter is of a script written from right to left (Hebrew, Arabic and their kin).
+bool readsRightToLeft(std::string_view text);
 
 /// Every label below the node that is named "localised" shows its text as a language key, fitted to its box.
 void localiseLabels(eng::Node* node);

@@ -1,5 +1,6 @@
 #include "kit/MenuCategoryScroller.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@ const eng::Color3B kGreen{0, 214, 29};
 constexpr float kFontSize = 30;
 constexpr float kCellMargin = 10;  // points kept free between two names
 constexpr float kSmallestSize = 16;
+constexpr float kLabelY = 3;
 }  // namespace
 
 Ref<MenuCategoryScroller> MenuCategoryScroller::create(eng::Array* items, const eng::Size& viewSize,
@@ -38,9 +40,25 @@ bool MenuCategoryScroller::initWithItems(eng::Array* items, const eng::Size& vie
     return true;
 }
 
+// The largest size, from the carousel's own down, at which the name fits its cell with room to the next one, and
+// the letters of a script that stand taller than the Latin ones (the dots of Arabic) stay within the cell's height.
+float MenuCategoryScroller::fittedSize(const std::string& name) const {
+    Ref<eng::LabelTTF> probe = eng::LabelTTF::create(name, "Grobold.ttf", kFontSize);
+    if (!probe) return kFontSize;
+    kit_text::fitToWidth(probe, cellWidth() - kCellMargin);
+    while (probe->getFontSize() > kSmallestSize && kLabelY + kit_text::inkBox(probe).maxY() > kCellHeight)
+        probe->setFontSize(probe->getFontSize() - 2);
+    return probe->getFontSize();
+}
+
 void MenuCategoryScroller::setData(eng::Array* items) {
     m_items = items ? Ref<eng::Array>(items) : eng::Array::create();
     m_givenCount = static_cast<int>(m_items->count());
+    // The names of a row read as one: all take the size of the one that needs the smallest.
+    m_fontSize = kFontSize;
+    for (int i = 0; i < m_givenCount; ++i)
+        if (const auto* text = m_items->at<eng::String>(static_cast<size_t>(i)))
+            m_fontSize = std::min(m_fontSize, fittedSize(text->value()));
     for (int copy = 0; copy < 2; ++copy)
         for (int i = 0; i < m_givenCount; ++i)
             m_items->addObject(Ref<eng::Object>(m_items->objectAtIndex(static_cast<size_t>(i))));
@@ -58,7 +76,7 @@ Ref<eng::TableViewCell> MenuCategoryScroller::tableCellAtIndex(eng::TableView* t
         cell = eng::TableViewCell::create();
         Ref<eng::LabelTTF> label = eng::LabelTTF::create("", "Grobold.ttf", kFontSize);
         label->setAnchorPoint({0.5f, 0});
-        label->setPosition(cellWidth() / 2, 3);
+        label->setPosition(cellWidth() / 2, kLabelY);
         label->setColor(kGrey);
         cell->addChild(label, 0, kLabelTag);
     }
@@ -67,14 +85,7 @@ Ref<eng::TableViewCell> MenuCategoryScroller::tableCellAtIndex(eng::TableView* t
         m_labelsByIndex[index] = Ref<eng::LabelTTF>(label);
         const auto* text = m_items->at<eng::String>(static_cast<size_t>(index));
         label->setString(text ? text->value() : std::string());
-        // A reused cell starts again from the full size: a long name of some languages shrinks into its own cell.
-        label->setFontSize(kFontSize);
-        kit_text::fitToWidth(label, cellWidth() - kCellMargin);
-        // The carousel shows no more than its cells' height: a script whose letters stand taller than the Latin
-        // ones (the dots of Arabic) shrinks until they are whole.
-        while (label->getFontSize() > kSmallestSize &&
-               label->getPositionY() + kit_text::inkBox(label).maxY() > kCellHeight)
-            label->setFontSize(label->getFontSize() - 2);
+        label->setFontSize(m_fontSize);
     }
     cell->setIdx(index);
     return cell;

@@ -7,6 +7,7 @@
 // Touches: priority -128, not swallowing; the row does not follow the finger.
 
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Values.h"
@@ -56,8 +57,11 @@ protected:
     bool initWithItems(eng::Array* items, const eng::Size& viewSize, MenuCategoryScrollerDelegate* delegate);
 
 private:
+    float fittedSize(const std::string& name) const;
+
     eng::Ref<eng::Array> m_items;
     int m_givenCount = 0;
+    float m_fontSize = 30;  // one size for every name, the largest at which each fits its cell
     std::map<int, eng::Ref<eng::LabelTTF>> m_labelsByIndex;
     eng::WeakDelegate<MenuCategoryScrollerDelegate> m_delegate;
     bool m_animating = false;

@@ -34,6 +34,19 @@ std::string lower(std::string text) {
 std::string loc(std::string_view key) { return LocalizationManager::getInstance()->getLocalizedString(key); }
 
 std::string userText(const eng::String* text) { return text ? text->value() : std::string{}; }
+
+// A heading is its caption, ending at the gap, and its figure, starting there. A right-to-left language reads from
+// the right: the caption takes that side, so that it reads "caption: figure" as in the other languages.
+void putCaptionFirst(eng::LabelTTF* caption, eng::LabelTTF* figure) {
+    if (!caption || !figure || !kit_text::readsRightToLeft(caption->getString())) return;
+    const float gapStart = caption->getPositionX(), gapEnd = figure->getPositionX();
+    caption->setAnchorPoint({0, caption->getAnchorPoint().y});
+    caption->setHorizontalAlignment(eng::TextAlignment::Left);
+    caption->setPositionX(gapEnd);
+    figure->setAnchorPoint({1, figure->getAnchorPoint().y});
+    figure->setHorizontalAlignment(eng::TextAlignment::Right);
+    figure->setPositionX(gapStart);
+}
 }  // namespace
 
 Ref<UserStatsWindow> UserStatsWindow::getUserStatsWindowFromUIFile() {
@@ -137,6 +150,8 @@ void UserStatsWindow::onNodeLoaded(eng::Node* node, eng::NodeLoader*) {
         {m_average.get(), "avg"},    {m_lowest.get(), "lowest"}, {m_highest.get(), "highest"}};
     for (const auto& [label, key] : captions)
         if (label) label->setString(loc(key));
+    putCaptionFirst(m_games.get(), m_gamesStatLabelTotalGames.get());
+    putCaptionFirst(m_highest.get(), m_scoreStatLabelHighest.get());
 }
 
 void UserStatsWindow::onEnter() {

@@ -44,7 +44,9 @@ add("green-back-arrow.png", "button", (96, 84), colour="green", symbol="back", v
 
 # Coins and their bar.
 add("zx-mainmenu-coinbar-coins-f.png", "coin", (36, 38))
-add("zx-mainmenu-coinbar-coins-b.png", "coin", (44, 46))  # the price badge on a power-up; the code writes the price
+# The price badge on a power-up and on the start choices: the code centres the price on the picture's right edge,
+# so the coin takes its left 44 points and the price stands clear beside it, over the power-ups' tray.
+add("zx-mainmenu-coinbar-coins-b.png", "coin", (60, 46), empty_right=16)
 add("zx-mainmenu-coin-shine.png", "shine", (56, 56))
 add("zx-notification-bubble.png", "bubble", (32, 32))  # shown at scale 1.5 with a count label inside
 
@@ -61,10 +63,11 @@ add("zx-mainmenu-more-games.png", "button", (44, 48), colour="purple", shape="ro
 add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", variants=NORMAL_PRESSED)
 add("zx-main-menu-spinner.png", "spinner", (48, 48), ink="#ba7e08", outline="#fff8e7")
 # The start panel (630 x 210): the round play button, the four choices and their cost badge.
-# A nine-patch with 30-point borders but a 90-point bottom one: the cream band carries the choices' dark captions.
-# The whole panel starts a game: it carries a button's gloss along its top, inside the top border.
+# A nine-patch with 30-point borders but a 90-point bottom one. The choices' dark captions lie on a pale shelf set
+# into the dark panel, between the start label's foot and 20 points above the panel's bottom, so that the panel
+# reads as one with or without them. The whole panel starts a game: it carries a button's gloss along its top, inside the top border.
 add("zx-startgame-popup.png", "panel", (90, 150), colour="bar", edge="#06243c", radius=24, lip=8,
-    band=(64, "#fff8e7"), gloss=20)
+    band=(44, "#dff1fc"), band_inset=(10, 20), gloss=20)
 add("zx-startgame-button.png", "button", (150, 156), colour="green", shape="round", symbol="play",
     variants={"": "normal", "-p": "pressed", "-disable": "disabled"})
 for name, colour, glyph in (
@@ -116,7 +119,7 @@ add("zx-ingame-timer-top.png", "timer", (116, 116), kind="ring")
 # its trough 48 points tall around the 37 points of the timer font's digits.
 add("zx-ingame-scorebar.png", "bar", (200, 82), radius=28, lip=6, well=True, well_inset=4, empty_below=20)
 add("zx-ingame-pause.png", "button", (76, 80), colour="blue", symbol="pause", variants=NORMAL_PRESSED)
-add("zx-powerup-container.png", "tray", (380, 150))  # shown at scale 0.85 at the bottom edge
+add("zx-powerup-container.png", "tray", (380, 162))  # shown at scale 0.85 at the bottom edge, over the price badge
 for base, colour, glyph in (("zx-powerup-time", "blue", "\u2744\ufe0f"), ("zx-powerup-hint", "yellow", "\U0001f4a1")):
     add(
         base + ".png",
@@ -263,13 +266,18 @@ for name, colour, symbol in (("memory", "purple", "?"), ("logic", "blue", "next"
         variants=ALL_STATES)
 add("zx-category-play.png", "button", (260, 96), colour="green", symbol="play", variants=ALL_STATES)
 add("zx-category-resign.png", "button", (220, 84), colour="red", label="RESIGN", label_size=28, variants=NORMAL_PRESSED)
-add("zx-category-chat.png", "button", (96, 84), colour="blue", symbol="plus", variants=NORMAL_PRESSED)
+# The match's chat button carries a speech bubble, like the score rows' message disc.
+add("zx-category-chat.png", "button", (96, 84), colour="blue", emoji="\U0001f4ac", emoji_scale=0.62,
+    variants=NORMAL_PRESSED)
 add("zx-category-vs.png", "button", (96, 96), colour="yellow", shape="round", label="VS", label_size=34)
 
 # Match chat. The bubbles are nine-patches of 86 x 64 whose stretchable middles keep their rounded corners (the own
-# message's middle starts 23 points in, the other player's 37), drawn light under black text.
-add("bubbleMine@2x.png", "tile", (86, 64), colour="mint", radius=20)
-add("bubbleSomeone@2x.png", "tile", (86, 64), colour="ice", radius=20)
+# message's middle starts 23 points in, the other player's 37), drawn light under black text. The chat stretches a
+# bubble 41.5 points past its text on the outer side, to 3.5 points from the screen's edge, and 21.5 on the inner
+# one, 12 above and 28 below: the shape leaves 18 points of its outer side and 10 of its foot empty, so that it
+# keeps clear of the edge and its text sits in the middle.
+add("bubbleMine@2x.png", "tile", (86, 64), colour="mint", radius=18, margins=(0, 0, 18, 10))
+add("bubbleSomeone@2x.png", "tile", (86, 64), colour="ice", radius=18, margins=(18, 0, 0, 10))
 add("zx-popup-slot.png", "tile", (90, 90), colour="ice", radius=22)  # the text field's 30-point-border nine-patch
 # Both chat screens lie on a backdrop of their own, the round's dotted blue over the window's shade, so that
 # nothing of the screen beneath shows around the bubbles or the invitation to a new game.

@@ -49,8 +49,10 @@ def coin(entry, ctx):
     svg = Svg(w, h)
     top, bottom, lip = COLOURS["coin"]
     d = max(2, h * 0.08)
-    r = min(w, h - d) / 2
-    cx, cy = w / 2, r
+    # A badge whose number the game centres on its right edge keeps that much of its width clear beside the coin.
+    face_w = w - entry.get("empty_right", 0)
+    r = min(face_w, h - d) / 2
+    cx, cy = face_w / 2, r
     svg.add(circle(cx, cy + d, r, lip), circle(cx, cy, r, svg.gradient(top, bottom)))
     svg.add(circle(cx, cy, r * 0.72, "none", 'stroke="%s" stroke-width="%g" opacity="0.8"' % (lip, max(1.5, r * 0.1))))
     svg.add(
@@ -102,8 +104,13 @@ def tile(entry, ctx):
     # A picture that the game centres on a point it wants the tile's edge at leaves that much of itself empty.
     left = w * entry.get("empty_left", 0)
     w -= left
+    # (left, top, right, bottom) in points: a nine-patch whose place the game fixes keeps its shape that far in.
+    m_left, m_top, m_right, m_bottom = entry.get("margins", (0, 0, 0, 0))
+    left += m_left
+    w -= m_left + m_right
+    h -= m_top + m_bottom
     box = chunk(
-        svg, left, 0, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False)
+        svg, left, m_top, w, h, colours, state, entry.get("radius", min(w, h) * 0.16), gloss=entry.get("gloss", False)
     )
     if entry.get("border"):
         top, bottom, lip = COLOURS[entry["border"]]

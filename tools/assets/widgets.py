@@ -58,7 +58,12 @@ def panel(entry, ctx):
         svg.add(rect(2 + inset, 2 + inset, w - 4 - 2 * inset, gloss, min(r * 0.75, gloss / 2), "#ffffff",
                      'opacity="0.2"'))
     band = entry.get("band")  # (height, colour): a light strip along the bottom, for dark captions on a dark panel
-    if band:
+    inset = entry.get("band_inset")  # (sides, bottom): a shelf set into the panel in place of a strip edge to edge
+    if band and inset:
+        bh, colour = band
+        side, lift = inset
+        svg.add(rect(2 + side, h - d - bh - lift, w - 4 - 2 * side, bh, max(4, r - side), colour))
+    elif band:
         bh, colour = band
         svg.add(rect(2, h - d - bh, w - 4, bh, r, colour))
         svg.add(rect(2, h - d - bh, w - 4, min(r, bh / 2), 0, colour))

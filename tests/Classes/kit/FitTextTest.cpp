@@ -58,3 +58,17 @@ TEST_F(FitTextTest, ACountdownFollowsItsCaptionHoweverLongItIsInThePlayersLangua
         EXPECT_FLOAT_EQ(time->getPositionX(), 150 + words->getContentSize().width + 8);
     }
 }
+
+TEST(ReadsRightToLeftTest, TheFirstLetterDecidesAndFiguresAndSignsSayNothing) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Highest", false},
+        {"\u0627\u0644\u0623\u0639\u0644\u0649:", true},  // Arabic
+        {"100 \u0627\u0644\u0623\u0639\u0644\u0649", true},
+        {"\u05e9\u05dc\u05d5\u05dd", true},  // Hebrew
+        {"12: Sam", false},
+        {"", false},
+        {"\xd8", false},  // cut short
+    };
+    for (const auto& [text, rightToLeft] : cases)
+        EXPECT_EQ(kit_text::readsRightToLeft(text), rightToLeft) << text;
+}

@@ -84,20 +84,24 @@ TEST_F(CarouselTest, SmallSwipesAndSwipesWhileMovingAreIgnored) {
     EXPECT_EQ(listener->selected.size(), 2u);
 }
 
-TEST_F(CarouselTest, ALongNameShrinksIntoItsCellAndAShortOneKeepsTheFullSize) {
+TEST_F(CarouselTest, EveryNameTakesTheSizeAtWhichTheLongestFitsItsCell) {
+    const float cell = 640.0f / 5;
+    const auto sizes = [&](Ref<MenuCategoryScroller> carousel) {
+        std::vector<float> found;
+        for (int index = 5; index < 10; ++index) {  // the middle copy
+            Ref<TableViewCell> row = carousel->tableCellAtIndex(carousel.get(), index);
+            auto* label = row->getChildByTag<LabelTTF>(MenuCategoryScroller::kLabelTag);
+            EXPECT_LE(label->getContentSize().width, cell) << label->getString();
+            found.push_back(label->getFontSize());
+        }
+        return found;
+    };
     Ref<Array> names = Array::create();
     for (const char* name : {"Ged\u00e4chtnistraining", "Mathe", "Gesamt", "Visuell", "Logik"})
         names->addObject(String::create(name));
-    Ref<MenuCategoryScroller> other = MenuCategoryScroller::create(names, Size{640, 43}, nullptr);
-    ASSERT_TRUE(other);
-    const float cell = 640.0f / 5;
-    for (int index : {5, 6}) {  // the middle copy: the long name, then a short one
-        Ref<TableViewCell> row = other->tableCellAtIndex(other.get(), index);
-        auto* label = row->getChildByTag<LabelTTF>(MenuCategoryScroller::kLabelTag);
-        ASSERT_TRUE(label);
-        EXPECT_LE(label->getContentSize().width, cell) << label->getString();
-        if (index == 6) {
-            EXPECT_EQ(label->getFontSize(), 30) << "a short name is not made smaller";
-        }
-    }
+    const std::vector<float> german = sizes(MenuCategoryScroller::create(names, Size{640, 43}, nullptr));
+    EXPECT_LT(german.front(), 30) << "the long name is made smaller";
+    EXPECT_EQ(std::ranges::count(german, german.front()), 5) << "and the short ones with it: the row reads as one";
+    const std::vector<float> english = sizes(carousel);
+    EXPECT_EQ(std::ranges::count(english, 30.0f), 5) << "names that fit keep the full size";
 }
