@@ -126,7 +126,7 @@ void CategorySelectionLayer::onNodeLoaded(eng::Node*, eng::NodeLoader*) {
     for (int tag = 1; tag <= 4; ++tag)
         putWord(m_categoryMenu ? m_categoryMenu->getChildByTag(tag) : nullptr, kCategoryKeys[tag - 1], 34, 0.3f);
     putWord(findButton(this, kResignTag), "resign", 30, 0.56f);
-    putWord(findButton(this, kGetCoinsTag), "get_coins", 30, 0.56f);
+    putWord(findButton(this, kGetCoinsTag), "get_coins", 40, 0.56f);  // the button is drawn at 0.7
     if (m_categoryMenu) {
         m_categoryMenu->setEnabled(false);
         for (const Ref<eng::Node>& child : m_categoryMenu->getChildren()) {

@@ -23,6 +23,7 @@ constexpr float kCaptionReach = 4;    // that Share's caption may reach left of 
 constexpr float kShareInset = 0.25f;  // of the Share button's width, between its right edge and the screen's
 const eng::Color3B kCaptionBrown{186, 126, 8};
 const eng::Color3B kTurnColour{18, 82, 127};
+constexpr float kTheirTurnLift = 14;  // points: the opponent's line keeps clear of the poke band's top edge
 
 std::string opponentName(Game& game) {
     const auto opponent = game.getOpponentData();
@@ -131,7 +132,7 @@ void ScoreLayer::setBottomBar() {
                 showPokeButtonTutorial();
             }
             share();
-            showTurnLabel("It's " + opponentName(*m_game) + "'s turn", 35, win.height * 0.21f + 75);
+            showTurnLabel("It's " + opponentName(*m_game) + "'s turn", 35, win.height * 0.21f + 75 + kTheirTurnLift);
             break;
         case kScoreStateGameOver:
         case kScoreStateResigned:

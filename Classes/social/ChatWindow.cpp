@@ -57,6 +57,9 @@ bool ChatWindow::initWithGame(Game* game, ChatParent* parent) {
     m_bubbleTable = BubbleTableView::create({0, 0, screen.width, screen.height - kTableHeightLess});
     if (!m_bubbleTable) return false;
     m_bubbleTable->setVerticalFillOrder(eng::TableFillOrder::TopDown);
+    // The content fills the view however few rows there are, so that the pull label below the lowest row shows
+    // only while the conversation is pulled up.
+    m_bubbleTable->setMinContentLength(screen.height - kTableHeightLess);
     m_bubbleTable->setTableContainer(this);
     m_bubbleTable->setBubbleDataSource(this);
     m_bubbleTable->setSnapInterval(120);

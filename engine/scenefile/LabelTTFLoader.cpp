@@ -4,6 +4,10 @@
 
 namespace eng {
 
+namespace {
+constexpr float kStrokeWidth = 2;  // design points
+}  // namespace
+
 bool LabelTTFLoader::setProperty(Node* node, const Property& p) {
     auto* label = dynamic_cast<LabelTTF*>(node);
     if (!label) return NodeLoader::setProperty(node, p);
@@ -22,6 +26,9 @@ bool LabelTTFLoader::setProperty(Node* node, const Property& p) {
     } else if (name == "hAlign") {
         constexpr TextAlignment kinds[] = {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
         if (auto v = p.choice({"left", "center", "right"})) label->setHorizontalAlignment(kinds[*v]);
+    } else if (name == "stroke") {
+        // An outline in that colour, as thick as the game's outlined words.
+        if (auto v = p.color()) label->enableStroke(*v, kStrokeWidth);
     } else if (name == "vAlign") {
         constexpr VerticalTextAlignment kinds[] = {VerticalTextAlignment::Top, VerticalTextAlignment::Center,
                                                    VerticalTextAlignment::Bottom};

@@ -75,8 +75,19 @@ void TableView::updateCellPositions() {
     m_positions.back() = position;
 }
 
+void TableView::setMinContentLength(float length) {
+    const float minimum = std::max(0.0f, length);
+    if (minimum == m_minContentLength) return;
+    m_minContentLength = minimum;
+    if (m_positions.empty()) return;
+    updateContentSize();
+    for (auto& cell : m_cellsUsed)
+        cell->setPosition(offsetFromIndex(cell->getIdx()));
+    layoutVisibleCells();
+}
+
 void TableView::updateContentSize() {
-    const float total = m_positions.empty() ? 0 : m_positions.back();
+    const float total = std::max(m_positions.empty() ? 0 : m_positions.back(), m_minContentLength);
     const Size view = getViewSize();
     const float oldHeight = getContentSize().height;
     setContentSize(vertical() ? Size{view.width, total} : Size{total, view.height});

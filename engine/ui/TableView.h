@@ -68,6 +68,11 @@ public:
     /// A cell out of sight with that identifier, ready for reuse, or null.
     Ref<TableViewCell> dequeueCell(const std::string& identifier = {});
     int numberOfCells() const;
+    /// The content is never shorter than this along the table (0, the default: as long as its rows). Rows counted
+    /// from the top start at the top of that length, and what lies beyond the last row stays out of sight until the
+    /// table is pulled past its end.
+    void setMinContentLength(float length);
+    float getMinContentLength() const { return m_minContentLength; }
     /// For a table that an outer scroll view shows only in part: rows are built only within this band of the view,
     /// from and to along the table, in the view's units (bottom to top, or left to right). None: the whole view.
     void setSightBand(std::optional<std::pair<float, float>> band);
@@ -108,6 +113,7 @@ private:
     std::vector<Ref<TableViewCell>> m_cellsFreed;
     Ref<TableViewCell> m_touchedCell;
     std::optional<std::pair<float, float>> m_sightBand;
+    float m_minContentLength = 0;
     bool m_laying = false;
     bool m_waitingForSetUp = false;  // inside create: no cells yet
 };

@@ -102,11 +102,14 @@ void postOpponentMessage(const std::string& dataDir, const std::string& gameId, 
     db.close();
 }
 
-eng::Ref<Game> matchOfId(const std::string& gameId, const char* status) {
-    const std::string data =
-        R"({"gameData": {"id": ")" + gameId + R"(", "status": ")" + status +
-        R"(", "gameusers": ["a", "b"]}, "gameusersInfo": [{"id": "a", "nick": "Ada"}, {"id": "b", "nick": "Max"}]})";
-    return Game::create(data);
+/// The match as the server sends it to the players' devices, with their real names; null when it is not there.
+eng::Ref<Game> fetchMatch(Walk& walk, const std::string& gameId) {
+    eng::Ref<Game> match;
+    Server::sharedServer()->getGame(gameId, [&](eng::HttpClient*, eng::HttpResponse* response) {
+        if (response && response->isSucceed()) match = Game::create(response->getResponseData());
+    });
+    walk.wait(1);
+    return match;
 }
 }  // namespace
 
@@ -178,7 +181,8 @@ void shootSearchAndChat(Album& album) {
     // A conversation in the player's language: the opponent wishes luck, the player answers.
     const ChatLines lines = chatLines(album.language());
     postOpponentMessage(data, gameId, lines.opponent);
-    eng::Ref<Game> match = matchOfId(gameId, "00-INPROGRESS");
+    eng::Ref<Game> match = fetchMatch(walk, gameId);
+    if (!match) return;
     eng::Ref<eng::Node> chat = WindowManager::sharedWindowManager()->createChatWindow(match.get(), nullptr, false);
     if (!chat || !(scene = eng::Director::shared().getRunningScene())) return;
     scene->addChild(chat, 10);
@@ -192,7 +196,9 @@ void shootSearchAndChat(Album& album) {
     album.take(walk, "chat", "Match chat");
     chat->removeFromParentAndCleanup(true);
 
-    eng::Ref<Game> finished = matchOfId(gameId, "01-COMPLETED");
+    eng::Ref<Game> finished = fetchMatch(walk, gameId);
+    if (!finished) return;
+    finished->setGameStatus(kGameStatusCompleted);
     eng::Ref<eng::Node> over = WindowManager::sharedWindowManager()->createChatWindow(finished.get(), nullptr, true);
     if (!over || !(scene = eng::Director::shared().getRunningScene())) return;
     scene->addChild(over, 10);

@@ -26,6 +26,14 @@ std::string gameReply(const std::vector<std::string>& messages) {
            R"(]}, "gameusersInfo": [{"id": "u-1", "nick": "Ann"}, {"id": "u-2", "nick": "Bea"}]})";
 }
 
+/// Whether any of the pull label lies within the table's view, where its content shows.
+bool pullLabelInSight(BubbleTableView* table) {
+    const LabelTTF* label = table->getPullLabel();
+    if (!label) return false;
+    const Rect box{label->convertToWorldSpace({0, 0}), label->getContentSize()};
+    return box.intersectsRect(table->getViewRect());
+}
+
 }  // namespace
 
 class ChatWindowTest : public SocialTest {
@@ -179,12 +187,17 @@ TEST_F(ChatWindowTest, AWindowClosedBeforeItsRepliesComeShowsNothing) {
 }
 
 TEST_F(ChatWindowTest, PullingTheNewestRowsUpAndLettingGoRefreshesOnce) {
-    auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})"});
+    auto window = open({R"({"t": "0", "m": "hi", "s": "u-2"})", R"({"t": "0", "m": "ho", "s": "u-1"})"});
     ASSERT_TRUE(window);
+    window->updateChat(0);  // a poll that brings nothing new leaves the rows where the table keeps them
+    settle();
+    // Five rows are shorter than the view: the label below the lowest row still waits out of sight.
+    EXPECT_FALSE(pullLabelInSight(window->getBubbleTable()));
     const int pollsBefore = polls();
     Ref<Touch> touch = down({320, 400});
     drag(touch, {320, 560});  // beyond the pull distance
     EXPECT_TRUE(window->getBubbleTable()->isRefreshArmed());
+    EXPECT_TRUE(pullLabelInSight(window->getBubbleTable()));
     drag(touch, {320, 420});  // and back before letting go
     up(touch);
     settle();
