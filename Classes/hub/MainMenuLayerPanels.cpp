@@ -14,10 +14,11 @@ namespace {
 constexpr float kShortcutHeight = 300;
 constexpr float kStartPanelHeight = 210;
 const eng::Rect kShortcutPanelCentre{40, 40, 520, 66};
-const eng::Rect kStartPanelCentre{30, 30, 30, 30};  // the bottom border holds the captions' band
+const eng::Rect kStartPanelCentre{30, 30, 30, 30};
 constexpr float kCaptionGap = 8;
 constexpr float kShortcutCaptionWidth = 0.173f * kW - kCaptionGap;  // the shortcuts stand 0.173 w apart
 constexpr float kChoiceCaptionWidth = 0.15f * kW - kCaptionGap;     // the start panel's choices 0.16 w apart
+constexpr eng::Color3B kChoiceCaptionOutline{223, 241, 252};
 const eng::Color3B kShortcutCaption{111, 85, 41};
 const eng::Color3B kBigCaption{126, 66, 21};
 constexpr float kBigCaptionHeight = 100;  // the leaderboard caption's box: two lines of its size
@@ -170,6 +171,7 @@ void MainMenuLayer::addStartPanel(eng::Node* container, float& y) {
     eng::LabelTTF* row[std::size(choices)] = {};
     for (size_t i = 0; i < std::size(choices); ++i) {
         labels[i] = label(localized(choices[i].caption), "Dimbo.ttf", 24, choices[i].colour);
+        labels[i]->enableStroke(kChoiceCaptionOutline, 3);  // the dark captions read on the dark panel
         row[i] = labels[i].get();
     }
     kit_text::fitRowToWidth(row, kChoiceCaptionWidth);

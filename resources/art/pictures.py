@@ -63,11 +63,10 @@ add("zx-mainmenu-more-games.png", "button", (44, 48), colour="purple", shape="ro
 add("zx-mainmenu-watch-video.png", "button", (300, 80), colour="orange", variants=NORMAL_PRESSED)
 add("zx-main-menu-spinner.png", "spinner", (48, 48), ink="#ba7e08", outline="#fff8e7")
 # The start panel (630 x 210): the round play button, the four choices and their cost badge.
-# A nine-patch with 30-point borders but a 90-point bottom one. The choices' dark captions lie on a pale shelf set
-# into the dark panel, between the start label's foot and 20 points above the panel's bottom, so that the panel
-# reads as one with or without them. The whole panel starts a game: it carries a button's gloss along its top, inside the top border.
-add("zx-startgame-popup.png", "panel", (90, 150), colour="bar", edge="#06243c", radius=24, lip=8,
-    band=(44, "#dff1fc"), band_inset=(10, 20), gloss=20)
+# A nine-patch with 30-point borders but a 90-point bottom one, one dark panel with or without the choices (their
+# dark captions carry a pale outline). The whole panel starts a game: it carries a button's gloss along its top,
+# inside the top border.
+add("zx-startgame-popup.png", "panel", (90, 150), colour="bar", edge="#06243c", radius=24, lip=8, gloss=20)
 add("zx-startgame-button.png", "button", (150, 156), colour="green", shape="round", symbol="play",
     variants={"": "normal", "-p": "pressed", "-disable": "disabled"})
 for name, colour, glyph in (
