@@ -11,6 +11,8 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/storage/FileUtils.h"
 #include "engine/storage/Json.h"
+#include "model/GameManager.h"
+#include "model/User.h"
 #include "support/SafePath.h"
 
 namespace desktop {
@@ -20,6 +22,14 @@ using eng::java::Value;
 namespace {
 constexpr const char* kSocial = "com/ombrelune/internal/facebook/QXFBManager";
 constexpr const char* kPlayerName = "Local Player";
+
+/// The network's member is the player at this computer: it goes by the nick that the player already has in the
+/// game, so that linking the account and the friends' board keep calling the player as every other screen does.
+std::string playerName() {
+    const User* user = GameManager::sharedManager()->getUser();
+    const eng::String* nick = user ? user->getUserNick() : nullptr;
+    return nick && !nick->empty() ? nick->value() : kPlayerName;
+}
 
 std::string firstName(std::string_view name) { return std::string(name.substr(0, name.find(' '))); }
 }  // namespace
@@ -87,7 +97,8 @@ void Phone::registerSocial() {
           [this](const auto&) { return m_state.loggedIn ? Value{m_state.socialId} : Value{}; });
     j.add(kSocial, "getUserAge", "()Ljava/lang/String;", profile(""));
     j.add(kSocial, "getUserGender", "()Ljava/lang/String;", profile(""));
-    j.add(kSocial, "getUserFullName", "()Ljava/lang/String;", profile(kPlayerName));
+    j.add(kSocial, "getUserFullName", "()Ljava/lang/String;",
+          [this](const auto&) { return m_state.loggedIn ? Value{playerName()} : Value{}; });
     j.add(kSocial, "getUserName", "()Ljava/lang/String;", profile("local.player"));
     j.add(kSocial, "getUserEmail", "()Ljava/lang/String;", profile(""));
     j.add(kSocial, "requestAppFriends", "()V", [this](const auto&) {
@@ -105,7 +116,7 @@ void Phone::registerSocial() {
             // The local network knows no scores but the ones submitted on this computer.
             std::vector<native::FriendScore> scores;
             if (!isFailing(Service::Social) && m_state.loggedIn)
-                scores.push_back({m_state.socialId, firstName(kPlayerName), std::to_string(m_state.score)});
+                scores.push_back({m_state.socialId, firstName(playerName()), std::to_string(m_state.score)});
             if (reached)
                 for (const Friend& f : m_friends)
                     scores.push_back({f.id, firstName(f.name), "0"});
@@ -195,7 +206,7 @@ void Phone::registerSocial() {
 
 void Phone::showLogin() {
     eng::Ref<Sheet> sheet = Sheet::create(words("sheet_social_network"));
-    sheet->setMessage(words("sheet_log_in_text", {kPlayerName}));
+    sheet->setMessage(words("sheet_log_in_text", {playerName()}));
     sheet->addButton(
         words("sheet_cancel"), palette::stop,
         [this] {

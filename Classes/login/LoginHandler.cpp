@@ -78,6 +78,7 @@ void LoginHandler::login(LoginHandlerDelegate* delegate) {
         return;
     }
     setDelegate(delegate ? delegate : this);
+    MainLoadingWindow::showWaiting(true);
     auto user = eng::Dictionary::create();
     user->setText(userId, "id");
     user->setText(defaults().getStringForKey("nick"), "nick");
@@ -244,6 +245,7 @@ void LoginHandler::continueAfterUpgradeChoice(bool openStorePage) {
 
 void LoginHandler::loginFailed(kServerError) {
     BlockingLayer::removeBlockingLayer(kLoginBlocker);
+    MainLoadingWindow::showWaiting(false);
     login_alerts::showAlert("log_in_failed", "server_unreachable_try_again", "retry",
                             {this, &LoginHandler::retryLogin});
 }
@@ -256,6 +258,7 @@ void LoginHandler::retryLogin() {
 
 void LoginHandler::downloadStore() {
     GameState* state = GameManager::sharedManager()->getGameState();
+    MainLoadingWindow::showWaiting(true);
     BlockingLayer::addBlockingLayerWithText(LocalizationManager::getInstance()->getLocalizedString("fetching_data"),
                                             nullptr, kStoreBlocker);
     StoreManager::sharedManager()->setStoreVersion(state ? state->getStoreVersion() : nullptr);
@@ -268,6 +271,7 @@ void LoginHandler::storeDownloadSuccess(const std::string& storeId, eng::Diction
 
 void LoginHandler::storeDownloadFailed(const std::string&) {
     BlockingLayer::removeBlockingLayer(kStoreBlocker);
+    MainLoadingWindow::showWaiting(false);
     login_alerts::showAlert("data_fetching_failed", "server_unreachable_try_again", "retry",
                             {this, &LoginHandler::downloadStore});
 }

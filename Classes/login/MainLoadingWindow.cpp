@@ -33,6 +33,16 @@ MainLoadingWindow* MainLoadingWindow::showMainLoadingWindow(eng::Scene* scene) {
     return window.get();
 }
 
+void MainLoadingWindow::showWaiting(bool waiting) {
+    MainLoadingWindow* window = shown().get();
+    ActivityIndicator* spinner = window ? window->m_spinner.get() : nullptr;
+    if (!spinner || spinner->isAnimating() == waiting) return;
+    if (waiting)
+        spinner->startAnimating();
+    else
+        spinner->stopAnimating();
+}
+
 void MainLoadingWindow::removeMainLoadingWindow() {
     if (MainLoadingWindow* window = shown().get()) window->removeFromParentAndCleanup(true);
     shown().reset();
@@ -50,6 +60,7 @@ bool MainLoadingWindow::init() {
         spinner->setHidesWhenStopped(true);
         addChild(spinner, 10);
         spinner->startAnimating();
+        m_spinner = spinner.get();
     }
     scheduleOnce(&MainLoadingWindow::startGame, kStartDelay);
     return true;

@@ -27,4 +27,4 @@ add("zx-credits-support.png", "button", (380, 84), colour="green")
 # replaces once it has loaded.
 add("zx-dropdown-news-tab.png", "button", (120, 64), colour="orange", symbol="close", variants=NORMAL_PRESSED)
 add("zx-dropdown-games-tab.png", "button", (120, 64), colour="purple", symbol="close", variants=NORMAL_PRESSED)
-add("zx-moregame-frame.png", "tile", (160, 160), colour="sky", radius=24)
+add("zx-moregame-frame.png", "tile", (124, 124), colour="sky", radius=28)

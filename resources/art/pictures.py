@@ -170,12 +170,11 @@ SUBCATEGORIES = {
     5: ("logic", "\U0001fae7"),
     6: ("red", "\U0001f9e9"),
     7: ("green", "\u2753"),
-    8: ("green", "plus"),
+    8: ("green", "\U0001f9ee"),
     9: ("green", "\U0001f522"),
 }
 for n, (colour, glyph) in SUBCATEGORIES.items():
-    picture = {"symbol": glyph} if glyph == "plus" else {"emoji": glyph, "emoji_scale": 0.7}  # a drawn plus, not a glyph
-    add("zx-subcat-%d.png" % n, "tile", (260, 180), colour=colour, gloss=True, **picture)
+    add("zx-subcat-%d.png" % n, "tile", (260, 180), colour=colour, gloss=True, emoji=glyph, emoji_scale=0.7)
 
 # Tutorial popups: a heading picture (room for the popup's title label) and a summary picture for each.
 TUTORIALS = (
@@ -183,7 +182,7 @@ TUTORIALS = (
         "zx-subcat.png",
         "CATEGORIES",
         "zx-subcategory-summary.png",
-        ["\U0001f0cf", "\u2696\ufe0f", "plus-tile", "\U0001f9e9"],
+        ["\U0001f0cf", "\u2696\ufe0f", "\U0001f9ee", "\U0001f9e9"],
     ),
     (
         "zx-timefreeze.png",

@@ -10,7 +10,7 @@ add("zx-tutorial-tick.png", "mark", (44, 44), kind="right")
 
 # The first-game tutorial's opening popup: a match is three rounds of puzzles from the four categories.
 add("zx-tutorial-rounds.png", "transparent", (440, 70))  # room for the popup's title label
-add("zx-tutorial-rounds-summary.png", "scene", (440, 200), items=["\U0001f0cf", "next", "\u2696\ufe0f", "next", "plus-tile"])
+add("zx-tutorial-rounds-summary.png", "scene", (440, 200), items=["\U0001f0cf", "next", "\u2696\ufe0f", "next", "\U0001f9ee"])
 
 # Round start, streaks and time up. The pictures carry no words: the overlays put the round, the category, the
 # streak's word and "time's up" over them as labels in the player's language (white, outlined in navy).

@@ -106,6 +106,50 @@ TEST_F(PhoneTest, TheFriendPickerAsksTheServerAndLeavesTheDirectorRunning) {
     EXPECT_EQ(phone->sheet(), nullptr);
 }
 
+// The network's member is the player at this computer: its name, as linking and the friends' board give it, is the
+// player's nick in the game, and the network's own name only before there is a player.
+TEST_F(PhoneTest, TheNetworkCallsThePlayerByTheGamesNick) {
+    ASSERT_NO_FATAL_FAILURE(startSocialServer());
+    FacebookManager* fb = FacebookManager::sharedFacebookManager();
+    fb->login();
+    frame();
+    tap("Log in");
+    frame();
+    std::vector<std::string> names;
+    struct Listener : eng::Object {
+        std::vector<std::string>* names = nullptr;
+        void fetched(eng::Object* scores) {
+            names->clear();
+            if (auto* rows = dynamic_cast<eng::Array*>(scores))
+                for (size_t i = 0; i < rows->count(); ++i)
+                    if (auto* row = rows->at<eng::Dictionary>(i)) names->push_back(row->text("first_name"));
+        }
+    };
+    auto listener = eng::make<Listener>();
+    listener->names = &names;
+    eng::NotificationCenter::shared().addObserver(listener, "fb-ld-fetched", {listener.get(), &Listener::fetched});
+    const struct {
+        const char* nick;  // none: no player yet
+        const char* fullName;
+        const char* ownRow;
+    } cases[] = {{nullptr, "Local Player", "Local"}, {"Guest", "Guest", "Guest"}, {"Mia Rose", "Mia Rose", "Mia"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fullName);
+        eng::Ref<eng::Dictionary> profile = eng::Dictionary::create();
+        profile->setText("me", "id");
+        if (c.nick) profile->setText(c.nick, "nick");
+        GameManager::sharedManager()->setUserData(profile.get());
+        EXPECT_EQ(fb->getFullName(), c.fullName);
+        fb->requestFBLeaderBoard();
+        settle();
+        ASSERT_GE(names.size(), 2u);
+        EXPECT_EQ(names[0], c.ownRow);
+        EXPECT_EQ(names[1], "Bob");
+    }
+    eng::NotificationCenter::shared().removeAllObservers(listener);
+    GameManager::sharedManager()->setUserData(nullptr);
+}
+
 TEST_F(PhoneTest, WithoutItsServerTheNetworkHasNoFriendsToGive) {
     FacebookManager* fb = FacebookManager::sharedFacebookManager();
     fb->login();

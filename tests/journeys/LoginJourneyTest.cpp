@@ -136,9 +136,11 @@ TEST(LoginJourneyTest, WithTheServerDownTheRetryAlertAppearsAndRetryWorksOnceItI
     EXPECT_TRUE(game.showsText("log_in_failed"));
     EXPECT_TRUE(game.showsText("server_unreachable_try_again"));
     game.shot("login-failed-alert");
+    EXPECT_FALSE(game.showsClass("ActivityIndicator")) << "the loading spinner stops under the failure alert";
     ASSERT_TRUE(game.tapText("retry"));
     game.wait(1);
     ASSERT_TRUE(game.showsText("log_in_failed")) << "still down: the alert comes back";
+    EXPECT_FALSE(game.showsClass("ActivityIndicator"));
 
     server = std::make_unique<gameserver::GameServer>(options);
     ASSERT_TRUE(server->start());

@@ -23,7 +23,7 @@ POKE_SMALL = (144, 108)  # the other rows, whose cells start 160 apart
 AVATAR_SMALL = (128, 128)  # drawn scaled to the avatar's frame wherever a player shows
 AVATAR_BIG = (256, 256)
 NEWS_PICTURE = (480, 240)  # the news drop-down
-GAME_ICON = (160, 160)  # a more-games cell
+GAME_ICON = (124, 124)  # a more-games cell: four cells of 140 fill the drop-down's 560-point row
 
 
 def _hash(*parts: object) -> str:
@@ -207,7 +207,7 @@ def _more_games(plan: Plan, t: dict) -> dict:
     entries = []
     for game in t["MORE_GAMES"]:
         stem = "game-%s-v%d" % (_plain(game["id"], "game id"), version)
-        key = plan.picture(stem + ".png", "tile", GAME_ICON, gloss=True, radius=36, emoji_scale=0.66, **_look(game))
+        key = plan.picture(stem + ".png", "tile", GAME_ICON, gloss=True, radius=28, emoji_scale=0.66, **_look(game))
         entries.append(
             {
                 "promoType": "02-MORE_GAMES",

@@ -318,8 +318,7 @@ def flag_frame(entry, ctx):
 
 
 def scene(entry, ctx):
-    """A cream panel holding a row of emoji with a symbol between them: the tutorial summaries. The item
-    "plus-tile" stands for the maths category, in the look of its category tile."""
+    """A cream panel holding a row of emoji with a symbol between them: the tutorial summaries."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
     svg.add(rect(0, 6, w, h - 6, 24, COLOURS["panel"][2]), rect(0, 0, w, h - 6, 24, CREAM))
@@ -329,12 +328,7 @@ def scene(entry, ctx):
     x0 = (w - cell * n) / 2
     for i, item in enumerate(items):
         box = (x0 + i * cell, (h - 6 - cell) / 2, cell, cell)
-        if item == "plus-tile":  # the maths category's own picture: a white plus on a green tile
-            bx, by, bw, bh = box
-            s = bw * 0.8
-            inner = chunk(svg, bx + (bw - s) / 2, by + (bh - s) / 2, s, s, COLOURS["green"], radius=s * 0.2)
-            symbol(svg, "plus", inner, "#ffffff", "normal")
-        elif len(item) == 1 and item in "+=>?\u00d7" or item in ("plus", "next", "times", "tick"):
+        if len(item) == 1 and item in "+=>?\u00d7" or item in ("plus", "next", "times", "tick"):
             symbol(svg, item, box, INK, "normal")
         else:
             bx, by, bw, bh = box
