@@ -318,10 +318,11 @@ def flag_frame(entry, ctx):
 
 
 def scene(entry, ctx):
-    """A cream panel holding a row of emoji with a symbol between them: the tutorial summaries."""
+    """A pale blue plate holding a row of emoji with a symbol between them: the tutorial summaries. It stands on the
+    popups' cream, so it is tinted to read as a plate of its own."""
     w, h = entry_size(entry)
     svg = Svg(w, h)
-    svg.add(rect(0, 6, w, h - 6, 24, COLOURS["panel"][2]), rect(0, 0, w, h - 6, 24, CREAM))
+    svg.add(rect(0, 6, w, h - 6, 24, "#b9d6ec"), rect(0, 0, w, h - 6, 24, "#e4f1fb"))
     items = entry["items"]
     n = len(items)
     cell = min((w - 20) / n, h - 40)
