@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kCurrentCheck = "zx-profile-green-check.png";
 constexpr uint8_t kCurrentOpacity = 150;
 const eng::Color3B kPressedTint{210, 210, 210};
+constexpr float kPriceGap = 8;  // between the coin and its price
 }  // namespace
 
 Ref<ProfilePicCell> ProfilePicCell::getProfilePicCellFromUIFile(ProfilePicSelectionPopup* popup, VItem* item,
@@ -69,6 +70,21 @@ void ProfilePicCell::setWindowData(ProfilePicSelectionPopup* popup, VItem* item,
     } else {
         m_displayPrice->setString(fmt::format("{}", price));
     }
+    centrePrice();
+}
+
+// The price, with its coin when it shows, stands centred under the avatar.
+void ProfilePicCell::centrePrice() {
+    const float centre = getContentSize().width / 2;
+    const float labelWidth = m_displayPrice->getContentSize().width * m_displayPrice->getScaleX();
+    if (!m_coin || !m_coin->isVisible()) {
+        m_displayPrice->setPositionX(centre - (0.5f - m_displayPrice->getAnchorPoint().x) * labelWidth);
+        return;
+    }
+    const float coinWidth = m_coin->getContentSize().width * m_coin->getScaleX();
+    const float left = centre - (coinWidth + kPriceGap + labelWidth) / 2;
+    m_coin->setPositionX(left + m_coin->getAnchorPoint().x * coinWidth);
+    m_displayPrice->setPositionX(left + coinWidth + kPriceGap + m_displayPrice->getAnchorPoint().x * labelWidth);
 }
 
 void ProfilePicCell::setCurrentAvatarCell() {

@@ -35,6 +35,7 @@ public:
 private:
     ProfilePicCell() = default;
     void setWindowData(ProfilePicSelectionPopup* popup, VItem* item, bool purchased);
+    void centrePrice();
     void menuAction(eng::Object* sender);
 
     eng::Weak<ProfilePicSelectionPopup> m_popup;
