@@ -5,7 +5,7 @@ add("zx-freeze-edges-ip5.png", "frost_edges", (W, H), hud=122)
 # The how-to windows: each shows its puzzle mid-play, and a don't-show-again box with its tick.
 for n in range(1, 10):
     add("zx-howto-%d.png" % n, "howto", (440, 280), puzzle=n)
-add("zx-tutorial-checkbox.png", "tile", (48, 48), colour="sky", radius=10)
+add("zx-tutorial-checkbox.png", "tile", (48, 48), colour="ice", border="bar", radius=10)
 add("zx-tutorial-tick.png", "mark", (44, 44), kind="right")
 
 # The first-game tutorial's opening popup: a match is three rounds of puzzles from the four categories.
