@@ -4,7 +4,7 @@
 # chosen: the chosen box is the disabled item), the avatar-group tick and the buttons along the body.
 add("zx-profile-switch-on.png", "button", (120, 64), colour="green", symbol="tick")
 add("zx-profile-switch-off.png", "button", (120, 64), colour="red", symbol="times")
-add("zx-profile-checkbox.png", "tile", (56, 56), colour="ice", radius=12)
+add("zx-profile-checkbox.png", "tile", (56, 56), colour="ice", border="bar", radius=12)
 add("zx-profile-checkbox-on.png", "mark", (56, 56), kind="right")
 add("zx-profile-tick.png", "mark", (48, 48), kind="right")
 add("zx-profile-green-check.png", "mark", (40, 40), kind="right")  # over the current avatar's price, at scale 1.3

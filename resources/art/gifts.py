@@ -13,7 +13,8 @@ add("zx-gifts-tab.png", "button", (250, 76), colour="orange", variants=NORMAL_PR
 add("zx-gifts-tab-off.png", "button", (250, 76), colour="bar", variants=NORMAL_PRESSED)
 # The rows' send buttons and the lists' buttons, with a disabled state for gifts that must wait.
 add("zx-gifts-send-hint.png", "button", (96, 64), colour="green", emoji="\U0001f4a1", variants=ALL_STATES)
-add("zx-gifts-send-coin.png", "button", (96, 64), colour="yellow", emoji="\U0001fa99", variants=ALL_STATES)
+add("zx-gifts-send-coin.png", "button", (96, 64), colour="yellow", emoji="\U0001fa99", plate="bar", emoji_scale=0.72,
+    variants=ALL_STATES)
 add("zx-gifts-action.png", "button", (230, 76), colour="green", variants=ALL_STATES)
 add("zx-gifts-action-orange.png", "button", (230, 76), colour="orange", variants=ALL_STATES)
 

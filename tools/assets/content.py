@@ -1,12 +1,13 @@
 """What goes on a shape: symbols drawn in SVG, placed emoji and labels, and the tone of a state.
 
-An entry may carry "symbol" (a name below, or any glyph of the title face such as "?"), "emoji", and "label" with
-"label_size", "font", "ink" and "outline"; `content` lays them out in a box.
+An entry may carry "symbol" (a name below, or any glyph of the title face such as "?"), "emoji" (on a dark disc when
+"plate" names a colour, for a glyph of the shape's own colour), and "label" with "label_size", "font", "ink" and
+"outline"; `content` lays them out in a box.
 """
 
 from __future__ import annotations
 
-from look import grey, image, label, rect
+from look import COLOURS, circle, grey, image, label, rect
 
 
 def entry_size(entry):
@@ -39,6 +40,13 @@ def content(svg, ctx, entry, box, state):
     if emo:
         ix, iy, iw, ih = icon_box
         side = min(iw, ih) * entry.get("emoji_scale", 0.78)
+        if entry.get("plate"):
+            top, bottom, lip = COLOURS[entry["plate"]]
+            if state == "disabled":
+                bottom, lip = grey(bottom), grey(lip)
+            r = side * 0.56
+            cx, cy = ix + iw / 2, iy + ih / 2
+            svg.add(circle(cx, cy, r, bottom, 'stroke="%s" stroke-width="%g"' % (lip, max(2, r * 0.12))))
         svg.add(image(ctx.emoji(emo), ix + (iw - side) / 2, iy + (ih - side) / 2, side, side, 1, tone(svg, state)))
     if text:
         size = entry.get("label_size", h * (0.3 if (sym or emo) else 0.42))
