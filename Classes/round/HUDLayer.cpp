@@ -77,8 +77,6 @@ void HUDLayer::setCurrentGameScene(Category* scene) {
 void HUDLayer::setTime(unsigned short seconds) {
     m_totalTime = seconds;
     m_timeRemaining = static_cast<short>(seconds);
-    // The clock shows the round's length while the round's title plays, before its first tick.
-    setTimeRemainingStr();
 }
 
 void HUDLayer::startClock() {

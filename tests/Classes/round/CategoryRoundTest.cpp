@@ -186,19 +186,6 @@ TEST_F(CategoryRoundTest, TheFirstRoundsPauseButtonsAreMarkedOnce) {
     EXPECT_EQ(defaults.getStringForKey("162_TUT_1ST_ROUND_MAINMENU_BUTTON_ONCLICK"), "");
 }
 
-TEST_F(CategoryRoundTest, TheClockShowsTheRoundsLengthUntilItStarts) {
-    puzzle = TestPuzzle::create(true);
-    scene->addChild(puzzle.get());
-    puzzle->setQuestions(nullptr, nullptr);
-    puzzle->runRoundStartAnimation();
-    frame();
-    ASSERT_NE(puzzle->getChildByTag(Category::kRoundStartTag), nullptr) << "the round's title still plays";
-    EXPECT_EQ(hud().timeText(), "60");
-    for (int i = 0; i < 600 && puzzle->getChildByTag(Category::kRoundStartTag); ++i)
-        frame();
-    EXPECT_EQ(hud().timeText(), "59") << "the first tick comes as the clock starts";
-}
-
 TEST_F(CategoryRoundTest, AStaleTutorialFlagDoesNotStopTheNextRoundsClock) {
     auto& defaults = eng::UserDefault::shared();
     defaults.setBoolForKey(HUDLayer::kHintTutorialKey, true);
