@@ -11,8 +11,10 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "support/LocalizationManager.h"
+#include "support/Utility.h"
 
 namespace {
+constexpr int kArabic = 12;  // the engine's number for the language
 constexpr eng::Color3B kCountColour{195, 195, 195};
 constexpr float kTotalSize = 26;
 constexpr float kPlateMargin = 22;  // points of plate beyond the wider count
@@ -41,15 +43,16 @@ void GamePauseMenuPopup::setWindowData(int pausesUsed, eng::MenuItem::Callback c
     const float room = outOf->getContentSize().width - 8;
     if (words->getContentSize().width > room) words->setScale(room / words->getContentSize().width);
     outOf->addChild(words.get());
-    // The used count ends where the picture begins and the "3" starts where it ends, in every language.
+    // "used out of 3" reads from the right in Arabic: the counts change sides.
     const float half = outOf->getContentSize().width / 2;
+    const float side = Utility::getCurrentLanguage() == kArabic ? -1.0f : 1.0f;
     auto used = eng::LabelTTF::create(std::to_string(pausesUsed), "Calibri-Bold.ttf", 46);
     used->setColor(kCountColour);
-    used->setPosition({outOf->getPosition().x - (half + used->getContentSize().width / 2), countY});
+    used->setPosition({outOf->getPosition().x - side * (half + used->getContentSize().width / 2), countY});
     addChild(used.get(), 1, 0);
     auto total = eng::LabelTTF::create("3", "Calibri-Bold.ttf", kTotalSize);
     total->setColor(kCountColour);
-    total->setPosition({outOf->getPosition().x + (half + total->getContentSize().width / 2), countY});
+    total->setPosition({outOf->getPosition().x + side * (half + total->getContentSize().width / 2), countY});
     addChild(total.get(), 1, 0);
     // The light grey figures stand on a dark plate, as the round's score does on its bar.
     const float reach = half + std::max(used->getContentSize().width, total->getContentSize().width) + kPlateMargin;
