@@ -26,6 +26,9 @@ POKES = [
     # id, group, type, title, price, sale percentage, emoji, bits, colour, motion, caption
     ("1001", "burns-hot", WINNER, "Crown Me", 6, 0, "\U0001f451", "\u2728", "coin", "bounce", "Bow to the champ!"),
     ("1002", "burns-hot", LOSER, "Lucky Shot", 5, 0, "\U0001f340", "\u2b50", "round", "spin", "Pure luck, admit it!"),
+    # Out of the shop, which shows two big cards; kept so that matches it was sent in still play it.
+    ("1003", None, NEUTRAL, "Mind Blown", 4, 0, "\U0001f92f", "\U0001f4a5", "memory", "zoom",
+     "Did that just happen?"),
     ("1004", "burns-victory", WINNER, "Trophy Dance", 5, 0, "\U0001f3c6", "\U0001f389", "logic", "sway",
      "Trophy time!"),
     ("1005", "burns-victory", WINNER, "Too Easy", 3, 0, "\U0001f60e", "\u2728", "red", "wobble", "Too easy!"),
