@@ -2,8 +2,6 @@
 // the tutorial's first box, and its category selection.
 #include "Walk.h"
 #include "kit/WindowManager.h"
-#include "model/GameManager.h"
-#include "model/User.h"
 #include "tools/driver/StoredMatch.h"
 
 namespace gallery {
@@ -14,15 +12,8 @@ namespace {
 /// show their shares.
 void shootStatistics(Album& album) {
     const std::string data = album.dataFolder("statistics");
-    std::string me;
-    {
-        Walk first(data, album.language());
-        if (!first.ok()) return;
-        first.signInAsGuest();
-        const User* user = GameManager::sharedManager()->getUser();
-        if (!user || !user->getUserID()) return;
-        me = user->getUserID()->value();
-    }
+    const std::string me = signInNewGuest(data, album.language());
+    if (me.empty()) return;
     // The opener of a stored match wins it.
     const drive::StoredMatch matches[] = {
         {me, "bot-ada", {1, 4, 7}, 21}, {me, "bot-max", {2, 5, 8}, 22}, {"bot-lea", me, {3, 6, 9}, 23}};

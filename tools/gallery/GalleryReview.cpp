@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "Walk.h"
-#include "model/GameManager.h"
-#include "model/User.h"
 #include "tools/driver/StoredMatch.h"
 
 namespace gallery {
@@ -60,15 +58,8 @@ std::optional<Json::Value> findQuestion(const Walk& walk, int question) {
 
 void shootReview(Album& album) {
     const std::string data = album.dataFolder("review");
-    std::string me;
-    {
-        Walk walk(data, album.language());
-        if (!walk.ok()) return;
-        walk.signInAsGuest();
-        const User* user = GameManager::sharedManager()->getUser();
-        if (!user || !user->getUserID()) return;
-        me = user->getUserID()->value();
-    }
+    const std::string me = signInNewGuest(data, album.language());
+    if (me.empty()) return;
     unsigned seed = 11;
     for (const Match& match : kMatches) {
         std::vector<int> rounds;

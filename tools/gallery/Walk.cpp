@@ -10,6 +10,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefault.h"
+#include "model/GameManager.h"
+#include "model/User.h"
 #include "support/LocalizationManager.h"
 #include "tools/driver/TreeSearch.h"
 
@@ -109,6 +111,14 @@ void Album::take(Walk& walk, const std::string& name, const std::string& caption
     std::ofstream(std::filesystem::path(m_folder) / (name + ".json")) << eng::json::write(walk.tree()) << '\n';
     for (const std::string& problem : walk.checkLayout())
         m_layout.push_back(name + ": " + problem);
+}
+
+std::string signInNewGuest(const std::string& dataDir, const std::string& language) {
+    Walk walk(dataDir, language);
+    if (!walk.ok()) return {};
+    walk.signInAsGuest();
+    const User* user = GameManager::sharedManager()->getUser();
+    return user && user->getUserID() ? user->getUserID()->value() : std::string{};
 }
 
 void Walk::signInAsGuest(bool guide) {

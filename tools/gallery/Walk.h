@@ -67,6 +67,10 @@ private:
     bool m_ok = false;
 };
 
+/// Signs a new guest in on `dataDir` and closes the game again: the guest's id, empty when the walk failed. The
+/// walks that store matches for a player start with it.
+std::string signInNewGuest(const std::string& dataDir, const std::string& language);
+
 /// One picture of the gallery: its file name (without ".png") and a caption.
 struct Screen {
     std::string name;

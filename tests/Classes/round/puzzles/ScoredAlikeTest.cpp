@@ -4,7 +4,6 @@
 // shows which answers each puzzle counts and reports to analytics.
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
 #include <random>
@@ -14,6 +13,7 @@
 
 #include "Classes/bridges/BridgeFixture.h"
 #include "Classes/round/PuzzleScreensFixture.h"
+#include "Classes/round/puzzles/bubbles/BubbleSpot.h"
 #include "round/HUDLayer.h"
 #include "round/puzzles/PuzzleRecords.h"
 #include "round/puzzles/bubbles/NumberOrder.h"
@@ -216,29 +216,10 @@ protected:
         for (const std::string& text : order)
             pop(s, text);
     }
-    /// Taps the bubble where it alone is hit: bubbles drawn over one another part only a point a frame.
+    /// Taps the bubble where it alone is hit.
     void pop(NumberOrder& s, const std::string& text) {
-        eng::Sprite* bubble = s.bubbleFor(text);
-        ASSERT_NE(bubble, nullptr) << text;
-        const auto holds = [](const eng::Sprite& b, eng::Vec2 at) {
-            const eng::Vec2 local = b.convertToNodeSpace(at);
-            const eng::Size size = b.getContentSize();
-            return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-        };
-        const eng::Size size = bubble->getContentSize();
-        std::optional<eng::Vec2> spot;
-        for (float radius = 0; radius < size.width / 2 && !spot; radius += 8)
-            for (int step = 0; step < 16 && !spot; ++step) {
-                const float angle = static_cast<float>(step) * 3.14159265f / 8;
-                const eng::Vec2 at = bubble->convertToWorldSpace(
-                    {size.width / 2 + radius * std::cos(angle), size.height / 2 + radius * std::sin(angle)});
-                for (const auto& b : s.bubbles())
-                    if (holds(*b.node, at)) {
-                        if (b.node.get() == bubble) spot = at;
-                        break;
-                    }
-            }
-        ASSERT_TRUE(spot) << text << " is covered whole";
+        const std::optional<eng::Vec2> spot = bubbletest::soleSpotOf(s, text);
+        ASSERT_TRUE(spot) << text << " is missing or covered whole";
         tap(*spot);
         frames(0.2f);
     }

@@ -1,10 +1,10 @@
 // The bubbles screen: popping in the round's order, a wrong tap, the order and numbers of a replayed question, the
 // hint (and its refusal in the pause), drifting apart, and resuming a save.
 
-#include <cmath>
 #include <optional>
 
 #include "Classes/round/puzzles/PuzzleScreenFixture.h"
+#include "Classes/round/puzzles/bubbles/BubbleSpot.h"
 #include "engine/core/Random.h"
 #include "round/puzzles/bubbles/NumberOrder.h"
 
@@ -21,31 +21,10 @@ protected:
         windows().showMissingNumberOrder(nullptr, questions, kTransitionOverlay);
         return pastRoundStart<NumberOrder>();
     }
-    /// Taps the bubble where it alone is hit. Bubbles drawn over one another part only a point a frame, and a tap
-    /// goes to the first bubble that holds it, so the centre of one may belong to another for a moment.
+    /// Taps the bubble where it alone is hit.
     void pop(NumberOrder* screen, const std::string& text) {
-        eng::Sprite* bubble = screen->bubbleFor(text);
-        ASSERT_NE(bubble, nullptr) << text;
-        const auto holds = [](const eng::Sprite& b, eng::Vec2 at) {
-            const eng::Vec2 local = b.convertToNodeSpace(at);
-            const eng::Size size = b.getContentSize();
-            return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-        };
-        const eng::Size size = bubble->getContentSize();
-        std::optional<eng::Vec2> spot;
-        // From the centre outwards, within the bubble's circle.
-        for (float radius = 0; radius < size.width / 2 && !spot; radius += 8)
-            for (int step = 0; step < 16 && !spot; ++step) {
-                const float angle = static_cast<float>(step) * 3.14159265f / 8;
-                const eng::Vec2 at = bubble->convertToWorldSpace(
-                    {size.width / 2 + radius * std::cos(angle), size.height / 2 + radius * std::sin(angle)});
-                for (const auto& b : screen->bubbles())
-                    if (holds(*b.node, at)) {
-                        if (b.node.get() == bubble) spot = at;
-                        break;
-                    }
-            }
-        ASSERT_TRUE(spot) << text << " is covered whole";
+        const std::optional<eng::Vec2> spot = bubbletest::soleSpotOf(*screen, text);
+        ASSERT_TRUE(spot) << text << " is missing or covered whole";
         tap(*spot);
         frames(0.2f);
     }
